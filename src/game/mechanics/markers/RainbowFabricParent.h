@@ -1,0 +1,29 @@
+#pragma once
+
+#include "game/Game.h"
+
+namespace engine {
+class WorldSprite;
+}
+
+namespace vintral {
+
+class KnotsParent;
+
+/// The patch that covers a rainbow block until it comes to the front.
+class RainbowFabricParent final : public Component {
+public:
+    static Ref<RainbowFabricParent> Build(Node& parent);
+
+    /// In the question style nothing is shown: the rows pass for hidden ones.
+    void SetSprite(int index, bool useQuestionKnotStyle, Ref<KnotsParent> knotsParent);
+    void Close();
+
+private:
+    Ref<WorldSprite> rainbowFabricSpriteRenderer;
+    std::vector<std::string> rainbowFabricSprites;
+    Ref<Node> particleObject;
+    Ref<KnotsParent> _knotsParent;
+};
+
+}  // namespace vintral
