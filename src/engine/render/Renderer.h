@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/Camera.h"
+
+namespace engine {
+
+namespace gl {
+class Texture;
+}
+
+struct FrameStats {
+    int drawCalls = 0;
+    int triangles = 0;
+    /// From the first call until the picture is finished. Only MeasureFrame fills this in.
+    double milliseconds = 0;
+};
+
+/// RGBA bytes, top row first.
+struct Pixels {
+    Vec2i size;
+    std::vector<uint8_t> rgba;
+
+    Color At(int x, int y) const;
+    Pixels Cropped(Vec2i topLeft, Vec2i cropSize) const;
+};
+
+/// Makes the picture of the current scene. It belongs to the graphics context, not to the App, so it outlives a
+/// restart of the game.
+namespace Renderer {
+
+/// For the host, with its context current.
+void Start();
+void Stop();
+bool IsStarted();
+
+enum class Stage {
+    World,   ///< for each camera, after its meshes and before its particles: depth-tested, depth not written
+    Screen,  ///< once, over the finished world: no depth test, and only the view's `size` means anything
+};
+
+/// A pass starts with its target bound, the viewport set, premultiplied blending on, a clear stencil, and no culling
+/// or scissor. It may leave the state as it likes. Adding one again is harmless; it stays for the life of the process.
+using Pass = void (*)(const View& view);
+void AddPass(Stage stage, Pass pass);
+
+/// Draws a frame of Screen::Size into the renderer's own picture.
+FrameStats DrawFrame();
+/// Copies that picture into the window, with its bottom left at `origin` and margins round it.
+void Present(Vec2i origin, Vec2i windowSize);
+Pixels ReadPixels();
+
+/// What a camera with a `targetSize` drew this frame (premultiplied, bottom row first), or null. For passes.
+const gl::Texture* TextureOf(const Camera& camera);
+
+}  // namespace Renderer
+}  // namespace engine
