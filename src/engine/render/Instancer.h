@@ -12,6 +12,9 @@ namespace engine {
 /// Draws a mesh at each registered node, active or not, until the node is removed or destroyed.
 class Instancer final : public Drawable {
 public:
+    /// Instances beyond this world z are not drawn.
+    float maxZ = INFINITY;
+
     /// Adding a node again replaces its mesh and material.
     void AddInstance(MeshRef mesh, const Material& material, Node& transform);
     void RemoveInstance(const Node& transform);

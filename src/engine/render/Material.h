@@ -8,10 +8,11 @@
 namespace engine {
 
 enum class Shading : uint8_t {
-    Lit,      ///< soft toy light; a face that looks up shows the colour as given
-    Unlit,    ///< the colour as given
-    Outline,  ///< a hull `outlineWidth` outside the mesh, to follow another material
-    Glass,    ///< lit and see-through, denser at the rim
+    Lit,       ///< soft toy light; a face that looks up shows the colour as given
+    Unlit,     ///< the colour as given
+    Outline,   ///< a hull `outlineWidth` outside the mesh, to follow another material
+    Glass,     ///< lit and see-through, denser at the rim
+    Occluder,  ///< invisible; hides what is behind it, except for materials with `ground` set
 };
 
 /// Worked out from the mesh's uv * tiling + offset.
@@ -44,6 +45,8 @@ struct Material {
     Stencil stencil = Stencil::None;
     /// Bands of every hue, by place in the world and drifting with time, in place of `color`.
     bool rainbow = false;
+    /// Drawn before any occluder, so never hidden by one.
+    bool ground = false;
     /// Drawn last, and through whatever is in front.
     bool onTop = false;
     Vec2 tiling{1, 1};
@@ -77,6 +80,7 @@ struct Material {
         base.color = colors::White;
         return base;
     }
+    static Material Occluder() { return {.shading = Shading::Occluder}; }
     static Material StencilMask() { return {.shading = Shading::Unlit, .stencil = Stencil::Mask}; }
 
     Material With(Pattern newPattern, Vec2 newTiling = {1, 1}, Color newAccent = colors::White) const {

@@ -16,8 +16,6 @@ public:
     MaterialManager();
 
     // By colour id. An id out of range throws: check ids from a level file first.
-    static bool IsYarnColor(int index);
-    static bool IsLockColor(int index);
     const Material& GetBobbingMaterial(int index) const { return bobbingModelMaterials.at(index); }
     const Material& GetBobbingRopeMaterial(int index) const { return bobbingRopeMaterials.at(index); }
     const Material& GetKnotMaterial(int index) const { return knotMaterials.at(index); }

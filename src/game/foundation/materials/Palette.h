@@ -5,10 +5,8 @@
 /// The colours that level files name by number. An id out of range throws.
 namespace vintral::Palette {
 
-inline constexpr int YarnCount = 39;
 /// Ids below this are told apart at a glance.
 inline constexpr int DistinctYarnCount = 12;
-inline constexpr int LockCount = 9;
 
 engine::Color Yarn(int id);
 engine::Color Lock(int id);
