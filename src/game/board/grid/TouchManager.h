@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/Game.h"
+#include "game/foundation/Singleton.h"
+
+namespace vintral {
+
+/// Turns a press on the board into a tap on a bobbin, a slot or an obstacle. The UI does not block it; only its
+/// switches do, and it starts switched off.
+class TouchManager final : public Singleton<TouchManager> {
+public:
+    void SetShouldUpdateWork(bool shouldUpdateWork) { _shouldUpdateWork = shouldUpdateWork; }
+    bool GetShouldUpdateWork() const { return _shouldUpdateWork; }
+    /// Off while a booster owns the board.
+    void SetBobbinsTouchIsAvailable(bool available) { _gridBobbinsTouchIsAvailable = available; }
+    bool GetBobbinsTouchIsAvailable() const { return _gridBobbinsTouchIsAvailable; }
+    /// A second switch, for the rainbow yarn's tutorial.
+    void SetStopWorking(bool stopWorking) { _stopWorking = stopWorking; }
+    bool TakesPresses() const { return _shouldUpdateWork && !_stopWorking; }
+
+    void HandleTouchInput();
+    /// The node that a press at this screen position would hit.
+    static Ref<Node> Pick(Vec2 screenPosition);
+
+private:
+    void OnUpdate() override;
+    void TapBobbin(const Node& hit) const;
+
+    bool _shouldUpdateWork = false;
+    bool _gridBobbinsTouchIsAvailable = true;
+    bool _stopWorking = false;
+};
+
+}  // namespace vintral
