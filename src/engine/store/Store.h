@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+/// The values that outlive the process. Reads come from memory. The writes of one step reach the disk together at its
+/// end, without the game asking. Main thread only.
+namespace engine::Store {
+
+using Value = std::variant<int, float, std::string>;
+
+/// A key that is missing, or holds another type, gives the fallback.
+int GetInt(std::string_view key, int fallback = 0);
+float GetFloat(std::string_view key, float fallback = 0);
+std::string GetString(std::string_view key, std::string_view fallback = {});
+std::optional<Value> Get(std::string_view key);
+
+void SetInt(std::string_view key, int value);
+void SetFloat(std::string_view key, float value);
+void SetString(std::string_view key, std::string_view value);
+
+bool Has(std::string_view key);
+/// In alphabetical order.
+std::vector<std::string> Keys();
+void Delete(std::string_view key);
+void DeleteAll();
+/// Makes this step's writes safe against a power cut as well as against a killed process.
+void Flush();
+
+// For the host.
+
+/// Throws StartupError when the folder cannot be written or another copy of the game is using it. A damaged database
+/// is set aside under another name, and the store starts empty.
+void Open(const std::filesystem::path& folder);
+bool IsOpen();
+/// Ends a step: everything written since the last commit lands, or none of it.
+void Commit();
+/// Writes since the last commit are lost, as they are when the process is killed.
+void Close();
+
+}  // namespace engine::Store

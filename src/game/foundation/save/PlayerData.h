@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "game/foundation/save/Saved.h"
+
+/// Everything about the player that outlives the process: `PlayerData::Level.Get()`, `PlayerData::CoinCount.Set(5)`.
+/// The values are listed in PlayerDataTable.inc. Nothing here validates; their owners do.
+namespace vintral::PlayerData {
+
+/// The balance of a player who has never earned or spent a coin.
+int StartingCoins();
+
+#define SAVED(Type, name, ...) inline constexpr Type name{__VA_ARGS__};
+#include "game/foundation/save/PlayerDataTable.inc"
+#undef SAVED
+
+/// Stays on this device: the mirror does not carry it.
+inline constexpr SavedText CollectionPackDeliveryPendingJson{"CollectionPackDeliveryPendingJson"};
+
+/// Binds the save to the publisher's remote storage, unless the configuration turns that off.
+void Initialize();
+
+bool IsOneTimePurchased(std::string_view uniqueId);
+void MarkOneTimePurchased(std::string_view uniqueId);
+
+/// Empties the whole store, other features' keys included.
+void Reset();
+inline engine::Event<> OnPlayerDataReset;
+
+}  // namespace vintral::PlayerData
