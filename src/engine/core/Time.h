@@ -6,6 +6,8 @@
 namespace engine::Time {
 
 inline constexpr float StepSeconds = 1.0f / 60;
+/// A wait counts as over this much early, so that 0.05 s is three steps however it was rounded.
+inline constexpr double Tolerance = 1e-5;
 
 /// Game time: it runs at the time scale.
 double Now();

@@ -70,6 +70,7 @@ protected:
 private:
     friend class Node;
     friend class LifeCycle;
+    friend class SubtreeCopy;
 
     // The defaults take the component off the list, so only those that have an update are visited.
     virtual void OnUpdate() { _updates = false; }

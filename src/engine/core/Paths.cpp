@@ -1,0 +1,51 @@
+#include "engine/core/Paths.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/host/Folders.h"
+
+namespace fs = std::filesystem;
+
+namespace engine::Paths {
+namespace {
+
+fs::path dataFolder;
+
+}  // namespace
+
+fs::path Asset(std::string_view relative) {
+    static const fs::path assets = Folders::Assets();
+    return assets / relative;
+}
+
+const fs::path& Data() {
+    return dataFolder;
+}
+
+void SetData(fs::path folder) {
+    dataFolder = std::move(folder);
+}
+
+std::optional<std::string> ReadFile(const fs::path& file) {
+    std::error_code error;
+    std::ifstream in(file, std::ios::binary);
+    if (!in || fs::is_directory(file, error)) return std::nullopt;
+    std::ostringstream contents;
+    contents << in.rdbuf();
+    return std::move(contents).str();
+}
+
+bool WriteFile(const fs::path& file, std::string_view contents) {
+    std::error_code error;
+    fs::create_directories(file.parent_path(), error);
+    const fs::path draft = fs::path(file) += ".new";
+    std::ofstream out(draft, std::ios::binary);
+    out << contents;
+    out.close();
+    if (!out) return false;
+    fs::rename(draft, file, error);
+    return !error;
+}
+
+}  // namespace engine::Paths

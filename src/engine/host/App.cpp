@@ -1,0 +1,82 @@
+#include "engine/host/App.h"
+
+#include <utility>
+
+#include "engine/core/Input.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Static.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/DelayedCalls.h"
+#include "engine/scene/LifeCycle.h"
+#include "engine/scene/RoutineRunner.h"
+#include "engine/scene/Scenes.h"
+#include "engine/tween/Tween.h"
+
+namespace engine {
+namespace {
+
+Static<bool> headless{true};
+Static<bool> quitRequested{false};
+
+}  // namespace
+
+App::App(AppSettings settings) {
+    ResetStatics();
+    headless = settings.headless;
+    Paths::SetData(std::move(settings.dataDir));
+    Screen::SetSize(settings.screenSize);
+}
+
+App::~App() {
+    RoutineRunner::StopEverything();
+    LifeCycle::DiscardWorld();
+    ResetStatics();
+}
+
+void App::Step() {
+    Time::Advance();
+    Scenes::RunPendingLoad();
+
+    Input::Step();
+
+    LifeCycle::RunStarts();
+    Physics::RunTriggerPass();
+    LifeCycle::RunUpdates();
+    DelayedCalls::RunDue();
+    RoutineRunner::ResumeDue();
+    tween::Step();
+    LifeCycle::RunLateUpdates();
+
+    RoutineRunner::ResumeEndOfFrame();
+    LifeCycle::DestroyDoomed();
+}
+
+void App::SetPaused(bool paused) {
+    if (std::exchange(_paused, paused) != paused) LifeCycle::TellPause(paused);
+}
+
+void App::SetFocused(bool focused) {
+    if (std::exchange(_focused, focused) != focused) LifeCycle::TellFocus(focused);
+}
+
+void App::Quit() {
+    SetPaused(true);
+    LifeCycle::TellQuit();
+    LifeCycle::DestroyWorld();
+}
+
+bool App::IsHeadless() {
+    return *headless;
+}
+
+void App::RequestQuit() {
+    quitRequested = true;
+}
+
+bool App::IsQuitRequested() {
+    return *quitRequested;
+}
+
+}  // namespace engine
