@@ -1,0 +1,57 @@
+#include <cstdio>
+#include <optional>
+
+#include <CLI/CLI.hpp>
+
+#include "app/setup/Launch.h"
+#include "app/setup/SizeOption.h"
+#include "engine/core/Log.h"
+#include "engine/core/Paths.h"
+#include "engine/host/App.h"
+#include "engine/host/Folders.h"
+#include "engine/host/Window.h"
+
+namespace {
+
+void Play(std::filesystem::path dataDir, const std::string& size, const vintral::LaunchOptions& options) {
+    using namespace engine;
+    if (dataDir.empty()) dataDir = Folders::UserData("vintral");
+    WindowSettings settings{.title = "Vintral", .icon = Paths::Asset("art/icon.svg")};
+    if (!size.empty()) settings.size = vintral::ParseSizeOption(size);
+
+    // WINDOW: Window window(settings); and window.PictureSize(), window.Run(app) below.
+    App app({.dataDir = dataDir, .headless = false});
+    Log::OpenFile(dataDir / "vintral.log");
+    vintral::Launch(options);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string dataDir;
+    std::string size;
+    vintral::LaunchOptions options;
+
+    CLI::App cli("Vintral, a knitting puzzle game", "vintral");
+    cli.add_option("--data-dir", dataDir, "Where the saved game is kept")->type_name("DIR");
+    cli.add_option("--remote-config", options.remoteConfig, "Use this configuration")->type_name("FILE");
+    cli.add_option("--backend", options.backendUrl, "Use a running vintral-backend")->type_name("URL");
+    cli.add_option("--size", size, "The window's size")->type_name("WxH");
+    cli.add_option("--level-test", options.levelTest, "Play this level file")->type_name("FILE");
+    cli.add_flag("--footage", options.footage, "Run as the build for recording footage");
+    cli.set_version_flag("--version", "vintral " VINTRAL_VERSION);
+
+    try {
+        cli.parse(argc, argv);
+        Play(dataDir, size, options);
+        return 0;
+    } catch (const CLI::Success& request) {
+        return cli.exit(request);
+    } catch (const CLI::ParseError& error) {
+        fmt::print(stderr, "vintral: {}. See vintral --help.\n", error.what());
+        return 2;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "vintral: {}\n", error.what());
+        return 1;
+    }
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace vintral {
+
+/// What the command line can say about a run.
+struct LaunchOptions {
+    /// Empty for the shipped configuration.
+    std::filesystem::path remoteConfig;
+    /// Empty for the embedded backend.
+    std::string backendUrl;
+    /// A level file to play at once, in level-test mode.
+    std::filesystem::path levelTest;
+    bool footage = false;
+};
+
+/// Sets the game up in a new App and asks for its first scene.
+void Launch(const LaunchOptions& options);
+
+}  // namespace vintral

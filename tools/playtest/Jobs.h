@@ -1,0 +1,19 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace playtest {
+
+struct JobResult {
+    bool succeeded = false;
+    /// All that the job wrote, and how it died if it did.
+    std::string output;
+};
+
+/// Runs `work(0)` to `work(count - 1)`, each in a process of its own and `parallel` at a time, and gives their results
+/// to `done` in that order.
+void RunJobs(int count, int parallel, const std::function<bool(int)>& work,
+             const std::function<void(int, const JobResult&)>& done);
+
+}  // namespace playtest

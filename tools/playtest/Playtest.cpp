@@ -1,0 +1,159 @@
+#include "playtest/Playtest.h"
+
+#include <sstream>
+#include <utility>
+
+#include "engine/core/Calendar.h"
+#include "engine/core/Fault.h"
+#include "engine/core/Input.h"
+#include "engine/core/Time.h"
+#include "playtest/Command.h"
+
+using namespace engine;
+
+namespace playtest {
+namespace {
+
+/// 2026-03-10T00:00:00Z.
+constexpr int64_t DefaultDate = Calendar::UnixEpochTicks + 1'773'100'800 * Calendar::TicksPerSecond;
+constexpr size_t LogLinesKept = 4000;
+constexpr int DragSteps = 12;
+
+/// The landing sequence only warns when a step has frozen the menu.
+constexpr std::string_view ForbiddenWarning = "[MainMenuLanding]";
+
+int StepsIn(double seconds) {
+    return CeilToInt(seconds / Time::StepSeconds - Time::Tolerance);
+}
+
+}  // namespace
+
+Playtest::Playtest(AppSettings settings) : settings(std::move(settings)) {
+    Calendar::PinDevice(DefaultDate);
+    Calendar::PinServer(DefaultDate);
+    Log::Redirect([this](Log::Level level, std::string_view text) { HearLog(level, text); });
+}
+
+Playtest::~Playtest() {
+    _app.reset();
+    Log::Redirect({});
+}
+
+void Playtest::RunScript(const std::filesystem::path& file, std::string_view text) {
+    const auto outerFolder = std::exchange(_scriptFolder, file.parent_path());
+    std::istringstream lines{std::string(text)};
+    std::string line;
+    for (int number = 1; std::getline(lines, line); ++number) {
+        line.erase(line.find_last_not_of(" \t\r") + 1);
+        line.erase(0, line.find_first_not_of(" \t"));
+        if (line.empty() || line.front() == '#') continue;
+        try {
+            Command::Run(*this, line);
+            FailOnFaults();
+        } catch (const Failure& failure) {
+            Fail("{}:{}: {}: {}", file.string(), number, line, failure.message);
+        } catch (const std::exception& error) {
+            Fail("{}:{}: {}: {}", file.string(), number, line, error.what());
+        }
+    }
+    _scriptFolder = outerFolder;
+}
+
+std::filesystem::path Playtest::Resolve(const std::string& path) const {
+    return (_scriptFolder / path).lexically_normal();
+}
+
+void Playtest::OpenData() {
+    if (_app) return;
+    _app = std::make_unique<engine::App>(settings);
+    for (const auto& setUp : _setUps) setUp();
+}
+
+void Playtest::OnEachStart(std::function<void()> setUp) {
+    if (_app) setUp();
+    _setUps.push_back(std::move(setUp));
+}
+
+void Playtest::Start() {
+    if (_launched) Fail("the game is running already");
+    OpenData();
+    _launched = true;
+    vintral::Launch(options);
+    Step();
+}
+
+void Playtest::Quit() {
+    App().Quit();
+    Kill();
+}
+
+void Playtest::Kill() {
+    App();
+    _app.reset();
+    _launched = false;
+}
+
+engine::App& Playtest::App() {
+    if (!_launched) Fail("the game is not running");
+    return *_app;
+}
+
+void Playtest::Step(int count) {
+    for (int i = 0; i < count; ++i) {
+        App().Step();
+        FailOnFaults();
+        for (const auto& watch : _watchers) watch();
+    }
+}
+
+void Playtest::Wait(double seconds) {
+    Step(StepsIn(seconds));
+}
+
+bool Playtest::TryUntil(const std::function<bool()>& condition, double seconds) {
+    App();
+    for (int left = StepsIn(seconds); !condition(); --left) {
+        if (left <= 0) return false;
+        Step();
+    }
+    return true;
+}
+
+void Playtest::Until(std::string_view what, const std::function<bool()>& condition, double seconds) {
+    if (!TryUntil(condition, seconds)) Fail("waited {} s for {}", seconds, what);
+}
+
+void Playtest::Tap(Vec2 position) {
+    Input::QueuePress(position);
+    Input::QueueRelease(position);
+    Step(2);
+}
+
+void Playtest::Drag(Vec2 from, Vec2 to) {
+    Input::QueuePress(from);
+    Step();
+    for (int i = 1; i <= DragSteps; ++i) {
+        Input::QueueMove(Lerp(from, to, static_cast<float>(i) / DragSteps));
+        Step();
+    }
+    Input::QueueRelease(to);
+    Step();
+}
+
+void Playtest::HearLog(Log::Level level, std::string_view text) {
+    if (verbose) fmt::print("{:8.2f} {}\n", Time::Real(), text);
+    if (log.size() >= LogLinesKept) log.erase(log.begin(), log.begin() + LogLinesKept / 2);
+    log.push_back({level, std::string(text)});
+
+    const auto holds = [&](std::string_view part) { return text.find(part) != std::string_view::npos; };
+    if (level != Log::Level::Info && holds(ForbiddenWarning) && std::none_of(_allowed.begin(), _allowed.end(), holds)) {
+        _forbiddenLine = text;
+    }
+}
+
+void Playtest::FailOnFaults() {
+    if (const auto faults = TakeFaults(); !faults.empty()) Fail("the engine caught a fault: {}", faults.front());
+    if (!_forbiddenLine.empty()) Fail("the game warned: {}", std::exchange(_forbiddenLine, {}));
+}
+
+}  // namespace playtest

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "app/setup/Launch.h"
+#include "engine/core/Log.h"
+#include "engine/host/App.h"
+#include "playtest/Failure.h"
+
+namespace playtest {
+
+/// The game under a script: no window, a virtual clock, and a finger. Each script runs in a process of its own, so a
+/// command may keep what the script has set in a plain global.
+class Playtest {
+public:
+    static constexpr double DefaultPatience = 60;
+
+    struct LogLine {
+        engine::Log::Level level;
+        std::string text;
+    };
+
+    explicit Playtest(engine::AppSettings settings);
+    Playtest(const Playtest&) = delete;
+    ~Playtest();
+
+    /// Runs every line of a script. A failure says at which.
+    void RunScript(const std::filesystem::path& file, std::string_view text);
+    /// A path relative to the running script.
+    std::filesystem::path Resolve(const std::string& path) const;
+
+    void Start();
+    void Quit();
+    void Kill();
+    bool IsRunning() const { return _launched; }
+    /// Fails the script when the game is not running.
+    engine::App& App();
+    /// Opens the data folder ahead of `start`, for commands that read or write saved values.
+    void OpenData();
+    /// Runs `setUp` in every new app before the game is launched, and at once if there is an app already.
+    void OnEachStart(std::function<void()> setUp);
+    /// Runs `watch` after every step.
+    void OnEachStep(std::function<void()> watch) { _watchers.push_back(std::move(watch)); }
+
+    void Step(int count = 1);
+    void Wait(double seconds);
+    /// Steps until the condition holds, and says whether it did in time.
+    bool TryUntil(const std::function<bool()>& condition, double seconds = DefaultPatience);
+    /// As TryUntil, and fails the script with "waited ... for `what`".
+    void Until(std::string_view what, const std::function<bool()>& condition, double seconds = DefaultPatience);
+
+    /// A real press and release, in Screen pixels.
+    void Tap(engine::Vec2 position);
+    void Drag(engine::Vec2 from, engine::Vec2 to);
+
+    /// Lets through the log lines that hold `text` and would otherwise fail the script.
+    void AllowLog(std::string text) { _allowed.push_back(std::move(text)); }
+
+    engine::AppSettings settings;
+    vintral::LaunchOptions options;
+    /// What the game has logged lately.
+    std::vector<LogLine> log;
+    /// Also writes the log to the terminal.
+    bool verbose = false;
+
+private:
+    void HearLog(engine::Log::Level level, std::string_view text);
+    void FailOnFaults();
+
+    std::unique_ptr<engine::App> _app;
+    bool _launched = false;
+    std::filesystem::path _scriptFolder;
+    std::vector<std::function<void()>> _setUps;
+    std::vector<std::function<void()>> _watchers;
+    std::vector<std::string> _allowed;
+    std::string _forbiddenLine;
+};
+
+}  // namespace playtest

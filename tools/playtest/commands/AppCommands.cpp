@@ -1,0 +1,82 @@
+// Starting and stopping the app, passing time, and the bare finger.
+
+#include "app/setup/SizeOption.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/scene/RoutineRunner.h"
+#include "engine/tween/Tween.h"
+#include "playtest/Command.h"
+
+using namespace engine;
+
+namespace playtest {
+namespace {
+
+/// Scripts give places as 0..1 from the top left.
+Vec2 ReadPlace(Args& args) {
+    const double x = args.Number();
+    const double y = args.Number();
+    return Vec2(x, 1 - y) * Vec2(Screen::Size());
+}
+
+bool WasLogged(const Playtest& play, const std::string& part) {
+    return std::any_of(play.log.begin(), play.log.end(),
+                       [&](const auto& line) { return line.text.find(part) != std::string::npos; });
+}
+
+const Command start("start", [](Playtest& play, Args&) { play.Start(); });
+const Command quit("quit", [](Playtest& play, Args&) { play.Quit(); });
+const Command kill("kill", [](Playtest& play, Args&) { play.Kill(); });
+
+const Command pause("pause", [](Playtest& play, Args&) {
+    play.App().SetFocused(false);
+    play.App().SetPaused(true);
+});
+
+const Command resume("resume", [](Playtest& play, Args&) {
+    play.App().SetPaused(false);
+    play.App().SetFocused(true);
+    play.Step();
+});
+
+const Command size("size", [](Playtest& play, Args& args) {
+    play.settings.screenSize = vintral::ParseSizeOption(args.Word());
+    Screen::SetSize(play.settings.screenSize);
+});
+
+const Command include("include", [](Playtest& play, Args& args) {
+    const auto file = play.Resolve(args.Word());
+    const auto text = Paths::ReadFile(file);
+    if (!text) Fail("cannot read {}", file.string());
+    play.RunScript(file, *text);
+});
+
+const Command wait("wait", [](Playtest& play, Args& args) { play.Wait(args.Number()); });
+const Command skip("skip", [](Playtest&, Args& args) { Time::Skip(args.Number()); });
+
+const Command tapAt("tap at", [](Playtest& play, Args& args) { play.Tap(ReadPlace(args)); });
+
+const Command drag("drag", [](Playtest& play, Args& args) {
+    const Vec2 from = ReadPlace(args);
+    play.Drag(from, ReadPlace(args));
+});
+
+const Command allowLog("allow log", [](Playtest& play, Args& args) { play.AllowLog(args.Word()); });
+
+const Command expectLog("expect log", [](Playtest& play, Args& args) {
+    if (!WasLogged(play, args.Word())) Fail("no line of the log holds that");
+});
+
+const Command expectNoLog("expect no-log", [](Playtest& play, Args& args) {
+    if (WasLogged(play, args.Word())) Fail("a line of the log holds that");
+});
+
+const Command printStats("print stats", [](Playtest&, Args&) {
+    fmt::print(R"({{"nodes":{},"tweens":{},"routines":{},"subscriptions":{}}})"
+               "\n",
+               Node::LiveCount(), tween::LiveCount(), RoutineRunner::RunningCount(), EventBase::LiveCount());
+});
+
+}  // namespace
+}  // namespace playtest

@@ -1,0 +1,117 @@
+#include <iostream>
+#include <iterator>
+#include <thread>
+
+#include <CLI/CLI.hpp>
+
+#include "app/setup/SizeOption.h"
+#include "engine/core/Lists.h"
+#include "engine/core/Paths.h"
+#include "engine/host/Folders.h"
+#include "playtest/Jobs.h"
+#include "playtest/Playtest.h"
+
+namespace fs = std::filesystem;
+
+namespace playtest {
+namespace {
+
+struct Options {
+    std::vector<std::string> scripts;
+    std::string dataDir;
+    std::string size = "540x960";
+    int jobs = static_cast<int>(std::thread::hardware_concurrency());
+    bool verbose = false;
+};
+
+std::vector<fs::path> FindScripts(const std::vector<std::string>& names) {
+    std::vector<fs::path> scripts;
+    for (const std::string& name : names) {
+        if (!fs::is_directory(name)) {
+            scripts.emplace_back(name);
+            continue;
+        }
+        const int first = engine::Count(scripts);
+        for (const auto& entry : fs::recursive_directory_iterator(name)) {
+            if (entry.path().extension() == ".play") scripts.push_back(entry.path());
+        }
+        std::sort(scripts.begin() + first, scripts.end());
+    }
+    return scripts;
+}
+
+std::string ReadScript(const fs::path& script) {
+    if (script == "-") return {std::istreambuf_iterator(std::cin), {}};
+    const auto text = engine::Paths::ReadFile(script);
+    if (!text) Fail("{}: cannot be read", script.string());
+    return *text;
+}
+
+void PrintLatestComplaints(const Playtest& play) {
+    constexpr int Shown = 6;
+    std::vector<Playtest::LogLine> lines = play.log;
+    std::erase_if(lines, [](const auto& line) { return line.level == engine::Log::Level::Info; });
+    for (int i = std::max(0, engine::Count(lines) - Shown); i < engine::Count(lines); ++i) {
+        fmt::print(stderr, "  logged: {}\n", lines[i].text);
+    }
+}
+
+bool Run(const fs::path& script, engine::AppSettings settings, bool verbose) {
+    const bool ownFolder = settings.dataDir.empty();
+    if (ownFolder) settings.dataDir = engine::Folders::MakeTemporary();
+    bool held = true;
+    {
+        Playtest play(settings);
+        play.verbose = verbose;
+        try {
+            play.RunScript(script, ReadScript(script));
+        } catch (const Failure& failure) {
+            std::fflush(stdout);
+            fmt::print(stderr, "{}\n", failure.message);
+            PrintLatestComplaints(play);
+            held = false;
+        }
+    }
+    if (ownFolder) fs::remove_all(settings.dataDir);
+    return held;
+}
+
+bool RunAll(const Options& options) {
+    const engine::AppSettings settings{options.dataDir, vintral::ParseSizeOption(options.size)};
+    const std::vector<fs::path> scripts = FindScripts(options.scripts);
+    if (scripts.size() == 1) return Run(scripts.front(), settings, options.verbose);
+
+    int failed = 0;
+    RunJobs(
+        engine::Count(scripts), options.dataDir.empty() ? options.jobs : 1,
+        [&](int index) { return Run(scripts[index], settings, options.verbose); },
+        [&](int index, const JobResult& result) {
+            fmt::print("{}", result.output);
+            if (result.succeeded) return;
+            fmt::print("FAILED {}\n", scripts[index].string());
+            ++failed;
+        });
+    fmt::print(stderr, "scenarios: {} passed, {} failed\n", engine::Count(scripts) - failed, failed);
+    return failed == 0 && !scripts.empty();
+}
+
+}  // namespace
+}  // namespace playtest
+
+int main(int argc, char** argv) {
+    playtest::Options options;
+    CLI::App cli("Plays scripts on the real game, with no window and a virtual clock", "vintral-playtest");
+    cli.add_option("SCRIPT", options.scripts, "A script, a folder of them, or - for standard input")->required();
+    cli.add_option("--data-dir", options.dataDir, "Use this data folder, not a fresh one")->type_name("DIR");
+    cli.add_option("--size", options.size, "The screen's size")->type_name("WxH");
+    cli.add_option("--jobs", options.jobs, "How many scripts run at a time");
+    cli.add_flag("--verbose", options.verbose, "Print the game's log");
+    CLI11_PARSE(cli, argc, argv);
+
+    try {
+        return playtest::RunAll(options) ? 0 : 1;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "vintral-playtest: {}\n", error.what());
+        return 1;
+    }
+}
