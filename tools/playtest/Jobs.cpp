@@ -20,7 +20,8 @@ struct Running {
 JobResult Collect(std::FILE* output, int status) {
     JobResult result{.succeeded = WIFEXITED(status) && WEXITSTATUS(status) == 0};
     std::rewind(output);
-    for (int byte = std::fgetc(output); byte != EOF; byte = std::fgetc(output)) result.output += static_cast<char>(byte);
+    for (int byte = std::fgetc(output); byte != EOF; byte = std::fgetc(output))
+        result.output += static_cast<char>(byte);
     std::fclose(output);
     if (WIFSIGNALED(status)) result.output += fmt::format("crashed: {}\n", strsignal(WTERMSIG(status)));
     return result;

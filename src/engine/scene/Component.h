@@ -31,7 +31,8 @@ public:
     }
     template <class Self, class Result>
     void CallRepeating(float firstSeconds, float intervalSeconds, Result (Self::*method)()) {
-        Schedule(firstSeconds, intervalSeconds, method, [self = static_cast<Self*>(this), method] { (self->*method)(); });
+        Schedule(firstSeconds, intervalSeconds, method,
+                 [self = static_cast<Self*>(this), method] { (self->*method)(); });
     }
     void CallAfter(float seconds, Action action) { Schedule(seconds, 0, {}, std::move(action)); }
     void CancelCalls(MethodKey method);

@@ -37,7 +37,8 @@ void RunHandler(const Component& component, Handler&& handler) {
     } catch (const std::exception& error) {
         const std::unique_ptr<char, void (*)(void*)> type(
             abi::__cxa_demangle(typeid(component).name(), nullptr, nullptr, nullptr), std::free);
-        ReportFault(std::runtime_error(std::string(error.what()) + " in " + type.get() + " on " + component.node.Path()));
+        ReportFault(
+            std::runtime_error(std::string(error.what()) + " in " + type.get() + " on " + component.node.Path()));
     }
 }
 

@@ -101,7 +101,8 @@ std::vector<Vec3> Smoothed(const std::vector<Vec3>& points) {
         const Vec3 d = i + 2 < points.size() ? points[i + 2] : 2.0f * c - b;
         for (int piece = 0; piece < PiecesPerSpan; ++piece) {
             const float t = static_cast<float>(piece) / PiecesPerSpan;
-            curve.push_back(b + 0.5f * t * (c - a + t * (2.0f * a - 5.0f * b + 4.0f * c - d + t * (3.0f * (b - c) + d - a))));
+            curve.push_back(b + 0.5f * t *
+                                    (c - a + t * (2.0f * a - 5.0f * b + 4.0f * c - d + t * (3.0f * (b - c) + d - a))));
         }
     }
     curve.push_back(points.back());
@@ -140,7 +141,8 @@ Tween Swing(NodeArg target, Channel channel, float seconds, int vibrato, std::fu
         return [=](float progress) {
             const float place = Clamp01(progress) * static_cast<float>(swings);
             const int index = FloorToInt(place);
-            return from + Lerp(stop(index), stop(index + 1), Evaluate(Ease::OutQuad, place - static_cast<float>(index)));
+            return from +
+                   Lerp(stop(index), stop(index + 1), Evaluate(Ease::OutQuad, place - static_cast<float>(index)));
         };
     };
     return Drive(target, channel, seconds, plan).Eased(Ease::Linear);
@@ -255,9 +257,8 @@ template <class T>
 Tween Property(Owner target, std::function<T()> get, std::function<void(T)> set, T to, float seconds) {
     return Animation::Play(target, target, seconds, [get = std::move(get), set = std::move(set), to](bool relative) {
         const T from = get();
-        return Show([set, from, end = relative ? Sum(from, to) : to](float progress) {
-            set(Between(from, end, progress));
-        });
+        return Show(
+            [set, from, end = relative ? Sum(from, to) : to](float progress) { set(Between(from, end, progress)); });
     });
 }
 
@@ -267,7 +268,8 @@ template Tween Property(Owner, std::function<Vec3()>, std::function<void(Vec3)>,
 template Tween Property(Owner, std::function<Color()>, std::function<void(Color)>, Color, float);
 
 Tween Float(Owner target, float from, float to, float seconds, std::function<void(float)> set) {
-    return Property<float>(target, [from] { return from; }, std::move(set), to, seconds);
+    return Property<float>(
+        target, [from] { return from; }, std::move(set), to, seconds);
 }
 
 Tween Int(Owner target, int from, int to, float seconds, std::function<void(int)> set) {
