@@ -33,9 +33,12 @@ void Flush();
 
 // For the host.
 
+/// The worst that the save must survive. Waiting for the disk is slow, and tests need not.
+enum class Durability { PowerCut, KilledProcess };
+
 /// Throws StartupError when the folder cannot be written or another copy of the game is using it. A damaged database
 /// is set aside under another name, and the store starts empty.
-void Open(const std::filesystem::path& folder);
+void Open(const std::filesystem::path& folder, Durability durability = Durability::PowerCut);
 bool IsOpen();
 /// Ends a step: everything written since the last commit lands, or none of it.
 void Commit();

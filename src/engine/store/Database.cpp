@@ -1,0 +1,139 @@
+#include "engine/store/Database.h"
+
+#include <limits>
+
+#include <sqlite3.h>
+
+namespace engine::Store {
+namespace {
+
+DatabaseError::Cause CauseOf(int result) {
+    switch (result) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return DatabaseError::Cause::InUse;
+        case SQLITE_ERROR:  // The statements are fixed, so it is the table that is wrong.
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB: return DatabaseError::Cause::Damaged;
+        default: return DatabaseError::Cause::Unwritable;
+    }
+}
+
+int Checked(int result) {
+    if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
+    throw DatabaseError(CauseOf(result), sqlite3_errstr(result));
+}
+
+class Statement {
+public:
+    Statement(sqlite3* connection, const char* sql) {
+        Checked(sqlite3_prepare_v2(connection, sql, -1, &_handle, nullptr));
+    }
+    Statement(const Statement&) = delete;
+    ~Statement() { sqlite3_finalize(_handle); }
+
+    bool NextRow() { return Checked(sqlite3_step(_handle)) == SQLITE_ROW; }
+
+    template <class... Parameters>
+    void Run(const Parameters&... parameters) {
+        int place = 0;
+        (Bind(++place, parameters), ...);
+        NextRow();
+        sqlite3_reset(_handle);
+    }
+
+    std::string Text(int column) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(_handle, column));
+        return text ? std::string(text, sqlite3_column_bytes(_handle, column)) : std::string();
+    }
+
+    Value Read(int column) {
+        switch (sqlite3_column_type(_handle, column)) {
+            case SQLITE_INTEGER: return sqlite3_column_int(_handle, column);
+            case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(_handle, column));
+            // SQLite stores NaN as NULL.
+            case SQLITE_NULL: return std::numeric_limits<float>::quiet_NaN();
+            default: return Text(column);
+        }
+    }
+
+private:
+    void Bind(int place, int value) { Checked(sqlite3_bind_int(_handle, place, value)); }
+    void Bind(int place, float value) { Checked(sqlite3_bind_double(_handle, place, value)); }
+    void Bind(int place, const std::string& text) {
+        Checked(sqlite3_bind_text64(_handle, place, text.c_str(), text.size(), SQLITE_STATIC, SQLITE_UTF8));
+    }
+    void Bind(int place, const Value& value) {
+        std::visit([&](const auto& held) { Bind(place, held); }, value);
+    }
+
+    sqlite3_stmt* _handle = nullptr;
+};
+
+}  // namespace
+
+Database::Database(const std::filesystem::path& file, Durability durability, Values& values)
+    : _connection(nullptr, &sqlite3_close) {
+    sqlite3* connection = nullptr;
+    const int opened = sqlite3_open(file.c_str(), &connection);
+    _connection.reset(connection);
+    Checked(opened);
+
+    // Closing folds the log into the file, which must not happen to one that turns out to be damaged.
+    sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    Execute("PRAGMA locking_mode = EXCLUSIVE");
+    Execute(durability == Durability::PowerCut ? "PRAGMA synchronous = NORMAL" : "PRAGMA synchronous = OFF");
+    Verify();
+    Execute("PRAGMA journal_mode = WAL");
+    Execute("CREATE TABLE IF NOT EXISTS saved (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+    Values stored = ReadAll();
+    // A write now, so that a read-only file shows at launch and not when progress is lost.
+    Execute("PRAGMA user_version = 1");
+    sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    values = std::move(stored);
+}
+
+void Database::Write(const Values& values, const KeySet& changed) {
+    Execute("BEGIN");
+    try {
+        WriteRows(values, changed);
+        Execute("COMMIT");
+    } catch (const DatabaseError&) {
+        sqlite3_exec(_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+void Database::Sync() {
+    Execute("PRAGMA wal_checkpoint");
+}
+
+void Database::Execute(const char* sql) {
+    Checked(sqlite3_exec(_connection.get(), sql, nullptr, nullptr, nullptr));
+}
+
+void Database::Verify() {
+    Statement check(_connection.get(), "PRAGMA quick_check(1)");
+    if (!check.NextRow() || check.Text(0) != "ok") Checked(SQLITE_CORRUPT);
+}
+
+Values Database::ReadAll() {
+    Values values;
+    for (Statement rows(_connection.get(), "SELECT key, value FROM saved"); rows.NextRow();) {
+        values.emplace(rows.Text(0), rows.Read(1));
+    }
+    return values;
+}
+
+void Database::WriteRows(const Values& values, const KeySet& changed) {
+    Statement put(_connection.get(), "REPLACE INTO saved (key, value) VALUES (?, ?)");
+    Statement erase(_connection.get(), "DELETE FROM saved WHERE key = ?");
+    for (const std::string& key : changed) {
+        if (const auto present = values.find(key); present != values.end()) {
+            put.Run(key, present->second);
+        } else {
+            erase.Run(key);
+        }
+    }
+}
+
+}  // namespace engine::Store

@@ -1,0 +1,167 @@
+#include "engine/store/Store.h"
+
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/core/StartupError.h"
+#include "engine/store/Database.h"
+
+namespace engine::Store {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view FileName = "save.db";
+constexpr std::string_view LogSuffix = "-wal";
+/// Steps to let pass before trying again after a failed write, as on a full disk.
+constexpr int RetryCommits = 120;
+
+struct State {
+    std::optional<Database> database;
+    Values values;
+    KeySet changed;
+    bool isFlushRequested = false;
+    int commitsToSkip = 0;
+};
+
+// Not a Static: Open and Close say when it begins and ends.
+State state;
+
+template <class T>
+const T* Find(std::string_view key) {
+    const auto present = state.values.find(key);
+    return present == state.values.end() ? nullptr : std::get_if<T>(&present->second);
+}
+
+void Set(std::string_view key, Value value) {
+    const auto present = state.values.find(key);
+    if (present != state.values.end() && present->second == value) return;
+    state.values.insert_or_assign(std::string(key), std::move(value));
+    state.changed.emplace(key);
+}
+
+void SetAside(const fs::path& file) {
+    const auto logOf = [](fs::path database) { return database += LogSuffix; };
+    fs::path aside;
+    int number = 0;
+    do {
+        aside = fmt::format("{}.damaged-{}", file.string(), ++number);
+    } while (fs::exists(aside) || fs::exists(logOf(aside)));
+
+    if (fs::exists(logOf(file))) fs::rename(logOf(file), logOf(aside));
+    fs::rename(file, aside);
+    Log::Warning("The save is damaged and has been set aside as {}.", aside.string());
+}
+
+void OpenOrReplace(const fs::path& file, Durability durability) {
+    try {
+        state.database.emplace(file, durability, state.values);
+    } catch (const DatabaseError& error) {
+        if (error.cause != DatabaseError::Cause::Damaged) throw;
+        SetAside(file);
+        state.database.emplace(file, durability, state.values);
+    }
+}
+
+StartupError Unwritable(const fs::path& folder, std::string_view reason) {
+    return StartupError(
+        fmt::format("Cannot save in {} ({}). Make that folder writable, or name another with --data-dir.",
+                    folder.string(), reason));
+}
+
+}  // namespace
+
+int GetInt(std::string_view key, int fallback) {
+    const int* value = Find<int>(key);
+    return value ? *value : fallback;
+}
+
+float GetFloat(std::string_view key, float fallback) {
+    const float* value = Find<float>(key);
+    return value ? *value : fallback;
+}
+
+std::string GetString(std::string_view key, std::string_view fallback) {
+    const std::string* value = Find<std::string>(key);
+    return value ? *value : std::string(fallback);
+}
+
+std::optional<Value> Get(std::string_view key) {
+    const auto present = state.values.find(key);
+    return present == state.values.end() ? std::nullopt : std::optional(present->second);
+}
+
+void SetInt(std::string_view key, int value) {
+    Set(key, value);
+}
+
+void SetFloat(std::string_view key, float value) {
+    Set(key, value);
+}
+
+void SetString(std::string_view key, std::string_view value) {
+    Set(key, std::string(value));
+}
+
+bool Has(std::string_view key) {
+    return state.values.contains(key);
+}
+
+std::vector<std::string> Keys() {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : state.values) keys.push_back(key);
+    return keys;
+}
+
+void Delete(std::string_view key) {
+    if (state.values.erase(std::string(key)) > 0) state.changed.emplace(key);
+}
+
+void DeleteAll() {
+    for (const std::string& key : Keys()) Delete(key);
+}
+
+void Flush() {
+    state.isFlushRequested = true;
+}
+
+void Open(const fs::path& folder, Durability durability) {
+    Close();
+    try {
+        fs::create_directories(folder);
+        OpenOrReplace(folder / FileName, durability);
+    } catch (const fs::filesystem_error& error) {
+        throw Unwritable(folder, error.code().message());
+    } catch (const DatabaseError& error) {
+        if (error.cause != DatabaseError::Cause::InUse) throw Unwritable(folder, error.what());
+        throw StartupError(
+            fmt::format("The game is already running with the data in {}. Close that copy first.", folder.string()));
+    }
+}
+
+bool IsOpen() {
+    return state.database.has_value();
+}
+
+void Commit() {
+    if (!state.database) return;
+    if (state.commitsToSkip > 0 && !state.isFlushRequested) {
+        --state.commitsToSkip;
+        return;
+    }
+    const bool flush = std::exchange(state.isFlushRequested, false);
+    try {
+        if (!state.changed.empty()) state.database->Write(state.values, state.changed);
+        state.changed.clear();
+        if (flush) state.database->Sync();
+    } catch (const DatabaseError& error) {
+        Log::Error("Could not save, and will try again: {}.", error.what());
+        state.commitsToSkip = RetryCommits;
+    }
+}
+
+void Close() {
+    state = {};
+}
+
+}  // namespace engine::Store

@@ -1,0 +1,50 @@
+#include "game/foundation/save/PlayerDataMigrationService.h"
+
+#include "engine/core/Strings.h"
+#include "game/Game.h"
+#include "game/foundation/analytics/AnalyticsManager.h"
+#include "game/foundation/save/PlayerData.h"
+
+namespace vintral::PlayerDataMigrationService {
+namespace {
+
+void MigrateTo(std::string_view version, std::string_view eventName, void (*migrate)()) {
+    const Version stored = ParseVersion(PlayerData::MigrationVersion.Get());
+    if (stored >= ParseVersion(version)) return;
+
+    migrate();
+    AnalyticsManager::Event(eventName, PlayerData::Level.Get() + 1,
+                            Params::New().Set("previous_data_version", Join(stored, ".")));
+    PlayerData::MigrationVersion.Set(version);
+}
+
+void RefillLivesAndStopTimer() {
+    // TODO(levels): use LifeTimerController::MaxLifeCount() here.
+    PlayerData::CurrentLifeCount.Set(PlayerData::IsBattlepassPremiumActive.Get() ? 8 : 5);
+    PlayerData::NewLifeTimerStartTime.Set(0);
+    PlayerData::IsTimerActive.Set(0);
+}
+
+void FoldRecentMonthsIntoCloud() {
+    // TODO(daily): FoldMonthIntoCloud(year, month) for this UTC month, then the one before: ask the daily-puzzle
+    // progress about every day (solved, free play used) and chests 0 to 3, which moves the old keys into its record.
+}
+
+}  // namespace
+
+Version ParseVersion(std::string_view text) {
+    const Version version = SplitInts(text, '.');
+    const bool isValid = version.size() == Split(text, '.').size() && version.size() >= 2 && version.size() <= 4 &&
+                         std::ranges::min(version) >= 0;
+    return isValid ? version : Version{0, 0, 0};
+}
+
+void MigrateLifeTimerStartTimeIfNeeded() {
+    MigrateTo("1.19.1", "migrate_life_timer_start_time_if_needed", &RefillLivesAndStopTimer);
+}
+
+void MigrateDailyPuzzleProgressToCloudIfNeeded() {
+    MigrateTo("1.25.0", "migrate_daily_puzzle_progress_to_cloud", &FoldRecentMonthsIntoCloud);
+}
+
+}  // namespace vintral::PlayerDataMigrationService

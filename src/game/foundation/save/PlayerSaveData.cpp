@@ -1,0 +1,41 @@
+#include "game/foundation/save/PlayerSaveData.h"
+
+#include "game/Game.h"
+#include "game/foundation/save/PlayerData.h"
+
+namespace vintral {
+namespace {
+
+template <class Visit>
+void ForEachMirrored(Visit visit) {
+#define SAVED(Type, name, ...) visit(#name, PlayerData::name);
+#include "game/foundation/save/PlayerDataTable.inc"
+#undef SAVED
+}
+
+}  // namespace
+
+std::string PlayerSaveData::ToJson() const {
+    Json copy;
+    ForEachMirrored([&](std::string_view name, const auto& saved) { copy.Set(name, saved.Get()); });
+    return copy.Dump();
+}
+
+void PlayerSaveData::Populate(std::string_view json) {
+    const std::optional<Json> copy = Json::TryParse(json);
+    if (!copy) return Log::Error("[PlayerSaveData] The remote copy is not JSON; keeping the local save.");
+
+    ForEachMirrored([&](std::string_view name, const auto& saved) {
+        const Json* member = copy->Find(name);
+        if (!member) return;
+        try {
+            auto value = saved.Get();
+            ReadJson(*member, value);
+            saved.Set(value);
+        } catch (const JsonError& error) {
+            Log::Error("[PlayerSaveData] Not restoring {}: {}", name, error.what());
+        }
+    });
+}
+
+}  // namespace vintral

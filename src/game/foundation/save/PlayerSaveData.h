@@ -1,0 +1,15 @@
+#pragma once
+
+#include "services/publisher/IOlvendStorage.h"
+
+namespace vintral {
+
+/// The save as the publisher's remote storage sees it. It holds nothing: it reads and writes PlayerData.
+class PlayerSaveData final : public OlvendSDK::IOlvendStorage {
+public:
+    std::string ToJson() const override;
+    /// A member that is absent or of the wrong type leaves the local value alone.
+    void Populate(std::string_view json) override;
+};
+
+}  // namespace vintral

@@ -1,0 +1,37 @@
+#include "game/foundation/save/Saved.h"
+
+#include "game/foundation/save/Prefs.h"
+
+namespace vintral {
+
+template <class T>
+T Saved<T>::Get() const {
+    const T fallback = currentDefault ? currentDefault() : defaultValue;
+    if constexpr (std::same_as<T, int>) return Prefs::GetInt(key, fallback);
+    if constexpr (std::same_as<T, int64_t>) return Prefs::GetLong(key, fallback);
+    if constexpr (std::same_as<T, float>) return Prefs::GetFloat(key, fallback);
+    if constexpr (std::same_as<T, bool>) return Prefs::GetBool(key, fallback);
+}
+
+template <class T>
+void Saved<T>::Set(T value) const {
+    if constexpr (std::same_as<T, int>) Prefs::SetInt(key, value);
+    if constexpr (std::same_as<T, int64_t>) Prefs::SetLong(key, value);
+    if constexpr (std::same_as<T, float>) Prefs::SetFloat(key, value);
+    if constexpr (std::same_as<T, bool>) Prefs::SetBool(key, value);
+}
+
+template struct Saved<int>;
+template struct Saved<int64_t>;
+template struct Saved<float>;
+template struct Saved<bool>;
+
+std::string SavedText::Get() const {
+    return Prefs::GetString(key, defaultValue);
+}
+
+void SavedText::Set(std::string_view value) const {
+    Prefs::SetString(key, value);
+}
+
+}  // namespace vintral
