@@ -11,7 +11,7 @@ class GridCellData final : public LevelObjectData {
 public:
     static Ref<GridCellData> Build(Node& parent);
 
-    void Describe(json::Fields& fields) override;
+    void Members(JsonMembers& members) override;
     void ActivateTheBobbin();
     void DisableTheBobbin();
 

@@ -4,8 +4,8 @@
 
 #include "game/board/grid/BobbinColor.h"
 
-namespace engine::json {
-class Fields;
+namespace engine {
+class JsonMembers;
 }
 
 namespace vintral {
@@ -18,12 +18,12 @@ struct GridLayout {
         int pipeModelIndex = 0;
         int currentCellIndex = 0;
         std::vector<int> bobbinIds;
-        void Describe(engine::json::Fields& fields);
+        void Members(engine::JsonMembers& members);
     };
     struct StuckMode {
         int targetCellIndex = 0;
         int currentCellIndex = 0;
-        void Describe(engine::json::Fields& fields);
+        void Members(engine::JsonMembers& members);
     };
     /// Keys lie on one cell, on several, or on rows of fabrics; the two row lists pair up by position.
     struct LockAndKeyMode {
@@ -33,93 +33,100 @@ struct GridLayout {
         std::vector<int> cellsWithKeyKnotsParentIndexes;
         std::vector<int> knotHandlerIndexes;
         int materialId = 0;
-        void Describe(engine::json::Fields& fields);
+        void Members(engine::JsonMembers& members);
     };
     struct WickerMode {
         int currentCellIndex = 0;
         std::vector<int> bobbinIds;
-        void Describe(engine::json::Fields& fields);
+        void Members(engine::JsonMembers& members);
     };
     struct ChainLinkedMode {
         int currentCellIndex = 0;
         std::vector<int> cellIds;
-        void Describe(engine::json::Fields& fields);
+        void Members(engine::JsonMembers& members);
     };
     /// An obstacle that needs nothing but its cell.
     struct CellMark {
         bool isActive = false;
         int currentCellIndex = 0;
-        void Describe(engine::json::Fields& fields);
     };
-    struct PaintedBobbinModeData : CellMark {};
-    struct MergeBobbinModeData : CellMark {};
-    struct BrokenBoxModeData : CellMark {};
-    struct HyperactiveBobbinModeData : CellMark {};
+    struct PaintedBobbinModeData : CellMark {
+        void Members(engine::JsonMembers& members);
+    };
+    struct MergeBobbinModeData : CellMark {
+        void Members(engine::JsonMembers& members);
+    };
+    struct BrokenBoxModeData : CellMark {
+        void Members(engine::JsonMembers& members);
+    };
+    struct HyperactiveBobbinModeData : CellMark {
+        void Members(engine::JsonMembers& members);
+    };
     struct ConveyorModeData {
         bool isActive = false;
         int currentCellIndex = 0;
         Direction conveyorDirection = Direction::Left;
-        void Describe(engine::json::Fields& fields);
+        void Members(engine::JsonMembers& members);
     };
     struct ColorSwitcherModeData {
         bool isActive = false;
         int currentCellIndex = 0;
         int currentTargetSwitcherCellIndex = 0;
-        void Describe(engine::json::Fields& fields);
+        void Members(engine::JsonMembers& members);
     };
     struct DoubleBobbinModeData {
         bool isActive = false;
         int currentCellIndex = 0;
         int bobbinId = 0;
-        void Describe(engine::json::Fields& fields);
+        void Members(engine::JsonMembers& members);
     };
     struct ZipperBagBobbinModeData {
         bool isActive = false;
         bool openTheBag = false;
         int currentCellIndex = 0;
-        void Describe(engine::json::Fields& fields);
+        void Members(engine::JsonMembers& members);
     };
     struct HatchModeData {
         std::vector<int> bobbinIds;
         int currentCellIndex = 0;
-        void Describe(engine::json::Fields& fields);
+        void Members(engine::JsonMembers& members);
     };
     struct HalfBobbinModeData {
         bool isActive = false;
         int currentCellIndex = 0;
         int targetCellIndex = 0;
-        void Describe(engine::json::Fields& fields);
+        void Members(engine::JsonMembers& members);
     };
     struct LoopCellData {
         int uniqueId = 0;
         std::vector<int> cellIndexes;
         bool isReverseDirection = false;
-        void Describe(engine::json::Fields& fields);
+        void Members(engine::JsonMembers& members);
     };
     struct CompassModeData {
         bool isActive = false;
         int currentCellIndex = 0;
         Direction startDirection = Direction::Left;
-        void Describe(engine::json::Fields& fields);
+        void Members(engine::JsonMembers& members);
     };
     struct MovingObstacleMode {
         int currentCellIndex = 0;
-        void Describe(engine::json::Fields& fields);
+        void Members(engine::JsonMembers& members);
     };
     struct BlockChainMode {
         int currentCellIndex = 0;
         std::vector<int> cellIndexes;
-        void Describe(engine::json::Fields& fields);
+        void Members(engine::JsonMembers& members);
     };
     struct MagnetModeData {
         int firstCellIndex = 0;
         int secondCellIndex = 0;
-        void Describe(engine::json::Fields& fields);
+        void Members(engine::JsonMembers& members);
     };
     struct LayeredBobbinMode {
         int currentCellIndex = 0;
         int currentLayerCount = 0;
-        void Describe(engine::json::Fields& fields);
+        void Members(engine::JsonMembers& members);
     };
     struct FlipGateModeData {
         int currentCellIndex = 0;
@@ -127,10 +134,10 @@ struct GridLayout {
         int xWidth = 1;
         int yWidth = 1;
         bool isLeft = false;
-        void Describe(engine::json::Fields& fields);
+        void Members(engine::JsonMembers& members);
     };
 
-    void Describe(engine::json::Fields& fields);
+    void Members(engine::JsonMembers& members);
 
     int gridWidth = 0;
     int gridHeight = 0;

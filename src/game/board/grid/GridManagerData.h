@@ -20,7 +20,7 @@ public:
     /// The board object: this record, the board manager and the tray.
     static Ref<GridManagerData> Build(Node& parent);
 
-    void Describe(json::Fields& fields) override;
+    void Members(JsonMembers& members) override;
     void Apply(const LevelObjectData& data) override;
     void PrepareForExport() override { AddBobbinIds(); }
     void ColorBlindColorsOnlyRemoteControl();

@@ -2,8 +2,8 @@
 
 #include "game/Game.h"
 
-namespace engine::json {
-class Fields;
+namespace engine {
+class JsonMembers;
 }
 
 namespace vintral {
@@ -13,7 +13,7 @@ namespace vintral {
 class LevelObjectData : public Component {
 public:
     /// Lists the stored members, for reading and writing. An override calls this too.
-    virtual void Describe(json::Fields& fields);
+    virtual void Members(JsonMembers& members);
     /// False leaves the object out of an export.
     virtual bool CanSerializeToJSON() const { return true; }
     /// Before an export: collects into the stored members whatever stands in the scene.

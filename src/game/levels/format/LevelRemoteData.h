@@ -3,8 +3,8 @@
 #include <map>
 #include <vector>
 
-namespace engine::json {
-class Fields;
+namespace engine {
+class JsonMembers;
 }
 
 namespace vintral {
@@ -12,12 +12,12 @@ namespace vintral {
 struct ColorChange {
     int from = 0;
     int to = 0;
-    void Describe(engine::json::Fields& fields);
+    void Members(engine::JsonMembers& members);
 };
 
 /// The remote override of one level: obstacles to leave out, colours to swap, and its own shuffle seeds.
 struct LevelRemoteData {
-    void Describe(engine::json::Fields& fields);
+    void Members(engine::JsonMembers& members);
     /// The colour changes as a table; a later pair with the same `from` wins.
     std::map<int, int> ColorChanges() const;
 
