@@ -12,6 +12,7 @@
 #include "engine/scene/LifeCycle.h"
 #include "engine/scene/RoutineRunner.h"
 #include "engine/scene/Scenes.h"
+#include "engine/store/Store.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {
@@ -20,11 +21,18 @@ namespace {
 Static<bool> headless{true};
 Static<bool> quitRequested{false};
 
+/// No further step may come to commit what the handlers wrote.
+void SaveBeforeLeaving() {
+    Store::Flush();
+    Store::Commit();
+}
+
 }  // namespace
 
 App::App(AppSettings settings) {
     ResetStatics();
     headless = settings.headless;
+    Store::Open(settings.dataDir, settings.headless ? Store::Durability::KilledProcess : Store::Durability::PowerCut);
     Paths::SetData(std::move(settings.dataDir));
     Screen::SetSize(settings.screenSize);
 }
@@ -33,6 +41,7 @@ App::~App() {
     RoutineRunner::StopEverything();
     LifeCycle::DiscardWorld();
     ResetStatics();
+    Store::Close();
 }
 
 void App::Step() {
@@ -51,20 +60,24 @@ void App::Step() {
 
     RoutineRunner::ResumeEndOfFrame();
     LifeCycle::DestroyDoomed();
+    Store::Commit();
 }
 
 void App::SetPaused(bool paused) {
     if (std::exchange(_paused, paused) != paused) LifeCycle::TellPause(paused);
+    SaveBeforeLeaving();
 }
 
 void App::SetFocused(bool focused) {
     if (std::exchange(_focused, focused) != focused) LifeCycle::TellFocus(focused);
+    Store::Commit();
 }
 
 void App::Quit() {
     SetPaused(true);
     LifeCycle::TellQuit();
     LifeCycle::DestroyWorld();
+    SaveBeforeLeaving();
 }
 
 bool App::IsHeadless() {

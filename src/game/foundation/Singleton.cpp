@@ -29,8 +29,6 @@ void SingletonBase::OnCreate() {
         _registry.instance = this;
     } else if (_registry.instance.Get() != this) {
         node.Destroy();
-        // It lingers until the end of the step, and must not start meanwhile.
-        SetEnabled(false);
         return;
     }
     if (DontDestroyLoad) setDontDestroyOnLoad();

@@ -1,0 +1,155 @@
+#include <csignal>
+#include <cstdlib>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/core/Paths.h"
+#include "engine/core/Random.h"
+#include "engine/core/StartupError.h"
+#include "engine/store/Store.h"
+#include "support/AppTest.h"
+
+using namespace engine;
+
+namespace {
+
+using StoreTest = AppTest;
+
+TEST_F(StoreTest, KeepsEveryTypeAcrossARestart) {
+    const std::string awkward("it's \0 \xff", 8);
+    Store::SetInt("int", INT32_MIN);
+    Store::SetFloat("float", 0.1f);
+    Store::SetFloat("whole", 100);
+    Store::SetFloat("nan", NAN);
+    Store::SetString("text", awkward);
+    Store::SetString("digits", "12");
+    Store::SetString("empty", "");
+    Store::SetInt("deleted", 1);
+    Step();
+    Store::Delete("deleted");
+    Step();
+    Restart();
+
+    EXPECT_EQ(Store::GetInt("int"), INT32_MIN);
+    EXPECT_EQ(Store::GetFloat("float"), 0.1f);
+    EXPECT_EQ(Store::GetFloat("whole"), 100);
+    EXPECT_TRUE(std::isnan(Store::GetFloat("nan")));
+    EXPECT_EQ(Store::GetString("text"), awkward);
+    EXPECT_EQ(Store::GetString("empty", "fallback"), "");
+    EXPECT_EQ(Store::GetInt("digits", -1), -1);
+    EXPECT_FALSE(Store::Has("deleted"));
+}
+
+TEST_F(StoreTest, AKillLosesOnlyTheUnfinishedStep) {
+    Store::SetInt("stepped", 1);
+    Step();
+    Store::SetInt("paused", 1);
+    app->SetPaused(true);
+    Store::DeleteAll();
+    Store::SetInt("unfinished", 1);
+    Store::Flush();
+    Restart();
+
+    EXPECT_EQ(Store::Keys(), (std::vector<std::string>{"paused", "stepped"}));
+}
+
+TEST_F(StoreTest, SetsDamagedFilesAsideWithoutOverwritingThem) {
+    for (int i = 0; i < 500; ++i) Store::SetString(std::to_string(i), std::string(100, 'x'));
+    Step();
+    app.reset();
+    std::string torn = *Paths::ReadFile(dataDir / "save.db");
+    torn.replace(4096, 8192, 8192, '\xee');
+    const std::vector<std::string> damages = {torn, "This is no database, whatever its name says."};
+
+    for (const std::string& damage : damages) {
+        app.reset();
+        Paths::WriteFile(dataDir / "save.db", damage);
+        Restart();
+        EXPECT_TRUE(Store::Keys().empty());
+    }
+    EXPECT_TRUE(Paths::ReadFile(dataDir / "save.db.damaged-1") == damages[0]);
+    EXPECT_EQ(Paths::ReadFile(dataDir / "save.db.damaged-2"), damages[1]);
+}
+
+TEST_F(StoreTest, RefusesAFolderThatCannotBeMade) {
+    Paths::WriteFile(dataDir / "file", "");
+    EXPECT_THROW(Store::Open(dataDir / "file" / "folder"), StartupError);
+}
+
+/// Another process that writes steps for ever and reports each one that it has finished.
+class Writer {
+public:
+    static constexpr int KeysInAStep = 20;
+
+    explicit Writer(const std::filesystem::path& folder) {
+        int ends[2];
+        if (pipe(ends) != 0 || (_process = fork()) < 0) std::abort();
+        if (_process == 0) WriteForEver(folder, ends[1]);
+        close(ends[1]);
+        _reports = ends[0];
+        ReadReport();
+    }
+
+    /// The last step that it finished.
+    int Kill() {
+        kill(_process, SIGKILL);
+        waitpid(_process, nullptr, 0);
+        while (ReadReport()) continue;
+        close(_reports);
+        return _finished;
+    }
+
+    static std::string Filling(int step) { return std::string(600, 'a' + step % 26); }
+
+private:
+    [[noreturn]] static void WriteForEver(const std::filesystem::path& folder, int reports) noexcept {
+        Store::Open(folder, Store::Durability::KilledProcess);
+        for (int step = Store::GetInt("step") + 1;; ++step) {
+            Store::SetInt("step", step);
+            for (int key = 0; key < KeysInAStep; ++key) Store::SetString(std::to_string(key), Filling(step));
+            if (step % 7 == 0) Store::Flush();
+            Store::Commit();
+            if (write(reports, &step, sizeof step) < 0) std::abort();
+        }
+    }
+
+    bool ReadReport() { return read(_reports, &_finished, sizeof _finished) > 0; }
+
+    pid_t _process = 0;
+    int _reports = 0;
+    int _finished = 0;
+};
+
+TEST_F(StoreTest, SurvivesSigkillAtRandomMoments) {
+    RandomGenerator random(1);
+    for (int round = 0; round < 30; ++round) {
+        app.reset();
+        Writer writer(dataDir);
+        usleep(random.Range(0, 4000));
+        const int finished = writer.Kill();
+        Restart();
+
+        // The kill may fall between a commit and its report.
+        const int step = Store::GetInt("step");
+        ASSERT_TRUE(finished > 0 && (step == finished || step == finished + 1)) << step << " after " << finished;
+        for (int key = 0; key < Writer::KeysInAStep; ++key) {
+            ASSERT_EQ(Store::GetString(std::to_string(key)), Writer::Filling(step));
+        }
+    }
+}
+
+TEST_F(StoreTest, ASecondCopyOnTheSameFolderSaysSo) {
+    app.reset();
+    Writer firstCopy(dataDir);
+    std::string message;
+    try {
+        Store::Open(dataDir);
+    } catch (const StartupError& error) {
+        message = error.what();
+    }
+    firstCopy.Kill();
+    EXPECT_TRUE(message.starts_with("The game is already running")) << message;
+}
+
+}  // namespace

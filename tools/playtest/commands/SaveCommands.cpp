@@ -1,0 +1,76 @@
+// Writing and checking saved values.
+
+#include "engine/core/Parse.h"
+#include "engine/json/Json.h"
+#include "engine/store/Store.h"
+#include "game/foundation/save/Prefs.h"
+#include "playtest/Command.h"
+
+using namespace engine;
+using namespace vintral;
+
+namespace playtest {
+namespace {
+
+/// The rest of the line, or a "quoted text", which may be empty.
+std::string ReadText(Args& args) {
+    const std::string rest = args.AtEnd() ? "" : args.Rest();
+    return rest.starts_with('"') ? Args(rest).Word() : rest;
+}
+
+int64_t ReadLong(Args& args) {
+    const std::optional<int64_t> number = ParseLong(args.Word());
+    if (!number) Fail("expected a whole number");
+    return *number;
+}
+
+/// Null when nothing is stored. The two halves of a 64-bit value answer to its own key.
+Json Stored(const std::string& key) {
+    if (const std::optional<Store::Value> value = Store::Get(key)) {
+        return std::visit([](const auto& held) { return Json(held); }, *value);
+    }
+    return Store::Has(key + "_lowBits") ? Json(Prefs::GetLong(key)) : Json();
+}
+
+const Command pref("pref", [](Playtest& play, Args& args) {
+    play.OpenData();
+    const std::string key = args.Word();
+    switch (args.Choice({"int", "long", "float", "text"})) {
+        case 0: Prefs::SetInt(key, args.Int()); break;
+        case 1: Prefs::SetLong(key, ReadLong(args)); break;
+        case 2: Prefs::SetFloat(key, static_cast<float>(args.Number())); break;
+        default: Prefs::SetString(key, ReadText(args));
+    }
+    Store::Commit();
+});
+
+const Command clearPrefs("clear prefs", [](Playtest& play, Args&) {
+    play.OpenData();
+    Store::DeleteAll();
+    Store::Commit();
+});
+
+const Command expectPref("expect pref", [](Playtest& play, Args& args) {
+    play.OpenData();
+    const Json stored = Stored(args.Word());
+    const std::string expected = ReadText(args);
+    if (stored.IsNull()) Fail("nothing is stored under that key");
+    const bool isFloat = stored.Type() == Json::Kind::Float;
+    const bool holds = isFloat ? ParseFloat(expected) == ParseFloat(stored.AsText()) : expected == stored.AsText();
+    if (!holds) Fail("it is {}", stored.AsText());
+});
+
+const Command expectNoPref("expect no-pref", [](Playtest& play, Args& args) {
+    play.OpenData();
+    if (const Json stored = Stored(args.Word()); !stored.IsNull()) Fail("it is {}", stored.Dump());
+});
+
+const Command printPrefs("print prefs", [](Playtest& play, Args&) {
+    play.OpenData();
+    Json all = Json::Object();
+    for (const std::string& key : Store::Keys()) all.Set(key, Stored(key));
+    fmt::print("{}\n", all.Dump());
+});
+
+}  // namespace
+}  // namespace playtest
