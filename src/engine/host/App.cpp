@@ -14,6 +14,9 @@
 #include "engine/scene/Scenes.h"
 #include "engine/store/Store.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Pointer.h"
 
 namespace engine {
 namespace {
@@ -49,6 +52,8 @@ void App::Step() {
     Scenes::RunPendingLoad();
 
     Input::Step();
+    ui::Canvas::FitAllToScreen();
+    ui::DispatchPointer();
 
     LifeCycle::RunStarts();
     Physics::RunTriggerPass();
@@ -57,6 +62,7 @@ void App::Step() {
     RoutineRunner::ResumeDue();
     tween::Step();
     LifeCycle::RunLateUpdates();
+    ui::LayoutGroup::ArrangeStale();
 
     RoutineRunner::ResumeEndOfFrame();
     LifeCycle::DestroyDoomed();

@@ -26,10 +26,16 @@ public:
     bool overrideSorting = true;
 
     bool IsTop() const;
-    /// Gives a top canvas the screen's shape. Every step does this.
-    void FitToScreen();
+    /// It is drawn apart from the tree above it.
+    bool SortsAlone() const { return IsEnabled() && (overrideSorting || IsTop()); }
+
+    /// The running canvases that sort alone, from the back to the front.
+    static std::vector<Canvas*> InDrawingOrder();
+    /// For the host: follows a change of the screen's shape.
+    static void FitAllToScreen();
 
 private:
+    void FitToScreen();
     void OnEnable() override;
     void OnDisable() override;
 

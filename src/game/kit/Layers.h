@@ -1,0 +1,38 @@
+#pragma once
+
+#include "game/Game.h"
+
+namespace vintral::kit {
+
+/// The canvases of the game scene, from the back to the front.
+enum class Layer {
+    Backdrop,    ///< behind the 3D board
+    Hud,         ///< in a level: the top bar and the boosters
+    HudEffects,  ///< over the HUD: a booster's prompt, level intros
+    Menu,        ///< home: Play, the button columns, the profile button
+    Pages,       ///< what the tabs open: shop, settings, collections
+    TabBar,
+    Blocker,      ///< locks everything below it while the landing sequence runs
+    Screens,      ///< the win and fail screens, and features' own
+    BlackScreen,  ///< the one that popups share
+    Popups,
+    OverPopups,  ///< the coin bar over a dim, and the shop when a popup opens it
+    Rewards,     ///< reward, pack and info screens
+    Notices,     ///< the waiting circle, a purchase's result, the update prompt
+    Tutorials,
+    FlyIns,
+    Toasts,
+    Adverts,
+    Loading,
+};
+
+/// The layer's full-screen node in the current scene, made on first use. Later children are in front.
+Node& LayerRoot(Layer layer);
+
+/// Puts a node and its children on that layer wherever it is in the tree, in front of the layer's own children.
+/// Outside any canvas, as under a manager that outlives scenes, the node also covers the screen.
+Node& LiftTo(Layer layer, NodeArg target);
+/// Undoes LiftTo for a node inside a canvas.
+void Lower(NodeArg target);
+
+}  // namespace vintral::kit
