@@ -1,0 +1,74 @@
+#include "engine/net/Http.h"
+
+#include "engine/core/Static.h"
+#include "engine/core/Threads.h"
+#include "engine/net/CurlTransport.h"
+
+namespace engine::http {
+namespace {
+
+struct Pending {
+    Owner owner;
+    std::function<void(const Response&)> done;
+};
+
+/// Callbacks stay here, on the main thread; a worker carries only the number.
+struct Exchanges {
+    std::map<uint64_t, Pending> pending;
+    uint64_t lastId = 0;
+    std::string embeddedUrl;
+    Handler embedded;
+};
+Static<Exchanges> exchanges;
+
+void Finish(uint64_t id, Response response) {
+    if (response.IsStatusError()) response.error = fmt::format("HTTP/1.1 {}", response.status);
+    const auto entry = exchanges->pending.extract(id);
+    if (entry && entry.mapped().owner.IsAlive()) entry.mapped().done(response);
+}
+
+bool IsEmbedded(const std::string& url) {
+    return exchanges->embedded && (url + '/').starts_with(exchanges->embeddedUrl + '/');
+}
+
+Response AskEmbedded(Request request) {
+    request.url.erase(0, exchanges->embeddedUrl.size());
+    if (request.url.empty()) request.url = "/";
+    try {
+        return exchanges->embedded(request);
+    } catch (const std::exception& error) {
+        return {.status = 500, .body = error.what()};
+    }
+}
+
+}  // namespace
+
+void Send(Owner owner, Request request, std::function<void(const Response&)> done) {
+    const uint64_t id = ++exchanges->lastId;
+    exchanges->pending.emplace(id, Pending{owner, std::move(done)});
+    if (IsEmbedded(request.url)) {
+        Threads::PostToMain([id, request = std::move(request)] { Finish(id, AskEmbedded(request)); });
+        return;
+    }
+    Threads::RunOnWorker([id, request = std::move(request)] {
+        Threads::PostToMain([id, response = PerformWithCurl(request)] { Finish(id, response); });
+    });
+}
+
+Routine Fetch(Request request, Response& response) {
+    // Ends with the routine, so that a stopped routine gets no answer.
+    const Object waiting;
+    bool isDone = false;
+    Send(waiting, std::move(request), [&](const Response& answer) {
+        response = answer;
+        isDone = true;
+    });
+    while (!isDone) co_await NextStep();
+}
+
+void Embed(std::string baseUrl, Handler handler) {
+    exchanges->embeddedUrl = std::move(baseUrl);
+    exchanges->embedded = std::move(handler);
+}
+
+}  // namespace engine::http
