@@ -11,6 +11,8 @@
 
 namespace OlvendSDK {
 
+struct OlvendLevel;
+
 /// The game's gateway to the publisher: analytics, the remote copy of the save, and the publisher's screens.
 class Olvend {
 public:
@@ -24,6 +26,11 @@ public:
     static void Transaction(std::string_view type, int level, int64_t amount, int64_t finalAmount,
                             std::string_view source);
     static void AdEventV2(std::string_view type, std::string_view json);
+    static void InterstitialEvent(std::string_view type, const OlvendLevel& level, std::string_view source,
+                                  std::string_view adUuid, int result, std::string_view mediationInfo);
+    static void RewardedEvent(std::string_view type, const OlvendLevel& level, std::string_view category,
+                              std::string_view source, std::string_view item, std::string_view adUuid, int result,
+                              std::string_view mediationInfo);
 
     /// Binds the save for the rest of the run; a second binding is refused. With `autoClaim` the remote copy is
     /// written into the model at once, provided that it is newer than what the device holds.

@@ -17,7 +17,8 @@ struct PublisherSettings {
     std::string gameId;
     /// Signs requests to the backend.
     std::string gameSecret;
-    /// The first scene stays up until this holds.
+    /// The first scene stays up for this long, and until the game is ready.
+    float logoSeconds = 0;
     std::function<bool()> isGameReady = [] { return true; };
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace vintral {
@@ -48,8 +49,9 @@ struct AudioName {
     AudioName(MusicName music);
     AudioName(std::string_view text) : text(text) {}
     AudioName(const char* text) : text(text) {}
+    AudioName(std::string text) : text(std::move(text)) {}
 
-    std::string_view text;
+    std::string text;
 };
 
 }  // namespace vintral

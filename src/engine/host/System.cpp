@@ -1,0 +1,52 @@
+#include "engine/host/System.h"
+
+#include <SDL.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <sys/utsname.h>
+
+#include "engine/core/Log.h"
+#include "engine/host/App.h"
+
+namespace engine::System {
+namespace {
+
+utsname Kernel() {
+    utsname kernel{};
+    uname(&kernel);
+    return kernel;
+}
+
+}  // namespace
+
+std::string OsVersion() {
+    const utsname kernel = Kernel();
+    return fmt::format("{} {}", kernel.sysname, kernel.release);
+}
+
+std::string CpuArchitecture() {
+    return Kernel().machine;
+}
+
+std::string Locale() {
+    const std::unique_ptr<SDL_Locale, decltype(&SDL_free)> best(SDL_GetPreferredLocales(), SDL_free);
+    if (!best || !best->language) return "en_US";
+    return best->country ? fmt::format("{}_{}", best->language, best->country) : best->language;
+}
+
+bool IsNetworkReachable() {
+    ifaddrs* first = nullptr;
+    if (App::IsHeadless() || getifaddrs(&first) != 0) return true;
+    bool found = false;
+    for (const ifaddrs* entry = first; entry; entry = entry->ifa_next) {
+        if ((entry->ifa_flags & IFF_RUNNING) && !(entry->ifa_flags & IFF_LOOPBACK)) found = true;
+    }
+    freeifaddrs(first);
+    return found;
+}
+
+void OpenUrl(const std::string& url) {
+    if (!App::IsHeadless() && SDL_OpenURL(url.c_str()) != 0) Log::Warning("No browser could be opened.");
+}
+
+}  // namespace engine::System

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+/// What the operating system can tell and do.
+namespace engine::System {
+
+/// As "Linux 6.1.0".
+std::string OsVersion();
+std::string CpuArchitecture();
+/// As "en_GB".
+std::string Locale();
+
+/// Some network interface other than loopback is up. Always true headless.
+bool IsNetworkReachable();
+/// In the player's browser. Does nothing headless.
+void OpenUrl(const std::string& url);
+
+}  // namespace engine::System

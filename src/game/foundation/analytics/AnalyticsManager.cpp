@@ -1,0 +1,124 @@
+#include "game/foundation/analytics/AnalyticsManager.h"
+
+#include "game/board/fabrics/KnotManager.h"
+#include "game/foundation/save/PlayerData.h"
+#include "services/publisher/BrevandEventUtils.h"
+#include "services/publisher/Olvend.h"
+
+namespace vintral {
+
+using OlvendSDK::Olvend;
+
+namespace {
+
+int LoopLevelCount() {
+    // TODO(levels): LevelManager's loop level count.
+    return 0;
+}
+
+int RainbowYarnWinCount() {
+    // TODO(boosters): RainbowYarnManager's current win count.
+    return 0;
+}
+
+int RainbowYarnStepAtLevelStart() {
+    // TODO(boosters): the step snapshot taken at the level's start when it is 0 or more; and the manager's threshold.
+    constexpr int DefaultThreshold = 10;
+    return std::clamp(RainbowYarnWinCount() - 1, 0, DefaultThreshold);
+}
+
+int RainbowFabricCount() {
+    const Ref<KnotManager> knots = KnotManager::Instance();
+    return knots ? knots->GetTotalRainbowFabricCount() : 0;
+}
+
+void AddLoopAndEventParameters(Params& parameters) {
+    const auto [step, multiplier] = AnalyticsManager::GetButtonQuestEventParameters();
+    parameters.Set("loop", LoopLevelCount())
+        .Set("button_quest_step", step)
+        .Set("button_quest_multiplier", multiplier)
+        .Set("knitting_race_stage", static_cast<double>(AnalyticsManager::GetKnittingRaceStageId()));
+}
+
+}  // namespace
+
+void AnalyticsManager::Event(std::string_view type, int level, const Params& parameters) {
+    Olvend::Event(type, level, parameters, "");
+}
+
+void AnalyticsManager::Transaction(std::string_view type, int level, float amount, float currency,
+                                   std::string_view source) {
+    Log::Info("Transaction: {}, {}, {}, {}, {}", type, level, amount, currency, source);
+    Olvend::Transaction(type, level, static_cast<int64_t>(amount), static_cast<int64_t>(currency), source);
+}
+
+void AnalyticsManager::LevelCompleted(int level, int originalLevelId, float time, int moveCount,
+                                      int rainbowYarnUsedCount, double seed) {
+    Params parameters = Params::New()
+                            .Set("time", time)
+                            .Set("used_move_count", moveCount)
+                            .Set("rainbow_yarn_used_count", rainbowYarnUsedCount)
+                            .Set("rainbow_yarn_step", RainbowYarnStepAtLevelStart())
+                            .Set("seed", seed);
+    AddLoopAndEventParameters(parameters);
+    parameters.Set("rainbow_fabric_count", RainbowFabricCount());
+    // TODO(league): LeagueManager::AppendLeagueParams(parameters).
+    Olvend::LevelCompleted(level, std::to_string(originalLevelId), parameters);
+}
+
+void AnalyticsManager::LevelFailed(int level, int originalLevelId, float time, int moveCount,
+                                   std::string_view failureReason, int rainbowYarnUsedCount,
+                                   double remainingLevelPercentageValue, double seed) {
+    Params parameters = Params::New()
+                            .Set("failure_type", failureReason)
+                            .Set("heart", PlayerData::CurrentLifeCount.Get())
+                            .Set("time", time)
+                            .Set("used_move_count", moveCount)
+                            .Set("rainbow_yarn_used_count", rainbowYarnUsedCount)
+                            .Set("rainbow_yarn_step", RainbowYarnWinCount())
+                            .Set("remaining_level_percentage", remainingLevelPercentageValue)
+                            .Set("seed", seed);
+    AddLoopAndEventParameters(parameters);
+    // TODO(league): LeagueManager::AppendLeagueParams(parameters), which takes the last free doubles.
+    Olvend::LevelFailed(level, std::to_string(originalLevelId), parameters);
+}
+
+void AnalyticsManager::TryResult(int level, double originalId, std::string_view isCompletedLevel) {
+    // TODO(levels): "keep_playing_count" is LevelManager's count of revives in this level.
+    // TODO(boosters): the three booster counts are BoosterManager's uses in this level.
+    Params parameters = Params::New()
+                            .Set("keep_playing_count", 0)
+                            .Set("scissors_count", 0)
+                            .Set("bobbinsUp_count", 0)
+                            .Set("shuffle_count", 0)
+                            .Set("isCompleteLevel", isCompletedLevel)
+                            .Set("originalLevelId", originalId)
+                            .Set("loop", LoopLevelCount())
+                            .Set("rainbow_fabric_count", RainbowFabricCount());
+    // TODO(league): LeagueManager::AppendLeagueParams(parameters).
+    Event("try_result", level, parameters);
+}
+
+void AnalyticsManager::IAPItemTapped(std::string_view itemName, std::string_view source) {
+    Event("iap_item_tapped", PlayerData::Level.Get() + 1, Params::New().Set("item_name", itemName).Set("source", source));
+}
+
+void AnalyticsManager::AdjustEvent(std::string_view adjustEventToken, const Purchase& product) {
+    OlvendSDK::BrevandEventUtils::Send(adjustEventToken, Json::Object()
+                                                             .Set("revenue", product.localizedPrice)
+                                                             .Set("currency", product.currencyCode)
+                                                             .Set("transaction_id", product.transactionId)
+                                                             .Set("product_id", product.productId));
+}
+
+std::array<std::string, 2> AnalyticsManager::GetButtonQuestEventParameters() {
+    // TODO(events): ButtonQuestManager's current card id + 1 and its multiplier, when it exists and is enabled.
+    return {"inactive", "inactive"};
+}
+
+int AnalyticsManager::GetKnittingRaceStageId() {
+    // TODO(races): KnittingRaceManager's current stage id, when it exists and has an active run.
+    return -1;
+}
+
+}  // namespace vintral

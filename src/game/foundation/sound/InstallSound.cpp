@@ -1,0 +1,13 @@
+#include "game/foundation/sound/InstallSound.h"
+
+#include "game/foundation/sound/AudioManager.h"
+#include "game/foundation/sound/HapticManager.h"
+
+namespace vintral {
+
+void InstallSound(Node& root) {
+    AudioManager::Build(root);
+    root.AddChild("HapticManager").Add<HapticManager>();
+}
+
+}  // namespace vintral

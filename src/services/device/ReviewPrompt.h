@@ -1,0 +1,10 @@
+#pragma once
+
+/// The app store's request for a rating. A store is free not to show it, and on the desktop it never does.
+namespace device::ReviewPrompt {
+
+void Request();
+/// In this run.
+int RequestCount();
+
+}  // namespace device::ReviewPrompt
