@@ -15,7 +15,8 @@ Response Health(const Request&) {
 }
 
 Response ServerTime(const Request&) {
-    const int64_t milliseconds = (Calendar::ServerTicks() - Calendar::UnixEpochTicks) / (Calendar::TicksPerSecond / 1000);
+    const int64_t milliseconds =
+        (Calendar::ServerTicks() - Calendar::UnixEpochTicks) / (Calendar::TicksPerSecond / 1000);
     return {200, fmt::format(R"({{"time":{}}})", milliseconds)};
 }
 

@@ -63,11 +63,12 @@ struct Exchange {
 
 void Serve(tcp::socket socket, const Handler& handler) {
     const auto exchange = std::make_shared<Exchange>(Exchange{std::move(socket)});
-    wire::async_read(exchange->socket, exchange->buffer, exchange->request, [exchange, &handler](error_code error, size_t) {
-        if (error) return;
-        exchange->response = ToWire(Ask(handler, exchange->request));
-        wire::async_write(exchange->socket, exchange->response, [exchange](error_code, size_t) {});
-    });
+    wire::async_read(exchange->socket, exchange->buffer, exchange->request,
+                     [exchange, &handler](error_code error, size_t) {
+                         if (error) return;
+                         exchange->response = ToWire(Ask(handler, exchange->request));
+                         wire::async_write(exchange->socket, exchange->response, [exchange](error_code, size_t) {});
+                     });
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
+
+#include "services/publisher/RemoteConfig.h"
 
 namespace vintral {
 
@@ -9,6 +12,8 @@ namespace vintral {
 struct LaunchOptions {
     /// Empty for the shipped configuration.
     std::filesystem::path remoteConfig;
+    /// Takes the place of the file, for tests.
+    std::optional<OlvendSDK::RemoteConfig::Variables> configuration;
     /// Empty for the embedded backend.
     std::string backendUrl;
     /// A level file to play at once, in level-test mode.

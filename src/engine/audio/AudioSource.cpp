@@ -19,7 +19,8 @@ void AudioSource::Play() {
 }
 
 void AudioSource::PlayOneShot(std::string_view oneShotClip, float volumeScale) const {
-    Mixer::Instance().Start({.clip = std::string(oneShotClip), .volume = Clamp01(_volume * volumeScale), .pitch = _pitch});
+    Mixer::Instance().Start(
+        {.clip = std::string(oneShotClip), .volume = Clamp01(_volume * volumeScale), .pitch = _pitch});
 }
 
 void AudioSource::Stop() {

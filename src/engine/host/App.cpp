@@ -2,10 +2,14 @@
 
 #include <utility>
 
+#include "engine/audio/Audio.h"
+#include "engine/core/Countdown.h"
 #include "engine/core/Input.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Screen.h"
+#include "engine/core/SecondTimer.h"
 #include "engine/core/Static.h"
+#include "engine/core/Threads.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/DelayedCalls.h"
@@ -57,6 +61,9 @@ void App::Step() {
 
     LifeCycle::RunStarts();
     Physics::RunTriggerPass();
+    SecondTimer::Step();
+    Threads::Step(IsHeadless());
+    Countdown::Step();
     LifeCycle::RunUpdates();
     DelayedCalls::RunDue();
     RoutineRunner::ResumeDue();
@@ -66,10 +73,12 @@ void App::Step() {
 
     RoutineRunner::ResumeEndOfFrame();
     LifeCycle::DestroyDoomed();
+    Audio::Step();
     Store::Commit();
 }
 
 void App::SetPaused(bool paused) {
+    Audio::SetSuspended(paused);
     if (std::exchange(_paused, paused) != paused) LifeCycle::TellPause(paused);
     SaveBeforeLeaving();
 }

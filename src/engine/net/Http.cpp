@@ -18,6 +18,7 @@ struct Exchanges {
     uint64_t lastId = 0;
     std::string embeddedUrl;
     Handler embedded;
+    bool isOut = false;
 };
 Static<Exchanges> exchanges;
 
@@ -46,6 +47,10 @@ Response AskEmbedded(Request request) {
 void Send(Owner owner, Request request, std::function<void(const Response&)> done) {
     const uint64_t id = ++exchanges->lastId;
     exchanges->pending.emplace(id, Pending{owner, std::move(done)});
+    if (exchanges->isOut) {
+        Threads::PostToMain([id] { Finish(id, Response::ConnectionError("Cannot connect to the host")); });
+        return;
+    }
     if (IsEmbedded(request.url)) {
         Threads::PostToMain([id, request = std::move(request)] { Finish(id, AskEmbedded(request)); });
         return;
@@ -69,6 +74,10 @@ Routine Fetch(Request request, Response& response) {
 void Embed(std::string baseUrl, Handler handler) {
     exchanges->embeddedUrl = std::move(baseUrl);
     exchanges->embedded = std::move(handler);
+}
+
+void SimulateOutage(bool isOut) {
+    exchanges->isOut = isOut;
 }
 
 }  // namespace engine::http

@@ -15,4 +15,7 @@ Routine Fetch(Request request, Response& response);
 /// Until the app ends, requests below `baseUrl` go straight to `handler` and never reach the network.
 void Embed(std::string baseUrl, Handler handler);
 
+/// While this is on, every request ends in a connection error. For tests.
+void SimulateOutage(bool isOut);
+
 }  // namespace engine::http

@@ -6,7 +6,17 @@
 /// The vibration motor. A desktop has none, so vibrations are only recorded.
 namespace device::Haptics {
 
-enum class Preset { Selection, Success, Warning, Failure, LightImpact, MediumImpact, HeavyImpact, RigidImpact, SoftImpact };
+enum class Preset {
+    Selection,
+    Success,
+    Warning,
+    Failure,
+    LightImpact,
+    MediumImpact,
+    HeavyImpact,
+    RigidImpact,
+    SoftImpact
+};
 
 struct Vibration {
     /// Nothing for a constant vibration.

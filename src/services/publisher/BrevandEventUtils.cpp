@@ -65,7 +65,8 @@ void BrevandEventUtils::SendRevenueEvents(float revenue) const {
 
 void BrevandEventUtils::CheckDynamicEvents() const {
     using Rules = std::vector<EventRule>;
-    const Rules rules = TryFromJson<Rules>(RemoteConfig::GetInstance().Get("dynamic_event_rules", {})).value_or(Rules{});
+    const Rules rules =
+        TryFromJson<Rules>(RemoteConfig::GetInstance().Get("dynamic_event_rules", {})).value_or(Rules{});
     for (const EventRule& rule : rules) {
         const std::string sentKey = "olvend_dynamic_event_" + rule.token;
         if (Store::Has(sentKey) || !rule.IsMet()) continue;

@@ -22,7 +22,8 @@ Json WithoutSecrets(const Json& value) {
     if (value.Items().empty() && value.Members().empty()) return value;
     Json copy;
     for (const Json& item : value.Items()) copy.Add(WithoutSecrets(item));
-    for (const auto& [name, member] : value.Members()) copy.Set(name, IsSecretName(name) ? "***" : WithoutSecrets(member));
+    for (const auto& [name, member] : value.Members())
+        copy.Set(name, IsSecretName(name) ? "***" : WithoutSecrets(member));
     return copy;
 }
 

@@ -22,7 +22,8 @@ std::vector<std::string> AdConfig::GetList(std::string_view key, std::vector<std
 }
 
 OpenResponse OpenResponse::FromRemoteConfig() {
-    return {Read<AdConfig>("ad_config"), Read<InternalConfig>("internal_config"), Read<SegmentConfig>("segment_config")};
+    return {Read<AdConfig>("ad_config"), Read<InternalConfig>("internal_config"),
+            Read<SegmentConfig>("segment_config")};
 }
 
 }  // namespace OlvendSDK

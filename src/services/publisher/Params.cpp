@@ -7,13 +7,15 @@ namespace {
 
 template <class T>
 void Put(Params::Values<T>& values, std::string_view typeName, std::string_view key, T value) {
-    const auto present = std::find_if(values.begin(), values.end(), [&](const auto& entry) { return entry.first == key; });
+    const auto present =
+        std::find_if(values.begin(), values.end(), [&](const auto& entry) { return entry.first == key; });
     if (present != values.end()) {
         present->second = std::move(value);
     } else if (values.size() < Params::MaxParameterCount) {
         values.emplace_back(key, std::move(value));
     } else {
-        engine::Log::Error("You cannot set more than {} {} values for event parameters.", Params::MaxParameterCount, typeName);
+        engine::Log::Error("You cannot set more than {} {} values for event parameters.", Params::MaxParameterCount,
+                           typeName);
     }
 }
 

@@ -71,7 +71,8 @@ void Bind(std::unique_ptr<IOlvendStorage> model, bool autoClaim) {
 
 void Upload() {
     if (!binding->model) return;
-    Copy next{std::max(binding->remote.revision, Store::GetInt(RevisionKey)) + 1, Json::Parse(binding->model->ToJson())};
+    Copy next{std::max(binding->remote.revision, Store::GetInt(RevisionKey)) + 1,
+              Json::Parse(binding->model->ToJson())};
     if (next.data == binding->remote.data) return;
     if (!Paths::WriteFile(Paths::Data() / FileName, ToJson(next))) {
         OlvendLog::LogError(Tag, "The remote copy could not be written");

@@ -40,7 +40,8 @@ void SaveToFile(std::string_view filename, std::string_view text) {
 
 std::optional<std::string> ReadFromFile(std::string_view filename) {
     std::optional<std::string> text = Paths::ReadFile(Paths::Data() / filename);
-    OlvendLog::Log(Tag, text ? fmt::format("Read '{}': {}", filename, Preview(*text)) : fmt::format("File not found: {}", filename));
+    OlvendLog::Log(Tag, text ? fmt::format("Read '{}': {}", filename, Preview(*text))
+                             : fmt::format("File not found: {}", filename));
     return text;
 }
 

@@ -1,6 +1,6 @@
 #include "game/foundation/analytics/AnalyticsManager.h"
 
-#include "game/board/fabrics/KnotManager.h"
+#include "game/Game.h"
 #include "game/foundation/save/PlayerData.h"
 #include "services/publisher/BrevandEventUtils.h"
 #include "services/publisher/Olvend.h"
@@ -28,8 +28,8 @@ int RainbowYarnStepAtLevelStart() {
 }
 
 int RainbowFabricCount() {
-    const Ref<KnotManager> knots = KnotManager::Instance();
-    return knots ? knots->GetTotalRainbowFabricCount() : 0;
+    // TODO(board): KnotManager::GetTotalRainbowFabricCount().
+    return 0;
 }
 
 void AddLoopAndEventParameters(Params& parameters) {
@@ -100,7 +100,8 @@ void AnalyticsManager::TryResult(int level, double originalId, std::string_view 
 }
 
 void AnalyticsManager::IAPItemTapped(std::string_view itemName, std::string_view source) {
-    Event("iap_item_tapped", PlayerData::Level.Get() + 1, Params::New().Set("item_name", itemName).Set("source", source));
+    Event("iap_item_tapped", PlayerData::Level.Get() + 1,
+          Params::New().Set("item_name", itemName).Set("source", source));
 }
 
 void AnalyticsManager::AdjustEvent(std::string_view adjustEventToken, const Purchase& product) {

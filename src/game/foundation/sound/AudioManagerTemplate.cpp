@@ -14,7 +14,8 @@ Sound Effect(AudioName name) {
 
 Sound Track(MusicName track) {
     const std::string name = AudioName(track).text;
-    return {.name = name, .clip = name, .volume = MusicVolume, .loop = true, .playOnAwake = track == MusicName::BgMusic};
+    return {
+        .name = name, .clip = name, .volume = MusicVolume, .loop = true, .playOnAwake = track == MusicName::BgMusic};
 }
 
 }  // namespace

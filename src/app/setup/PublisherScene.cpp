@@ -1,0 +1,52 @@
+#include "app/setup/PublisherScene.h"
+
+#include "backend/Backend.h"
+#include "engine/core/Paths.h"
+#include "engine/host/App.h"
+#include "engine/net/Http.h"
+#include "game/foundation/time/ServerTimeProvider.h"
+#include "services/publisher/Publisher.h"
+
+namespace vintral {
+
+using OlvendSDK::RemoteConfig;
+
+namespace {
+
+constexpr float LogoSeconds = 0.9f;
+
+RemoteConfig::Variables ReadConfiguration(const LaunchOptions& options) {
+    if (options.configuration) return *options.configuration;
+    return RemoteConfig::ReadFile(RemoteConfigFile(options));
+}
+
+std::string ConnectBackend(const LaunchOptions& options) {
+    const std::string& url = options.backendUrl;
+    if (!url.empty()) return url.substr(0, url.find_last_not_of('/') + 1);
+    http::Embed(backend::EmbeddedUrl, backend::Handle);
+    return backend::EmbeddedUrl;
+}
+
+}  // namespace
+
+std::filesystem::path RemoteConfigFile(const LaunchOptions& options) {
+    return options.remoteConfig.empty() ? Paths::Asset("config/remote_config.json") : options.remoteConfig;
+}
+
+std::function<void(Node& root)> PreparePublisherScene(const LaunchOptions& options) {
+    RemoteConfig::Variables account = RemoteConfig::ReadFile(Paths::Asset("config/publisher.json"));
+    const OlvendSDK::PublisherSettings settings{
+        .configuration = ReadConfiguration(options),
+        .gameId = account["gameId"],
+        .gameSecret = account["gameSecret"],
+        .logoSeconds = App::IsHeadless() ? 0 : LogoSeconds,
+        // Timed features ask for the server's time only once, when they start.
+        .isGameReady = [] { return ServerTimeProvider::Instance()->HasAsked(); },
+    };
+    return [settings, backendUrl = ConnectBackend(options)](Node& root) {
+        InstallServerTime(root, backendUrl);
+        OlvendSDK::InstallPublisher(root, settings);
+    };
+}
+
+}  // namespace vintral
