@@ -49,8 +49,7 @@ public:
     MeshRef Build() const;
 
 private:
-    void ReverseWinding();
-    Vec3 FaceNormal(size_t firstIndex) const;
+    void ReverseWinding(size_t firstIndex = 0);
 
     Mesh _mesh;
 };

@@ -36,23 +36,15 @@ void Start();
 void Stop();
 bool IsStarted();
 
-enum class Stage {
-    World,   ///< for each camera, after its meshes and before its particles: depth-tested, depth not written
-    Screen,  ///< once, over the finished world: no depth test, and only the view's `size` means anything
-};
-
-/// A pass starts with its target bound, the viewport set, premultiplied blending on, a clear stencil, and no culling
-/// or scissor. It may leave the state as it likes. Adding one again is harmless; it stays for the life of the process.
-using Pass = void (*)(const View& view);
-void AddPass(Stage stage, Pass pass);
-
 /// Draws a frame of Screen::Size into the renderer's own picture.
 FrameStats DrawFrame();
 /// Copies that picture into the window, with its bottom left at `origin` and margins round it.
 void Present(Vec2i origin, Vec2i windowSize);
 Pixels ReadPixels();
+/// Waits until the device has done all that it was given.
+void Finish();
 
-/// What a camera with a `targetSize` drew this frame (premultiplied, bottom row first), or null. For passes.
+/// What a camera with a `targetSize` drew this frame (premultiplied, bottom row first), or null.
 const gl::Texture* TextureOf(const Camera& camera);
 
 }  // namespace Renderer

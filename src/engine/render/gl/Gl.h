@@ -43,6 +43,14 @@ public:
     Handle& operator=(Handle&& other) noexcept;
     ~Handle();
 
+    /// From one of GL's pairs of functions, as `Generate<glGenBuffers, glDeleteBuffers>()`.
+    template <auto Make, auto Delete>
+    static Handle Generate() {
+        uint32_t id = 0;
+        Make(1, &id);
+        return {id, [](uint32_t name) { Delete(1, &name); }};
+    }
+
     uint32_t Id() const { return _id; }
 
 private:

@@ -1,0 +1,114 @@
+#include "engine/host/Capture.h"
+
+#include <chrono>
+#include <stdexcept>
+
+#include <SDL_image.h>
+#include <webp/encode.h>
+#include <webp/mux.h>
+
+#include "engine/core/Paths.h"
+#include "engine/host/GlWindow.h"
+
+namespace engine {
+namespace {
+
+constexpr float ClipQuality = 82;
+/// Of 0..6: quick, and within a tenth of the smallest file.
+constexpr int ClipEffort = 3;
+
+void EnsureGraphics() {
+    if (Renderer::IsStarted()) return;
+    struct Offscreen {
+        VideoSystem video{VideoSystem::Kind::Offscreen};
+        GlWindow window{video, "", {16, 16}};
+    };
+    // Never destroyed: by the time statics go, the driver may have shut itself down.
+    [[maybe_unused]] static const Offscreen* volatile offscreen = new Offscreen;
+}
+
+[[noreturn]] void FailToWrite(const std::filesystem::path& file) {
+    throw std::runtime_error("Cannot write " + file.string());
+}
+
+int Milliseconds(double seconds) {
+    return RoundToInt(seconds * 1000);
+}
+
+}  // namespace
+
+Pixels CaptureFrame() {
+    EnsureGraphics();
+    Renderer::DrawFrame();
+    return Renderer::ReadPixels();
+}
+
+void SaveScreenshot(const std::filesystem::path& file) {
+    Pixels pixels = CaptureFrame();
+    std::error_code ignored;
+    std::filesystem::create_directories(file.parent_path(), ignored);
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.rgba.data(), pixels.size.x, pixels.size.y, 32, pixels.size.x * 4,
+                                           SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) FailToWrite(file);
+}
+
+FrameStats MeasureFrame() {
+    EnsureGraphics();
+    const auto start = std::chrono::steady_clock::now();
+    FrameStats stats = Renderer::DrawFrame();
+    Renderer::Finish();
+    stats.milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return stats;
+}
+
+struct ClipRecorder::Encoder {
+    explicit Encoder(Vec2i size) : animation(WebPAnimEncoderNew(size.x, size.y, nullptr)) {
+        if (!animation || !WebPConfigPreset(&config, WEBP_PRESET_DRAWING, ClipQuality)) {
+            throw std::runtime_error("Cannot start a WebP encoder");
+        }
+        config.method = ClipEffort;
+    }
+    ~Encoder() { WebPAnimEncoderDelete(animation); }
+
+    WebPAnimEncoder* animation;
+    WebPConfig config;
+};
+
+ClipRecorder::ClipRecorder(std::optional<Rect> crop) : _crop(crop) {}
+
+ClipRecorder::~ClipRecorder() = default;
+
+void ClipRecorder::AddFrame(float seconds) {
+    Pixels pixels = CaptureFrame();
+    if (_crop) {
+        const Vec2 whole = pixels.size;
+        pixels = pixels.Cropped(glm::round(_crop->min * whole), glm::round(_crop->Size() * whole));
+    }
+    if (!_encoder) _encoder = std::make_unique<Encoder>(pixels.size);
+
+    WebPPicture picture;
+    bool added = WebPPictureInit(&picture);
+    picture.use_argb = 1;
+    picture.width = pixels.size.x;
+    picture.height = pixels.size.y;
+    added = added && WebPPictureImportRGBX(&picture, pixels.rgba.data(), pixels.size.x * 4) &&
+            WebPAnimEncoderAdd(_encoder->animation, &picture, Milliseconds(_seconds), &_encoder->config);
+    WebPPictureFree(&picture);
+    if (!added) throw std::runtime_error("Cannot add a frame to the clip");
+    _seconds += seconds;
+}
+
+void ClipRecorder::Save(const std::filesystem::path& file) {
+    const std::unique_ptr<Encoder> encoder = std::move(_encoder);
+    const int end = Milliseconds(std::exchange(_seconds, 0));
+    WebPData data{};
+    const bool saved = encoder && WebPAnimEncoderAdd(encoder->animation, nullptr, end, nullptr) &&
+                       WebPAnimEncoderAssemble(encoder->animation, &data) &&
+                       Paths::WriteFile(file, {reinterpret_cast<const char*>(data.bytes), data.size});
+    WebPDataClear(&data);
+    if (!saved) FailToWrite(file);
+}
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+#include "engine/host/GlWindow.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include "engine/core/StartupError.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+namespace {
+
+[[noreturn]] void FailForGraphics(const std::string& reason) {
+    throw StartupError(fmt::format(
+        "OpenGL ES 3.0 is not available ({}). Install your graphics driver, or run scripts/setup for a software one.",
+        reason));
+}
+
+/// With no display SDL quietly falls back on a driver that shows nothing.
+bool ShowsWindows() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return SDL_getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy" && driver != "evdev");
+}
+
+}  // namespace
+
+VideoSystem::VideoSystem(Kind kind) {
+    if (kind == Kind::Offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+
+    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (started && (kind == Kind::Offscreen || ShowsWindows())) return;
+    if (kind == Kind::Offscreen) FailForGraphics(SDL_GetError());
+    if (started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw StartupError("There is no display to open a window on. Start the game from a desktop, or set DISPLAY.");
+}
+
+VideoSystem::~VideoSystem() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+GlWindow::GlWindow(const VideoSystem&, const std::string& title, Vec2i size) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    // The window only receives finished pictures.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
+    if (_window) _context = SDL_GL_CreateContext(_window);
+    if (!_context) {
+        const std::string reason = SDL_GetError();
+        if (_window) SDL_DestroyWindow(_window);
+        FailForGraphics(reason);
+    }
+    Renderer::Start();
+}
+
+GlWindow::~GlWindow() {
+    Renderer::Stop();
+    SDL_GL_DeleteContext(_context);
+    SDL_DestroyWindow(_window);
+}
+
+}  // namespace engine

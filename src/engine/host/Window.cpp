@@ -1,0 +1,185 @@
+#include "engine/host/Window.h"
+
+#include <chrono>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/core/Fault.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/host/App.h"
+#include "engine/host/GlWindow.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+namespace {
+
+constexpr Vec2i SmallestSize{225, 400};
+constexpr Vec2i FallbackSize{540, 960};
+constexpr float ShareOfDisplay = 0.9f;
+/// A machine that needs more steps than this for one frame runs the game slower instead of never drawing.
+constexpr int MostStepsPerFrame = 6;
+/// A frame this close to a step counts as one, so that a 60 Hz display gets exactly one step for each frame.
+constexpr double StepTolerance = 0.002;
+constexpr int MinimizedWaitMilliseconds = 250;
+
+/// Unlike the steady clock, this one runs on while the machine sleeps.
+double WallSeconds() {
+    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+Vec2i FittedToDisplay() {
+    SDL_Rect display;
+    if (SDL_GetDisplayUsableBounds(0, &display) != 0) return FallbackSize;
+    const int unit = int(std::min(float(display.h) / 16, float(display.w) / 9) * ShareOfDisplay);
+    return Vec2i(9, 16) * unit;
+}
+
+}  // namespace
+
+PictureArea PictureArea::Fit(Vec2i windowSize) {
+    const Vec2i limit{windowSize.y * 3 / 4, windowSize.x * 20 / 9};
+    const Vec2i size = glm::max(glm::min(windowSize, limit), Vec2i(1));
+    return {(windowSize - size) / 2, size};
+}
+
+class Window::Host {
+public:
+    explicit Host(const WindowSettings& settings)
+        : _window(_video, settings.title, settings.size ? *settings.size : FittedToDisplay()) {
+        SDL_SetWindowMinimumSize(_window.Native(), SmallestSize.x, SmallestSize.y);
+        if (!settings.icon.empty()) SetIcon(settings.icon);
+        SDL_GL_SetSwapInterval(1);
+        SDL_ShowWindow(_window.Native());
+    }
+
+    PictureArea Area() const { return PictureArea::Fit(PixelSize()); }
+
+    void Run(App& app) {
+        _lastTime = WallSeconds();
+        while (!App::IsQuitRequested()) {
+            for (SDL_Event event; SDL_PollEvent(&event);) Handle(event, app);
+            if (_minimized) {
+                SDL_WaitEventTimeout(nullptr, MinimizedWaitMilliseconds);
+                Time::Skip(TakeElapsed());
+            } else {
+                RunFrame(app);
+            }
+        }
+        app.Quit();
+    }
+
+private:
+    void SetIcon(const std::filesystem::path& file) const {
+        SDL_Surface* icon = IMG_Load(file.c_str());
+        if (!icon) return Log::Warning("[Window] Cannot read the icon {}.", file.string());
+        SDL_SetWindowIcon(_window.Native(), icon);
+        SDL_FreeSurface(icon);
+    }
+
+    Vec2i PixelSize() const {
+        Vec2i size;
+        SDL_GL_GetDrawableSize(_window.Native(), &size.x, &size.y);
+        return size;
+    }
+
+    /// Events are in points from the top left; on a dense display a point is several pixels.
+    Vec2 ToScreen(int x, int y) const {
+        Vec2i points;
+        SDL_GetWindowSize(_window.Native(), &points.x, &points.y);
+        const Vec2 fromBottomLeft(float(x) + 0.5f, float(points.y - y) - 0.5f);
+        return fromBottomLeft * Vec2(PixelSize()) / Vec2(points) - Vec2(Area().origin);
+    }
+
+    /// SDL reports the first finger as the left mouse button, and the game uses no other.
+    void Handle(const SDL_Event& event, App& app) {
+        switch (event.type) {
+        case SDL_QUIT:
+            return App::RequestQuit();
+        case SDL_WINDOWEVENT:
+            return HandleWindow(event.window, app);
+        case SDL_MOUSEMOTION:
+            return Input::QueueMove(ToScreen(event.motion.x, event.motion.y));
+        case SDL_MOUSEWHEEL:
+            return Input::QueueWheel(event.wheel.preciseY);
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            return HandleButton(event.button);
+        }
+    }
+
+    void HandleButton(const SDL_MouseButtonEvent& event) {
+        if (event.button != SDL_BUTTON_LEFT) return;
+        const Vec2 position = ToScreen(event.x, event.y);
+        if (event.state == SDL_RELEASED) {
+            if (std::exchange(_pressed, false)) Input::QueueRelease(position);
+        } else if (Rect{{}, Area().size}.Contains(position)) {
+            _pressed = true;
+            Input::QueuePress(position);
+        }
+    }
+
+    void HandleWindow(const SDL_WindowEvent& event, App& app) {
+        switch (event.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            return app.SetFocused(event.event == SDL_WINDOWEVENT_FOCUS_GAINED);
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            _minimized = event.event == SDL_WINDOWEVENT_MINIMIZED;
+            return app.SetPaused(_minimized);
+        }
+    }
+
+    double TakeElapsed() {
+        const double now = WallSeconds();
+        return std::max(now - std::exchange(_lastTime, now), 0.0);
+    }
+
+    int TakeDueSteps() {
+        _owed += TakeElapsed();
+        const double due = std::floor((_owed + StepTolerance) / Time::StepSeconds);
+        _owed -= due * Time::StepSeconds;
+        if (due > MostStepsPerFrame) Time::Skip((due - MostStepsPerFrame) * Time::StepSeconds);
+        return int(std::min<double>(due, MostStepsPerFrame));
+    }
+
+    void RunFrame(App& app) {
+        const int steps = TakeDueSteps();
+        if (steps <= 0) return SDL_Delay(1);
+        const PictureArea area = Area();
+        if (area.size != Screen::Size()) Screen::SetSize(area.size);
+        for (int step = 0; step < steps; ++step) app.Step();
+        Guarded([&] {
+            Renderer::DrawFrame();
+            Renderer::Present(area.origin, PixelSize());
+            SDL_GL_SwapWindow(_window.Native());
+        });
+    }
+
+    VideoSystem _video{VideoSystem::Kind::Display};
+    GlWindow _window;
+    double _lastTime = 0;
+    /// Real time that no step has covered yet.
+    double _owed = 0;
+    bool _minimized = false;
+    bool _pressed = false;
+};
+
+Window::Window(const WindowSettings& settings) : _host(std::make_unique<Host>(settings)) {}
+
+Window::~Window() = default;
+
+Vec2i Window::PictureSize() const {
+    return _host->Area().size;
+}
+
+void Window::Run(App& app) {
+    _host->Run(app);
+}
+
+}  // namespace engine

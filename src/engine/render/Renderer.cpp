@@ -1,0 +1,149 @@
+#include "engine/render/Renderer.h"
+
+#include <map>
+#include <optional>
+
+#include <GLES3/gl3.h>
+#include <glm/ext/matrix_clip_space.hpp>
+
+#include "engine/core/Screen.h"
+#include "engine/render/gl/RenderTarget.h"
+#include "engine/render/gl/WorldPass.h"
+#include "engine/render/paint/Painter.h"
+#include "engine/render/paint/WorldGraphic.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Canvas.h"
+
+namespace engine {
+namespace {
+
+constexpr Color MarginColor = Color::Hex(0x1d1033);
+
+struct Pictures {
+    std::optional<gl::RenderTarget> screen;
+    /// By the id of their camera.
+    std::map<uint64_t, gl::RenderTarget> textures;
+};
+
+// It follows the context, which outlives the app, so it is no Static.
+bool started = false;
+
+void DrawCanvases(ui::Pass pass) {
+    const Rect canvas = ui::CanvasRect();
+    Painter painter(glm::ortho(canvas.min.x, canvas.max.x, canvas.min.y, canvas.max.y, -1e5f, 1e5f));
+    ui::Draw(painter, pass);
+}
+
+void DrawCamera(const Camera& camera, const gl::RenderTarget& target) {
+    auto& world = gl::PerContext<gl::WorldPass>();
+    const DrawList list(camera.CurrentView());
+    // With no meshes there are no edges to smooth.
+    const bool isFlat = list.Batches().empty();
+    isFlat ? target.BeginFlat(camera.background) : target.BeginWorld(camera.background);
+    if (camera.DrawsToScreen()) DrawCanvases(ui::Pass::BehindWorld);
+    world.DrawScenery(list);
+    WorldGraphic::PaintAll(list.CurrentView().viewProjection, camera.node.Rotation(), camera.layerMask);
+    world.DrawEffects(list);
+    if (!isFlat) target.EndWorld();
+    if (camera.postProcessing) world.DrawVignette();
+}
+
+void DrawTextureCameras(Pictures& pictures) {
+    auto previous = std::exchange(pictures.textures, {});
+    for (const auto& camera : Scenes::FindAll<Camera>()) {
+        if (!camera->IsEnabled() || camera->DrawsToScreen()) continue;
+        const uint64_t id = camera.Life().Id();
+        if (auto kept = previous.extract(id); kept && kept.mapped().Size() == camera->targetSize) {
+            pictures.textures.insert(std::move(kept));
+        }
+        DrawCamera(*camera, pictures.textures.try_emplace(id, camera->targetSize).first->second);
+    }
+}
+
+}  // namespace
+
+Color Pixels::At(int x, int y) const {
+    const auto channel = [&](int index) { return float(rgba.at(size_t(y * size.x + x) * 4 + index)) / 255; };
+    return {channel(0), channel(1), channel(2), channel(3)};
+}
+
+Pixels Pixels::Cropped(Vec2i topLeft, Vec2i cropSize) const {
+    topLeft = glm::clamp(topLeft, Vec2i(0), size - 1);
+    Pixels result{glm::clamp(cropSize, Vec2i(1), size - topLeft), {}};
+    for (int y = 0; y < result.size.y; ++y) {
+        const auto row = rgba.begin() + ((topLeft.y + y) * size.x + topLeft.x) * 4;
+        result.rgba.insert(result.rgba.end(), row, row + result.size.x * 4);
+    }
+    return result;
+}
+
+void Renderer::Start() {
+    started = true;
+    glDisable(GL_DITHER);
+}
+
+void Renderer::Stop() {
+    gl::EndContext();
+    started = false;
+}
+
+bool Renderer::IsStarted() {
+    return started;
+}
+
+FrameStats Renderer::DrawFrame() {
+    auto& pictures = gl::PerContext<Pictures>();
+    if (!pictures.screen || pictures.screen->Size() != Screen::Size()) pictures.screen.emplace(Screen::Size());
+
+    DrawTextureCameras(pictures);
+    if (const Ref<Camera> camera = Camera::Main()) {
+        DrawCamera(*camera, *pictures.screen);
+    } else {
+        pictures.screen->BeginFlat(MarginColor);
+        DrawCanvases(ui::Pass::BehindWorld);
+    }
+    DrawCanvases(ui::Pass::OverWorld);
+
+    gl::PerContext<gl::WorldPass>().ForgetDeadMeshes();
+    const gl::DrawCounts counts = gl::TakeDrawCounts();
+    return {counts.calls, counts.triangles};
+}
+
+void Renderer::Present(Vec2i origin, Vec2i windowSize) {
+    const gl::RenderTarget& screen = gl::PerContext<Pictures>().screen.value();
+    const Vec2i size = screen.Size();
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    if (size != windowSize) {
+        glClearColor(MarginColor.r, MarginColor.g, MarginColor.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    screen.BindForReading();
+    const Vec2i end = origin + size;
+    glBlitFramebuffer(0, 0, size.x, size.y, origin.x, origin.y, end.x, end.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+Pixels Renderer::ReadPixels() {
+    const gl::RenderTarget& screen = gl::PerContext<Pictures>().screen.value();
+    Pixels pixels{screen.Size(), {}};
+    const ptrdiff_t stride = pixels.size.x * 4;
+    pixels.rgba.resize(stride * pixels.size.y);
+    screen.BindForReading();
+    glReadPixels(0, 0, pixels.size.x, pixels.size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.rgba.data());
+    for (int y = 0; y < pixels.size.y / 2; ++y) {
+        const auto row = pixels.rgba.begin() + y * stride;
+        std::swap_ranges(row, row + stride, pixels.rgba.end() - (y + 1) * stride);
+    }
+    return pixels;
+}
+
+void Renderer::Finish() {
+    glFinish();
+}
+
+const gl::Texture* Renderer::TextureOf(const Camera& camera) {
+    const auto& textures = gl::PerContext<Pictures>().textures;
+    const auto found = textures.find(camera.Life().Id());
+    return found == textures.end() ? nullptr : &found->second.Picture();
+}
+
+}  // namespace engine

@@ -1,0 +1,111 @@
+#include "engine/render/gl/Shaders.h"
+
+namespace engine::gl {
+namespace {
+
+constexpr const char* DecalVertexSource = R"(
+layout(location = 0) in vec4 centerAndShape;
+layout(location = 1) in vec4 halfXAndRadius;
+layout(location = 2) in vec4 halfYAndSoftness;
+layout(location = 3) in vec4 color;
+
+uniform mat4 viewProjection;
+
+out vec2 vPlace;
+flat out vec4 vColor;
+flat out vec4 vBox;
+flat out int vShape;
+
+void main() {
+    // Two triangles: the corners 0 1 2 and 3 2 1.
+    int corner = gl_VertexID < 4 ? gl_VertexID : 6 - gl_VertexID;
+    vPlace = vec2(corner & 1, corner >> 1) * 2.0 - 1.0;
+    vColor = color;
+    vBox = vec4(length(halfXAndRadius.xyz), length(halfYAndSoftness.xyz), halfXAndRadius.w, halfYAndSoftness.w);
+    vShape = int(centerAndShape.w);
+    vec3 world = centerAndShape.xyz + halfXAndRadius.xyz * vPlace.x + halfYAndSoftness.xyz * vPlace.y;
+    gl_Position = viewProjection * vec4(world, 1.0);
+}
+)";
+
+constexpr const char* ShadowFragmentSource = R"(
+in vec2 vPlace;
+flat in vec4 vColor;
+flat in vec4 vBox;  // half size, corner radius, softness
+out vec4 result;
+
+void main() {
+    vec2 q = (abs(vPlace) - 1.0) * vBox.xy + vBox.z;
+    float inside = vBox.z - length(max(q, 0.0)) - min(max(q.x, q.y), 0.0);
+    result = vec4(vColor.rgb, 1.0) * (vColor.a * smoothstep(0.0, vBox.w, inside));
+}
+)";
+
+// The cases are in the order of ParticleShape.
+constexpr const char* ParticleFragmentSource = R"(
+in vec2 vPlace;
+flat in vec4 vColor;
+flat in int vShape;
+out vec4 result;
+
+float StarEdge(vec2 p) {
+    float angle = abs(mod(atan(p.x, p.y) + 0.6283, 1.2566) - 0.6283);
+    return 0.38 - length(p) * dot(vec2(cos(angle), sin(angle)), vec2(0.41, 0.91 * 0.8));
+}
+
+void main() {
+    vec2 p = vPlace;
+    vec2 a = abs(p);
+    float r = length(p);
+    float blur = fwidth(p.x) + fwidth(p.y);
+    vec3 color = vColor.rgb;
+    float inside;
+    switch (vShape) {
+    case 0: inside = 1.0 - r; break;
+    case 1: inside = max(1.0 - r, 0.0); inside *= inside; blur = 0.8; break;
+    case 2: inside = 0.9 + 0.1 * cos(6.0 * atan(p.y, p.x + 1e-5)) - r; blur += 0.2; color *= 1.0 - 0.1 * r * r; break;
+    case 3: inside = 1.0 - sqrt(a.x) - sqrt(a.y); color = mix(color, vec3(1.0), max(1.0 - r * 3.0, 0.0)); break;
+    case 4: inside = StarEdge(p + 1e-5) * 1.5; break;
+    case 5: inside = min(1.0 - a.x, 0.6 - a.y); break;
+    case 6: inside = min(0.7 + p.y, 0.4 - a.x * 0.9 - p.y * 0.42); color *= p.x > 0.0 ? 0.88 : 1.0; break;
+    default: inside = 0.09 - abs(r - 0.9); break;
+    }
+    result = vec4(color, 1.0) * (vColor.a * clamp(inside / blur, 0.0, 1.0));
+}
+)";
+
+constexpr const char* VignetteVertexSource = R"(
+out vec2 vPlace;
+
+void main() {
+    vPlace = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 4.0 - 1.0;
+    gl_Position = vec4(vPlace, 0.0, 1.0);
+}
+)";
+
+constexpr const char* VignetteFragmentSource = R"(
+in vec2 vPlace;
+out vec4 result;
+
+void main() {
+    float far = dot(vPlace, vPlace) * 0.5;
+    float shade = far * far * 0.4;
+    result = vec4(vec3(0.07, 0.045, 0.015) * (1.0 - far) + vec3(0.11, 0.06, 0.2) * shade, shade);
+}
+)";
+
+struct EffectPrograms {
+    Program shadow{DecalVertexSource, ShadowFragmentSource};
+    Program particle{DecalVertexSource, ParticleFragmentSource};
+    Program vignette{VignetteVertexSource, VignetteFragmentSource};
+};
+
+}  // namespace
+
+const Program& ShadowProgram() { return PerContext<EffectPrograms>().shadow; }
+
+const Program& ParticleProgram() { return PerContext<EffectPrograms>().particle; }
+
+const Program& VignetteProgram() { return PerContext<EffectPrograms>().vignette; }
+
+}  // namespace engine::gl
