@@ -97,17 +97,12 @@ private:
     /// SDL reports the first finger as the left mouse button, and the game uses no other.
     void Handle(const SDL_Event& event, App& app) {
         switch (event.type) {
-        case SDL_QUIT:
-            return App::RequestQuit();
-        case SDL_WINDOWEVENT:
-            return HandleWindow(event.window, app);
-        case SDL_MOUSEMOTION:
-            return Input::QueueMove(ToScreen(event.motion.x, event.motion.y));
-        case SDL_MOUSEWHEEL:
-            return Input::QueueWheel(event.wheel.preciseY);
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-            return HandleButton(event.button);
+            case SDL_QUIT: return App::RequestQuit();
+            case SDL_WINDOWEVENT: return HandleWindow(event.window, app);
+            case SDL_MOUSEMOTION: return Input::QueueMove(ToScreen(event.motion.x, event.motion.y));
+            case SDL_MOUSEWHEEL: return Input::QueueWheel(event.wheel.preciseY);
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: return HandleButton(event.button);
         }
     }
 
@@ -124,14 +119,13 @@ private:
 
     void HandleWindow(const SDL_WindowEvent& event, App& app) {
         switch (event.event) {
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
-        case SDL_WINDOWEVENT_FOCUS_LOST:
-            return app.SetFocused(event.event == SDL_WINDOWEVENT_FOCUS_GAINED);
-        case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_MAXIMIZED:
-            _minimized = event.event == SDL_WINDOWEVENT_MINIMIZED;
-            return app.SetPaused(_minimized);
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+            case SDL_WINDOWEVENT_FOCUS_LOST: return app.SetFocused(event.event == SDL_WINDOWEVENT_FOCUS_GAINED);
+            case SDL_WINDOWEVENT_MINIMIZED:
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_MAXIMIZED:
+                _minimized = event.event == SDL_WINDOWEVENT_MINIMIZED;
+                return app.SetPaused(_minimized);
         }
     }
 

@@ -31,7 +31,16 @@ std::pair<uint32_t, uint32_t> IndexRange(const Mesh& mesh, size_t slot, bool isL
 MeshInstance InstanceOf(const Material& m, const Mat4& world, float blend) {
     const Mat4 rows = glm::transpose(world);
     const Vec3 accent{m.accent.r, m.accent.g, m.accent.b};
-    return {{rows[0], rows[1], rows[2]}, m.color, accent, m.relief, m.tiling, m.offset, m.gloss, m.glow, m.outlineWidth, blend};
+    return {{rows[0], rows[1], rows[2]},
+            m.color,
+            accent,
+            m.relief,
+            m.tiling,
+            m.offset,
+            m.gloss,
+            m.glow,
+            m.outlineWidth,
+            blend};
 }
 
 }  // namespace
@@ -55,8 +64,17 @@ void DrawList::AddMesh(const MeshRef& mesh, std::span<const Material> materials,
         if (material.color.a <= 0) continue;
         const bool isLast = slot + 1 == materials.size() || isOutline(materials[slot + 1]);
         const auto [first, count] = IndexRange(*mesh, isOutline(material) ? SIZE_MAX : slot, isLast);
-        const BatchKind kind{mesh.get(), first, count, shape, QueueOf(material), material.shading, material.pattern,
-                             material.stencil, material.rainbow, mirrored, outlined};
+        const BatchKind kind{mesh.get(),
+                             first,
+                             count,
+                             shape,
+                             QueueOf(material),
+                             material.shading,
+                             material.pattern,
+                             material.stencil,
+                             material.rainbow,
+                             mirrored,
+                             outlined};
         BatchOf(kind, mesh).instances.push_back(InstanceOf(material, world, blend.amount));
     }
 }
@@ -81,7 +99,8 @@ Batch& DrawList::BatchOf(const BatchKind& kind, const MeshRef& mesh) {
 /// be exact, but would cost a call for each ice cube.
 void DrawList::Sort() {
     const auto nearness = [&](const MeshInstance& instance) {
-        return -glm::dot(Vec3(instance.worldRows[0].w, instance.worldRows[1].w, instance.worldRows[2].w), _view.forward);
+        return -glm::dot(Vec3(instance.worldRows[0].w, instance.worldRows[1].w, instance.worldRows[2].w),
+                         _view.forward);
     };
     for (Batch& batch : _batches) {
         if (batch.kind.queue >= Queue::Transparent) SortBy(batch.instances, nearness);

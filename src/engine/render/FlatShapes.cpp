@@ -58,7 +58,8 @@ void AddBevel(Section& section, float centerInset, float centerY, float radius, 
     if (radius <= 0) steps = 1;
     for (int step = 0; step <= steps; ++step) {
         const float angle = fromAngle + 90 * float(step) / float(steps);
-        section.push_back({centerInset - radius * std::cos(Radians(angle)), centerY + radius * std::sin(Radians(angle)), angle});
+        section.push_back(
+            {centerInset - radius * std::cos(Radians(angle)), centerY + radius * std::sin(Radians(angle)), angle});
     }
 }
 
@@ -71,7 +72,8 @@ MeshBuilder Walls(const Outline& outline, const Section& section) {
             const Vec2 place = corner.point - corner.mitre * level.inset;
             const Vec2 side = outward * std::cos(Radians(level.angle));
             const float drop = section.back().y - level.y;
-            mesh.AddVertex({{place.x, level.y, place.y}, {side.x, std::sin(Radians(level.angle)), side.y}, place + side * drop});
+            mesh.AddVertex(
+                {{place.x, level.y, place.y}, {side.x, std::sin(Radians(level.angle)), side.y}, place + side * drop});
             ++columns;
         };
         for (size_t i = 0; i <= outline.size(); ++i) {
@@ -88,8 +90,8 @@ bool IsEar(const Outline& outline, const std::vector<uint32_t>& left, uint32_t a
         return Cross(outline[to] - outline[from], outline[point] - outline[from]) >= 0;
     };
     return isLeftOf(a, b, c) && std::none_of(left.begin(), left.end(), [&](uint32_t p) {
-        return p != a && p != b && p != c && isLeftOf(a, b, p) && isLeftOf(b, c, p) && isLeftOf(c, a, p);
-    });
+               return p != a && p != b && p != c && isLeftOf(a, b, p) && isLeftOf(b, c, p) && isLeftOf(c, a, p);
+           });
 }
 
 /// The face inside a tidied outline, cut into triangles ear by ear.

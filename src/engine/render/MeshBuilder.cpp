@@ -76,7 +76,8 @@ MeshBuilder& MeshBuilder::Scale(Vec3 factors) {
 MeshBuilder& MeshBuilder::Transform(const Mat4& matrix) {
     const Mat3 basis(matrix);
     const bool mirrors = glm::determinant(basis) < 0;
-    const Mat3 cofactors(glm::cross(basis[1], basis[2]), glm::cross(basis[2], basis[0]), glm::cross(basis[0], basis[1]));
+    const Mat3 cofactors(glm::cross(basis[1], basis[2]), glm::cross(basis[2], basis[0]),
+                         glm::cross(basis[0], basis[1]));
     ForEachPoint(_mesh, [&](Vec3& position, Vec3& normal) {
         position = matrix * Vec4(position, 1);
         normal = Direction(cofactors * (mirrors ? -normal : normal), normal);

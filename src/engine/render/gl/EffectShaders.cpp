@@ -102,10 +102,16 @@ struct EffectPrograms {
 
 }  // namespace
 
-const Program& ShadowProgram() { return PerContext<EffectPrograms>().shadow; }
+const Program& ShadowProgram() {
+    return PerContext<EffectPrograms>().shadow;
+}
 
-const Program& ParticleProgram() { return PerContext<EffectPrograms>().particle; }
+const Program& ParticleProgram() {
+    return PerContext<EffectPrograms>().particle;
+}
 
-const Program& VignetteProgram() { return PerContext<EffectPrograms>().vignette; }
+const Program& VignetteProgram() {
+    return PerContext<EffectPrograms>().vignette;
+}
 
 }  // namespace engine::gl

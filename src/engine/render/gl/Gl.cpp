@@ -91,19 +91,33 @@ Program::Program(std::string_view vertexSource, std::string_view fragmentSource)
     }
 }
 
-void Program::Use() const { glUseProgram(_handle.Id()); }
+void Program::Use() const {
+    glUseProgram(_handle.Id());
+}
 
-void Program::Set(const char* name, int value) const { glUniform1i(Location(_handle, name), value); }
+void Program::Set(const char* name, int value) const {
+    glUniform1i(Location(_handle, name), value);
+}
 
-void Program::Set(const char* name, float value) const { glUniform1f(Location(_handle, name), value); }
+void Program::Set(const char* name, float value) const {
+    glUniform1f(Location(_handle, name), value);
+}
 
-void Program::Set(const char* name, Vec2 value) const { glUniform2fv(Location(_handle, name), 1, &value.x); }
+void Program::Set(const char* name, Vec2 value) const {
+    glUniform2fv(Location(_handle, name), 1, &value.x);
+}
 
-void Program::Set(const char* name, Vec3 value) const { glUniform3fv(Location(_handle, name), 1, &value.x); }
+void Program::Set(const char* name, Vec3 value) const {
+    glUniform3fv(Location(_handle, name), 1, &value.x);
+}
 
-void Program::Set(const char* name, Vec4 value) const { glUniform4fv(Location(_handle, name), 1, &value.x); }
+void Program::Set(const char* name, Vec4 value) const {
+    glUniform4fv(Location(_handle, name), 1, &value.x);
+}
 
-void Program::Set(const char* name, Color value) const { Set(name, Vec4(value.r, value.g, value.b, value.a)); }
+void Program::Set(const char* name, Color value) const {
+    Set(name, Vec4(value.r, value.g, value.b, value.a));
+}
 
 void Program::Set(const char* name, const Mat4& value) const {
     glUniformMatrix4fv(Location(_handle, name), 1, GL_FALSE, &value[0].x);
@@ -111,16 +125,21 @@ void Program::Set(const char* name, const Mat4& value) const {
 
 Buffer::Buffer(Kind kind) : _kind(kind), _handle(Handle::Generate<glGenBuffers, glDeleteBuffers>()) {}
 
-void Buffer::Bind() const { glBindBuffer(Target(_kind), _handle.Id()); }
+void Buffer::Bind() const {
+    glBindBuffer(Target(_kind), _handle.Id());
+}
 
 void Buffer::Upload(const void* data, size_t bytes, Usage usage) const {
     Bind();
-    glBufferData(Target(_kind), static_cast<GLsizeiptr>(bytes), data, usage == Usage::Static ? GL_STATIC_DRAW : GL_STREAM_DRAW);
+    glBufferData(Target(_kind), static_cast<GLsizeiptr>(bytes), data,
+                 usage == Usage::Static ? GL_STATIC_DRAW : GL_STREAM_DRAW);
 }
 
 VertexArray::VertexArray() : _handle(Handle::Generate<glGenVertexArrays, glDeleteVertexArrays>()) {}
 
-void VertexArray::Bind() const { glBindVertexArray(_handle.Id()); }
+void VertexArray::Bind() const {
+    glBindVertexArray(_handle.Id());
+}
 
 void VertexArray::Feed(const Buffer& buffer, size_t stride, std::initializer_list<Attribute> attributes, Rate rate,
                        size_t start) const {
@@ -174,6 +193,8 @@ void DrawIndexed(int firstIndex, int indexCount, int instances) {
     CountDraw(indexCount, instances);
 }
 
-DrawCounts TakeDrawCounts() { return std::exchange(counts, {}); }
+DrawCounts TakeDrawCounts() {
+    return std::exchange(counts, {});
+}
 
 }  // namespace engine::gl

@@ -174,7 +174,8 @@ const Program& MeshProgram(const BatchKind& kind) {
     const Variant variant{kind.shading, kind.pattern, kind.rainbow, kind.blendShape >= 0};
     if (const auto found = programs.find(variant); found != programs.end()) return found->second;
     const std::string defines = Defines(kind);
-    return programs.try_emplace(variant, defines + VertexSource, defines + PatternSource + FragmentSource).first->second;
+    return programs.try_emplace(variant, defines + VertexSource, defines + PatternSource + FragmentSource)
+        .first->second;
 }
 
 }  // namespace engine::gl

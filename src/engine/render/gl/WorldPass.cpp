@@ -127,8 +127,9 @@ void WorldPass::DrawBatch(const Batch& batch, const View& view) {
 
     const MeshBuffers& buffers = _meshes.try_emplace(kind.mesh, batch.mesh).first->second;
     if (kind.blendShape >= 0) {
-        buffers.layout.Feed(buffers.blendShapes[kind.blendShape], sizeof(Mesh::ShapeVertex),
-                            {{5, 3, offsetof(Mesh::ShapeVertex, position)}, {6, 3, offsetof(Mesh::ShapeVertex, normal)}});
+        buffers.layout.Feed(
+            buffers.blendShapes[kind.blendShape], sizeof(Mesh::ShapeVertex),
+            {{5, 3, offsetof(Mesh::ShapeVertex, position)}, {6, 3, offsetof(Mesh::ShapeVertex, normal)}});
     }
     _instances.Upload(batch.instances);
     buffers.layout.Feed(_instances, sizeof(MeshInstance),
