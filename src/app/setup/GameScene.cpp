@@ -1,7 +1,13 @@
 #include "app/setup/GameScene.h"
 
+#include "game/foundation/config/InstallConfiguration.h"
+#include "game/foundation/startup/InstallStartup.h"
+
 namespace vintral {
 
-void BuildGameScene(engine::Node& /*root*/) {}
+void BuildGameScene(engine::Node& root) {
+    InstallConfiguration(root);
+    InstallStartup(root);
+}
 
 }  // namespace vintral

@@ -5,6 +5,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/scene/RoutineRunner.h"
+#include "engine/scene/Scenes.h"
 #include "engine/tween/Tween.h"
 #include "playtest/Command.h"
 
@@ -54,6 +55,10 @@ const Command include("include", [](Playtest& play, Args& args) {
 
 const Command wait("wait", [](Playtest& play, Args& args) { play.Wait(args.Number()); });
 const Command skip("skip", [](Playtest&, Args& args) { Time::Skip(args.Number()); });
+
+const Command untilScene("until scene", [](Playtest& play, Args& args) {
+    play.Until("that scene", [index = args.Int()] { return Scenes::ActiveIndex() == index; });
+});
 
 const Command tapAt("tap at", [](Playtest& play, Args& args) { play.Tap(ReadPlace(args)); });
 

@@ -1,10 +1,17 @@
 // Writing and checking saved values.
 
+#include "app/setup/PublisherScene.h"
+#include "engine/core/DateTime.h"
 #include "engine/core/Parse.h"
+#include "engine/core/Strings.h"
 #include "engine/json/Json.h"
 #include "engine/store/Store.h"
+#include "game/foundation/config/BuiltInLists.h"
+#include "game/foundation/config/RemoteManager.h"
+#include "game/foundation/save/PlayerData.h"
 #include "game/foundation/save/Prefs.h"
 #include "playtest/Command.h"
+#include "services/publisher/OlvendCore.h"
 
 using namespace engine;
 using namespace vintral;
@@ -41,6 +48,36 @@ const Command pref("pref", [](Playtest& play, Args& args) {
         case 2: Prefs::SetFloat(key, static_cast<float>(args.Number())); break;
         default: Prefs::SetString(key, ReadText(args));
     }
+    Store::Commit();
+});
+
+/// As the script has configured it so far.
+std::vector<int> Campaign(Playtest& play) {
+    const auto& own = play.options.configuration;
+    OlvendSDK::RemoteConfig::GetInstance().variables =
+        own ? *own : OlvendSDK::RemoteConfig::ReadFile(RemoteConfigFile(play.options));
+    return RemoteManager::GetListFromConfig("level_funnel", BuiltInLists::DefaultLevelFunnelList);
+}
+
+const Command atLevel("at-level", [](Playtest& play, Args& args) {
+    const int won = args.Int() - 1;
+    if (won < 0 || play.IsRunning()) Fail("it takes a level from 1 up, before start");
+    play.OpenData();
+    std::vector<int> played = Campaign(play);
+    played.resize(std::min(won, Count(played)));
+
+    PlayerData::MigrationVersion.Set("1.25.0");
+    PlayerData::CurrentLifeCount.Set(5);
+    PlayerData::Level.Set(won);
+    PlayerData::PlayedRemoteLevelIds.Set(Join(played, ","));
+    PlayerData::CurrentLoopLevelIndex.Set(won - Count(played));
+    Store::Commit();
+});
+
+const Command installed("installed", [](Playtest& play, Args& args) {
+    play.OpenData();
+    const DateTime when = DateTime::UtcNow().AddDays(-args.Number());
+    Store::SetString(OlvendSDK::OlvendCore::FirstInstallTimeKey, std::to_string(when.ToUnixMilliseconds()));
     Store::Commit();
 });
 

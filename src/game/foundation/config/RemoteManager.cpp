@@ -3,8 +3,8 @@
 #include <map>
 
 #include "game/foundation/config/BuiltInLists.h"
+#include "game/foundation/config/LaunchMode.h"
 #include "game/foundation/config/LocalRemoteManager.h"
-#include "game/levels/format/LevelContext.h"
 #include "services/publisher/RemoteConfig.h"
 
 namespace vintral {
@@ -87,7 +87,7 @@ int RemoteManager::CreateOrder() const {
 }
 
 void RemoteManager::OnCreate() {
-    _isLevelTest = IsLevelTestMode();
+    _isLevelTest = !LaunchMode::levelTestFile->empty();
     if (_isLevelTest) return ApplyTestValues();
 
     ReadLists();

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace vintral {
+
+/// The whole of the loading scene.
+void BuildLoadingScene(engine::Node& root);
+
+/// Adds GameManager and the first-launch cover to the game scene.
+void InstallStartup(engine::Node& root);
+
+}  // namespace vintral

@@ -1,0 +1,40 @@
+#include "game/foundation/startup/LoadingManager.h"
+
+#include "game/foundation/save/PlayerData.h"
+#include "game/foundation/save/PlayerDataMigrationService.h"
+#include "game/foundation/startup/GameManager.h"
+
+namespace vintral {
+namespace {
+
+constexpr double LoadTimeoutSeconds = 15;
+
+}  // namespace
+
+void LoadingManager::OnStart() {
+    SetPlayerData();
+    StartRoutine(LoadGameScene());
+}
+
+void LoadingManager::SetPlayerData() {
+    PlayerData::Initialize();
+    PlayerDataMigrationService::MigrateLifeTimerStartTimeIfNeeded();
+    PlayerDataMigrationService::MigrateDailyPuzzleProgressToCloudIfNeeded();
+}
+
+Routine LoadingManager::LoadGameScene() {
+    const Ref<SceneLoad> load = Scenes::LoadAsync(GameManager::HomeSceneBuildIndex);
+    load->allowActivation = false;
+    const double deadline = Time::Real() + LoadTimeoutSeconds;
+
+    while (load->progress < SceneLoad::Ready) {
+        if (Time::Real() > deadline) {
+            Log::Warning("[LoadingManager] Async scene load timed out; forcing activation.");
+            break;
+        }
+        co_await NextStep();
+    }
+    load->allowActivation = true;
+}
+
+}  // namespace vintral
