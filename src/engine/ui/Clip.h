@@ -1,14 +1,14 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/ui/Graphic.h"
 
 namespace engine {
+class Camera;
 class ClipFile;
-}
+}  // namespace engine
 
 namespace engine::ui {
 
@@ -21,8 +21,8 @@ public:
     bool loop = true;
     bool playOnEnable = false;
     float cornerRadius = 0;
-    /// When set, it shows this instead: a GL texture of about the size asked for, as a camera gives.
-    std::function<unsigned(Vec2i pixels)> livePicture;
+    /// A camera with a `targetSize`, to show instead of a file.
+    Ref<Camera> camera;
 
     /// In the step after Prepare or the first Play.
     Event<> onPrepared;
@@ -40,7 +40,7 @@ public:
     /// From the current frame, or from the start once it has finished.
     void Play();
     void Pause() { _playing = false; }
-    /// Also rewinds. The picture stays.
+    /// Also rewinds.
     void Stop();
     bool IsPlaying() const { return _playing; }
 
@@ -55,6 +55,7 @@ private:
     void OnUpdate() override;
     void Load();
     void Advance();
+    void Finish();
 
     std::string _name;
     std::shared_ptr<ClipFile> _file;

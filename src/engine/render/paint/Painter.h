@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <optional>
 
 #include "engine/core/Color.h"
@@ -100,10 +99,8 @@ public:
     void DrawTexture(unsigned texture, const Rect& rect, Color color = {}, const Rect& part = {{0, 0}, {1, 1}});
 
 private:
-    friend class ShapePainter;
-    friend class TextPainter;
-
     Rect ToPixels(const Rect& rect) const;
+    Window ToWindow(const Rect& rect, float radius, float softness) const;
     void DrawHalo(Sprite sprite, const Rect& rect, float alpha);
 
     PaintQueue& _queue;

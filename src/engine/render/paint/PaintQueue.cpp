@@ -1,0 +1,164 @@
+#include "engine/render/paint/PaintQueue.h"
+
+#include <utility>
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/paint/RectMath.h"
+
+namespace engine {
+namespace {
+
+/// From this many pixels on, drawing without blending saves more than a draw call of its own costs.
+constexpr float LargeArea = 200 * 200;
+
+void SetEnabled(GLenum capability, bool enabled) {
+    (enabled ? glEnable : glDisable)(capability);
+}
+
+Vec4 BoxOf(const Painter::Window& window) {
+    return {window.pixels.Size() / 2.0f, window.radius, 1 / window.softness};
+}
+
+}  // namespace
+
+void PaintQueue::Begin() {
+    GLint view[4];
+    glGetIntegerv(GL_VIEWPORT, view);
+    _viewport = {Vec2(view[0], view[1]), Vec2(view[0] + view[2], view[1] + view[3])};
+}
+
+Vec2 PaintQueue::ToPixels(Vec4 clipPosition) const {
+    return PointAt(_viewport, Vec2(clipPosition) / std::max(clipPosition.w, 1e-4f) * 0.5f + 0.5f);
+}
+
+void PaintQueue::Add(const Painter::State& state, const PaintStroke& stroke, const Rect& rect, const Rect& places,
+                     Color color) {
+    const auto at = CornersOf(rect), place = CornersOf(places);
+    const PaintCorner corners[] = {
+        {at[0], place[0], color}, {at[1], place[1], color}, {at[2], place[2], color}, {at[3], place[3], color}};
+    Add(state, stroke, corners);
+}
+
+void PaintQueue::Add(const Painter::State& state, const PaintStroke& stroke, std::span<const PaintCorner> corners) {
+    const auto first = uint32_t(_vertices.size());
+    const Mat4& matrix = state.localToClip;
+    Rect pixels{Vec2(INFINITY), Vec2(-INFINITY)};
+    float leastAlpha = 1, mostAlpha = 0;
+    for (const PaintCorner& corner : corners) {
+        const Vec4 position = matrix[0] * corner.position.x + matrix[1] * corner.position.y + matrix[3];
+        const Color color = corner.color * state.tint;
+        const float alpha = Clamp01(color.a);
+        _vertices.push_back(
+            {position, Vec4(color.r, color.g, color.b, 1) * alpha, corner.place, stroke.box, stroke.detail});
+        const Vec2 pixel = ToPixels(position);
+        pixels = Enclosing(pixels, {pixel, pixel});
+        leastAlpha = std::min(leastAlpha, alpha);
+        mostAlpha = std::max(mostAlpha, alpha);
+    }
+    pixels = Common(pixels, state.scissor);
+    if (!HasArea(pixels) || mostAlpha == 0) return _vertices.resize(first);
+
+    Settings settings = SettingsFor(state, stroke, pixels);
+    settings.opaque = stroke.brush == Brush::Flat && leastAlpha == 1 && !settings.shader.clip &&
+                      !settings.shader.hole && pixels.Width() * pixels.Height() >= LargeArea;
+    Batch& batch = BatchFor(settings, pixels);
+    batch.bounds = Enclosing(batch.bounds, pixels);
+    batch.covered.push_back(pixels);
+    for (uint32_t quad = first; quad < _vertices.size(); quad += 4) {
+        batch.indices.insert(batch.indices.end(), {quad, quad + 1, quad + 2, quad, quad + 2, quad + 3});
+    }
+}
+
+PaintQueue::Settings PaintQueue::SettingsFor(const Painter::State& state, const PaintStroke& stroke,
+                                             const Rect& pixels) {
+    Settings settings{.shader = {stroke.brush, stroke.knit},
+                      .texture = stroke.texture,
+                      .scissor = state.scissor,
+                      .grey = state.grey,
+                      .shine = state.shine};
+    settings.shader.filter = state.grey > 0 || state.shine.w > 0;
+    if (state.roundClip && !Encloses(InsideCorners(state.roundClip->pixels, state.roundClip->radius), pixels)) {
+        settings.shader.clip = true;
+        settings.clip = *state.roundClip;
+    }
+    if (state.hole && Overlap(Grown(state.hole->pixels, state.hole->softness), pixels)) {
+        settings.shader.hole = true;
+        settings.hole = *state.hole;
+    }
+    return settings;
+}
+
+bool PaintQueue::Batch::Covers(const Rect& pixels) const {
+    return Overlap(bounds, pixels) &&
+           std::any_of(covered.rbegin(), covered.rend(), [&](const Rect& rect) { return Overlap(rect, pixels); });
+}
+
+PaintQueue::Batch& PaintQueue::BatchFor(const Settings& settings, const Rect& pixels) {
+    Batch* earliest = nullptr;
+    for (auto batch = _batches.rbegin(); batch != _batches.rend(); ++batch) {
+        if (batch->settings == settings) earliest = &*batch;
+        if (batch->Covers(pixels)) break;
+    }
+    return earliest ? *earliest : _batches.emplace_back(Batch{settings, pixels});
+}
+
+void PaintQueue::Flush(Painter::Depth depth) {
+    if (_batches.empty()) return;
+    Upload();
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_SCISSOR_TEST);
+    SetEnabled(GL_DEPTH_TEST, depth == Painter::Depth::Test);
+    glDepthMask(GL_FALSE);
+    glActiveTexture(GL_TEXTURE0);
+
+    int firstIndex = 0;
+    for (const Batch& batch : std::exchange(_batches, {})) {
+        Apply(batch.settings);
+        gl::DrawIndexed(firstIndex, int(batch.indices.size()));
+        firstIndex += int(batch.indices.size());
+    }
+
+    for (const GLenum capability : {GL_BLEND, GL_SCISSOR_TEST, GL_DEPTH_TEST}) glDisable(capability);
+    glDepthMask(GL_TRUE);
+}
+
+void PaintQueue::Upload() {
+    std::vector<uint32_t> indices;
+    for (const Batch& batch : _batches) indices.insert(indices.end(), batch.indices.begin(), batch.indices.end());
+    _vertexArray.Feed(_vertexBuffer, sizeof(Vertex),
+                      {{0, 4, offsetof(Vertex, position)},
+                       {1, 4, offsetof(Vertex, color)},
+                       {2, 2, offsetof(Vertex, place)},
+                       {3, 4, offsetof(Vertex, box)},
+                       {4, 4, offsetof(Vertex, detail)}});
+    _vertexBuffer.Upload(_vertices);
+    _indexBuffer.Upload(indices);
+    _vertices.clear();
+}
+
+void PaintQueue::Apply(const Settings& settings) {
+    auto known = _programs.find(settings.shader);
+    if (known == _programs.end()) known = _programs.emplace(settings.shader, settings.shader.Compile()).first;
+    const gl::Program& program = known->second;
+    program.Use();
+    if (settings.shader.clip) {
+        program.Set("clipCenter", settings.clip.pixels.Center());
+        program.Set("clipBox", BoxOf(settings.clip));
+    }
+    if (settings.shader.hole) {
+        program.Set("holeCenter", settings.hole.pixels.Center());
+        program.Set("holeBox", BoxOf(settings.hole));
+    }
+    if (settings.shader.filter) {
+        program.Set("grey", settings.grey);
+        program.Set("shine", settings.shine);
+    }
+    if (settings.texture) glBindTexture(GL_TEXTURE_2D, settings.texture);
+    SetEnabled(GL_BLEND, !settings.opaque);
+    const Vec2i from = glm::round(settings.scissor.min), to = glm::round(settings.scissor.max);
+    glScissor(from.x, from.y, to.x - from.x, to.y - from.y);
+}
+
+}  // namespace engine

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <map>
+#include <span>
+#include <vector>
+
+#include "engine/render/paint/PaintShader.h"
+#include "engine/render/paint/Painter.h"
+
+namespace engine {
+
+/// A corner of something painted, in the painter's local space.
+struct PaintCorner {
+    Vec2 position;
+    /// Its meaning is the brush's.
+    Vec2 place;
+    Color color;
+};
+
+/// How a set of quads is painted.
+struct PaintStroke {
+    Brush brush = Brush::Flat;
+    uint32_t texture = 0;
+    Vec4 box;
+    Vec4 detail;
+    bool knit = false;
+};
+
+/// Collects quads into batches. A quad joins an earlier batch of its kind when nothing queued since lies under it.
+class PaintQueue {
+public:
+    /// Takes the target's viewport from GL.
+    void Begin();
+    const Rect& Viewport() const { return _viewport; }
+    Vec2 ToPixels(Vec4 clipPosition) const;
+
+    /// Four corners to a quad, in order round it.
+    void Add(const Painter::State& state, const PaintStroke& stroke, std::span<const PaintCorner> corners);
+    /// One quad, with `places` spread over it.
+    void Add(const Painter::State& state, const PaintStroke& stroke, const Rect& rect, const Rect& places, Color color);
+    void Flush(Painter::Depth depth);
+
+private:
+    struct Vertex {
+        Vec4 position;
+        Vec4 color;
+        Vec2 place;
+        Vec4 box;
+        Vec4 detail;
+    };
+
+    /// All that one draw call has in common.
+    struct Settings {
+        PaintShader shader;
+        uint32_t texture = 0;
+        bool opaque = false;
+        Rect scissor;
+        Painter::Window clip, hole;
+        float grey = 0;
+        Vec4 shine;
+
+        bool operator==(const Settings&) const = default;
+    };
+
+    struct Batch {
+        Settings settings;
+        Rect bounds;
+        std::vector<Rect> covered;
+        std::vector<uint32_t> indices;
+
+        bool Covers(const Rect& pixels) const;
+    };
+
+    static Settings SettingsFor(const Painter::State& state, const PaintStroke& stroke, const Rect& pixels);
+    Batch& BatchFor(const Settings& settings, const Rect& pixels);
+    void Upload();
+    void Apply(const Settings& settings);
+
+    Rect _viewport;
+    std::vector<Vertex> _vertices;
+    std::vector<Batch> _batches;
+    std::map<PaintShader, gl::Program> _programs;
+    gl::VertexArray _vertexArray;
+    gl::Buffer _vertexBuffer;
+    gl::Buffer _indexBuffer{gl::Buffer::Kind::Indices};
+};
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/render/gl/Gl.h"
+
+namespace engine {
+
+/// What a painted triangle does with its vertices' `place`, `box` and `detail`. Each is a small program of its own,
+/// because a software renderer pays for every branch of a large one.
+enum class Brush {
+    Flat,
+    Picture,  ///< place: texture coordinates
+    Letter,   ///< place: texture coordinates; detail: scale and bias from the distance field to coverage
+    Box,      ///< place: pixels from the middle; box: half size, radius, sharpness; detail.x: how deep it is filled
+    Under,    ///< as Box, less the same box at an offset of detail.xy
+    Stitch,   ///< as Box, in dashes of length detail.y
+    Rays,     ///< as Box; detail.x: their number
+};
+
+struct PaintShader {
+    Brush brush = Brush::Flat;
+    /// Knitted, by place; detail.zw: contrast, and stitches to a pixel.
+    bool knit = false;
+    bool clip = false;
+    bool hole = false;
+    /// Grey and shine.
+    bool filter = false;
+
+    auto operator<=>(const PaintShader&) const = default;
+    gl::Program Compile() const;
+};
+
+}  // namespace engine

@@ -1,0 +1,118 @@
+#include "engine/render/paint/SpriteSource.h"
+
+#include <SDL_image.h>
+#include <fmt/format.h>
+#include <freetype/freetype.h>
+
+#include "engine/core/Fault.h"
+#include "engine/text/FontFace.h"
+#include "engine/text/Utf8.h"
+
+namespace engine {
+namespace {
+
+using SurfaceOwner = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+/// Takes over what a loader returned.
+Bitmap ToBitmap(SDL_Surface* loaded, const std::filesystem::path& file) {
+    const SurfaceOwner original(loaded, SDL_FreeSurface);
+    const SurfaceOwner surface(loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
+                               SDL_FreeSurface);
+    if (!surface) throw std::runtime_error(fmt::format("Cannot read {}: {}", file.string(), SDL_GetError()));
+
+    Bitmap bitmap({surface->w, surface->h});
+    for (int y = 0; y < surface->h; ++y) {
+        const uint8_t* in = static_cast<const uint8_t*>(surface->pixels) + (surface->h - 1 - y) * surface->pitch;
+        for (int x = 0; x < surface->w; ++x, in += 4) {
+            const int alpha = in[3];
+            bitmap.At(x, y) = Bitmap::Texel(in[0] * alpha / 255, in[1] * alpha / 255, in[2] * alpha / 255, alpha);
+        }
+    }
+    return bitmap;
+}
+
+class PictureFile : public SpriteSource {
+public:
+    PictureFile(std::string name, std::filesystem::path file) : SpriteSource(std::move(name)), _file(std::move(file)) {}
+
+protected:
+    Bitmap Read() const override { return ToBitmap(IMG_Load(_file.c_str()), _file); }
+
+    std::filesystem::path _file;
+};
+
+class VectorFile final : public PictureFile {
+public:
+    using PictureFile::PictureFile;
+
+    Bitmap Rasterize(int longerSide) const override {
+        const Vec2i size = SizeFor(longerSide);
+        if (size == Original().size) return Original();
+        const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(SDL_RWFromFile(_file.c_str(), "rb"),
+                                                                        SDL_RWclose);
+        SDL_Surface* surface = stream ? IMG_LoadSizedSVG_RW(stream.get(), size.x, size.y) : nullptr;
+        return surface ? ToBitmap(surface, _file) : Original();
+    }
+
+    int FinestSide() const override { return std::numeric_limits<int>::max(); }
+};
+
+class EmojiGlyph final : public SpriteSource {
+public:
+    EmojiGlyph(std::string emoji, uint32_t glyph) : SpriteSource(std::move(emoji)), _glyph(glyph) {}
+
+private:
+    Bitmap Read() const override {
+        FT_Face face = FontFace::Emoji().Handle();
+        const FT_Bitmap& bgra = face->glyph->bitmap;
+        if (FT_Load_Glyph(face, _glyph, FT_LOAD_COLOR) || bgra.pixel_mode != FT_PIXEL_MODE_BGRA) {
+            throw std::runtime_error("Cannot read the emoji " + name);
+        }
+        Bitmap bitmap(Vec2i(bgra.width, bgra.rows));
+        for (int y = 0; y < bitmap.size.y; ++y) {
+            const uint8_t* in = bgra.buffer + (bitmap.size.y - 1 - y) * bgra.pitch;
+            for (int x = 0; x < bitmap.size.x; ++x, in += 4) bitmap.At(x, y) = {in[2], in[1], in[0], in[3]};
+        }
+        return bitmap;
+    }
+
+    uint32_t _glyph;
+};
+
+}  // namespace
+
+std::unique_ptr<SpriteSource> SpriteSource::FromFile(std::string name, std::filesystem::path file) {
+    if (file.extension() == ".svg") return std::make_unique<VectorFile>(std::move(name), std::move(file));
+    return std::make_unique<PictureFile>(std::move(name), std::move(file));
+}
+
+std::unique_ptr<SpriteSource> SpriteSource::FromEmoji(std::string emoji) {
+    std::vector<ShapedGlyph> glyphs = FontFace::Emoji().Shape(Utf8::Decode(emoji));
+    // A variation selector is left over as a glyph with no width.
+    std::erase_if(glyphs, [](const ShapedGlyph& glyph) { return glyph.advance == 0; });
+    if (glyphs.size() != 1 || glyphs.front().glyph == 0) return nullptr;
+    return std::make_unique<EmojiGlyph>(std::move(emoji), glyphs.front().glyph);
+}
+
+const Bitmap& SpriteSource::Original() const {
+    if (!_original) {
+        _original = Bitmap({1, 1});
+        Guarded([this] { _original = Read(); });
+    }
+    return *_original;
+}
+
+int SpriteSource::FinestSide() const {
+    return std::max(Original().size.x, Original().size.y);
+}
+
+Vec2i SpriteSource::SizeFor(int longerSide) const {
+    const Vec2 native = NativeSize();
+    return glm::max(glm::round(native * (float(longerSide) / std::max(native.x, native.y))), 1.0f);
+}
+
+Bitmap SpriteSource::Rasterize(int longerSide) const {
+    return longerSide >= FinestSide() ? Original() : Original().Shrunk(SizeFor(longerSide));
+}
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/render/paint/Bitmap.h"
+
+namespace engine {
+
+/// Where a Sprite's picture comes from. One that cannot be read is a fault, reported once, and is then clear.
+class SpriteSource {
+public:
+    /// An SVG or PNG file, by its extension.
+    static std::unique_ptr<SpriteSource> FromFile(std::string name, std::filesystem::path file);
+    /// Null when the font has no one picture for it.
+    static std::unique_ptr<SpriteSource> FromEmoji(std::string emoji);
+
+    explicit SpriteSource(std::string name) : name(std::move(name)) {}
+    virtual ~SpriteSource() = default;
+
+    const std::string name;
+
+    Vec2 NativeSize() const { return Original().size; }
+    /// With its longer side this long, or shorter when it has no more detail than that.
+    virtual Bitmap Rasterize(int longerSide) const;
+    /// Past this, Rasterize gives nothing new.
+    virtual int FinestSide() const;
+
+protected:
+    /// At its native size. Throws when it cannot.
+    virtual Bitmap Read() const = 0;
+    const Bitmap& Original() const;
+    Vec2i SizeFor(int longerSide) const;
+
+private:
+    mutable std::optional<Bitmap> _original;
+};
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <map>
+#include <tuple>
+#include <unordered_map>
+
+#include "engine/render/paint/Atlas.h"
+
+namespace engine {
+
+class SpriteSource;
+
+/// The sprites and letters that have been drawn, each made ready for the GPU when it is first needed.
+class TextureCache {
+public:
+    struct Glyph {
+        /// With no texture for a glyph that has no ink.
+        Atlas::Region region;
+        /// In ems.
+        Rect bounds;
+    };
+
+    /// A halo is made from the picture at this size.
+    static constexpr int HaloSide = 64;
+
+    static TextureCache& Current() { return gl::PerContext<TextureCache>(); }
+
+    /// Detailed enough to be shown with its longer side `pixels` long.
+    const Atlas::Region& Picture(const SpriteSource& source, float pixels);
+    /// `reach` is in texels of a picture of HaloSide.
+    const Atlas::Region& Halo(const SpriteSource& source, int reach);
+    const Glyph& Letter(uint32_t glyph);
+
+    /// Forgets the pictures once they take too much memory. Only while nothing is queued.
+    void Trim();
+
+private:
+    static constexpr int PicturePageSide = 2048;
+    static constexpr int LetterPageSide = 1024;
+
+    const Atlas::Region& Rasterized(const SpriteSource& source, int side, int haloReach);
+
+    Atlas _pictureAtlas{PicturePageSide, gl::Texture::Format::Rgba};
+    Atlas _letterAtlas{LetterPageSide, gl::Texture::Format::Red};
+    std::map<std::tuple<const SpriteSource*, int, int>, Atlas::Region> _pictures;
+    std::unordered_map<uint32_t, Glyph> _letters;
+};
+
+}  // namespace engine
