@@ -19,10 +19,11 @@ void Play(std::filesystem::path dataDir, const std::string& size, const vintral:
     WindowSettings settings{.title = "Vintral", .icon = Paths::Asset("art/icon.svg")};
     if (!size.empty()) settings.size = vintral::ParseSizeOption(size);
 
-    // WINDOW: Window window(settings); and window.PictureSize(), window.Run(app) below.
-    App app({.dataDir = dataDir, .headless = false});
+    Window window(settings);
+    App app({.dataDir = dataDir, .screenSize = window.PictureSize(), .headless = false});
     Log::OpenFile(dataDir / "vintral.log");
     vintral::Launch(options);
+    window.Run(app);
 }
 
 }  // namespace

@@ -49,6 +49,8 @@ public:
 
 private:
     void OnStart() override { InitColorModes(); }
+    /// Before the scenery starts and asks for the active mode.
+    int StartOrder() const override { return -1; }
     const ColorMode* DarkModeOf(int difficultyId) const;
 
     std::vector<Material> bobbingModelMaterials;

@@ -1,0 +1,77 @@
+#include "game/foundation/materials/MaterialManager.h"
+
+#include "game/foundation/config/LaunchMode.h"
+#include "game/foundation/config/LocalRemoteManager.h"
+#include "game/foundation/config/RemoteManager.h"
+#include "game/foundation/materials/ColorModeLockObject.h"
+#include "game/foundation/materials/ColorModeObject.h"
+#include "game/foundation/save/PlayerData.h"
+
+namespace vintral {
+namespace {
+
+int CurrentDifficultyId() {
+    // TODO(levels): return LevelManager::Instance()->currentDifficultyId.
+    return 0;
+}
+
+}  // namespace
+
+void MaterialManager::InitColorModes() {
+    if (*ColorModesIndexesCount > 0) return;
+    for (const int index : RemoteManager::Instance()->colorModeIndexes) {
+        if (HasIndex(colorModes, index)) ColorModes->push_back(colorModes[index]);
+    }
+    ColorModesIndexesCount = Count(*ColorModes);
+}
+
+const ColorMode& MaterialManager::GetColorMode() const {
+    if (*ColorModesIndexesCount < 1) return colorModes.front();
+    if (!HasIndex(*ColorModes, PlayerData::CurrentColorModeIndex.Get())) PlayerData::CurrentColorModeIndex.Set(0);
+    return ColorModes->at(PlayerData::CurrentColorModeIndex.Get());
+}
+
+void MaterialManager::IncreaseColorModeIndex() {
+    const Ref<RemoteManager> remote = RemoteManager::Instance();
+    if (LocalRemoteManager::Instance()->isSpecialEditorBuild) return;
+    if (CurrentDifficultyId() != 0 && remote->darkModeEnabled) return;
+
+    PlayerData::CurrentColorModeControlIndex.Add(1);
+    if (PlayerData::CurrentColorModeControlIndex.Get() < remote->colorChangeInterval) return;
+    PlayerData::CurrentColorModeControlIndex.Set(0);
+    const int next = PlayerData::CurrentColorModeIndex.Get() + 1;
+    PlayerData::CurrentColorModeIndex.Set(next < Count(*ColorModes) ? next : 0);
+}
+
+void MaterialManager::AddActiveColorMode(Ref<ColorModeObject> object) {
+    AddUnique(_activeColorModeObjects, object);
+}
+
+void MaterialManager::AddActiveColorModeLockObject(Ref<ColorModeLockObject> object) {
+    _activeColorModeLockObjects.push_back(object);
+}
+
+void MaterialManager::DifficultyLevelControl() {
+    if (!RemoteManager::Instance()->darkModeEnabled || !LaunchMode::levelTestFile->empty()) return;
+    if (const ColorMode* mode = DarkModeOf(CurrentDifficultyId())) {
+        for (const auto& object : _activeColorModeObjects) {
+            if (object) object->ChangeMaterial(mode);
+        }
+        for (const auto& lock : _activeColorModeLockObjects) {
+            if (lock) lock->ChangeMaterial(mode);
+        }
+    }
+    GroundStencilEnableControl();
+}
+
+void MaterialManager::GroundStencilEnableControl() {
+    // TODO(mechanics): when _groundStencilEnable is set and LevelMechanicManager::GetIsUndergroundParentActive(), call
+    // _groundStencilEnable->EnableStencilCutout().
+}
+
+const ColorMode* MaterialManager::DarkModeOf(int difficultyId) const {
+    const std::array modes{&hardLevelColorMode, &veryHardLevelColorMode, &extremeLevelColorMode};
+    return HasIndex(modes, difficultyId - 1) ? modes[difficultyId - 1] : nullptr;
+}
+
+}  // namespace vintral
