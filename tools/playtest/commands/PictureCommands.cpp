@@ -22,12 +22,13 @@ void BeginClip(Playtest& play, std::optional<Rect> crop) {
     stepsRecorded = 0;
     if (std::exchange(isWatching, true)) return;
     play.OnEachStep([] {
-        if (recorder && stepsRecorded++ % StepsPerClipFrame == 0) recorder->AddFrame(StepsPerClipFrame * Time::StepSeconds);
+        if (recorder && stepsRecorded++ % StepsPerClipFrame == 0)
+            recorder->AddFrame(StepsPerClipFrame * Time::StepSeconds);
     });
 }
 
 void EndClip(const std::filesystem::path& file) {
-    if (!recorder || stepsRecorded == 0) throw std::runtime_error("nothing has been recorded");
+    if (!recorder || stepsRecorded == 0) Fail("nothing has been recorded");
     recorder->Save(file);
     recorder.reset();
 }
@@ -63,7 +64,8 @@ const Command printFrame("print frame", [](Playtest& play, Args&) {
     std::generate(frames.begin(), frames.end(), MeasureFrame);
     SortBy(frames, [](const FrameStats& frame) { return frame.milliseconds; });
     const FrameStats& median = frames[MeasuredFrames / 2];
-    fmt::print("{{\"drawCalls\":{},\"triangles\":{},\"milliseconds\":{:.1f}}}\n", median.drawCalls, median.triangles, median.milliseconds);
+    fmt::print("{{\"drawCalls\":{},\"triangles\":{},\"milliseconds\":{:.1f}}}\n", median.drawCalls, median.triangles,
+               median.milliseconds);
 });
 
 const Command expectFrame("expect frame", [](Playtest& play, Args& args) {
@@ -72,7 +74,8 @@ const Command expectFrame("expect frame", [](Playtest& play, Args& args) {
     const int triangles = args.Int();
     const FrameStats frame = MeasureFrame();
     if (frame.drawCalls <= calls && frame.triangles <= triangles) return;
-    throw std::runtime_error(fmt::format("expected at most {} draw calls and {} triangles, found {} and {}", calls, triangles, frame.drawCalls, frame.triangles));
+    Fail("expected at most {} draw calls and {} triangles, found {} and {}", calls, triangles, frame.drawCalls,
+         frame.triangles);
 });
 
 }  // namespace

@@ -6,7 +6,7 @@ namespace engine::gl {
 namespace {
 
 /// The most that every OpenGL ES 3 device offers.
-const int Samples = getenv("NOMS") ? 0 : 4;
+constexpr int Samples = 4;
 
 Handle NewFramebuffer() {
     Handle framebuffer = Handle::Generate<glGenFramebuffers, glDeleteFramebuffers>();

@@ -4,7 +4,8 @@
 
 namespace vintral {
 
-Ref<ColorModeObject> ColorModeObject::Build(Node& parent, std::string name, MeshRef mesh, int index, Vec3 localPosition) {
+Ref<ColorModeObject> ColorModeObject::Build(Node& parent, std::string name, MeshRef mesh, int index,
+                                            Vec3 localPosition) {
     MeshRenderer& renderer = AddMesh(parent, std::move(name), std::move(mesh), {}, localPosition);
     ColorModeObject& object = renderer.node.Add<ColorModeObject>(renderer, index);
     // Built in mid-step, it would otherwise show undressed for the one frame before it starts.

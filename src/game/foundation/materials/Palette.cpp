@@ -50,9 +50,9 @@ constexpr std::array<uint32_t, ColorCount> YarnColors{
 };
 
 /// In the order of LockColor.
-constexpr std::array LockColors{BobbinColor::Yellow, BobbinColor::Purple, BobbinColor::Gray,
+constexpr std::array LockColors{BobbinColor::Yellow, BobbinColor::Purple,   BobbinColor::Gray,
                                 BobbinColor::Blue,   BobbinColor::DarkBlue, BobbinColor::Pink,
-                                BobbinColor::White,  BobbinColor::Green,  BobbinColor::Red};
+                                BobbinColor::White,  BobbinColor::Green,    BobbinColor::Red};
 
 }  // namespace
 
