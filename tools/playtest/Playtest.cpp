@@ -75,10 +75,14 @@ void Playtest::OnEachStart(std::function<void()> setUp) {
 }
 
 void Playtest::Start() {
+    StartWith([this] { vintral::Launch(options); });
+}
+
+void Playtest::StartWith(const std::function<void()>& launch) {
     if (_launched) Fail("the game is running already");
     OpenData();
     _launched = true;
-    vintral::Launch(options);
+    launch();
     Step();
 }
 

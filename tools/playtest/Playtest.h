@@ -33,6 +33,8 @@ public:
     std::filesystem::path Resolve(const std::string& path) const;
 
     void Start();
+    /// Starts something else in place of the game.
+    void StartWith(const std::function<void()>& launch);
     void Quit();
     void Kill();
     bool IsRunning() const { return _launched; }

@@ -18,6 +18,15 @@ std::vector<int> PlaceInTree(const Node& node) {
     return place;
 }
 
+/// Where the node is drawn: its canvas's sorting order, that canvas's place in the tree, then its own.
+std::tuple<int, std::vector<int>, std::vector<int>> DrawingPlace(const Node& node) {
+    for (const Node* above = &node; above; above = above->Parent()) {
+        const Ref<Canvas> canvas = above->Get<Canvas>();
+        if (canvas && canvas->SortsAlone()) return {canvas->sortingOrder, PlaceInTree(*above), PlaceInTree(node)};
+    }
+    return {};
+}
+
 }  // namespace
 
 Canvas::Canvas(int sortingOrder, float height) : sortingOrder(sortingOrder), _height(height) {
@@ -61,6 +70,10 @@ std::vector<Canvas*> Canvas::InDrawingOrder() {
         return PlaceInTree(a->node) < PlaceInTree(b->node);
     });
     return canvases;
+}
+
+bool IsInFront(const Node& node, const Node& other) {
+    return DrawingPlace(other) < DrawingPlace(node);
 }
 
 Vec2 CanvasSize() {

@@ -42,6 +42,9 @@ private:
     float _height;
 };
 
+/// The node is drawn after the other one.
+bool IsInFront(const Node& node, const Node& other);
+
 /// The screen, in canvas units.
 Vec2 CanvasSize();
 Rect CanvasRect();

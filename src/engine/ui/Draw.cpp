@@ -45,8 +45,6 @@ void PaintBelow(Painter& painter, Node& node, const Canvas& canvas, Mat4 squeeze
 }  // namespace
 
 void Draw(Painter& painter, Pass pass) {
-    // Depth is flattened, so that a card turning in 3D is never clipped.
-    painter.SetView(glm::scale(Mat4(1), Vec3(2.0f / CanvasSize(), 0)));
     for (const Canvas* canvas : Canvas::InDrawingOrder()) {
         if ((canvas->sortingOrder < 0) != (pass == Pass::BehindWorld)) continue;
         const Painter::Scope scope(painter);

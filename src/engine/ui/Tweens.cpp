@@ -1,5 +1,6 @@
 #include "engine/ui/Tweens.h"
 
+#include "engine/tween/Animation.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Shape.h"
@@ -12,9 +13,11 @@ namespace {
 template <class T, class Get, class Set>
 Tween OfRect(NodeArg target, Get get, Set set, T to, float seconds) {
     const Ref<ui::RectTransform> rect = ui::RectOf(target);
-    return Property<T>(
-               target.node, [=] { return get(*rect); }, [=](T value) { set(*rect, value); }, to, seconds)
-        .OwnedBy(target.given);
+    return Animation::Play(target.node, target.given, seconds, [=](bool relative) {
+        const T from = get(*rect);
+        const T end = relative ? from + to : to;
+        return Animation::Show([=](float progress) { set(*rect, progress == 1 ? end : Lerp(from, end, progress)); });
+    });
 }
 
 template <class T>

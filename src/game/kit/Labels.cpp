@@ -101,7 +101,7 @@ Widget Tag(NodeArg parent, std::string text, Color color, Vec2 size) {
 }
 
 Widget TimerTag(NodeArg parent, std::string text, Vec2 size) {
-    return Pill(parent, std::move(text), "⏰", size).Named("timer");
+    return Pill(parent, std::move(text), "clock", size).Named("timer");
 }
 
 Widget ProgressBar(NodeArg parent, Vec2 size, Color color) {
