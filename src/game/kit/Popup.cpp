@@ -7,9 +7,9 @@ namespace vintral::kit {
 Dialog::Dialog(NodeArg parent, std::string title, const PopupOptions& options)
     : Widget(Panel(parent, {options.width, 0}, options.frame)), _exitName(options.exitName) {
     constexpr float Side = (PopupWidth - PopupInnerWidth) / 2;
-    auto& column = (*this)->Add<ui::StackLayout>(ui::Flow::Column, 52);
+    auto& column = (*this)->Add<ui::StackLayout>(ui::Flow::Column, 56);
     column.fitHeight = true;
-    column.padding = {Side, 170, Side, 116};
+    column.padding = {Side, 170, Side, 124};
 
     Ribbon(*this, std::move(title), options.ribbon, {options.width - 280, 170}).At(ui::Top, {0, -8});
     if (!_exitName.empty()) ExitButton(*this, _exitName);

@@ -59,9 +59,9 @@ void Plain(ui::Text& text, Color color) {
 Color Shade(Color color, float amount) {
     // The weaker channels fall faster, which deepens the hue, and a trace of the night colour cools it.
     const float strongest = std::max({color.r, color.g, color.b, 0.01f});
-    const auto deepen = [&](float channel) { return channel * std::pow(channel / strongest, amount * 0.9f); };
+    const auto deepen = [&](float channel) { return channel * std::pow(channel / strongest, amount * 1.3f); };
     const Color deep{deepen(color.r), deepen(color.g), deepen(color.b), color.a};
-    return deep.Mixed(Dimming.WithAlpha(color.a), amount);
+    return deep.Mixed(Dimming.Darker(0.45f).WithAlpha(color.a), amount);
 }
 
 }  // namespace vintral::kit

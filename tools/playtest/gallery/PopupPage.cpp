@@ -55,7 +55,7 @@ Ref<Offer> Offer::Build(Node& parent) {
                              .Into(self.playButton)
                              .GreyWhenLocked()
                              .OnClick(self, &Offer::Pay)["price"];
-        self.coinText = kit::Pill(root, "1240", "coin").At(ui::TopLeft, {260, -150});
+        self.coinText = kit::Pill(root, "1240", "coin", {260, 96}).At(ui::TopLeft, {205, -150});
     });
 }
 
@@ -66,7 +66,7 @@ void BuildPopup() {
 
     kit::Background(kit::LayerRoot(kit::Layer::Backdrop));
     Node& hud = kit::LayerRoot(kit::Layer::Hud);
-    kit::Ribbon(hud, "Level 24", kit::Hard, {440, 130}).At(ui::Top, {0, -150});
+    kit::Ribbon(hud, "Level 24", kit::Hard, {420, 130}).At(ui::Top, {0, -150});
     kit::IconButton(hud, "settingsButton", "gear").At(ui::TopRight, {-120, -150});
     kit::Button(hud, "openButton", "Open").At(ui::Bottom, {0, 300}).OnClick(*offer, &Offer::Open);
 }
