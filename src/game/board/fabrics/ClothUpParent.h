@@ -2,6 +2,10 @@
 
 #include "game/Game.h"
 
+namespace engine {
+class MeshRenderer;
+}
+
 namespace vintral {
 
 /// The cloth over the fabrics of a covered level. Inactive until opened.
@@ -9,7 +13,12 @@ class ClothUpParent final : public Component {
 public:
     static Ref<ClothUpParent> Build(Node& parent);
 
+    /// Cuts the cloth to this width. It hangs from its node towards the front.
+    void SetWidth(float width);
     void Open() { node.SetActive(true); }
+
+private:
+    Ref<MeshRenderer> cloth;
 };
 
 }  // namespace vintral

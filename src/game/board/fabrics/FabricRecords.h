@@ -4,21 +4,24 @@
 
 #include "game/board/grid/BobbinColor.h"
 
+namespace engine {
+class JsonMembers;
+}
+
 /// What a level file says about a fabric's special rows. Rows are counted from the front.
 namespace vintral::fabric {
 
 struct KnotControl {
+    void Members(engine::JsonMembers& members);
+
     BobbinColor bobbinColor{};
     int count = 0;
-
-    template <class Members>
-    void Json(Members& members) {
-        members("bobbinColor", bobbinColor)("count", count);
-    }
 };
 
 /// A locked row and the carriers of its keys.
 struct LockAndKeyMode {
+    void Members(engine::JsonMembers& members);
+
     int currentLockKnotsParentIndex = 0;
     std::vector<int> cellsWithKeyIndexes;
     /// Paired with `knotHandlerIndexes`.
@@ -28,11 +31,15 @@ struct LockAndKeyMode {
 };
 
 struct GarageModeControl {
+    void Members(engine::JsonMembers& members);
+
     int currentKnotsParentIndex = 0;
     std::vector<KnotControl> knotControls;
 };
 
 struct LayeredFabricControl {
+    void Members(engine::JsonMembers& members);
+
     bool isActive = false;
     int index = 0;
     int layerCount = 0;

@@ -13,7 +13,6 @@ class QuestionMark;
 /// One stitch of a fabric: its colour, its row, and whether a rope may still claim it.
 class Knot final : public Component {
 public:
-    static constexpr bool Copyable = true;
     static Ref<Knot> Build(Node& parent);
 
     void Init(int knotId, Ref<KnotHandler> knotHandler);

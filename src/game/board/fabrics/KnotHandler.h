@@ -125,11 +125,14 @@ private:
     KnotList ReserveOutOfTurn(int targetCount, int knotId, From end);
     void SendAlongRope(KnotList knots, Ref<BobbinParent> bobbinParent);
     Routine DeliverRainbowYarn(KnotList knots, Ref<BobbinParent> bobbinParent);
-    bool CloseGap(KnotsParent& emptiedRow, bool atFront);
+    void CloseGap(KnotsParent& emptiedRow, bool atFront);
     void StepForward(int rows);
     void RenumberRows();
     int RevealRun(int index);
-    RowList BlockAt(int firstRow) const;
+    /// The row at an index from the level file; false, with a complaint, when there is none.
+    Ref<KnotsParent> StoredRow(int index, std::string_view purpose) const;
+    /// Empty, with a complaint, when the fabric has no whole block there.
+    RowList BlockAt(int firstRow, std::string_view purpose) const;
     int PickShuffleStart(int groupSize, int frontId, int targetId) const;
     Routine RecolorTargetGroup(KnotList group, int knotId);
     Routine RecolorFrontGroup(KnotList group, int knotId);
@@ -139,7 +142,6 @@ private:
     /// The rows that began out of view.
     RowList _disabledKnotsParents;
     RowList _activeKnotsParent;
-    std::vector<Ref<QuestionMark>> questionMarks;
     RowList _layeredKnotsParents;
     bool _isContinue = false;
     float _currentPositionZValue = 0;

@@ -7,6 +7,7 @@ namespace vintral {
 
 class KnotHandler;
 class KnotsParent;
+struct LevelRemoteData;
 
 /// A fabric as the level file stores it. It sits beside its KnotHandler.
 class KnotHandlerData final : public LevelObjectData {
@@ -29,6 +30,8 @@ public:
     std::vector<LayeredFabricControl> layeredFabricControlDataList;
     Ref<KnotHandler> knotHandler;
 
+    void Members(JsonMembers& members) override;
+    void PrepareForExport() override { AddKnotIds(); }
     void Apply(const LevelObjectData& data) override;
     void Save() override;
     void AddQuestionDataForRainbowFabric(const std::vector<int>& indexes);
@@ -38,8 +41,8 @@ public:
     void CenterKnotHandler();
 
 private:
-    void DropUnusableValues();
-    void ColorBlindColorsOnlyRemoteControl();
+    void ChangeColors(const LevelRemoteData& levelOverride);
+    void DropUnknownColors();
     void SetLockModeIds(const KnotsParent& row, int rowIndex);
     void SetGarageMode(const KnotsParent& row, int rowIndex);
     /// Takes the fabric out of its rotated group, and puts it back.

@@ -15,6 +15,7 @@ public:
     std::vector<Vec3> knotHandlerPositions;
     float eulerYValue = 0;
 
+    void Members(JsonMembers& members) override;
     void Apply(const LevelObjectData& data) override;
     void Save() override { SetData(); }
     void SetData();
@@ -23,8 +24,7 @@ private:
     void OnCreate() override;
     void OnStart() override;
     Routine RestorePositions();
-    /// False, with a complaint, when the record has no place for this fabric.
-    bool Place(KnotHandler& handler, int index);
+    void PlaceFabrics();
 
     std::vector<Ref<KnotHandler>> knotHandlers;
 };

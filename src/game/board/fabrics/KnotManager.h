@@ -62,7 +62,6 @@ public:
                                                             int tryCount);
     static void DistributeEvenly(const Records& records, std::vector<std::vector<int>> candidatesPerHandler,
                                  int pickCount, bool randomizeRemainderOrder);
-    static void Shuffle(std::vector<int>& list);
 
     Ref<GlassControl> GetGlassControl() const { return glassControl; }
     bool GetHasFailedControl() const { return _hasFailedControl; }
@@ -76,6 +75,9 @@ private:
     /// Splits `take` knots as evenly as the fabrics' counted runs allow, shortest run first.
     static ShareOut ShareEvenly(FabricList handlers, int take);
     static FabricList InPullOrder(FabricList handlers, bool garagesLast);
+    /// Counts on past the first runs, twice run by run and then all that is left, until `limit` is in reach.
+    static void ExtendRuns(const FabricList& handlers, int start, int limit,
+                           const std::function<int(KnotHandler&, bool isForce)>& countOn);
     FabricList BuildPullList(Ref<BobbinParent> bobbin, int limit, bool garagesLast) const;
 
     FabricList _knotHandlers;

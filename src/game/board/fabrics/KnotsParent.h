@@ -20,13 +20,14 @@ using RowList = std::vector<Ref<KnotsParent>>;
 /// layered block.
 class KnotsParent final : public Component {
 public:
-    static constexpr bool Copyable = true;
     /// Rows are counted as this wide whatever the level file says.
     static constexpr int KnotsInRow = 5;
     /// Rainbow, layered and hidden rows come in blocks of this many.
     static constexpr int RowsInBlock = 4;
     static constexpr int KnotsInBlock = KnotsInRow * RowsInBlock;
     static constexpr float KnotSpacing = 0.2f;
+    /// How much room a garage takes from the rows behind it.
+    static constexpr float GarageDepth = 0.8f;
 
     using KnotControl = fabric::KnotControl;
     struct LockMode {
@@ -64,7 +65,7 @@ public:
     void SetCurrentIndex(int index) { currentIndex = index; }
     void SetKnotHandler(Ref<KnotHandler> knotHandler) { _knotHandler = knotHandler; }
     Ref<KnotHandler> GetKnotHandler() const { return _knotHandler; }
-    /// Makes `child` a part of this row, at `offset` from where the row's first knot stands.
+    /// Makes `child` a part of this row, at `offset` with its z counted from the row's knots.
     void Attach(Node& child, Vec3 offset);
 
     // Showing and moving.
@@ -76,7 +77,8 @@ public:
     /// Lifts the row, once, when a knot is pulled from it out of turn.
     void SetYValue();
     bool GetIsFree() const { return _isFree; }
-    void SetCurrentPositionZValue(float z) { _currentPositionZValue = z; }
+    /// Puts the row at `z` at once; its steps count from there.
+    void SetCurrentPositionZValue(float z);
 
     // Locks and keys.
 
@@ -144,13 +146,14 @@ private:
         Ref<LayeredFabricParent> layeredFabricParent;
     };
 
-    void StepTo(float z);
+    void StepForward(int rows);
     void TakeKey(int materialId);
     void InitKey(int materialId, float idleDelay);
     void GiveKeyToCell(int cellIndex, int materialId);
     void GiveKeyToRow(int handlerIndex, int rowIndex, int materialId);
     Ref<LayeredFabricParent> AddLayerLabel(int number);
     Ref<KnotsParent> CopyAsLayer(int layer);
+    void ForgetInRecord(auto list, auto rowIndex) const;
 
     KnotList _knots;
     bool _isLayeredFabric = false;

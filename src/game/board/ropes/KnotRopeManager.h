@@ -20,7 +20,7 @@ public:
     Ref<KnotRope> GetAvailableKnotRope();
     void AddKnotRope(Ref<KnotRope> rope) { knotRopes.push_back(rope); }
 
-    /// A rope swings only while it is registered here.
+    /// A rope swings and is drawn only while it is registered here.
     void AddObiSolver(Ref<Rope> solver);
     void RemoveObiSolver(Ref<Rope> solver);
 

@@ -16,7 +16,7 @@ public:
     /// How many rows a garage makes from this record.
     static int RowCount(const fabric::GarageModeControl& item);
 
-    /// Makes the rows and puts them into the fabric, in front of the host row.
+    /// Makes the rows and puts them into the fabric, in front of the host row. The counts of `item` become knots.
     void Init(fabric::GarageModeControl& item, Ref<KnotHandler> knotHandler, Ref<KnotsParent> activeKnotsParent);
     /// The fabric's front row has been emptied.
     void MoveKnotsParents();
@@ -29,7 +29,8 @@ public:
 
 private:
     void AddRow(int knotId);
-    void LetOneOut(int firstIndex);
+    /// Where the next row to come out waits, within the fabric.
+    float DoorZ() const;
     void TextScaleEffect();
     void CloseEffect();
     void MoveUp();

@@ -29,6 +29,7 @@ private:
     Ref<WorldText> text;
     Ref<KnotHandler> _knotHandler;
     bool notAgain = false;
+    bool _isClosed = false;
 };
 
 }  // namespace vintral

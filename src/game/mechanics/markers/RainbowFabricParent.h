@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/paint/Sprite.h"
 #include "game/Game.h"
 
 namespace engine {
@@ -21,7 +22,7 @@ public:
 
 private:
     Ref<WorldSprite> rainbowFabricSpriteRenderer;
-    std::vector<std::string> rainbowFabricSprites;
+    std::vector<Sprite> rainbowFabricSprites;
     Ref<Node> particleObject;
     Ref<KnotsParent> _knotsParent;
 };
