@@ -38,7 +38,8 @@ void SortIntoTakingOrder(KnotList& knots) {
 
     bool rightToLeft = false;
     for (auto row = places.begin(); row != places.end(); rightToLeft = !rightToLeft) {
-        const auto next = std::find_if(row, places.end(), [&](const Place& place) { return place.depth != row->depth; });
+        const auto next =
+            std::find_if(row, places.end(), [&](const Place& place) { return place.depth != row->depth; });
         if (rightToLeft) std::reverse(row, next);
         row = next;
     }

@@ -52,7 +52,8 @@ void KnotHandlerData::Members(JsonMembers& members) {
 
 void KnotHandlerData::Apply(const LevelObjectData& data) {
     const auto& stored = dynamic_cast<const KnotHandlerData&>(data);
-    if (stored.gridWidth < 1 || stored.gridWidth > MostColumns || stored.gridHeight < 1 || stored.gridHeight > MostRows) {
+    if (stored.gridWidth < 1 || stored.gridWidth > MostColumns || stored.gridHeight < 1 ||
+        stored.gridHeight > MostRows) {
         Log::Error("[KnotHandlerData] A fabric cannot be {} x {} knots; skipped.", stored.gridWidth, stored.gridHeight);
         node.SetActive(false);
         node.Destroy();
@@ -99,7 +100,8 @@ void KnotHandlerData::DropUnknownColors() {
     }
     for (GarageModeControl& garage : garageModeControls) {
         const size_t dropped = std::erase_if(garage.knotControls, [](const fabric::KnotControl& control) {
-            return !IsColorId(static_cast<int>(control.bobbinColor)) || control.count < 0 || control.count > MostGarageCount;
+            return !IsColorId(static_cast<int>(control.bobbinColor)) || control.count < 0 ||
+                   control.count > MostGarageCount;
         });
         if (dropped > 0) Log::Error("[KnotHandlerData] A garage entry has an unknown colour or a bad count; skipped.");
     }

@@ -33,7 +33,8 @@ void KnotHandler::CalculateActiveKnotCount(Ref<BobbinParent> bobbinParent) {
     }
 }
 
-int KnotHandler::CalculateActiveKnotCountWithForce(Ref<BobbinParent> bobbinParent, bool isSetLastIndexZero, bool isForce) {
+int KnotHandler::CalculateActiveKnotCountWithForce(Ref<BobbinParent> bobbinParent, bool isSetLastIndexZero,
+                                                   bool isForce) {
     return CountRun(bobbinParent->GetBobbinId(), isSetLastIndexZero, isForce, CanBePulledFrom);
 }
 

@@ -156,7 +156,8 @@ void KnotHandler::KnotsParentDataControl() {
 
 void KnotHandler::LockAndKeyModeDataControl() {
     for (const auto* entry : OnePerRow(data->lockAndKeyModes, &fabric::LockAndKeyMode::currentLockKnotsParentIndex)) {
-        if (const Ref<KnotsParent> row = StoredRow(entry->currentLockKnotsParentIndex, "lock")) row->SetLockModel(*entry);
+        if (const Ref<KnotsParent> row = StoredRow(entry->currentLockKnotsParentIndex, "lock"))
+            row->SetLockModel(*entry);
     }
 }
 

@@ -48,8 +48,8 @@ void KnotHandlersParent::Apply(const LevelObjectData& data) {
     node.SetLocalEuler({0, 0, 0});
     knotHandlers = FabricsBelow(*node.Parent());
     if (knotHandlers.size() > knotHandlerPositions.size()) {
-        Log::Error("[KnotHandlersParent] {} fabrics but {} positions; the rest stay where they are.", knotHandlers.size(),
-                   knotHandlerPositions.size());
+        Log::Error("[KnotHandlersParent] {} fabrics but {} positions; the rest stay where they are.",
+                   knotHandlers.size(), knotHandlerPositions.size());
         knotHandlers.resize(knotHandlerPositions.size());
     }
     PlaceFabrics();
@@ -76,7 +76,8 @@ void KnotHandlersParent::PlaceFabrics() {
 void KnotHandlersParent::SetData() {
     eulerYValue = node.LocalEuler().y;
     knotHandlerPositions.clear();
-    for (const Ref<KnotHandler>& handler : FabricsBelow(node)) knotHandlerPositions.push_back(handler->node.LocalPosition());
+    for (const Ref<KnotHandler>& handler : FabricsBelow(node))
+        knotHandlerPositions.push_back(handler->node.LocalPosition());
 }
 
 }  // namespace vintral

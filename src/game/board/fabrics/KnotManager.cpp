@@ -52,15 +52,17 @@ Ref<Slot> OpenSlotForHiddenBobbin(const BobbinParent& outer) {
     } else {
         slot = slots.GetSlot(outer.GetBobbinId());
     }
-    if (slot && slot->GetIsPaintBrush() && !slot->IsPaintedWith(outer.GetDoubleBobbinParent()->GetBobbinId())) return {};
+    if (slot && slot->GetIsPaintBrush() && !slot->IsPaintedWith(outer.GetDoubleBobbinParent()->GetBobbinId()))
+        return {};
     return slot;
 }
 
 }  // namespace
 
 Ref<KnotManager> KnotManager::Build(Node& parent) {
-    return Assemble<KnotManager>(parent, "KnotManager",
-                                 [](KnotManager& manager, Node& node) { manager.glassControl = GlassControl::Build(node); });
+    return Assemble<KnotManager>(parent, "KnotManager", [](KnotManager& manager, Node& node) {
+        manager.glassControl = GlassControl::Build(node);
+    });
 }
 
 void KnotManager::OnStart() {
@@ -184,7 +186,8 @@ void KnotManager::HasFailedControl() {
 }
 
 void KnotManager::FailedControl() {
-    // TODO(mechanics): return when LevelMechanicManager has a moving key or its FailureControlForHalfBobbinMode() is false.
+    // TODO(mechanics): return when LevelMechanicManager has a moving key or its FailureControlForHalfBobbinMode() is
+    // false.
     SlotManager::Instance()->FailedControl();
 }
 

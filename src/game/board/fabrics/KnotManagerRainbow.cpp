@@ -81,8 +81,9 @@ void KnotManager::ApplyRainbowFabricIndexesEvenly(const Records& records, int tr
     }
     if (!config.enabled || (levelIndex >= 1 && config.unlockLevel > levelIndex) || total == 0) return;
 
-    const int count = isTutorialLevel && tryCount == 0 ? std::clamp(config.tutorialRainbowKnotCount, 0, total)
-                                                       : DrawBlockCount(config, tryCount, defaultRainbowKnotCount, total);
+    const int count = isTutorialLevel && tryCount == 0
+                          ? std::clamp(config.tutorialRainbowKnotCount, 0, total)
+                          : DrawBlockCount(config, tryCount, defaultRainbowKnotCount, total);
     DistributeEvenly(records, std::move(candidates), count, randomizeRemainderOrder);
 }
 
@@ -93,7 +94,8 @@ std::vector<int> KnotManager::BuildCandidates(int gridHeight) {
     return rows;
 }
 
-const RainbowKnotTryData* KnotManager::FindTryDataClampToLast(const RainbowFabricDifficultyConfig* diffConfig, int tryCount) {
+const RainbowKnotTryData* KnotManager::FindTryDataClampToLast(const RainbowFabricDifficultyConfig* diffConfig,
+                                                              int tryCount) {
     if (!diffConfig) return nullptr;
     const RainbowKnotTryData* inForce = nullptr;
     for (const RainbowKnotTryData& rule : diffConfig->rainbowKnotData) {
@@ -145,7 +147,9 @@ bool KnotManager::InstanceChangeKnotIdForRainbowFabric(int initialKnotId, int ta
         break;
     }
     ExtendRuns(donor, 2 * KnotsParent::KnotsInBlock, LocalRemoteManager::Instance()->bobbinRopeCount,
-               [&](KnotHandler& handler, bool isForce) { return handler.CalculateRainbowFabric(initialKnotId, false, isForce); });
+               [&](KnotHandler& handler, bool isForce) {
+                   return handler.CalculateRainbowFabric(initialKnotId, false, isForce);
+               });
 
     bool changed = false;
     for (const Share& share : GetKnotDistributionForRainbowFabric(donor)) {

@@ -98,7 +98,8 @@ void KnotManager::ExtendRuns(const FabricList& handlers, int start, int limit,
 /// The fabrics whose knots of the bobbin's colour lie nearest the front, with enough of them counted to reach `limit`.
 FabricList KnotManager::BuildPullList(Ref<BobbinParent> bobbin, int limit, bool garagesLast) const {
     const int filled = bobbin->GetBobbinModel()->GetCurrentOpenRopeValue();
-    for (const Ref<KnotHandler>& handler : _knotHandlers) handler->CalculateActiveKnotCountWithForce(bobbin, true, false);
+    for (const Ref<KnotHandler>& handler : _knotHandlers)
+        handler->CalculateActiveKnotCountWithForce(bobbin, true, false);
 
     FabricList pullList;
     for (const Ref<KnotHandler>& handler : InPullOrder(_knotHandlers, garagesLast)) {
@@ -132,7 +133,8 @@ void KnotManager::GetKnotsForRainbowYarn(Ref<BobbinParent> bobbin, int value) {
     const BobbinModel& model = *bobbin->GetBobbinModel();
     const int filled = model.GetCurrentOpenRopeValue();
     const int limit = std::min(model.GetMaxRopeCount(), filled + KnotsParent::KnotsInBlock * value);
-    for (const Share& share : GetKnotDistributionForRainbowYarn(BuildPullList(bobbin, limit, false), value, filled, bobbin)) {
+    for (const Share& share :
+         GetKnotDistributionForRainbowYarn(BuildPullList(bobbin, limit, false), value, filled, bobbin)) {
         if (!bobbin->GetIsAvailable()) return;
         share.handler->MoveWithForceTargetForRainbowYarn(share.count, bobbin);
     }

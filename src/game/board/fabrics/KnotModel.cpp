@@ -15,7 +15,8 @@ void KnotModel::SetMaterial(const Material& material, bool gpuVisibleControl) {
         meshRenderer->SetMaterial(material);
         return;
     }
-    const bool outOfSight = (gpuVisibleControl && !node.IsActive()) || (_knotsParent && _knotsParent->GetIsGarageMode());
+    const bool outOfSight =
+        (gpuVisibleControl && !node.IsActive()) || (_knotsParent && _knotsParent->GetIsGarageMode());
     if (!outOfSight) AddGpu();
 }
 

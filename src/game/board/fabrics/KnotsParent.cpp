@@ -43,7 +43,8 @@ void KnotsParent::Attach(Node& child, Vec3 offset) {
 bool KnotsParent::ZValueControl(float z) {
     const LocalRemoteManager& tuning = *LocalRemoteManager::Instance();
     const bool isSpecialLevel = tuning.isSpecialEditorBuild && Prefs::GetInt("SpecialLevelState") == 1;
-    const bool outOfView = z >= (isSpecialLevel ? SpecialLevelViewDepth : ViewDepth) + tuning.knotsHandlerDecreaseZValue;
+    const bool outOfView =
+        z >= (isSpecialLevel ? SpecialLevelViewDepth : ViewDepth) + tuning.knotsHandlerDecreaseZValue;
     node.SetActive(!outOfView);
     return outOfView;
 }

@@ -34,7 +34,8 @@ void KnotsParent::GiveKeyToCell(int cellIndex, [[maybe_unused]] int materialId) 
         Log::Error("[KnotsParent] No bobbin in cell {} to carry a key of row {}; skipped.", cellIndex, currentIndex);
         return;
     }
-    // TODO(mechanics): key = pool GetKeyModel(), under the bobbin's model at {0, 0.437f, 0}; Init(key material, true, 0).
+    // TODO(mechanics): key = pool GetKeyModel(), under the bobbin's model at {0, 0.437f, 0}; Init(key material, true,
+    // 0).
     // TODO(mechanics): bobbin->SetIsKeyCell(true, {}, {}, cell, {}, {}); bobbin->SetIsKnotKey(_lockModel).
     // TODO(mechanics): bobbin->GetBobbinModel()->SetKeyModel(key, false); _lockModel->IncreaseCellWithKeyCount().
     lockMode.gridCellsWithKey.push_back(cell);
@@ -87,7 +88,8 @@ void KnotsParent::TakeKey(int materialId) {
 }
 
 void KnotsParent::SetKeyPosition() {
-    // TODO(mechanics): _keyModel = pool GetKeyModel(); Attach(its node, {0.35f, 0, 0.25f}), angles {0, 45, 0}, scale 0.8f.
+    // TODO(mechanics): _keyModel = pool GetKeyModel(); Attach(its node, {0.35f, 0, 0.25f}), angles {0, 45, 0}, scale
+    // 0.8f.
 }
 
 void KnotsParent::InitKey(int /*materialId*/, float /*idleDelay*/) {
@@ -107,7 +109,8 @@ void KnotsParent::MoveContainsKey() {
             // TODO(mechanics): LevelMechanicManager::Instance()->AddPendingKeyModel(_keyModel, _lockedKnotsParent).
         }
     } else if (_currentLockedBobbinParent || _lockedCell->GetBobbinParent()) {
-        // TODO(mechanics): that bobbin's model's GetLockModel()->Unlock(_keyModel, _lockedCell, _currentLockedBobbinParent).
+        // TODO(mechanics): that bobbin's model's GetLockModel()->Unlock(_keyModel, _lockedCell,
+        // _currentLockedBobbinParent).
     }
 }
 

@@ -4,13 +4,13 @@
 #include "game/board/bobbins/BobbinModel.h"
 #include "game/board/bobbins/BobbinMovement.h"
 #include "game/board/bobbins/BobbinParent.h"
+#include "game/board/bobbins/BobbinRopeControl.h"
 #include "game/board/fabrics/KnotHandler.h"
+#include "game/board/fabrics/KnotManager.h"
 #include "game/board/ropes/KnotRopeManager.h"
 #include "game/board/slots/Slot.h"
 #include "game/board/slots/SlotBar.h"
 #include "game/board/slots/SlotManager.h"
-#include "game/board/bobbins/BobbinRopeControl.h"
-#include "game/board/fabrics/KnotManager.h"
 #include "game/foundation/config/LocalRemoteManager.h"
 
 namespace vintral {
@@ -35,15 +35,18 @@ void KnotRope::Move(Ref<BobbinParent> bobbin, KnotList targetKnots, Ref<KnotHand
     KnotRopeManager::Instance()->IncreseActiveKnotRopeCount();
     SlotManager::Instance()->BoosterArrowTutorialControl(true);
 
-    tween::Move(knotRopeSecondAttachment, YarnGuide()->Position(), FlightSeconds).Eased(Ease::InOutSine).OnComplete([this] {
-        _hasAttached = true;
-        AttachTo(YarnGuide());
-        _bobbinParent->GetBobbinModel()->OpenBobbinRopes(Count(_targetKnots));
-        _bobbinParent->GetBobbinMovement()->StartRotate();
-    });
+    tween::Move(knotRopeSecondAttachment, YarnGuide()->Position(), FlightSeconds)
+        .Eased(Ease::InOutSine)
+        .OnComplete([this] {
+            _hasAttached = true;
+            AttachTo(YarnGuide());
+            _bobbinParent->GetBobbinModel()->OpenBobbinRopes(Count(_targetKnots));
+            _bobbinParent->GetBobbinMovement()->StartRotate();
+        });
 }
 
-void KnotRope::InstantMove(Ref<BobbinParent> bobbin, KnotList targetKnots, Ref<KnotHandler> knotHandler, bool isLastRope) {
+void KnotRope::InstantMove(Ref<BobbinParent> bobbin, KnotList targetKnots, Ref<KnotHandler> knotHandler,
+                           bool isLastRope) {
     TakeShare(bobbin, std::move(targetKnots), knotHandler);
     _hasAttached = true;
     bobbin->GetBobbinModel()->OpenBobbinRopes(Count(_targetKnots));

@@ -31,7 +31,8 @@ int GarageParent::RowCount(const fabric::GarageModeControl& item) {
     return rows;
 }
 
-void GarageParent::Init(fabric::GarageModeControl& item, Ref<KnotHandler> knotHandler, Ref<KnotsParent> activeKnotsParent) {
+void GarageParent::Init(fabric::GarageModeControl& item, Ref<KnotHandler> knotHandler,
+                        Ref<KnotsParent> activeKnotsParent) {
     _knotHandler = knotHandler;
     _knotsParent = activeKnotsParent;
     node.SetActive(true);
@@ -96,7 +97,9 @@ void GarageParent::CloseEffect() {
 void GarageParent::MoveUp() {
     HapticManager::Instance()->PlaySuccess();
     _knotHandler->RemoveActiveGarageParent(this);
-    tween::LocalMove(node, Axis::Z, ExitZ, ExitSeconds).Eased(Ease::InOutSine).OnComplete([this] { node.SetActive(false); });
+    tween::LocalMove(node, Axis::Z, ExitZ, ExitSeconds).Eased(Ease::InOutSine).OnComplete([this] {
+        node.SetActive(false);
+    });
 }
 
 void GarageParent::ShuffleGpuBugControl() {

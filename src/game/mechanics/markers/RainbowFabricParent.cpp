@@ -46,7 +46,9 @@ void RainbowFabricParent::SetSprite(int index, bool useQuestionKnotStyle, Ref<Kn
 
 void RainbowFabricParent::Close() {
     if (const Ref<QuestionMark> mark = _knotsParent->GetQuestionMark()) mark->Close();
-    tween::Scale(node, Vec3(1, 0, 1), RollUpSeconds).Eased(Ease::InOutSine).OnComplete([this] { node.SetActive(false); });
+    tween::Scale(node, Vec3(1, 0, 1), RollUpSeconds).Eased(Ease::InOutSine).OnComplete([this] {
+        node.SetActive(false);
+    });
 }
 
 }  // namespace vintral
