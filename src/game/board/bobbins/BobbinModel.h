@@ -4,8 +4,8 @@
 #include "game/Game.h"
 
 namespace engine {
-class Mesh;
 class MeshRenderer;
+struct Mesh;
 }  // namespace engine
 
 namespace vintral {
@@ -33,7 +33,7 @@ public:
 
     // The look.
 
-    void SetMaterial(MaterialRef activeMaterial, MaterialRef bobbingRopeMaterial);
+    void SetMaterial(const Material& activeMaterial, const Material& bobbingRopeMaterial);
     /// Its colour with the outline that marks a tappable bobbin.
     void SetOriginalMaterial();
     void SetCloseMaterial();
@@ -132,11 +132,12 @@ private:
     void OnCreate() override;
     Routine RaiseLateKey();
     Routine Wobble();
-    MaterialRef ColorMaterial() const;
+    const Material& ColorMaterial() const;
     void Reveal();
     void OpenCover();
     Tween TweenCover(float from, float to);
     void MoveUpOrDownMounted(bool up);
+    void Mount(Node& mounted, Vec3 onSpool, Vec3 onCell);
     void Hop(Vec3 tilt, float power);
     void SwitchTopCircle(Ref<MeshRenderer> top);
     void Wind(int knotsCount, float speed);
@@ -188,7 +189,6 @@ private:
     Tween _moveUpOrDownTween;
     Tween _moveUpOrDownSwitcherTween;
     bool _isOpenColorSwitchModel = false;
-    Tween _moveUpOrDownDoubleBobbinTween;
     Tween _moveUpOrDownHyperActiveTween;
     Tween _moveUpOrDownLayeredBobbinTween;
 };

@@ -14,11 +14,14 @@ class SlotBarRenderer;
 /// The three segments and the percentage under a slot, which say how full its bobbin is.
 class SlotBar final : public Component {
 public:
+    /// The text rests at this scale.
+    static constexpr float TextScale = 1.3536f;
+
     static Ref<SlotBar> Build(Node& parent);
 
-    void Open(MaterialRef activeMaterial);
+    void Open(const Material& activeMaterial);
     /// For a bobbin that already holds knots.
-    void Open(MaterialRef activeMaterial, float bobbinCurrentKnotCount, bool withUpdatePercantage);
+    void Open(const Material& activeMaterial, float bobbinCurrentKnotCount, bool withUpdatePercantage);
     void Close();
     void IncreaseKnotCount(bool refresh);
     /// Fills at most one segment a call.
@@ -28,8 +31,9 @@ public:
     int Percentage() const;
 
 private:
-    void OnCreate() override;
-    void Reset(MaterialRef activeMaterial, float knotCount);
+    void OnStart() override;
+    void OnDisable() override;
+    void Reset(const Material& activeMaterial, float knotCount);
     bool FillNextSegment();
     Routine Opening();
     Routine Closing();
@@ -38,7 +42,7 @@ private:
     Ref<WorldText> percentageText;
     float currentKnotCount = 0;
     float percentageMultiplier = 0;
-    MaterialRef _activeMaterial;
+    Material _activeMaterial;
     Tween _closeTextTween;
     /// Segments filled so far.
     int _percentageControl = 0;
