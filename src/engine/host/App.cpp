@@ -17,6 +17,7 @@
 #include "engine/scene/RoutineRunner.h"
 #include "engine/scene/Scenes.h"
 #include "engine/store/Store.h"
+#include "engine/text/FontFace.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
@@ -37,6 +38,7 @@ void SaveBeforeLeaving() {
 }  // namespace
 
 App::App(AppSettings settings) {
+    FontFace::RequireAll();
     ResetStatics();
     headless = settings.headless;
     Store::Open(settings.dataDir, settings.headless ? Store::Durability::KilledProcess : Store::Durability::PowerCut);

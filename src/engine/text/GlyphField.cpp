@@ -1,5 +1,7 @@
 #include "engine/text/GlyphField.h"
 
+#include <span>
+
 #include <freetype/freetype.h>
 #include <freetype/ftoutln.h>
 
@@ -12,6 +14,12 @@ struct Edge {
     Vec2 from, to;
 };
 
+Rect BoundsOf(std::span<const Edge> edges) {
+    Rect bounds{edges.front().from, edges.front().from};
+    for (const Edge& edge : edges) bounds = {glm::min(bounds.min, edge.to), glm::max(bounds.max, edge.to)};
+    return bounds;
+}
+
 /// Turns a glyph's curves into straight edges, in ems.
 class Flattener {
 public:
@@ -19,20 +27,25 @@ public:
         FT_Face face = FontFace::Letters().Handle();
         if (FT_Load_Glyph(face, glyph, FT_LOAD_NO_SCALE)) return {};
         Flattener flattener(face->units_per_EM);
+        if (glyph == FT_Get_Char_Index(face, '0')) flattener._smallestContour = ZeroDotSize;
         const FT_Outline_Funcs steps{Move, Line, Conic, Cubic};
         FT_Outline_Decompose(&face->glyph->outline, &steps, &flattener);
+        flattener.EndContour();
         return std::move(flattener._edges);
     }
 
 private:
     using Point = const FT_Vector*;
     static constexpr float EdgeLength = 0.025f;
+    /// The font's zero has a dot in it, which makes a small one read as an eight.
+    static constexpr float ZeroDotSize = 0.2f;
 
     explicit Flattener(float unitsPerEm) : _unitsPerEm(unitsPerEm) {}
     static Flattener& Self(void* user) { return *static_cast<Flattener*>(user); }
     Vec2 InEms(Point point) const { return Vec2(point->x, point->y) / _unitsPerEm; }
 
     static int Move(Point to, void* user) {
+        Self(user).EndContour();
         Self(user)._pen = Self(user).InEms(to);
         return 0;
     }
@@ -52,6 +65,11 @@ private:
         return 0;
     }
 
+    void EndContour() {
+        const auto contour = std::span(_edges).subspan(_contourStart);
+        if (!contour.empty() && BoundsOf(contour).Height() < _smallestContour) _edges.resize(_contourStart);
+        _contourStart = _edges.size();
+    }
     void LineTo(Vec2 to) {
         if (to != _pen) _edges.push_back({_pen, to});
         _pen = to;
@@ -67,6 +85,8 @@ private:
     }
 
     float _unitsPerEm;
+    float _smallestContour = 0;
+    size_t _contourStart = 0;
     Vec2 _pen;
     std::vector<Edge> _edges;
 };
@@ -94,8 +114,7 @@ GlyphField GlyphField::Of(uint32_t glyph) {
     const std::vector<Edge> edges = Flattener::EdgesOf(glyph);
     if (edges.empty()) return {};
 
-    Rect ink{edges.front().from, edges.front().from};
-    for (const Edge& edge : edges) ink = {glm::min(ink.min, edge.to), glm::max(ink.max, edge.to)};
+    const Rect ink = BoundsOf(edges);
     GlyphField field;
     field.size = glm::ceil((ink.Size() + 2 * Outside) * TexelsPerEm);
     field.bounds = {ink.min - Outside, ink.min - Outside + Vec2(field.size) / TexelsPerEm};

@@ -12,6 +12,7 @@ namespace {
 constexpr float CapHeight = 0.72f;
 /// The font's own space is too narrow to show between outlined words.
 constexpr float SpaceWidening = 0.07f;
+constexpr float SpriteGap = 0.14f;
 /// Lets a text fit a box that was measured from it, whatever the rounding.
 constexpr float Slack = 1.001f;
 constexpr int SearchSteps = 9;
@@ -55,7 +56,7 @@ std::vector<Item> ShapeItems(const Markup& markup, float letterSpacing) {
             advance = item.character == ' ' ? advance + SpaceWidening : 0;
         } else if (shaped.glyph == 0 || item.character == Markup::Picture) {
             item.glyph.sprite = InlinePicture(item.character, look);
-            if (item.glyph.sprite) advance = TextLayout::SpriteSide;
+            if (item.glyph.sprite) advance = TextLayout::SpriteSide + SpriteGap;
         }
         item.glyph.advance = (advance + letterSpacing) * look.scale;
         items.push_back(item);

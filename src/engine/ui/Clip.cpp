@@ -19,10 +19,14 @@ Rect Cropped(Vec2 picture, Vec2 area) {
 
 }  // namespace
 
-void Clip::SetClip(std::string name) {
-    if (name == _name) return;
+void Clip::SetClip(std::string_view name) {
+    SetFile(name.empty() ? std::filesystem::path() : Paths::Asset(fmt::format("clips/{}.webp", name)));
+}
+
+void Clip::SetFile(std::filesystem::path path) {
+    if (path == _path) return;
     Stop();
-    _name = std::move(name);
+    _path = std::move(path);
     _file.reset();
     _prepared = false;
 }
@@ -66,9 +70,9 @@ void Clip::OnUpdate() {
 
 void Clip::Load() {
     _prepared = true;
-    if (_name.empty()) return;
-    _file = ClipFile::Open(Paths::Asset("clips/" + _name + ".webp"));
-    if (!_file) Log::Warning("The clip \"{}\" cannot be read", _name);
+    if (_path.empty()) return;
+    _file = ClipFile::Open(_path);
+    if (!_file) Log::Warning("The clip {} cannot be read", _path.string());
 }
 
 void Clip::Advance() {

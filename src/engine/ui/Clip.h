@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -16,7 +17,7 @@ namespace engine::ui {
 /// a warning: it is prepared all the same, with no frames, and shows nothing.
 class Clip final : public Graphic {
 public:
-    explicit Clip(std::string name = {}) : _name(std::move(name)) {}
+    explicit Clip(std::string_view name = {}) { SetClip(name); }
 
     bool loop = true;
     bool playOnEnable = false;
@@ -32,8 +33,9 @@ public:
     Event<> onFinished;
 
     /// assets/clips/NAME.webp. Another name stops the playing.
-    void SetClip(std::string name);
-    const std::string& ClipName() const { return _name; }
+    void SetClip(std::string_view name);
+    void SetFile(std::filesystem::path path);
+    std::string ClipName() const { return _path.stem(); }
 
     void Prepare();
     bool IsPrepared() const { return _prepared; }
@@ -57,7 +59,7 @@ private:
     void Advance();
     void Finish();
 
-    std::string _name;
+    std::filesystem::path _path;
     std::shared_ptr<ClipFile> _file;
     bool _preparing = false;
     bool _prepared = false;

@@ -91,7 +91,7 @@ void main() {
 #ifdef FILTER
     paint.rgb = mix(paint.rgb, vec3(dot(paint.rgb, vec3(0.3, 0.59, 0.11))), grey);
     float band = 1.0 - smoothstep(0.4, 1.0, abs(dot(gl_FragCoord.xy, shine.xy) + shine.z));
-    paint.rgb = mix(paint.rgb, paint.aaa, band * shine.w);
+    paint.rgb = mix(paint.rgb, paint.aaa, band * shine.w * paint.a);
 #endif
 #ifdef CLIP
     paint *= Coverage(Distance(gl_FragCoord.xy - clipCenter, clipBox), clipBox.w);

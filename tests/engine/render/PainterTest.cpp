@@ -1,0 +1,161 @@
+#include "engine/core/Fault.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Screen.h"
+#include "engine/host/Capture.h"
+#include "engine/render/paint/Painter.h"
+#include "engine/render/paint/SpriteSource.h"
+#include "engine/text/TextLayout.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Clip.h"
+#include "support/AppTest.h"
+
+namespace engine {
+namespace {
+
+constexpr Color Red{1, 0, 0, 1}, Green{0, 1, 0, 1}, Blue{0, 0, 1, 1};
+constexpr Rect Square{{-600, -600}, {600, 600}};
+
+class Drawing final : public ui::Graphic {
+public:
+    std::function<void(Painter&)> draw;
+
+    void Paint(Painter& painter) override {
+        painter.DrawRect(ui::CanvasRect(), colors::Black);
+        draw(painter);
+    }
+};
+
+class PainterTest : public AppTest {
+protected:
+    void Draw(std::function<void(Painter&)> draw) {
+        Screen::SetSize({360, 640});
+        canvas = Node::Create("canvas").Add<ui::Canvas>();
+        canvas->node.AddChild("drawing").Add<Drawing>().draw = std::move(draw);
+        Step();
+        _pixels = CaptureFrame();
+    }
+
+    testing::AssertionResult Shows(Vec2 canvasPoint, Color expected) const {
+        const Vec2i pixel = ui::CanvasToScreen(canvasPoint);
+        const Color seen = _pixels.At(pixel.x, _pixels.size.y - 1 - pixel.y);
+        const Vec3 rgb{seen.r, seen.g, seen.b};
+        if (glm::distance(rgb, {expected.r, expected.g, expected.b}) < 0.06f) return testing::AssertionSuccess();
+        return testing::AssertionFailure() << "it shows " << rgb.r << " " << rgb.g << " " << rgb.b;
+    }
+
+    Ref<ui::Canvas> canvas;
+
+private:
+    Pixels _pixels;
+};
+
+TEST_F(PainterTest, ShapeLayersMeetWithoutGapsOrShowingThrough) {
+    Draw([](Painter& painter) {
+        painter.MultiplyAlpha(0.5f);
+        painter.DrawShape(Square, {.fill = Red, .radius = 200, .lip = 60, .lipColor = Blue});
+    });
+    for (float y = -580; y < 590; y += 4) ASSERT_TRUE(Shows({0, y}, Red.Darker(0.5f))) << y;
+    EXPECT_TRUE(Shows({0, -630}, Blue.Darker(0.5f)));
+    EXPECT_TRUE(Shows({580, 580}, colors::Black));
+}
+
+TEST_F(PainterTest, ClipsHolesAndFiltersEndWithTheirScope) {
+    Draw([](Painter& painter) {
+        {
+            const Painter::Scope scope(painter);
+            painter.Clip(Square, 300);
+            painter.Hole({{-100, -100}, {100, 100}});
+            painter.Grey();
+            painter.DrawRect(ui::CanvasRect(), Green);
+        }
+        painter.DrawRect({{-50, 800}, {50, 900}}, Green);
+    });
+    EXPECT_TRUE(Shows({300, 0}, {0.59f, 0.59f, 0.59f}));
+    EXPECT_TRUE(Shows({0, 0}, colors::Black));
+    EXPECT_TRUE(Shows({570, 570}, colors::Black));
+    EXPECT_TRUE(Shows({0, 700}, colors::Black));
+    EXPECT_TRUE(Shows({0, 850}, Green));
+}
+
+TEST_F(PainterTest, ASectorRunsClockwiseFromTheTop) {
+    Draw([](Painter& painter) { painter.DrawSector({}, Square, 0.4f, Red); });
+    EXPECT_TRUE(Shows({550, 550}, Red));
+    EXPECT_TRUE(Shows({500, -300}, Red));
+    EXPECT_TRUE(Shows({100, -500}, colors::Black));
+    EXPECT_TRUE(Shows({-100, 500}, colors::Black));
+}
+
+TEST_F(PainterTest, BatchingKeepsTheOrderOfOverlapsAndSurvivesARestart) {
+    const auto draw = [](Painter& painter) {
+        const TextLayout label = TextLayout::Of("24", {});
+        for (int card = 0; card < 40; ++card) {
+            const Vec2 middle{card % 5 * 250 - 500, card / 5 * 250 - 1000};
+            painter.DrawShape({middle - 100.0f, middle + 100.0f}, {.fill = Blue, .radius = 30});
+            painter.DrawSprite(Sprite::Named("coin"), {middle - 80.0f, middle + 80.0f});
+            painter.DrawText(label, middle, TextStyle::Outlined(Red), colors::White);
+        }
+        painter.DrawShape({{-100, -100}, {100, 100}}, {.fill = Green});
+    };
+    for (int run = 0; run < 2; ++run) {
+        Restart();
+        Draw(draw);
+        EXPECT_TRUE(Shows({0, 0}, Green));
+        EXPECT_TRUE(Shows({250, 90}, Blue));
+        EXPECT_FALSE(Shows({250, 60}, Blue));
+        EXPECT_LE(MeasureFrame().drawCalls, 5);
+    }
+}
+
+TEST_F(PainterTest, EveryShippedPictureHasInkAndAnUnknownOneIsAFault) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(Paths::Asset("art"))) {
+        if (!entry.is_regular_file()) continue;
+        const std::string name = entry.path().lexically_relative(Paths::Asset("art")).replace_extension();
+        const Sprite sprite = Sprite::Named(name);
+        ASSERT_TRUE(sprite) << name;
+        EXPECT_GT(sprite.Source()->Rasterize(32).Shrunk({1, 1}).At(0, 0).a, 0) << name;
+    }
+    EXPECT_TRUE(Sprite::Emoji("🐑") && Sprite::Emoji("❤️") && Sprite::Emoji("🧑‍🌾"));
+    EXPECT_TRUE(TakeFaults().empty());
+
+    EXPECT_FALSE(Sprite::Named("no_such") || Sprite::Named("../art/coin") || Sprite::Emoji("a"));
+    EXPECT_EQ(TakeFaults().size(), 3u);
+}
+
+TEST_F(PainterTest, AClipReportsEveryFrameAndAMissingOneOnlyWarns) {
+    Color shown = Red;
+    Draw([&](Painter& painter) { painter.DrawRect({{-2000, 0}, {2000, 2000}}, shown); });
+    ClipRecorder recorder;
+    for (const Color color : {Red, Green, Blue}) {
+        shown = color;
+        recorder.AddFrame(0.1f);
+    }
+    recorder.Save(dataDir / "three.webp");
+    shown = colors::Black;
+
+    auto& clip = canvas->node.AddChild("clip").Add<ui::Clip>("no_such");
+    std::string heard;
+    clip.onPrepared.Subscribe(clip, [&] { heard += "p"; });
+    clip.onFrame.Subscribe(clip, [&](int frame) { heard += std::to_string(frame); });
+    clip.onFinished.Subscribe(clip, [&] { heard += "."; });
+    clip.Play();
+    Wait(0.5);
+    EXPECT_EQ(std::exchange(heard, {}), "p");
+    EXPECT_TRUE(WasLogged("no_such"));
+
+    clip.SetFile(dataDir / "three.webp");
+    clip.Transform().Stretch();
+    clip.Play();
+    Wait(0.45);
+    EXPECT_EQ(std::exchange(heard, {}), "p012.01");
+    const Pixels pixels = CaptureFrame();
+    EXPECT_GT(pixels.At(180, 100).g, 0.9f);
+    EXPECT_LT(pixels.At(180, 540).g, 0.1f);
+
+    clip.loop = false;
+    Wait(1);
+    EXPECT_EQ(heard, "2.");
+    EXPECT_FALSE(clip.IsPlaying());
+}
+
+}  // namespace
+}  // namespace engine
