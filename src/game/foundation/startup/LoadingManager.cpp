@@ -11,6 +11,15 @@ constexpr double LoadTimeoutSeconds = 15;
 
 }  // namespace
 
+Ref<LoadingManager> LoadingManager::Build(Node& parent) {
+    return Assemble<LoadingManager>(parent, "LoadingManager",
+                                    [](LoadingManager& self, Node& root) { self._splash = Splash::Build(root); });
+}
+
+void LoadingManager::OnCreate() {
+    _splash.ApplyRemoteSplashSprite();
+}
+
 void LoadingManager::OnStart() {
     SetPlayerData();
     StartRoutine(LoadGameScene());
@@ -25,6 +34,7 @@ void LoadingManager::SetPlayerData() {
 Routine LoadingManager::LoadGameScene() {
     const Ref<SceneLoad> load = Scenes::LoadAsync(GameManager::HomeSceneBuildIndex);
     load->allowActivation = false;
+    const RoutineHandle dots = StartRoutine(LoadingDots(_splash.loadingText));
     const double deadline = Time::Real() + LoadTimeoutSeconds;
 
     while (load->progress < SceneLoad::Ready) {
@@ -34,6 +44,7 @@ Routine LoadingManager::LoadGameScene() {
         }
         co_await NextStep();
     }
+    dots.Stop();
     load->allowActivation = true;
 }
 
