@@ -70,7 +70,7 @@ TEST_F(RemoteManagerTest, AnUnreadableRecordHasItsConstructorsValuesNotThoseOfAn
     for (const char* text : {"{", "null", halfBad}) {
         EXPECT_EQ(ToJson(Create({{"race", text}}).Record<Race>()), R"({"unlockLevel":1,"players":5})") << text;
     }
-    EXPECT_EQ(Create({{"race", halfBad}}).Record<TolerantRace>().unlockLevel, 30);
+    EXPECT_EQ(RemoteManager::ReadRecord<TolerantRace>().unlockLevel, 30);
 }
 
 TEST_F(RemoteManagerTest, LevelTestModeReadsNothing) {
