@@ -21,7 +21,7 @@ public:
     /// The spool hangs under it while the bobbin is in a slot.
     Ref<Node> centerPoint;
 
-    static Ref<BobbinMovement> BuildOn(Node& bobbin);
+    static Ref<BobbinMovement> BuildOn(Node& bobbin, Node& spool);
 
     Ref<Node> GetCenterPoint() const { return centerPoint; }
     Ref<Slot> GetTargetSlot() const { return _targetSlot; }
@@ -71,7 +71,8 @@ public:
 private:
     void LeaveGrid(Ref<BobbinParent> bobbinParent, Ref<Slot> targetSlot);
     void Land();
-    void OpenSlotBar();
+    void SettleInSlot();
+    void JoinHalves(Ref<BobbinParent> whole);
     void StepOnto(Ref<GridCell> gridCell, Ref<BobbinParent> bobbinParent);
     void CarryLock(Ref<GridCell> gridCell, Ref<GridCell> leftCell);
     void StopWobble(Ref<GridCell> gridCell);

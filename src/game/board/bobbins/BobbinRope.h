@@ -12,10 +12,10 @@ namespace vintral {
 /// One winding of yarn on a spool.
 class BobbinRope final : public Component {
 public:
-    /// The winding at `index` in winding order, hidden and not yet grown.
-    static Ref<BobbinRope> Build(Node& spool, int index);
+    /// The winding at `index` in winding order, not yet grown.
+    static Ref<BobbinRope> Build(Node& parent, int index);
 
-    void SetMaterial(MaterialRef activeMaterial);
+    void SetMaterial(const Material& activeMaterial);
     /// From 0, nothing, to 1, full.
     void SetGrowth(float growth);
     float Growth() const;

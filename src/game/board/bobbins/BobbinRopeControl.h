@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Material.h"
 #include "game/Game.h"
 
 namespace vintral {
@@ -13,7 +14,9 @@ public:
     static constexpr int Passes = 3;
     static constexpr int MaxWindings = WindingsPerPass * Passes;
 
-    static Ref<BobbinRopeControl> BuildOn(Node& spool);
+    static Ref<BobbinRopeControl> Build(Node& spool);
+
+    void SetMaterial(const Material& material);
 
     /// Starts winding the knots of the first rope.
     void Initialize(int externalObjectCount);
@@ -28,9 +31,8 @@ public:
     /// The guide, which the end of an arriving rope follows.
     Ref<Node> GetMovementObject() const { return movementObject; }
     bool IsMovementComplete() const { return !isMoving; }
-
-    /// In winding order.
-    std::vector<Ref<BobbinRope>> ropeModels;
+    /// Windings that show, whole or in part.
+    int ShownWindingCount() const;
 
 private:
     void CalculateActiveRopes();
@@ -40,11 +42,15 @@ private:
     Routine MoveToPosition(Ref<Node> target, int startRopeIndex, int endRopeIndex);
     void UpdateRopes(int startIndex, int endIndex, float progress);
     void FinalizeRopes(int endIndex);
+    BobbinRope& Winding(int index);
     float GuideDistanceTo(const Node& end) const;
 
     Ref<Node> leftPosition;
     Ref<Node> rightPosition;
     Ref<Node> movementObject;
+    /// In winding order. Most bobbins stand bare on the grid, so a winding is made when it starts to grow.
+    std::vector<Ref<BobbinRope>> ropeModels;
+    Material _material;
     float currentSpeedMultiplier = 1;
     int totalExternalObjects = 0;
     int activeRopeCount = 0;

@@ -75,6 +75,7 @@ public:
 private:
     void OnStart() override;
     Tween StraightenLock();
+    void BuildLock();
     void FinishUnlock(int insertIndex);
 
     Ref<Node> target;

@@ -65,6 +65,8 @@ public:
 
     void AddActivePaintBrushIds(Ref<Slot> slot, int activePaintBrushId);
     void RemoveActivePaintBrushIds(Ref<Slot> slot);
+    /// Unlike the list below, this counts a brush that is still hopping in.
+    bool IsAnySlotPainted() const;
     const Slots& GetActivePaintBrushSlots() const { return _activePaintBrushSlots; }
     bool GetIsPaintBrushFailureControl() const { return !_activePaintBrushSlots.empty(); }
     /// True when the painted places count as blocked.
@@ -110,13 +112,16 @@ public:
 private:
     void OnStart() override;
     Ref<Slot> FirstEmptySlot() const;
+    Ref<Slot> FirstEmptySlotPaintedWith(int bobbinId) const;
     bool IsBlocked(const Slot& slot) const;
     bool IsRowBlocked() const;
-    bool CanPlayGoOn(const KnotHandler& handler) const;
-    bool ReleasesInnerBobbinFor(const KnotHandler& handler) const;
+    bool KeepsPlayGoing(const Slot& slot, const KnotHandler& fabric) const;
+    bool IsOutOfSpace() const;
+    void StartFailure();
     void Reschedule(float seconds, void (SlotManager::*check)());
     Routine FailureRoutine(bool isOpenFailedPopUp);
-    void FreePlaces();
+    /// Returns the revive slots that it has filled.
+    Slots FreePlaces(int count);
     void ReleaseInnerBobbins();
 
     Ref<ReviveManager> reviveManager;

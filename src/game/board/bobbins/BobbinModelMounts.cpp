@@ -1,0 +1,142 @@
+#include "engine/render/MeshRenderer.h"
+#include "game/board/bobbins/BobbinModel.h"
+#include "game/board/bobbins/BobbinParent.h"
+#include "game/board/bobbins/SpoolMeasures.h"
+#include "game/board/grid/GridCell.h"
+#include "game/mechanics/markers/LayeredBobbinParent.h"
+
+namespace vintral {
+namespace {
+
+/// Replaces `running` with a move to one of the two heights.
+Tween Ride(Tween& running, Node& mounted, bool up, float raised, float lowered) {
+    running.Kill();
+    running = tween::LocalMove(mounted, Axis::Y, up ? raised : lowered, up ? 0.08f : 0.11f);
+    return running.Eased(Ease::InOutSine);
+}
+
+}  // namespace
+
+void BobbinModel::OnCreate() {
+    StartRoutine(RaiseLateKey());
+}
+
+/// Some keys are handed out after the top row has opened.
+Routine BobbinModel::RaiseLateKey() {
+    co_await Seconds(1);
+    if (_isOpen && _bobbinParent->GetIsKeyCell() && !_keyModelIsUpPosition) MoveUpOrDownKeyModel(true);
+}
+
+void BobbinModel::MoveUpOrDownMounted(bool up) {
+    if (_bobbinParent->GetIsKeyCell()) MoveUpOrDownKeyModel(up);
+    if (_bobbinParent->GetIsLocked()) MoveUpOrDownLockModel(up);
+    MoveUpOrDownBobbinColorSwitchModel(up);
+    MoveUpOrDownDoubleBobbin(up);
+    MoveUpOrDownPaintBrushModel(up);
+    MoveUpOrDownHyperactiveParent(up);
+    MoveUpOrDownLayeredParent(up);
+}
+
+void BobbinModel::MoveUpOrDownKeyModel(bool up) {
+    _keyModelIsUpPosition = up;
+    _keyTween.Kill();
+    // TODO(mechanics): key = the keyModel of the bobbin's ChainPoints when that is active, else _keyModel; unless none
+    // or isMoving: key->StopAnimate(false); its keyAnimateTween = Ride(_keyTween, key->node, up, 1, 0.437f), ending in
+    // key->StartAnimate().
+}
+
+void BobbinModel::MoveUpOrDownLockModel([[maybe_unused]] bool up) {
+    // TODO(mechanics): if (_lockModel) Ride(_lockTween, _lockModel->node, up, 1, 0.528f);
+}
+
+void BobbinModel::MoveUpOrDownBobbinColorSwitchModel(bool up) {
+    if (!_bobbinParent->GetIsColorSwitcher() && !_isOpenColorSwitchModel) return;
+    _isOpenColorSwitchModel = up;
+    if (up) {
+        OpenOrCloseTopCircleModel(true);
+    } else {
+        topCircleMeshRenderer->node.SetLocalPosition(spool::ClosedTop);
+    }
+    // TODO(mechanics): Ride(_moveUpOrDownSwitcherTween, _bobbinParent->GetColorSwitcher()->node, up, 0.91f, 0.35f);
+    // once raised, the top circle goes to (0, spool::OpenHeight, 0).
+}
+
+void BobbinModel::MoveUpOrDownPaintBrushModel([[maybe_unused]] bool up) {
+    // TODO(mechanics): if (_paintbrushParent) Ride(_moveUpOrDownTween, _paintbrushParent->node, up, 1.025f, 0.481f);
+}
+
+void BobbinModel::MoveUpOrDownHyperactiveParent([[maybe_unused]] bool up) {
+    // TODO(mechanics): if (_hyperactiveParent) Ride(_moveUpOrDownHyperActiveTween, _hyperactiveParent->node, up,
+    // 0.586f, 0);
+}
+
+void BobbinModel::MoveUpOrDownLayeredParent(bool up) {
+    if (_layeredBobbinParent) Ride(_moveUpOrDownLayeredBobbinTween, _layeredBobbinParent->node, up, 0.933f, 0.36f);
+}
+
+void BobbinModel::MoveUpOrDownDoubleBobbin(bool up) {
+    if (!_bobbinParent->GetIsDoubleBobbin()) return;
+    BobbinModel& inner = *_bobbinParent->GetDoubleBobbinParent()->GetBobbinModel();
+    inner.topCircleMeshRenderer->node.SetLocalPosition(up ? Vec3(0, 0.885f, 0) : spool::ClosedTop);
+    inner.OpenOrCloseTopCircleModel(true);
+    // From where it is: a closed bobbin is closed again whenever the grid is looked over.
+    inner.TweenCover(inner.skinnedMeshRenderer->BlendShapeWeight(0), up ? spool::Open : spool::Closed);
+}
+
+void BobbinModel::SetPaintBrushParent(Ref<PaintbrushParent> paintbrushParent) {
+    _paintbrushParent = paintbrushParent;
+    MoveUpOrDownPaintBrushModel(_isOpen);
+}
+
+void BobbinModel::SetLayeredBobbin(Ref<LayeredBobbinParent> layeredBobbinParent) {
+    _layeredBobbinParent = layeredBobbinParent;
+    MoveUpOrDownLayeredParent(_isOpen);
+}
+
+void BobbinModel::SetHyperactiveBobbin(Ref<HyperactiveParent> hyperactiveParent) {
+    _hyperactiveParent = hyperactiveParent;
+    MoveUpOrDownHyperactiveParent(_isOpen);
+    // TODO(mechanics): on a half, whose bobbin's local yaw is Approximately 225 or 315, turn _hyperactiveParent to
+    // local (0, 45, 0) or (0, -45, 0).
+}
+
+// Locks and keys.
+
+/// What belongs to a hidden bobbin lies on its cell, where it can be seen.
+void BobbinModel::Mount(Node& mounted, Vec3 onSpool, Vec3 onCell) {
+    const bool isShown = _bobbinParent->node.ActiveSelf();
+    mounted.SetParent(isShown ? &node : _bobbinParent->node.Parent());
+    mounted.SetLocalPosition(isShown ? onSpool : onCell);
+}
+
+void BobbinModel::SetLockModel(Ref<LockModel> lockModel) {
+    // TODO(mechanics): when IsLevelTestMode() first hide any LockModel among the children.
+    _lockModel = lockModel;
+    // TODO(mechanics): Mount(lockModel->node, {0, 0.528f, -0.101f}, {0, 0.26f, -0.175f});
+}
+
+void BobbinModel::SetKeyModel(Ref<KeyModel> keyModel, [[maybe_unused]] bool isChildKeyControl) {
+    // TODO(mechanics): when IsLevelTestMode() with isChildKeyControl first hide any KeyModel among the children.
+    _keyModel = keyModel;
+    // TODO(mechanics): keyModel->SetBlockerCell(true) when the bobbin's cell GetIsFlipGateCell(); Mount(keyModel->node,
+    // {0, 0.437f, 0}, {0, 0.119f, 0});
+}
+
+void BobbinModel::UnlockLockModel(Ref<GridCell> gridCellWithKey, Ref<GridCell> lockedCell) {
+    const Ref<KeyModel> key = gridCellWithKey->GetBobbinParent()->GetBobbinModel()->GetKeyModel();
+    if (!_isDisabledModel) {
+        // TODO(mechanics): _lockModel->Unlock(key, lockedCell, _bobbinParent);
+        return;
+    }
+    _lockedCell = lockedCell;
+    if (!AddUnique(pendingKeyModels, key)) return;
+    // TODO(mechanics): LevelMechanicManager::Instance()->KeyModelMovePendingPosForBrokenBox(key);
+}
+
+void BobbinModel::SetIsDisableModel(bool isDisable) {
+    _isDisabledModel = isDisable;
+    // TODO(mechanics): unless isDisable, _lockModel->Unlock(key, _lockedCell, nullptr) for each key of
+    // pendingKeyModels.
+}
+
+}  // namespace vintral

@@ -1,0 +1,74 @@
+#include "game/foundation/pool/PoolManager.h"
+
+#include "game/board/bobbins/BobbinParent.h"
+#include "game/board/fabrics/Knot.h"
+#include "game/board/fabrics/KnotsParent.h"
+#include "game/board/grid/GridCell.h"
+#include "game/foundation/pool/ParticleManager.h"
+#include "game/mechanics/garage/GarageParent.h"
+#include "game/mechanics/markers/Lastic.h"
+#include "game/mechanics/markers/LayeredBobbinParent.h"
+#include "game/mechanics/markers/LayeredFabricParent.h"
+#include "game/mechanics/markers/RainbowFabricParent.h"
+
+namespace vintral {
+namespace {
+
+template <class Kind>
+Ref<Kind> Make() {
+    return Kind::Build(Scenes::Root());
+}
+
+template <class Kind>
+Ref<Kind> MakeActive() {
+    const Ref<Kind> made = Make<Kind>();
+    made->node.SetActive(true);
+    return made;
+}
+
+}  // namespace
+
+void InstallPool(Node& root) {
+    root.AddChild("PoolManager").Add<PoolManager>();
+    root.AddChild("ParticleManager").Add<ParticleManager>();
+}
+
+Ref<GridCell> PoolManager::GetGridCell() {
+    return MakeActive<GridCell>();
+}
+
+Ref<Knot> PoolManager::GetKnot() {
+    return MakeActive<Knot>();
+}
+
+Ref<KnotsParent> PoolManager::GetKnotsParent() {
+    return Make<KnotsParent>();
+}
+
+Ref<BobbinParent> PoolManager::GetBobbinParent() {
+    return Make<BobbinParent>();
+}
+
+Ref<Lastic> PoolManager::GetLastic() {
+    return Make<Lastic>();
+}
+
+Ref<GarageParent> PoolManager::GetGarageParent() {
+    return Make<GarageParent>();
+}
+
+Ref<RainbowFabricParent> PoolManager::GetRainbowFabricParent() {
+    return Make<RainbowFabricParent>();
+}
+
+Ref<LayeredFabricParent> PoolManager::GetLayeredFabricParent() {
+    return Make<LayeredFabricParent>();
+}
+
+Ref<LayeredBobbinParent> PoolManager::GetLayeredBobbinParent() {
+    return Make<LayeredBobbinParent>();
+}
+
+// TODO(mechanics): define the other getters of the header the same way; each is Make<Kind>().
+
+}  // namespace vintral
