@@ -2,8 +2,11 @@
 #include "engine/core/Paths.h"
 #include "engine/core/Screen.h"
 #include "engine/host/Capture.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/paint/Painter.h"
 #include "engine/render/paint/SpriteSource.h"
+#include "engine/render/paint/WorldSprite.h"
 #include "engine/text/TextLayout.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Clip.h"
@@ -104,6 +107,31 @@ TEST_F(PainterTest, BatchingKeepsTheOrderOfOverlapsAndSurvivesARestart) {
         EXPECT_FALSE(Shows({250, 60}, Blue));
         EXPECT_LE(MeasureFrame().drawCalls, 5);
     }
+}
+
+TEST_F(PainterTest, WorldSpritesHideBehindMeshesUnlessOnTopAndReachACameraPicture) {
+    Draw([](Painter&) {});
+    Node& world = Node::Create("world");
+    auto& camera = world.AddChild("camera", {0, 0, -10}).Add<Camera>();
+    camera.targetSize = {90, 160};
+    AddMesh(world, "wall", shapes::Box({20, 20, 1}).Build(), Material::Unlit(Red));
+    auto& original = world.AddChild("sprite", {0, 3, 2}).Add<WorldSprite>(Sprite(), Vec2(2));
+    original.color = Green;
+    const Ref<WorldSprite> sprite = original.node.Copy(world).Get<WorldSprite>();
+    original.node.DestroyNow();
+    auto& picture = canvas->node.AddChild("picture").Add<ui::Clip>();
+    picture.camera = camera;
+    picture.Transform().Stretch();
+
+    const auto isSeen = [] { return CaptureFrame().At(180, 128).g > 0.9f; };
+    EXPECT_FALSE(isSeen());
+    sprite->onTop = true;
+    EXPECT_TRUE(isSeen());
+    sprite->onTop = false;
+    sprite->node.SetPosition({0, 3, -2});
+    EXPECT_TRUE(isSeen());
+    sprite->node.SetActive(false);
+    EXPECT_FALSE(isSeen());
 }
 
 TEST_F(PainterTest, EveryShippedPictureHasInkAndAnUnknownOneIsAFault) {
