@@ -19,6 +19,8 @@ void AudioSource::Play() {
 }
 
 void AudioSource::PlayOneShot(std::string_view oneShotClip, float volumeScale) const {
+    // Two copies in unison would only be twice as loud.
+    if (Mixer::Instance().HasJustStarted(oneShotClip)) return;
     Mixer::Instance().Start(
         {.clip = std::string(oneShotClip), .volume = Clamp01(_volume * volumeScale), .pitch = _pitch});
 }

@@ -41,6 +41,10 @@ void Mixer::Stop(uint64_t id) {
     _voices.erase(id);
 }
 
+bool Mixer::HasJustStarted(std::string_view clip) const {
+    return std::ranges::any_of(_voices, [&](const auto& entry) { return entry.second.clip == clip && entry.second.position == 0; });
+}
+
 Voice* Mixer::Find(uint64_t id) {
     const auto found = _voices.find(id);
     return found == _voices.end() ? nullptr : &found->second;

@@ -31,6 +31,7 @@ public:
     /// The voice's id, or 0 with a fault reported when there is no such clip.
     uint64_t Start(Voice voice);
     void Stop(uint64_t id);
+    bool HasJustStarted(std::string_view clip) const;
     /// Null once it has ended. A change is heard from the end of the step.
     Voice* Find(uint64_t id);
 

@@ -1,8 +1,10 @@
 #include "services/publisher/Publisher.h"
 
+#include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "services/publisher/OlvendCore.h"
 #include "services/publisher/OlvendLog.h"
+#include "services/publisher/OlvendStudioLogoHelper.h"
 
 namespace OlvendSDK {
 
@@ -40,6 +42,8 @@ void InstallPublisher(Node& root, PublisherSettings settings) {
     OlvendLog::SetEnabled(config.GetBool("olvend_logs_enabled", false));
 
     root.AddChild("OlvendCore").Add<OlvendCore>(settings.gameId, settings.gameSecret);
+    root.AddChild("Camera").Add<Camera>();
+    OlvendStudioLogoHelper::Build(root);
     root.AddChild("Handover").Add<Handover>(settings);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/ui/Control.h"
 #include "game/foundation/save/PlayerData.h"
 
 namespace vintral {
@@ -50,6 +51,7 @@ void AudioManager::OnCreate() {
         track.source->SetPitch(track.pitch);
         if (track.playOnAwake && musicActive) track.source->Play();
     }
+    ui::Control::OnAnyClick.Subscribe(this, [this](const Ref<ui::Control>&) { PlaySound(SoundName::ButtonTap); });
 }
 
 Sound* AudioManager::FindSound(AudioName name) {
