@@ -1,9 +1,8 @@
-#include "engine/net/Http.h"
-
 #include <future>
 
 #include "backend/HttpServer.h"
 #include "engine/core/Parse.h"
+#include "engine/net/Http.h"
 #include "engine/scene/Node.h"
 #include "support/AppTest.h"
 
@@ -15,7 +14,8 @@ namespace {
 /// Answers with the status in the path, and with what it was sent.
 Response Echo(const Request& request) {
     const int status = ParseInt(request.url.substr(1)).value();
-    return {status, fmt::format("{} {} {}", static_cast<int>(request.method), request.headers.at("GameID"), request.body)};
+    return {status,
+            fmt::format("{} {} {}", static_cast<int>(request.method), request.headers.at("GameID"), request.body)};
 }
 
 class HttpTest : public AppTest {

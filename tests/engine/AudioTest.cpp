@@ -1,5 +1,4 @@
 #include "engine/audio/Audio.h"
-
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Clip.h"
 #include "engine/core/Fault.h"

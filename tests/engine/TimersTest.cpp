@@ -15,7 +15,8 @@ TEST_F(TimersTest, CountdownIgnoresTheTimeScaleAndCountsTimeSuspended) {
     float elapsed = 0;
     int completions = 0;
     Time::SetScale(0);
-    const Countdown countdown = Countdown::Start(AppOwner(), 100, [&] { ++completions; }, [&](float t) { elapsed = t; });
+    const Countdown countdown = Countdown::Start(
+        AppOwner(), 100, [&] { ++completions; }, [&](float t) { elapsed = t; });
     Wait(2);
     EXPECT_NEAR(elapsed, 2, 0.02);
 
@@ -35,7 +36,8 @@ TEST_F(TimersTest, CountdownIgnoresTheTimeScaleAndCountsTimeSuspended) {
 
 TEST_F(TimersTest, CountdownCancelledInItsLastUpdateOrOrphanedNeverCompletes) {
     Countdown countdown;
-    countdown = Countdown::Start(AppOwner(), 0, [] { FAIL(); }, [&](float) { countdown.Cancel(); });
+    countdown = Countdown::Start(
+        AppOwner(), 0, [] { FAIL(); }, [&](float) { countdown.Cancel(); });
     Countdown::Start(Object(), 0, [] { FAIL(); });
     Step(2);
 }

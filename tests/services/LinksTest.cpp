@@ -1,5 +1,4 @@
 #include "services/device/Links.h"
-
 #include "support/AppTest.h"
 
 using LinksTest = AppTest;

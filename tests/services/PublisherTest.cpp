@@ -22,7 +22,9 @@ namespace {
 
 struct LevelModel final : IOlvendStorage {
     std::string ToJson() const override { return Json::Object().Set("Level", Store::GetInt("level")).Dump(); }
-    void Populate(std::string_view json) override { Store::SetInt("level", Json::Parse(json)["Level"].AsInt().value()); }
+    void Populate(std::string_view json) override {
+        Store::SetInt("level", Json::Parse(json)["Level"].AsInt().value());
+    }
 };
 
 struct Reply {
@@ -152,7 +154,8 @@ TEST_F(PublisherTest, MilestonesAreSentOnce) {
     RemoteConfig::GetInstance().variables["dynamic_event_rules"] =
         R"([{"token":"keen","rewarded":3},{"token":"rich","revenue":100}])";
     std::vector<std::string> sent;
-    Journal::OnAppended.Subscribe(AppOwner(), [&](Journal::Kind, const Json& record) { sent.push_back(record["event"].AsText()); });
+    Journal::OnAppended.Subscribe(AppOwner(),
+                                  [&](Journal::Kind, const Json& record) { sent.push_back(record["event"].AsText()); });
     const BrevandEventUtils milestones = BrevandEventUtils::GetInstance();
     for (int i = 0; i < 12; ++i) {
         milestones.SendRewardedEvents();
@@ -184,7 +187,9 @@ TEST_F(PublisherTest, ARequestIsSignedAndEndsInExactlyOneCallback) {
     const auto post = [&](http::Response response, bool handlesStatus) {
         answer = std::move(response);
         std::string outcome;
-        NetworkManagerBase::OnRawResponse onFailed = [&](const http::Response& raw) { outcome += fmt::format("failed {}", raw.status); };
+        NetworkManagerBase::OnRawResponse onFailed = [&](const http::Response& raw) {
+            outcome += fmt::format("failed {}", raw.status);
+        };
         core.StartRoutine(GenericNetworkManager<Reply>().PostWithResponseSocial(
             "https://backend.invalid/path?token=hidden", "The quick brown fox jumps over the lazy dog",
             [&](const auto& reply) { outcome += reply.data ? fmt::format("score {}", reply.data->score) : "empty"; },

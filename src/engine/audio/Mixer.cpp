@@ -42,7 +42,8 @@ void Mixer::Stop(uint64_t id) {
 }
 
 bool Mixer::HasJustStarted(std::string_view clip) const {
-    return std::ranges::any_of(_voices, [&](const auto& entry) { return entry.second.clip == clip && entry.second.position == 0; });
+    return std::ranges::any_of(
+        _voices, [&](const auto& entry) { return entry.second.clip == clip && entry.second.position == 0; });
 }
 
 Voice* Mixer::Find(uint64_t id) {

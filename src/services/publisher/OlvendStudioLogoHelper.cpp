@@ -66,7 +66,8 @@ void OlvendStudioLogoHelper::OnEnable() {
 void OlvendStudioLogoHelper::ShowLogo() {
     const bool hasLogo = Sprite::Exists(LogoSprite);
     canvas->node.SetActive(hasLogo);
-    if (!hasLogo) return OlvendLog::Log(Tag, "StudioLogo not found at Resources/OlvendResources/StudioLogo — hiding canvas.");
+    if (!hasLogo)
+        return OlvendLog::Log(Tag, "StudioLogo not found at Resources/OlvendResources/StudioLogo — hiding canvas.");
     logoImage->sprite = Sprite::Named(LogoSprite);
     OlvendLog::Log(Tag, "StudioLogo loaded. Applying branding from LogoEditorSettings.");
 }

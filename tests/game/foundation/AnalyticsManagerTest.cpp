@@ -1,6 +1,5 @@
-#include "game/foundation/analytics/AnalyticsManager.h"
-
 #include "game/Game.h"
+#include "game/foundation/analytics/AnalyticsManager.h"
 #include "services/publisher/Journal.h"
 #include "services/publisher/OlvendCore.h"
 #include "support/AppTest.h"

@@ -75,7 +75,8 @@ TEST_F(ServerTimeTest, TheGameStartsOnTheDeviceClockWithTheBackendDown) {
 }
 
 TEST_F(ServerTimeTest, RetriesBadAnswersThenRunsOnByRealTime) {
-    const std::vector<std::string> answers{R"({"time":0})", "<html>", R"({"time":9000000000000000000})", R"({"time":43200000})", "{}"};
+    const std::vector<std::string> answers{R"({"time":0})", "<html>", R"({"time":9000000000000000000})",
+                                           R"({"time":43200000})", "{}"};
     size_t asked = 0;
     http::Embed("https://time.invalid", [&](const http::Request&) { return http::Response{200, answers.at(asked++)}; });
     InstallServerTime(Scenes::Root(), "https://time.invalid");
@@ -99,8 +100,8 @@ TEST_F(ServerTimeTest, RetriesBadAnswersThenRunsOnByRealTime) {
 
 TEST(TimeDisplayFormatterTest, ShowsTheLargestUnits) {
     const std::tuple<double, const char*, const char*> cases[] = {
-        {107'940, "1d 5h", "29h"}, {7140, "1h 59m", "1h"}, {3600, "1h 0m", "1h"}, {3599, "59m 59s", "59m"},
-        {59.9, "59s", "59s"},      {-100'000, "0s", "0s"},
+        {107'940, "1d 5h", "29h"}, {7140, "1h 59m", "1h"}, {3600, "1h 0m", "1h"},
+        {3599, "59m 59s", "59m"},  {59.9, "59s", "59s"},   {-100'000, "0s", "0s"},
     };
     for (const auto& [seconds, full, brief] : cases) {
         EXPECT_EQ(TimeDisplayFormatter::FormatRemaining(TimeSpan::FromSeconds(seconds)), full);
@@ -110,7 +111,8 @@ TEST(TimeDisplayFormatterTest, ShowsTheLargestUnits) {
 
 TEST(AppVersionUtilsTest, ComparesPieceByPiece) {
     const std::tuple<const char*, const char*, int> cases[] = {
-        {"1.10", "1.9", 1}, {"1.2", "1.2.0", 0}, {"1.2.a", "1.2", 0}, {"", "0.0.1", -1}, {"", "", 0}, {"1..2", "1.0.3", -1},
+        {"1.10", "1.9", 1}, {"1.2", "1.2.0", 0}, {"1.2.a", "1.2", 0},
+        {"", "0.0.1", -1},  {"", "", 0},         {"1..2", "1.0.3", -1},
     };
     for (const auto& [a, b, order] : cases) {
         EXPECT_EQ(AppVersionUtils::CompareVersions(a, b), order) << a << " against " << b;
