@@ -96,7 +96,7 @@ Batch& DrawList::BatchOf(const BatchKind& kind, const MeshRef& mesh) {
 }
 
 /// See-through things go from far to near inside a batch, and batches by their farthest. Sorting across batches would
-/// be exact, but would cost a call for each ice cube.
+/// be exact, but would cost a call for each ice cube. Solid batches go heaviest first, which keeps the device busy.
 void DrawList::Sort() {
     const auto nearness = [&](const MeshInstance& instance) {
         return -glm::dot(Vec3(instance.worldRows[0].w, instance.worldRows[1].w, instance.worldRows[2].w),
@@ -108,7 +108,8 @@ void DrawList::Sort() {
     SortBy(_batches, [&](const Batch& batch) {
         const Queue queue = batch.kind.queue;
         if (queue == Queue::Ground) return std::pair(queue, -batch.instances.front().color.a);
-        return std::pair(queue, queue >= Queue::Transparent ? nearness(batch.instances.front()) : 0);
+        if (queue >= Queue::Transparent) return std::pair(queue, nearness(batch.instances.front()));
+        return std::pair(queue, -float(batch.TriangleCount()));
     });
 }
 

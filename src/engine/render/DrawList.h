@@ -54,6 +54,8 @@ struct Batch {
     BatchKind kind;
     MeshRef mesh;
     std::vector<MeshInstance> instances;
+
+    int TriangleCount() const { return static_cast<int>(kind.indexCount / 3 * instances.size()); }
 };
 
 /// A particle or a shadow, as the shader reads it.

@@ -50,7 +50,7 @@ out vec4 result;
 
 float StarEdge(vec2 p) {
     float angle = abs(mod(atan(p.x, p.y) + 0.6283, 1.2566) - 0.6283);
-    return 0.38 - length(p) * dot(vec2(cos(angle), sin(angle)), vec2(0.41, 0.91 * 0.8));
+    return 0.38 - length(p) * dot(vec2(cos(angle), sin(angle)), vec2(0.41, 0.73));
 }
 
 void main() {
@@ -63,12 +63,12 @@ void main() {
     switch (vShape) {
     case 0: inside = 1.0 - r; break;
     case 1: inside = max(1.0 - r, 0.0); inside *= inside; blur = 0.8; break;
-    case 2: inside = 0.9 + 0.1 * cos(6.0 * atan(p.y, p.x + 1e-5)) - r; blur += 0.2; color *= 1.0 - 0.1 * r * r; break;
+    case 2: inside = 0.95 + 0.05 * cos(5.0 * atan(p.y, p.x + 1e-5)) - r; blur += 0.2; color *= 1.0 - 0.1 * r * r; break;
     case 3: inside = 1.0 - sqrt(a.x) - sqrt(a.y); color = mix(color, vec3(1.0), max(1.0 - r * 3.0, 0.0)); break;
     case 4: inside = StarEdge(p + 1e-5) * 1.5; break;
     case 5: inside = min(1.0 - a.x, 0.6 - a.y); break;
     case 6: inside = min(0.7 + p.y, 0.4 - a.x * 0.9 - p.y * 0.42); color *= p.x > 0.0 ? 0.88 : 1.0; break;
-    default: inside = 0.09 - abs(r - 0.9); break;
+    default: inside = 0.13 + blur * 0.5 - abs(r - 0.8); break;
     }
     result = vec4(color, 1.0) * (vColor.a * clamp(inside / blur, 0.0, 1.0));
 }

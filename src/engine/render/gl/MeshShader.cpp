@@ -33,6 +33,7 @@ out vec4 vColor;
 out vec4 vNormalAndGloss;
 out vec3 vUvAndRelief;
 out vec3 vAccent;
+out vec2 vHueAndTint;
 
 void main() {
 #if BLENDED
@@ -46,18 +47,14 @@ void main() {
     n = vec3(dot(cross(row1.xyz, row2.xyz), n), dot(cross(row2.xyz, row0.xyz), n), dot(cross(row0.xyz, row1.xyz), n));
     n *= facing * inversesqrt(dot(n, n) + 1e-20);
 
-    vec4 own = color;
-#if RAINBOW
-    float hue = world.x * 0.55 + world.z * 0.35 - drift;
-    own.rgb *= mix(vec3(1.0), clamp(abs(fract(hue + vec3(0.0, 0.667, 0.333)) * 6.0 - 3.0) - 1.0, 0.0, 1.0), 0.72);
-#endif
+    vHueAndTint = vec2(world.x * 0.55 + world.z * 0.35 - drift, tinted);
 
 #if SHADING == OUTLINE
     // Nearer to the camera too, or the ground would hide the line's lower edge.
     world += (n + toCamera) * numbers.z;
-    vColor = own;
+    vColor = color;
 #else
-    vColor = vertexColor * vec4(mix(vec3(1.0), own.rgb, tinted), own.a);
+    vColor = vertexColor * vec4(mix(vec3(1.0), color.rgb, tinted), color.a);
     vColor.rgb += (vColor.rgb * 0.3 + 0.2) * numbers.y;
 #endif
     vNormalAndGloss = vec4(n, numbers.x);
@@ -70,6 +67,7 @@ void main() {
 constexpr const char* PatternSource = R"(
 in vec3 vUvAndRelief;
 in vec3 vAccent;
+in vec2 vHueAndTint;
 
 // Darker and richer, as dyed wool is in its folds; a negative depth lightens.
 vec3 Deepen(vec3 color, float depth) {
@@ -82,6 +80,10 @@ float Zigzag(float x) { return 1.0 - abs(fract(x) * 2.0 - 1.0); }
 float Band(float x) { return clamp((Zigzag(x) - 0.5) / (2.0 * fwidth(x) + 1e-5) + 0.5, 0.0, 1.0); }
 
 vec4 Patterned(vec4 color) {
+#if RAINBOW
+    vec3 hue = clamp(abs(fract(vHueAndTint.x + vec3(0.0, 0.667, 0.333)) * 6.0 - 3.0) - 1.0, 0.0, 1.0);
+    color.rgb *= mix(vec3(1.0), hue * vec3(1.0, 0.88, 1.0), 0.72 * vHueAndTint.y);
+#endif
 #if PATTERN != NONE
     vec2 uv = vUvAndRelief.xy;
     float relief = vUvAndRelief.z;

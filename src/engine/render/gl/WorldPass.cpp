@@ -14,6 +14,8 @@ constexpr Vec3 LightInView{-0.45f, 0.49f, 0.746f};
 constexpr Vec3 GroundInView{0, 0.5f, 0.866f};
 constexpr double RainbowTurnsPerSecond = 0.35;
 
+constexpr int TrianglesWorthAFlush = 2000;
+
 constexpr GLint HoleBit = 1;
 constexpr GLint OutlinedBit = 2;
 
@@ -73,6 +75,9 @@ void SetUniforms(const Program& program, const BatchKind& kind, const View& view
 }
 
 }  // namespace
+
+WorldPass::WorldPass()
+    : _isSoftware(std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe")) {}
 
 WorldPass::MeshBuffers::MeshBuffers(MeshRef source) : mesh(std::move(source)) {
     vertices.Upload(mesh->vertices, Buffer::Usage::Static);
@@ -142,6 +147,8 @@ void WorldPass::DrawBatch(const Batch& batch, const View& view) {
                          {13, 4, offsetof(MeshInstance, gloss)}},
                         VertexArray::Rate::PerInstance);
     DrawIndexed(int(kind.firstIndex), int(kind.indexCount), int(batch.instances.size()));
+    // A software renderer fills pixels on other threads, but only once told to: let it work beside the next batch.
+    if (_isSoftware && batch.TriangleCount() >= TrianglesWorthAFlush) glFlush();
 }
 
 void WorldPass::DrawDecals(const std::vector<Decal>& decals, const Program& program, const View& view) const {
