@@ -15,6 +15,11 @@ namespace {
         reason));
 }
 
+/// Asking SDL with none of these set would only add its drivers' own complaints to our message.
+bool HasSession() {
+    return SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("SDL_VIDEODRIVER");
+}
+
 /// With no display SDL quietly falls back on a driver that shows nothing.
 bool ShowsWindows() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -32,7 +37,7 @@ VideoSystem::VideoSystem(Kind kind) {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
 
-    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    const bool started = (kind == Kind::Offscreen || HasSession()) && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     if (started && (kind == Kind::Offscreen || ShowsWindows())) return;
     if (kind == Kind::Offscreen) FailForGraphics(SDL_GetError());
     if (started) SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -1,6 +1,6 @@
-#include "engine/host/Window.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/host/Window.h"
 
 using namespace engine;
 

@@ -66,7 +66,9 @@ TEST_F(DrawingTest, ALitFaceShowsItsOwnColourWhereTheCameraSaysItIs) {
 
 TEST_F(DrawingTest, ColoursAndBlendWeightsShareOneCallAndUnseenMeshesCostNothing) {
     const MeshRef sliding = shapes::Plane({1, 1}).AddBlendShape(shapes::Plane({1, 1}).Move({2, 0, 0})).Build();
-    const auto add = [&](Vec3 place, Color color) -> auto& { return AddMesh(*root, "", sliding, {color}, place); };
+    const auto add = [&](Vec3 place, Color color) -> auto& {
+        return AddMesh(*root, "", sliding, {color}, place);
+    };
     add({0, 0, 0}, Red);
     add({0, 0, 2}, Blue).SetBlendShapeWeight(0, 100);
     add({50, 0, 0}, Red);
@@ -83,7 +85,8 @@ TEST_F(DrawingTest, ColoursAndBlendWeightsShareOneCallAndUnseenMeshesCostNothing
 }
 
 TEST_F(DrawingTest, ASecondMaterialOutlinesTheMesh) {
-    AddMesh(*root, "ball", shapes::Sphere(1, 24).Build(), Material::Unlit(Red)).materials.push_back(Material::Outline(Blue, 0.5f));
+    AddMesh(*root, "ball", shapes::Sphere(1, 24).Build(), Material::Unlit(Red))
+        .materials.push_back(Material::Outline(Blue, 0.5f));
     EXPECT_TRUE(Shows({0, 0, 0}, Red));
     EXPECT_TRUE(Shows({1.25f, 0, 0}, Blue));
 }
@@ -165,7 +168,8 @@ TEST_F(DrawingTest, DrawingGoesOnAfterARestart) {
 }
 
 TEST_F(DrawingTest, ParticlesOutliveAStopButNotTheirLifetime) {
-    auto& system = root->Add<ParticleSystem>(ParticleSettings{.burst = 5, .rate = 10, .looping = true, .lifetime = {1}});
+    auto& system =
+        root->Add<ParticleSystem>(ParticleSettings{.burst = 5, .rate = 10, .looping = true, .lifetime = {1}});
     EXPECT_TRUE(Collect().Particles().empty());
     system.Play();
     EXPECT_EQ(Collect().Particles().size(), 5u);
@@ -198,8 +202,12 @@ TEST_F(DrawingTest, ARopeHoldsItsEndsTrailsBehindThemAndTears) {
 
 TEST_F(DrawingTest, AnAnimatorRunsOneStateAtATimeAndGoesOnToTheNext) {
     Animator& animator = root->Add<Animator>();
-    animator.Define("Walk", [](Node& node) { return tween::LocalMove(node, {9, 0, 0}, 0.1f); })
-        .Define("Pop", [](Node& node) { return tween::Scale(node, 2, 0.1f); }, "Rest")
+    animator.Define("Walk",
+                    [](Node& node) {
+                        return tween::LocalMove(node, {9, 0, 0}, 0.1f);
+                    })
+        .Define(
+            "Pop", [](Node& node) { return tween::Scale(node, 2, 0.1f); }, "Rest")
         .Define("Rest", [](Node& node) { return tween::Scale(node, 0.5f, 0.1f); });
     animator.Play("Walk");
     animator.Play("Pop");

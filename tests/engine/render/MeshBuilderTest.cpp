@@ -1,6 +1,6 @@
-#include "engine/render/MeshBuilder.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/render/MeshBuilder.h"
 
 using namespace engine;
 
@@ -23,7 +23,7 @@ float VolumeOf(const Mesh& mesh) {
 TEST(MeshBuilderTest, ShapesAreClosedAndFaceOutwards) {
     const Outline clockwiseEll{{0, 0}, {0, 2}, {1, 2}, {1, 1}, {2, 1}, {2, 0}};
     std::vector<Vec3> ring;
-    for (const Vec2 point : outlines::Circle(2, 48)) ring.emplace_back(point.x, 0, point.y);
+    for (const Vec2& point : outlines::Circle(2, 48)) ring.emplace_back(point.x, 0, point.y);
 
     const std::vector<std::tuple<const char*, MeshBuilder, float>> cases{
         {"box", shapes::Box({1, 2, 3}), 6},

@@ -29,7 +29,8 @@ protected:
     }
 
     bool Wears(int mode, int slot = ColorMode::Table) const {
-        return table->meshRenderer->GetMaterial() == MaterialManager::Instance()->GetColorModes().at(mode).materials.at(slot);
+        return table->meshRenderer->GetMaterial() ==
+               MaterialManager::Instance()->GetColorModes().at(mode).materials.at(slot);
     }
 
     Ref<ColorModeObject> table;
