@@ -39,7 +39,7 @@ int Milliseconds(double seconds) {
 
 Pixels CaptureFrame() {
     EnsureGraphics();
-    Renderer::DrawFrame();
+    Renderer::DrawFrame(Renderer::Quality::Still);
     return Renderer::ReadPixels();
 }
 

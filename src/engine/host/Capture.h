@@ -13,7 +13,7 @@ namespace engine {
 Pixels CaptureFrame();
 /// As PNG. Makes the file's folder.
 void SaveScreenshot(const std::filesystem::path& file);
-/// Draws one frame and waits until it is finished.
+/// Draws one frame as the window would, and waits until it is finished.
 FrameStats MeasureFrame();
 
 /// Collects frames into an animated WebP that loops.

@@ -17,6 +17,8 @@
 namespace engine {
 namespace {
 
+using Smoothing = gl::RenderTarget::Smoothing;
+
 constexpr Color MarginColor = Color::Hex(0x1d1033);
 
 struct Pictures {
@@ -56,7 +58,7 @@ void DrawTextureCameras(Pictures& pictures) {
         if (auto kept = previous.extract(id); kept && kept.mapped().Size() == camera->targetSize) {
             pictures.textures.insert(std::move(kept));
         }
-        DrawCamera(*camera, pictures.textures.try_emplace(id, camera->targetSize).first->second);
+        DrawCamera(*camera, pictures.textures.try_emplace(id, camera->targetSize, Smoothing::Samples).first->second);
     }
 }
 
@@ -91,9 +93,12 @@ bool Renderer::IsStarted() {
     return started;
 }
 
-FrameStats Renderer::DrawFrame() {
+FrameStats Renderer::DrawFrame(Quality quality) {
+    const Smoothing smoothing = quality == Quality::Live && gl::IsSoftware() ? Smoothing::Filter : Smoothing::Samples;
     auto& pictures = gl::PerContext<Pictures>();
-    if (!pictures.screen || pictures.screen->Size() != Screen::Size()) pictures.screen.emplace(Screen::Size());
+    if (!pictures.screen || !pictures.screen->Is(Screen::Size(), smoothing)) {
+pictures.screen.emplace(Screen::Size(), smoothing);
+}
 
     DrawTextureCameras(pictures);
     if (const Ref<Camera> camera = Camera::Main()) {

@@ -36,8 +36,13 @@ void Start();
 void Stop();
 bool IsStarted();
 
+enum class Quality {
+    Live,   ///< on a software renderer, edges are smoothed more cheaply
+    Still,  ///< as a graphics card draws it, however long that takes
+};
+
 /// Draws a frame of Screen::Size into the renderer's own picture.
-FrameStats DrawFrame();
+FrameStats DrawFrame(Quality quality = Quality::Live);
 /// Copies that picture into the window, with its bottom left at `origin` and margins round it.
 void Present(Vec2i origin, Vec2i windowSize);
 Pixels ReadPixels();

@@ -43,6 +43,11 @@ protected:
         return testing::AssertionFailure() << "it shows " << seen.r << ", " << seen.g << ", " << seen.b;
     }
 
+    static FrameStats StillFrame() {
+        MeasureFrame();
+        return Renderer::DrawFrame(Renderer::Quality::Still);
+    }
+
     DrawList Collect() const { return DrawList(camera->CurrentView()); }
 
     const MeshRef tile = shapes::Plane({1, 1}).Build();
@@ -76,12 +81,24 @@ TEST_F(DrawingTest, ColoursAndBlendWeightsShareOneCallAndUnseenMeshesCostNothing
     add({0, 0, 0}, Red).node.SetLocalScale(0);
     add({0, 0, 0}, Red).SetEnabled(false);
 
-    const FrameStats stats = MeasureFrame();
+    const FrameStats stats = StillFrame();
     EXPECT_EQ(stats.drawCalls, 1);
     EXPECT_EQ(stats.triangles, 4);
     EXPECT_TRUE(Shows({0, 0, 0}, Red));
     EXPECT_TRUE(Shows({2, 0, 2}, Blue));
     EXPECT_TRUE(Shows({0, 0, 2}, colors::Black));
+}
+
+TEST_F(DrawingTest, EdgesAreSmoothInBothQualities) {
+    AddTile({}, Material::Unlit(colors::White)).node.SetLocalScale(3).SetLocalEuler({0, 20, 0});
+    MeasureFrame();
+    for (const auto quality : {Renderer::Quality::Live, Renderer::Quality::Still}) {
+        Renderer::DrawFrame(quality);
+        const Pixels pixels = Renderer::ReadPixels();
+        const auto isBetween = [](uint8_t channel) { return channel > 30 && channel < 225; };
+        EXPECT_GT(std::count_if(pixels.rgba.begin(), pixels.rgba.end(), isBetween), 150);
+        EXPECT_EQ(pixels.At(45, 80), colors::White);
+    }
 }
 
 TEST_F(DrawingTest, ASecondMaterialOutlinesTheMesh) {
@@ -115,7 +132,7 @@ TEST_F(DrawingTest, EveryShadingAndPatternCompiles) {
         AddTile({}, {.shading = Shading(pattern % 4), .pattern = Pattern(pattern), .rainbow = pattern % 2 == 1});
     }
     camera->postProcessing = true;
-    EXPECT_EQ(MeasureFrame().drawCalls, int(Pattern::Frost) + 2);
+    EXPECT_EQ(StillFrame().drawCalls, int(Pattern::Frost) + 2);
 }
 
 TEST_F(DrawingTest, AnInstanceFollowsItsNodeActiveOrNotUntilRemovedOrDestroyed) {

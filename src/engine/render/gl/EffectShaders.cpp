@@ -74,7 +74,7 @@ void main() {
 }
 )";
 
-constexpr const char* VignetteVertexSource = R"(
+constexpr const char* CoverVertexSource = R"(
 out vec2 vPlace;
 
 void main() {
@@ -94,10 +94,30 @@ void main() {
 }
 )";
 
+constexpr const char* EdgeFilterFragmentSource = R"(
+in vec2 vPlace;
+uniform sampler2D picture;
+out vec4 result;
+
+float Brightness(ivec2 offset) {
+    ivec2 place = clamp(ivec2(gl_FragCoord.xy) + offset, ivec2(0), textureSize(picture, 0) - 1);
+    return dot(texelFetch(picture, place, 0).rgb, vec3(0.35, 0.5, 0.15));
+}
+
+void main() {
+    vec2 rise = vec2(Brightness(ivec2(1, 0)) - Brightness(ivec2(-1, 0)), Brightness(ivec2(0, 1)) - Brightness(ivec2(0, -1)));
+    vec2 along = vec2(-rise.y, rise.x) * (0.7 / (length(rise) + 0.02)) / vec2(textureSize(picture, 0));
+    vec2 uv = vPlace * 0.5 + 0.5;
+    result = (textureLod(picture, uv + along, 0.0) + textureLod(picture, uv - along, 0.0)) * 0.5;
+}
+)";
+
 struct EffectPrograms {
     Program shadow{DecalVertexSource, ShadowFragmentSource};
     Program particle{DecalVertexSource, ParticleFragmentSource};
-    Program vignette{VignetteVertexSource, VignetteFragmentSource};
+    Program vignette{CoverVertexSource, VignetteFragmentSource};
+    Program edgeFilter{CoverVertexSource, EdgeFilterFragmentSource};
+    VertexArray noAttributes;
 };
 
 }  // namespace
@@ -109,6 +129,14 @@ const Program& ShadowProgram() {
 const Program& ParticleProgram() {
     return PerContext<EffectPrograms>().particle;
 }
+
+void CoverTarget(const Program& program) {
+    program.Use();
+    PerContext<EffectPrograms>().noAttributes.Bind();
+    Draw(0, 3);
+}
+
+const Program& EdgeFilterProgram() { return PerContext<EffectPrograms>().edgeFilter; }
 
 const Program& VignetteProgram() {
     return PerContext<EffectPrograms>().vignette;

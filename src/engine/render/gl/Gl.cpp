@@ -64,6 +64,10 @@ void EndContext() {
     ++currentContext;
 }
 
+bool IsSoftware() {
+    return std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe");
+}
+
 Handle::Handle(uint32_t id, Deleter deleter) : _id(id), _context(currentContext), _deleter(deleter) {}
 
 Handle& Handle::operator=(Handle&& other) noexcept {

@@ -17,6 +17,8 @@ namespace engine::gl {
 /// Runs `release` once, just before the context goes. The latest registered runs first.
 void AtContextEnd(std::function<void()> release);
 void EndContext();
+/// The processor does the drawing.
+bool IsSoftware();
 
 /// The one `T` of the current context, made on first use.
 template <class T>

@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/render/gl/Shaders.h"
+
 namespace engine::gl {
 namespace {
 
@@ -14,6 +16,10 @@ Handle NewFramebuffer() {
     return framebuffer;
 }
 
+void AttachTexture(const Texture& texture) {
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.Id(), 0);
+}
+
 Handle AttachStorage(GLenum attachment, GLenum format, Vec2i size, int samples) {
     Handle storage = Handle::Generate<glGenRenderbuffers, glDeleteRenderbuffers>();
     glBindRenderbuffer(GL_RENDERBUFFER, storage.Id());
@@ -24,13 +30,17 @@ Handle AttachStorage(GLenum attachment, GLenum format, Vec2i size, int samples) 
 
 }  // namespace
 
-RenderTarget::RenderTarget(Vec2i size) : _picture(size, Texture::Format::Rgba) {
+RenderTarget::RenderTarget(Vec2i size, Smoothing smoothing) : _smoothing(smoothing), _picture(size, Texture::Format::Rgba) {
     _pictureBuffer = NewFramebuffer();
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _picture.Id(), 0);
+    AttachTexture(_picture);
 
     _worldBuffer = NewFramebuffer();
-    _worldColor = AttachStorage(GL_COLOR_ATTACHMENT0, GL_RGBA8, size, Samples);
-    _worldDepth = AttachStorage(GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, size, Samples);
+    if (smoothing == Smoothing::Samples) {
+        _worldSamples = AttachStorage(GL_COLOR_ATTACHMENT0, GL_RGBA8, size, Samples);
+    } else {
+        AttachTexture(_worldPixels.emplace(size, Texture::Format::Rgba));
+    }
+    _worldDepth = AttachStorage(GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, size, _worldPixels ? 0 : Samples);
 }
 
 void RenderTarget::BeginWorld(Color background) const {
@@ -38,10 +48,14 @@ void RenderTarget::BeginWorld(Color background) const {
 }
 
 void RenderTarget::EndWorld() const {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, _worldBuffer.Id());
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _pictureBuffer.Id());
-    glBlitFramebuffer(0, 0, Size().x, Size().y, 0, 0, Size().x, Size().y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, _pictureBuffer.Id());
+    if (_worldPixels) {
+        _worldPixels->Bind();
+        CoverTarget(EdgeFilterProgram());
+    } else {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, _worldBuffer.Id());
+        glBlitFramebuffer(0, 0, Size().x, Size().y, 0, 0, Size().x, Size().y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
 }
 
 void RenderTarget::BeginFlat(Color background) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/gl/Gl.h"
 
 namespace engine::gl {
@@ -7,7 +9,14 @@ namespace engine::gl {
 /// A picture to draw into: first the world, with depth, stencil and smoothed edges, then flat things over it.
 class RenderTarget {
 public:
-    explicit RenderTarget(Vec2i size);
+    enum class Smoothing {
+        Samples,  ///< four samples to a pixel
+        Filter,   ///< one, blurred along the edges afterwards: quicker on a software renderer
+    };
+
+    RenderTarget(Vec2i size, Smoothing smoothing);
+
+    bool Is(Vec2i size, Smoothing smoothing) const { return size == Size() && smoothing == _smoothing; }
 
     /// Binds and clears the buffers for the world.
     void BeginWorld(Color background) const;
@@ -23,9 +32,11 @@ public:
 private:
     void Begin(const Handle& framebuffer, Color background) const;
 
+    Smoothing _smoothing;
     Texture _picture;
     Handle _pictureBuffer;
-    Handle _worldColor;
+    Handle _worldSamples;
+    std::optional<Texture> _worldPixels;
     Handle _worldDepth;
     Handle _worldBuffer;
 };

@@ -10,7 +10,11 @@ namespace engine::gl {
 const Program& MeshProgram(const BatchKind& kind);
 const Program& ShadowProgram();
 const Program& ParticleProgram();
-/// Covers the target when drawn as three vertices with no attributes.
+
+/// Runs one of the programs below on every pixel of the bound target.
+void CoverTarget(const Program& program);
 const Program& VignetteProgram();
+/// Copies the bound texture, blurring it along its edges.
+const Program& EdgeFilterProgram();
 
 }  // namespace engine::gl

@@ -76,9 +76,6 @@ void SetUniforms(const Program& program, const BatchKind& kind, const View& view
 
 }  // namespace
 
-WorldPass::WorldPass()
-    : _isSoftware(std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe")) {}
-
 WorldPass::MeshBuffers::MeshBuffers(MeshRef source) : mesh(std::move(source)) {
     vertices.Upload(mesh->vertices, Buffer::Usage::Static);
     layout.Feed(vertices, sizeof(Vertex),
@@ -108,9 +105,7 @@ void WorldPass::DrawEffects(const DrawList& list) {
 
 void WorldPass::DrawVignette() const {
     SetBlending(true);
-    VignetteProgram().Use();
-    _noLayout.Bind();
-    Draw(0, 3);
+    CoverTarget(VignetteProgram());
     ResetState();
 }
 
@@ -148,7 +143,7 @@ void WorldPass::DrawBatch(const Batch& batch, const View& view) {
                         VertexArray::Rate::PerInstance);
     DrawIndexed(int(kind.firstIndex), int(kind.indexCount), int(batch.instances.size()));
     // A software renderer fills pixels on other threads, but only once told to: let it work beside the next batch.
-    if (_isSoftware && batch.TriangleCount() >= TrianglesWorthAFlush) glFlush();
+    if (batch.TriangleCount() >= TrianglesWorthAFlush && IsSoftware()) glFlush();
 }
 
 void WorldPass::DrawDecals(const std::vector<Decal>& decals, const Program& program, const View& view) const {

@@ -10,8 +10,6 @@ namespace engine::gl {
 /// Turns a draw list into calls on the bound target. Each function leaves blending, culling and all tests off.
 class WorldPass {
 public:
-    WorldPass();
-
     /// Meshes and their shadows.
     void DrawScenery(const DrawList& list);
     /// Particles, and the meshes that go on top.
@@ -35,11 +33,9 @@ private:
     void DrawBatch(const Batch& batch, const View& view);
     void DrawDecals(const std::vector<Decal>& decals, const Program& program, const View& view) const;
 
-    bool _isSoftware;
     std::unordered_map<const Mesh*, MeshBuffers> _meshes;
     Buffer _instances;
     VertexArray _decalLayout;
-    VertexArray _noLayout;
 };
 
 }  // namespace engine::gl
