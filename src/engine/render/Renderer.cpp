@@ -97,8 +97,8 @@ FrameStats Renderer::DrawFrame(Quality quality) {
     const Smoothing smoothing = quality == Quality::Live && gl::IsSoftware() ? Smoothing::Filter : Smoothing::Samples;
     auto& pictures = gl::PerContext<Pictures>();
     if (!pictures.screen || !pictures.screen->Is(Screen::Size(), smoothing)) {
-pictures.screen.emplace(Screen::Size(), smoothing);
-}
+        pictures.screen.emplace(Screen::Size(), smoothing);
+    }
 
     DrawTextureCameras(pictures);
     if (const Ref<Camera> camera = Camera::Main()) {

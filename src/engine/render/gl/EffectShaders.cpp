@@ -136,7 +136,9 @@ void CoverTarget(const Program& program) {
     Draw(0, 3);
 }
 
-const Program& EdgeFilterProgram() { return PerContext<EffectPrograms>().edgeFilter; }
+const Program& EdgeFilterProgram() {
+    return PerContext<EffectPrograms>().edgeFilter;
+}
 
 const Program& VignetteProgram() {
     return PerContext<EffectPrograms>().vignette;

@@ -30,7 +30,8 @@ Handle AttachStorage(GLenum attachment, GLenum format, Vec2i size, int samples) 
 
 }  // namespace
 
-RenderTarget::RenderTarget(Vec2i size, Smoothing smoothing) : _smoothing(smoothing), _picture(size, Texture::Format::Rgba) {
+RenderTarget::RenderTarget(Vec2i size, Smoothing smoothing)
+    : _smoothing(smoothing), _picture(size, Texture::Format::Rgba) {
     _pictureBuffer = NewFramebuffer();
     AttachTexture(_picture);
 
