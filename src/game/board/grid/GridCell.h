@@ -146,7 +146,7 @@ public:
     bool PipeControl();
     Ref<PipeParent> GetActivePipeParent() const { return _activePipeParent; }
     void SetPipeParameter(Ref<PipeParent> pipeModel) { _activePipeParent = pipeModel; }
-    int GetBobbinParentCountForPipe() const { return _bobbinParentCountForPipe; }
+    int GetBobbinParentCountForPipe() const { return Count(_bobbinParentsForPipe); }
     const std::vector<Ref<BobbinParent>>& GetBobbinParentsForPipe() const { return _bobbinParentsForPipe; }
     void SetWickerBox();
     bool GetIsWickerBox() const { return _isWickerBox; }
@@ -266,7 +266,12 @@ private:
 
     bool IsBlockedByFlipGate() const { return _isFlipGateCell && _blockerCount > 0; }
     bool SearchPath();
-    void OpenReachableBobbin(bool openBag);
+    void ReviewEmptyCell();
+    /// A locked cell is occupied and unavailable whatever the search says. True when it is locked.
+    bool HoldIfLocked();
+    /// Makes the cell available, frees it of a hidden bobbin, and says whether there is a bobbin to open.
+    bool MarkOpen();
+    void CloseBobbinForLostPath();
     void CloseUnreachableBobbin(bool isForced);
     /// Lets the box hand out its bobbins, and says whether that has removed it.
     bool OpenWickerBox();
@@ -274,8 +279,10 @@ private:
     bool HasBobbinOnBeltBehind() const;
     void EndCellConveyorControl(bool isEndCellOfTheConveyorControl);
     void PaintCompassSprites(bool isRed);
-    Ref<FlipGateParent> GetFlipGateParentInstance();
-    int EditorIndex() const;
+    void RaiseBobbin();
+    int EditorIndex();
+    void StripHalfBobbin();
+    void StripLoop();
 
     int _bobbinColorId = NoColor;
     bool _isOccupied = false;
@@ -304,7 +311,6 @@ private:
 
     Ref<PipeParent> _activePipeParent;
     std::vector<Ref<BobbinParent>> _bobbinParentsForPipe;
-    int _bobbinParentCountForPipe = 0;
     bool _isWickerBox = false;
     Ref<WickerBoxParent> _wickerBoxParent;
     int _hatchCount = 0;

@@ -137,7 +137,11 @@ struct GridLayout {
         void Members(engine::JsonMembers& members);
     };
 
+    /// Far beyond what a screen shows; it keeps a damaged file from asking for millions of cells.
+    static constexpr int MaxSide = 32;
+
     void Members(engine::JsonMembers& members);
+    bool HasUsableSize() const { return gridWidth > 0 && gridHeight > 0 && gridWidth <= MaxSide && gridHeight <= MaxSide; }
 
     int gridWidth = 0;
     int gridHeight = 0;

@@ -31,7 +31,6 @@ public:
     /// Fills the cells and builds their obstacles, once every object of the level exists.
     void SortListAndInitGridCells();
     void UndergroundParentControl();
-    void SetLoopCellMechanic();
     /// Ties locked cells to the fabric rows that carry their keys, once the fabrics are in order.
     void LockModeKnotsControl();
 
@@ -83,11 +82,11 @@ private:
 
     void OnStart() override { Init(); }
 
-    void CreateCells(Ref<GridCell> (*makeCell)(Node& board));
-    void InitCells(int gridCellCount);
+    void PlaceCell(Ref<GridCell> cell, int x, int y);
+    void InitCells();
     void RemoveUndergroundCells();
 
-    bool IsReachable(const Tap& tap);
+    bool CanLeave(GridCell& cell, bool withFeedback) const;
     bool MergeWithWaitingHalf(Tap& tap);
     bool TakeSlot(Tap& tap);
     void RefuseForLackOfSlot(const Tap& tap);

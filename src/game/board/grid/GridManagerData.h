@@ -45,7 +45,6 @@ public:
     std::map<int, int> mapColorBlind;
 
 private:
-    Cells gridCells;
     int _loopGroupUniqueId = 0;
 };
 

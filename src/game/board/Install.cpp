@@ -1,0 +1,68 @@
+#include "game/board/Install.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshBuilder.h"
+#include "game/board/bobbins/BobbinManager.h"
+#include "game/board/fabrics/Install.h"
+#include "game/board/grid/GridPathChecker.h"
+#include "game/board/grid/TouchManager.h"
+#include "game/board/grid/TutorialManager.h"
+#include "game/board/slots/SlotManager.h"
+#include "game/foundation/materials/ColorModeObject.h"
+#include "game/foundation/pool/PoolManager.h"
+
+namespace vintral {
+namespace {
+
+constexpr Vec3 CameraPosition{0, 15, -11.8f};
+constexpr Vec3 CameraEuler{60, 0, 0};
+constexpr float CameraSize = 9.33f;
+
+/// Just under the ground, so that flat things lying on it never flicker.
+constexpr float TableHeight = -0.01f;
+
+void Aim(Camera& camera) {
+    camera.node.SetPosition(CameraPosition).SetEuler(CameraEuler);
+    camera.orthographicSize = CameraSize;
+}
+
+/// Wide enough for any level's camera, and lit from the top of the screen.
+MeshRef MakeTable() {
+    constexpr float HalfWidth = 40;
+    constexpr std::pair<float, float> BrightnessByZ[] = {{-50, 0.84f}, {-14, 0.84f}, {8, 1.04f}, {50, 1.04f}};
+    MeshBuilder table;
+    for (const auto& [z, brightness] : BrightnessByZ) {
+        for (const float x : {-HalfWidth, HalfWidth}) {
+            table.AddVertex({.position = {x, 0, z}, .uv = {x, z}, .color = {brightness, brightness, brightness}});
+        }
+    }
+    return table.AddSheet(Count(BrightnessByZ), 2).Build();
+}
+
+void AddScenery(Node& root) {
+    static const MeshRef table = MakeTable();
+    Node& camera = root.AddChild("Main Camera");
+    camera.tag = "MainCamera";
+    Aim(camera.Add<Camera>());
+    ColorModeObject::Build(root, "Table", table, ColorMode::Table, {0, TableHeight, 0});
+    // TODO(levels): a GroundStencilEnable on the table; its cut-out must also reach GridTray::floor and the tray's shadow.
+}
+
+}  // namespace
+
+void InstallBoard(Node& root) {
+    AddScenery(root);
+    InstallPool(root);
+    root.AddChild("GridPathChecker").Add<GridPathChecker>();
+    root.AddChild("TouchManager").Add<TouchManager>();
+    root.AddChild("TutorialManager").Add<TutorialManager>();
+    // TODO(menus): set the tutorial manager's finger (Finger::Build(root)) and fingerUi.
+    InstallBobbins(root);
+    InstallSlots(root);
+    InstallFabrics(root);
+}
+
+void PlaceDefaultCamera() {
+    Aim(*Camera::Main());
+}
+
+}  // namespace vintral

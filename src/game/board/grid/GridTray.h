@@ -1,0 +1,38 @@
+#pragma once
+
+#include "game/Game.h"
+
+namespace engine {
+class ContactShadow;
+class MeshBuilder;
+class MeshRenderer;
+}  // namespace engine
+
+namespace vintral {
+
+/// The wooden tray under the grid. Its rim grows into every walled cell, so the hollow has the outline of the level.
+class GridTray final : public Component {
+public:
+    /// A child of the board object, whose origin is the bottom left cell.
+    static Ref<GridTray> Build(Node& board);
+
+    void SetSize(Vec2i cells);
+    /// Makes that cell solid wood.
+    void Fill(Vec2i cell);
+
+    Ref<MeshRenderer> floor;
+
+private:
+    void Carve();
+    void AddBlock(MeshBuilder& solid, Vec2i first, Vec2i last) const;
+    /// Everything outside the grid is solid too.
+    bool IsSolid(Vec2i cell) const;
+    bool IsSolid(Vec2i first, Vec2i last) const;
+
+    Ref<MeshRenderer> wood;
+    Ref<ContactShadow> shadow;
+    Vec2i _size;
+    std::vector<Vec2i> _filled;
+};
+
+}  // namespace vintral

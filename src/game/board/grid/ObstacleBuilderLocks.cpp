@@ -1,0 +1,86 @@
+#include "game/board/bobbins/BobbinModel.h"
+#include "game/board/bobbins/BobbinParent.h"
+#include "game/board/fabrics/KnotManager.h"
+#include "game/board/grid/GridCell.h"
+#include "game/board/grid/ObstacleBuilder.h"
+
+namespace vintral {
+namespace {
+
+Ref<LockModel> MakeLock(LockColor /*color*/) {
+    // TODO(mechanics): the pool's GetLockModel(), after Init(MaterialManager's GetLockMaterial of the colour's number).
+    return nullptr;
+}
+
+}  // namespace
+
+GridCell& ObstacleBuilder::LockedCell(const GridLayout::LockAndKeyMode& record) const {
+    GridCell& cell = Cell(record.currentCellIndex);
+    Require(IsLockColorId(record.materialId), "there is no lock colour", record.materialId);
+    cell.lockMode->color = static_cast<LockColor>(record.materialId);
+    return cell;
+}
+
+void ObstacleBuilder::SingleKeyLock(const GridLayout::LockAndKeyMode& record) const {
+    if (!record.cellsWithKeyIndexes.empty() || record.cellWithKeyIndex == -1) return;
+    GridCell& keyCell = Cell(record.cellWithKeyIndex);
+    GridCell& cell = LockedCell(record);
+    cell.lockMode->gridCellWithKey = keyCell;
+    AddUnique(cell.lockMode->gridCellsWithKey, Ref<GridCell>(keyCell));
+    keyCell.bobbinParent->SetIsKeyCell(true, nullptr, cell, nullptr, MakeLock(cell.lockMode->color), nullptr);
+    cell.SetIsLocked(true);
+}
+
+void ObstacleBuilder::Lock(const GridLayout::LockAndKeyMode& record) const {
+    const Cells keyCells = CellsAt(record.cellsWithKeyIndexes);
+    GridCell& cell = LockedCell(record);
+    // With no key on a cell, the lock has been made above or is made with its rows' keys.
+    if (keyCells.empty()) return;
+    const Ref<LockModel> lock = MakeLock(cell.lockMode->color);
+    for (const Ref<GridCell>& keyCell : keyCells) {
+        cell.lockMode->gridCellsWithKey.push_back(keyCell);
+        keyCell->bobbinParent->SetIsKeyCell(true, nullptr, cell, keyCell, lock, nullptr);
+    }
+    cell.SetIsLocked(true);
+}
+
+void ObstacleBuilder::RowKeys(const GridLayout::LockAndKeyMode& record) const {
+    const FabricList& fabrics = KnotManager::Instance()->GetKnotHandlers();
+    RowList rows;
+    for (int i = 0; i < Count(record.cellsWithKeyKnotsParentIndexes); ++i) {
+        Require(HasIndex(record.knotHandlerIndexes, i), "no fabric is named for key row", i);
+        const int fabric = record.knotHandlerIndexes[i];
+        const int row = record.cellsWithKeyKnotsParentIndexes[i];
+        Require(HasIndex(fabrics, fabric), "there is no fabric", fabric);
+        Require(HasIndex(fabrics[fabric]->GetKnotParents(), row), "there is no row", row);
+        rows.push_back(fabrics[fabric]->GetKnotParents()[row]);
+    }
+    if (rows.empty()) return;
+
+    GridCell& cell = LockedCell(record);
+    Require(static_cast<bool>(cell.bobbinParent), "there is no bobbin on cell", record.currentCellIndex);
+    BobbinModel& model = *cell.bobbinParent->GetBobbinModel();
+    if (!model.GetLockModel()) model.SetLockModel(MakeLock(cell.lockMode->color));
+    for (const Ref<KnotsParent>& row : rows) {
+        cell.lockMode->knotsParentsWithKey.push_back(row);
+        // TODO(mechanics): model.GetLockModel()->IncreaseCellWithKeyCount().
+        row->SetIsKeyCell(cell);
+    }
+    cell.SetIsLocked(true);
+    // The first re-check may have opened the bobbin before the rows were known.
+    if (cell.isAvailable) cell.IsPathAvailableToAnyTarget(false, true);
+}
+
+void ObstacleBuilder::LinkedChain(const GridLayout::ChainLinkedMode& record) const {
+    GridCell& cell = Cell(record.currentCellIndex);
+    cell.chainMode.cellsLinkedToChain = CellsAt(record.cellIds);
+    cell.SetMainChain();
+}
+
+void ObstacleBuilder::BlockChain(const GridLayout::BlockChainMode& record) const {
+    GridCell& cell = CellWithBobbin(record.currentCellIndex);
+    cell.blockChainBobbinMode.targetCells = CellsAt(record.cellIndexes);
+    cell.SetBlockChainBobbin();
+}
+
+}  // namespace vintral

@@ -1,0 +1,99 @@
+#include "game/board/grid/TouchManager.h"
+#include "engine/core/Input.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "game/board/bobbins/BobbinParent.h"
+#include "game/board/grid/BoardTags.h"
+#include "game/board/grid/GridCell.h"
+#include "game/board/grid/GridManager.h"
+#include "game/board/grid/TapFeedback.h"
+#include "game/board/grid/TutorialManager.h"
+#include "game/board/slots/Slot.h"
+#include "game/foundation/sound/HapticManager.h"
+
+namespace vintral {
+namespace {
+
+constexpr float RayLength = 50;
+
+void TapSlot(const Node& hit) {
+    const Ref<Slot> slot = hit.Parent()->Get<Slot>();
+    if (!slot) return;
+    const Ref<BobbinParent> bobbin = slot->GetBobbinParent();
+    if (!bobbin || !bobbin->GetIsAvailable() || bobbin->GetIsHalfBobbin()) {
+        PlayRefusalHaptic();
+        return;
+    }
+    HapticManager::Instance()->PlaySuccess();
+    slot->ScissorsActivate();
+    TutorialManager::Instance()->TutorialControl();
+}
+
+void TapMechanic(const Node& /*hit*/) {
+    // TODO(mechanics): on hit.Get<BrokenBoxParent>(): OpenJumpEffect(), PlayRefusalHaptic(), PlayRefusalSound().
+
+    // TODO(mechanics): on hit.Get<SlinkyCircle>(): its slinky's TapEffect().
+}
+
+bool IsHeldFast(const GridCell& cell) {
+    const BobbinParent& bobbin = *cell.bobbinParent;
+    return bobbin.GetIsIceBobbin() || bobbin.GetIsLocked() || cell.GetIsLocked() || cell.GetIsMainChain();
+}
+
+void Refuse(BobbinParent& bobbin, bool canJump) {
+    PlayRefusalHaptic();
+    if (canJump) {
+        NudgeBobbin(bobbin);
+    } else {
+        PlayRefusalSound();
+    }
+}
+
+}  // namespace
+
+void TouchManager::OnUpdate() {
+    if (Input::WasPressed() && TakesPresses()) HandleTouchInput();
+}
+
+Ref<Node> TouchManager::Pick(Vec2 screenPosition) {
+    const Ray ray = Camera::Main()->ScreenPointToRay(screenPosition);
+    const auto hit = Physics::Raycast(ray, RayLength, Physics::LayerBit(layers::Tap));
+    return hit ? Ref<Node>(hit->collider->node) : nullptr;
+}
+
+void TouchManager::HandleTouchInput() {
+    const Ref<Node> hit = Pick(Input::Position());
+    if (!hit) return;
+    if (hit->tag == tags::Bobbin) {
+        TapBobbin(*hit);
+    } else if (hit->tag == tags::Slot) {
+        TapSlot(*hit);
+    } else if (hit->tag == tags::LevelMechanic) {
+        TapMechanic(*hit);
+    }
+}
+
+void TouchManager::TapBobbin(const Node& hit) const {
+    const Node* cellNode = hit.Parent()->Parent();
+    const Ref<GridCell> cell = cellNode ? cellNode->Get<GridCell>() : nullptr;
+    if (!cell || !cell->bobbinParent) return;
+
+    BobbinParent& bobbin = *cell->bobbinParent;
+    if (!_gridBobbinsTouchIsAvailable || IsHeldFast(*cell)) {
+        Refuse(bobbin, cell->GetBlockerCount() < 1);
+        bobbin.TapScaleEffectForCreative();
+    } else if (cell->GetIsBrokenBox()) {
+        Refuse(bobbin, true);
+    } else if (cell->IsZipperBagClosed()) {
+        Refuse(bobbin, true);
+        bobbin.TapScaleEffectForCreative();
+    } else {
+        GridManager& board = *GridManager::Instance();
+        board.OnGridTapped(cell, true, false, false);
+        const bool hasLeft = cell->bobbinParent.Get() != &bobbin;
+        if (hasLeft && cell->GetIsLinkedChain()) cell->SetIsLinkedChain(false);
+        // TODO(boosters): if (board.GetIsSuccessOnGridTapped()) BoosterManager::Instance()->DeactivateBooster(true).
+    }
+}
+
+}  // namespace vintral

@@ -1,0 +1,20 @@
+#include "game/board/grid/GridCell.h"
+
+namespace vintral {
+
+bool GridCell::ArePinsHeld() const {
+    if (!_bobbinParentsForPipe.empty()) return true;
+    if (!_isConveyorCell || !_conveyorBobbinParent) return false;
+    const Ref<GridCell> behind = ConveyorBackwardCell();
+    return behind && behind->_conveyorBobbinParent;
+}
+
+void GridCell::OpenPins() {
+    _isPinParentCell = false;
+    for ([[maybe_unused]] const Ref<PinParent>& pin : Snapshot(_pinParents)) {
+        // TODO(mechanics): pin->Open().
+        DecreaseBlockerCount();
+    }
+}
+
+}  // namespace vintral

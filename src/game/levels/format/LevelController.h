@@ -1,0 +1,23 @@
+#pragma once
+
+#include "game/Game.h"
+#include "game/levels/format/LevelFile.h"
+
+namespace vintral {
+
+/// Sits on the root of a built level, and can write that level back to a file.
+class LevelController final : public Component {
+public:
+    /// Never overwrites a file. Nothing when it has no name to export under, or cannot write.
+    std::optional<LevelFile> ExportLevelJson();
+
+    int level_id = 0;
+    std::string export_name;
+    /// Within the data folder.
+    std::string default_save_path = "/Game/Data/GeneratedLevels/";
+
+private:
+    std::filesystem::path FreeExportPath() const;
+};
+
+}  // namespace vintral

@@ -1,0 +1,136 @@
+#include "game/levels/format/LevelEditor.h"
+#include "engine/json/Json.h"
+#include "game/board/Install.h"
+#include "game/board/fabrics/KnotManager.h"
+#include "game/board/grid/GridManager.h"
+#include "game/board/grid/GridManagerData.h"
+#include "game/board/grid/TouchManager.h"
+#include "game/foundation/config/LocalRemoteManager.h"
+#include "game/foundation/materials/MaterialManager.h"
+#include "game/foundation/save/PlayerData.h"
+#include "game/foundation/save/Prefs.h"
+#include "game/levels/format/LevelContext.h"
+#include "game/levels/format/LevelController.h"
+#include "game/levels/format/LevelJsonData.h"
+#include "game/levels/format/LevelKinds.h"
+
+namespace vintral {
+namespace {
+
+/// The fabrics register themselves on their first frame, and are put in order after that.
+constexpr float InitDelay = 0.2f;
+constexpr float RevealDelay = 1;
+/// Before the very first level the effects are warmed up behind the loading cover.
+constexpr float WarmUpSeconds = 1.1f;
+
+using Objects = LevelJsonData::Objects;
+
+Objects OfKind(const LevelJsonData& level, LevelKind::Id kind) {
+    Objects found = level.allObjects;
+    std::erase_if(found, [&](const Ref<LevelObjectData>& record) { return record->oId != kind; });
+    return found;
+}
+
+/// Throws JsonError unless the level has something to tap and something to win.
+void RequirePlayable(const LevelJsonData& level) {
+    const Objects grids = OfKind(level, LevelKind::Grid);
+    if (Count(grids) != 1) throw JsonError(fmt::format("it has {} grids", Count(grids)));
+    const Ref<GridManagerData> grid = grids.front().As<GridManagerData>();
+    if (!grid->HasUsableSize()) throw JsonError(fmt::format("its grid is {} x {}", grid->gridWidth, grid->gridHeight));
+    if (OfKind(level, LevelKind::Fabric).empty()) throw JsonError("it has no fabric");
+}
+
+/// File order, except that everything else needs the grid, and the fabrics' parent needs every fabric.
+Objects InBuildOrder(const LevelJsonData& level) {
+    Objects order = OfKind(level, LevelKind::Grid);
+    for (const Ref<LevelObjectData>& record : level.allObjects) {
+        if (record->oId != LevelKind::Grid && record->oId != LevelKind::FabricsParent) order.push_back(record);
+    }
+    if (const Objects parents = OfKind(level, LevelKind::FabricsParent); !parents.empty()) {
+        order.push_back(parents.back());
+    }
+    return order;
+}
+
+/// The footage build can play a level of its own choice, counted from 0, whatever the player's progress.
+LevelFile FileToPlay(const LevelFile& asked) {
+    const bool isSpecial =
+        LocalRemoteManager::Instance()->isSpecialEditorBuild && Prefs::GetInt("SpecialLevelState") == 1;
+    if (!isSpecial) return asked;
+    return LevelFile::Shipped(std::clamp(Prefs::GetInt("SpecialLevelNumber"), 0, LevelFile::ShippedCount()) + 1);
+}
+
+}  // namespace
+
+Ref<LevelController> LevelEditor::Generate(const LevelFile& levelJSON) {
+    const LevelFile file = FileToPlay(levelJSON);
+    LevelJsonData level;
+    try {
+        level.Read(file);
+        RequirePlayable(level);
+    } catch (const JsonError& error) {
+        Log::Error("[LevelEditor] {} cannot be played: {}", file.name, error.what());
+        return nullptr;
+    }
+
+    Node& root = Node::Create(fmt::format("Level {}", level.level_id));
+    LevelController& controller = root.Add<LevelController>();
+    controller.level_id = level.level_id;
+    controller.export_name = root.name;
+    // TODO(levels): LevelManager::Instance()->SetCurrentJsonId(level.level_id), in place of the next line.
+    PlayerData::UserJsonId.Set(level.level_id);
+    Generate(level, root);
+    // TODO(menus): when there is a UserInterface, its jsonIdText shows "JSON: " followed by level.level_id.
+    return controller;
+}
+
+void LevelEditor::Generate(const LevelJsonData& level, Node& root) {
+    for (const Ref<LevelObjectData>& record : InBuildOrder(level)) {
+        const Ref<LevelObjectData> object = LevelKind::Find(record->oId)->build(root);
+        object->oId = record->oId;
+        object->Apply(*record);
+    }
+    // TODO(levels): LevelManager::Instance()->CameraControl(), in place of the next line.
+    PlaceDefaultCamera();
+    GridManager::Instance()->SortListAndInitGridCells();
+    CallAfter(InitDelay, &LevelEditor::LevelInitControl);
+    CallAfter(RevealDelay, &LevelEditor::ShowLevel);
+}
+
+void LevelEditor::LevelInitControl() {
+    if (!IsLevelTestMode()) {
+        KnotManager& fabrics = *KnotManager::Instance();
+        fabrics.SortList();
+        fabrics.KnotsParentsControl();
+        fabrics.GenerateRandomRainbowFabric();
+    }
+    MaterialManager::Instance()->DifficultyLevelControl();
+}
+
+void LevelEditor::ShowLevel() {
+    // TODO(foundation): LagManager::Instance()->StartSessionLagControl().
+    if (PlayerData::Level.Get() != 0) {
+        ShowLevelInvoke();
+        return;
+    }
+    // TODO(foundation): LagManager::Instance()->StartLagControl().
+    CallAfter(WarmUpSeconds, &LevelEditor::ShowLevelInvoke);
+}
+
+void LevelEditor::ShowLevelInvoke() {
+    // TODO(menus): UserInterface::Instance()->ShowLevel() when there is one, in place of the next line.
+    TouchManager::Instance()->SetShouldUpdateWork(true);
+}
+
+void LevelEditor::BuildLevelDictionary() {
+    LevelDictionary.clear();
+    for (const LevelFile& file : AllLevels) {
+        if (const std::optional<int> id = file.LevelId()) {
+            LevelDictionary[*id] = file;
+        } else {
+            Log::Warning("Failed to parse level_id from " + file.name);
+        }
+    }
+}
+
+}  // namespace vintral

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace vintral {
+
+/// The text of a level, and a name for it in messages.
+struct LevelFile {
+    std::string name;
+    std::string text;
+
+    /// The text is empty when the file cannot be read.
+    static LevelFile Read(const std::filesystem::path& file);
+    /// The level with that json id, from the game's assets.
+    static LevelFile Shipped(int id);
+    /// Ids run from 1 to this.
+    static int ShippedCount();
+
+    /// Its "level_id", without making any record; nothing when the text is no level.
+    std::optional<int> LevelId() const;
+
+    /// Files that stand in for shipped ones, by id. They outlive a restart of the app; only tests set them.
+    static std::map<int, LevelFile>& Replacements();
+};
+
+}  // namespace vintral

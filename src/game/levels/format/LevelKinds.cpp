@@ -1,0 +1,48 @@
+#include "game/levels/format/LevelKinds.h"
+#include "game/board/fabrics/KnotData.h"
+#include "game/board/fabrics/KnotHandlerData.h"
+#include "game/board/fabrics/KnotHandlersParent.h"
+#include "game/board/grid/GridCellData.h"
+#include "game/board/grid/GridManagerData.h"
+#include "game/board/grid/Wall.h"
+
+namespace vintral {
+namespace {
+
+template <class T>
+LevelKind Kind(LevelKind::Id oId, std::string_view className) {
+    return {oId, className, typeid(T), [](Node& node) -> Ref<LevelObjectData> { return node.Add<T>(); },
+            [](Node& parent) -> Ref<LevelObjectData> { return T::Build(parent); }};
+}
+
+const LevelKind Kinds[] = {
+    Kind<GridManagerData>(LevelKind::Grid, "GridManagerData"),
+    Kind<KnotHandlerData>(LevelKind::Fabric, "KnotHandlerData"),
+    // TODO(levels): Kind<LevelDesignData>(LevelKind::Design, "LevelDesignData"),
+    Kind<Wall>(LevelKind::Wall, "Wall"),
+    // TODO(mechanics): Kind<ChainPointsData>(LevelKind::Chain, "ChainPointsData"),
+    // TODO(mechanics): Kind<ClothParent>(LevelKind::Cloth, "ClothParent"),
+    Kind<KnotHandlersParent>(LevelKind::FabricsParent, "KnotHandlersParent"),
+    // TODO(mechanics): Kind<PinParent>(LevelKind::Pin, "PinParent"),
+    Kind<GridCellData>(LevelKind::Cell, "GridCellData"),
+    // TODO(mechanics): Kind<UndergroundParent>(LevelKind::Underground, "UndergroundParent"),
+    Kind<KnotData>(LevelKind::Knot, "KnotData"),
+};
+
+}  // namespace
+
+const LevelKind* LevelKind::Find(int oId) {
+    for (const LevelKind& kind : Kinds) {
+        if (kind.oId == oId) return &kind;
+    }
+    return nullptr;
+}
+
+const LevelKind* LevelKind::Of(const std::type_info& type) {
+    for (const LevelKind& kind : Kinds) {
+        if (kind.type == type) return &kind;
+    }
+    return nullptr;
+}
+
+}  // namespace vintral

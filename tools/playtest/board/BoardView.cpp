@@ -1,0 +1,148 @@
+#include "playtest/board/BoardView.h"
+
+#include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
+#include "game/board/bobbins/BobbinModel.h"
+#include "game/board/bobbins/BobbinParent.h"
+#include "game/board/fabrics/KnotManager.h"
+#include "game/board/grid/BoardTags.h"
+#include "game/board/grid/GridCell.h"
+#include "game/board/grid/GridManager.h"
+#include "game/board/grid/GridModel.h"
+#include "game/board/grid/TouchManager.h"
+#include "game/board/ropes/KnotRopeManager.h"
+#include "game/board/slots/Slot.h"
+#include "game/board/slots/SlotManager.h"
+
+using namespace vintral;
+
+namespace playtest {
+namespace {
+
+/// Longer than any pause between two steps of one reaction.
+constexpr double QuietSeconds = 0.6;
+constexpr double LookSeconds = 0.1;
+/// The lid of a closed bobbin, which shows above an open one in front of it.
+constexpr Vec3 AimAboveCell{0, 0.4f, 0};
+
+BoardView::Cell ReadCell(GridCell& cell, int index) {
+    const Ref<BobbinParent> bobbin = cell.HasShownBobbin() ? cell.bobbinParent : nullptr;
+    const bool isWall = !cell.gridModel->node.ActiveSelf();
+    const std::pair<const char*, bool> marks[] = {
+        {"wall", isWall},
+        {"hidden", bobbin && bobbin->GetBobbinModel()->GetIsQuestion()},
+        {"ice", bobbin && bobbin->GetIsIceBobbin()},
+        {"locked", !isWall && (cell.GetIsLocked() || (bobbin && bobbin->GetIsLocked()))},
+        {"blocked", cell.GetBlockerCount() > 0},
+        {"stuck", cell.GetIsStuck()},
+        {"chained", cell.GetIsMainChain()},
+        {"key", bobbin && bobbin->GetIsKeyCell()},
+        {"boxed", cell.GetIsBrokenBox() || cell.GetIsWickerBox()},
+        {"bagged", cell.IsZipperBagClosed()},
+    };
+    BoardView::Cell view{.index = index, .color = bobbin ? bobbin->GetBobbinId() : NoColor};
+    view.tappable = bobbin && cell.isAvailable && !TouchManager::IsHeldFast(cell) && !cell.GetIsBrokenBox() &&
+                    !cell.IsZipperBagClosed();
+    for (const auto& [name, holds] : marks) {
+        if (holds) view.marks.push_back(name);
+    }
+    return view;
+}
+
+BoardView::Slot ReadSlot(const Slot& slot) {
+    BoardView::Slot view{.revive = slot.GetIsReviveSlot()};
+    if (const Ref<BobbinParent> bobbin = slot.GetBobbinParent()) {
+        view.color = bobbin->GetBobbinId();
+        view.knots = bobbin->GetBobbinModel()->GetCurrentOpenRopeValue();
+    }
+    return view;
+}
+
+std::vector<BoardView::Run> ReadFabric(const KnotHandler& fabric) {
+    std::vector<BoardView::Run> runs;
+    for (const Ref<Knot>& knot : fabric.GetKnots()) {
+        if (runs.empty() || runs.back().color != knot->GetKnotId()) runs.push_back({knot->GetKnotId(), 0});
+        ++runs.back().knots;
+    }
+    return runs;
+}
+
+bool IsBusy() {
+    if (!GridManager::Instance()) return false;
+    const SlotManager& row = *SlotManager::Instance();
+    const auto checks = {&SlotManager::FailedInvokeControl, &SlotManager::IceFailureTime,
+                         &SlotManager::InvalidBobbinCheckForFailureControlAgain};
+    // TODO(mechanics): also busy while the coordinator has a key moving, a loop stepping or halves merging.
+    return KnotRopeManager::Instance()->GetActiveKnotRopeCount() > 0 || row.GetIsFailureEffectStarted() ||
+           std::ranges::any_of(checks, [&](auto check) { return row.IsCallPending(check); });
+}
+
+/// Differs between two moments when anything that the rules care about has changed or moved.
+std::string Fingerprint() {
+    std::string print = ToJson(BoardView::Read());
+    const auto addPlace = [&](const Ref<BobbinParent>& bobbin) {
+        if (bobbin) print += fmt::format(" {} {}", bobbin->node.Position().x, bobbin->node.Position().z);
+    };
+    if (const auto board = GridManager::Instance()) {
+        for (const Ref<GridCell>& cell : board->GetAllGridCells()) {
+            addPlace(cell->bobbinParent);
+            addPlace(cell->GetConveyorBobbinParent());
+            print += fmt::format(" {}", cell->node.Position().y);
+        }
+        for (const Ref<Slot>& slot : SlotManager::Instance()->GetSlots()) addPlace(slot->GetBobbinParent());
+    }
+    return print;
+}
+
+void TapAt(Playtest& play, Vec3 world, const Node& target) {
+    const Vec2 point = Camera::Main()->WorldToScreen(world);
+    if (!Rect{{}, Screen::Size()}.Contains(point)) Fail("{} is off the screen", target.name);
+    const Ref<Node> hit = TouchManager::Pick(point);
+    const Ref<GridCell> hitCell = hit && hit->tag == tags::Bobbin ? hit->GetInParents<GridCell>() : nullptr;
+    if (hitCell && &hitCell->node != &target) Fail("{} is behind the bobbin of {}", target.name, hitCell->node.name);
+    play.Tap(point);
+}
+
+}  // namespace
+
+BoardView BoardView::Read() {
+    BoardView view;
+    const Ref<GridManager> board = GridManager::Instance();
+    if (!board) return view;
+    for (const Ref<GridCell>& cell : board->GetAllGridCells()) view.cells.push_back(ReadCell(*cell, Count(view.cells)));
+    for (const auto& slot : SlotManager::Instance()->GetSlots()) view.slots.push_back(ReadSlot(*slot));
+    for (const auto& fabric : KnotManager::Instance()->GetKnotHandlers()) view.fabrics.push_back(ReadFabric(*fabric));
+    return view;
+}
+
+bool BoardTakesTaps() {
+    return GridManager::Instance() && TouchManager::Instance()->TakesPresses();
+}
+
+void Settle(Playtest& play) {
+    std::string last;
+    double quiet = 0;
+    for (double waited = 0; quiet < QuietSeconds; waited += LookSeconds) {
+        if (waited > Playtest::DefaultPatience) Fail("the board has not settled in {} s", Playtest::DefaultPatience);
+        play.Wait(LookSeconds);
+        std::string now = IsBusy() ? "" : Fingerprint();
+        quiet = !now.empty() && now == last ? quiet + LookSeconds : 0;
+        last = std::move(now);
+    }
+}
+
+void TapCell(Playtest& play, int index) {
+    const Ref<GridManager> board = GridManager::Instance();
+    if (!board || !HasIndex(board->GetAllGridCells(), index)) Fail("there is no cell {}", index);
+    const Node& cell = board->GetAllGridCells()[index]->node;
+    TapAt(play, cell.Position() + AimAboveCell, cell);
+}
+
+void TapSlot(Playtest& play, int index) {
+    const Ref<SlotManager> row = SlotManager::Instance();
+    if (!row || !HasIndex(row->GetSlots(), index)) Fail("there is no slot {}", index);
+    const Node& slot = row->GetSlots()[index]->node;
+    TapAt(play, slot.Position() + AimAboveCell, slot);
+}
+
+}  // namespace playtest
