@@ -1,4 +1,5 @@
 #include "game/board/Install.h"
+
 #include "engine/render/Camera.h"
 #include "engine/render/MeshBuilder.h"
 #include "game/board/bobbins/BobbinManager.h"
@@ -8,6 +9,7 @@
 #include "game/board/grid/TutorialManager.h"
 #include "game/board/slots/SlotManager.h"
 #include "game/foundation/materials/ColorModeObject.h"
+#include "game/foundation/materials/MaterialManager.h"
 #include "game/foundation/pool/PoolManager.h"
 
 namespace vintral {
@@ -44,12 +46,14 @@ void AddScenery(Node& root) {
     camera.tag = "MainCamera";
     Aim(camera.Add<Camera>());
     ColorModeObject::Build(root, "Table", table, ColorMode::Table, {0, TableHeight, 0});
-    // TODO(levels): a GroundStencilEnable on the table; its cut-out must also reach GridTray::floor and the tray's shadow.
+    // TODO(levels): a GroundStencilEnable on the table; its cut-out must also reach GridTray::floor and the tray's
+    // shadow.
 }
 
 }  // namespace
 
 void InstallBoard(Node& root) {
+    InstallMaterials(root);
     AddScenery(root);
     InstallPool(root);
     root.AddChild("GridPathChecker").Add<GridPathChecker>();

@@ -1,4 +1,5 @@
 #include "game/board/grid/GridCellData.h"
+
 #include "engine/json/Record.h"
 #include "game/board/grid/GridCell.h"
 

@@ -4,15 +4,16 @@
 
 namespace vintral {
 
-#define OBSTACLE_RECORD(Name, ...)                          \
+#define OBSTACLE_RECORD(Name, ...)                                 \
     void GridLayout::Name::Members(engine::JsonMembers& members) { \
-        NameRecordType(members, "GridManagerData+" #Name); \
-        members.All(#__VA_ARGS__, __VA_ARGS__); \
+        NameRecordType(members, "GridManagerData+" #Name);         \
+        members.All(#__VA_ARGS__, __VA_ARGS__);                    \
     }
 
 OBSTACLE_RECORD(PipeMode, pipeModelIndex, currentCellIndex, bobbinIds)
 OBSTACLE_RECORD(StuckMode, targetCellIndex, currentCellIndex)
-OBSTACLE_RECORD(LockAndKeyMode, currentCellIndex, cellWithKeyIndex, cellsWithKeyIndexes, cellsWithKeyKnotsParentIndexes, knotHandlerIndexes, materialId)
+OBSTACLE_RECORD(LockAndKeyMode, currentCellIndex, cellWithKeyIndex, cellsWithKeyIndexes, cellsWithKeyKnotsParentIndexes,
+                knotHandlerIndexes, materialId)
 OBSTACLE_RECORD(WickerMode, currentCellIndex, bobbinIds)
 OBSTACLE_RECORD(ChainLinkedMode, currentCellIndex, cellIds)
 OBSTACLE_RECORD(PaintedBobbinModeData, isActive, currentCellIndex)

@@ -141,7 +141,9 @@ struct GridLayout {
     static constexpr int MaxSide = 32;
 
     void Members(engine::JsonMembers& members);
-    bool HasUsableSize() const { return gridWidth > 0 && gridHeight > 0 && gridWidth <= MaxSide && gridHeight <= MaxSide; }
+    bool HasUsableSize() const {
+        return gridWidth > 0 && gridHeight > 0 && gridWidth <= MaxSide && gridHeight <= MaxSide;
+    }
 
     int gridWidth = 0;
     int gridHeight = 0;

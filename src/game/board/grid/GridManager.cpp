@@ -1,4 +1,5 @@
 #include "game/board/grid/GridManager.h"
+
 #include "game/board/grid/GridCell.h"
 #include "game/board/grid/GridManagerData.h"
 #include "game/board/grid/GridModel.h"

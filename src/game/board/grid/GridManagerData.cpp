@@ -1,4 +1,5 @@
 #include "game/board/grid/GridManagerData.h"
+
 #include "game/board/grid/GridManager.h"
 #include "game/board/grid/GridTray.h"
 #include "game/foundation/config/RemoteManager.h"

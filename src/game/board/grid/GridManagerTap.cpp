@@ -63,8 +63,8 @@ void GridManager::OnGridTapped(Ref<GridCell> tappedGridCell, bool useHapticFeedb
 
     GridCell& cell = *tappedGridCell;
     Tap tap{.cell = cell, .bobbin = cell.bobbinParent, .isFollower = isStuckCell, .isStuck = cell.GetIsStuck()};
-    tap.isOnlyOneSlot = tap.isStuck && (SlotManager::Instance()->GetAvailableSlotsCount() < 2 ||
-                                        cell.stuckModeGridCell->GetIsLocked());
+    tap.isOnlyOneSlot =
+        tap.isStuck && (SlotManager::Instance()->GetAvailableSlotsCount() < 2 || cell.stuckModeGridCell->GetIsLocked());
     if (!MergeWithWaitingHalf(tap) && !TakeSlot(tap)) {
         RefuseForLackOfSlot(tap);
         return;

@@ -58,7 +58,7 @@ bool GridPathChecker::IsPositionWalkable(int x, int y) const {
 
 Cells GridPathChecker::GetValidNeighbors(Ref<GridCell> grid) const {
     Cells neighbors;
-    for (const Vec2i step : Steps) {
+    for (const Vec2i& step : Steps) {
         const Vec2i at = Vec2i(grid->x, grid->y) + step;
         if (IsPositionWalkable(at.x, at.y)) neighbors.push_back(GridManager::Instance()->GetGridCell(at.x, at.y));
     }

@@ -1,4 +1,5 @@
 #include "game/board/grid/GridTray.h"
+
 #include "engine/render/ContactShadow.h"
 #include "engine/render/MeshBuilder.h"
 #include "game/foundation/materials/ColorModeObject.h"
@@ -65,7 +66,7 @@ void GridTray::Carve() {
     // Overlapping blocks of 1 and 2 cells a side hide each other's bevels, and leave one smooth shape.
     for (int y = -1; y < _size.y; ++y) {
         for (int x = -1; x < _size.x; ++x) {
-            for (const Vec2i extent : {Vec2i(0, 0), Vec2i(1, 0), Vec2i(0, 1), Vec2i(1, 1)}) {
+            for (const Vec2i& extent : {Vec2i(0, 0), Vec2i(1, 0), Vec2i(0, 1), Vec2i(1, 1)}) {
                 if (IsSolid({x, y}, Vec2i(x, y) + extent)) AddBlock(solid, {x, y}, Vec2i(x, y) + extent);
             }
         }

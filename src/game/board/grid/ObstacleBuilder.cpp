@@ -1,4 +1,5 @@
 #include "game/board/grid/ObstacleBuilder.h"
+
 #include "game/board/grid/GridCell.h"
 
 namespace vintral {

@@ -8,7 +8,8 @@ namespace {
 Ref<MagnetParent> MakeMagnet(GridCell& cell, const GridCell& partner) {
     const Vec3 towards = partner.node.LocalPosition() - cell.node.LocalPosition();
     [[maybe_unused]] const float yaw = WrapAngle(Degrees(std::atan2(towards.x, towards.z)));
-    // TODO(mechanics): the pool's GetMagnetPrefab(): AddActiveMagnetParent, Mount on the cell, SetMagnetModelEulerY(yaw).
+    // TODO(mechanics): the pool's GetMagnetPrefab(): AddActiveMagnetParent, Mount on the cell,
+    // SetMagnetModelEulerY(yaw).
     return nullptr;
 }
 

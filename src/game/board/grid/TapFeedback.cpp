@@ -1,4 +1,5 @@
 #include "game/board/grid/TapFeedback.h"
+
 #include "game/board/bobbins/BobbinModel.h"
 #include "game/board/bobbins/BobbinParent.h"
 #include "game/foundation/sound/AudioManager.h"

@@ -1,4 +1,5 @@
 #include "game/board/grid/TouchManager.h"
+
 #include "engine/core/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -35,11 +36,6 @@ void TapMechanic(const Node& /*hit*/) {
     // TODO(mechanics): on hit.Get<SlinkyCircle>(): its slinky's TapEffect().
 }
 
-bool IsHeldFast(const GridCell& cell) {
-    const BobbinParent& bobbin = *cell.bobbinParent;
-    return bobbin.GetIsIceBobbin() || bobbin.GetIsLocked() || cell.GetIsLocked() || cell.GetIsMainChain();
-}
-
 void Refuse(BobbinParent& bobbin, bool canJump) {
     PlayRefusalHaptic();
     if (canJump) {
@@ -71,6 +67,11 @@ void TouchManager::HandleTouchInput() {
     } else if (hit->tag == tags::LevelMechanic) {
         TapMechanic(*hit);
     }
+}
+
+bool TouchManager::IsHeldFast(const GridCell& cell) {
+    const BobbinParent& bobbin = *cell.bobbinParent;
+    return bobbin.GetIsIceBobbin() || bobbin.GetIsLocked() || cell.GetIsLocked() || cell.GetIsMainChain();
 }
 
 void TouchManager::TapBobbin(const Node& hit) const {

@@ -5,6 +5,8 @@
 
 namespace vintral {
 
+class GridCell;
+
 /// Turns a press on the board into a tap on a bobbin, a slot or an obstacle. The UI does not block it; only its
 /// switches do, and it starts switched off.
 class TouchManager final : public Singleton<TouchManager> {
@@ -21,6 +23,8 @@ public:
     void HandleTouchInput();
     /// The node that a press at this screen position would hit.
     static Ref<Node> Pick(Vec2 screenPosition);
+    /// The cell's bobbin is frozen, locked or chained, so no press moves it.
+    static bool IsHeldFast(const GridCell& cell);
 
 private:
     void OnUpdate() override;

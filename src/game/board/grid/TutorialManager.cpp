@@ -1,4 +1,5 @@
 #include "game/board/grid/TutorialManager.h"
+
 #include "game/foundation/config/LocalRemoteManager.h"
 #include "game/foundation/save/PlayerData.h"
 
@@ -23,7 +24,8 @@ void TutorialManager::SetFinger(float /*position_x*/, float /*position_y*/, floa
 }
 
 void TutorialManager::SetFingerUi(float /*position_x*/, float /*position_y*/, bool /*setResetEuler*/) {
-    // TODO(menus): if (setResetEuler) fingerUi->node.SetLocalEuler({}); fingerUi->SetPosition({position_x, position_y}).
+    // TODO(menus): if (setResetEuler) fingerUi->node.SetLocalEuler({}); fingerUi->SetPosition({position_x,
+    // position_y}).
     _isTutorialActive = true;
 }
 

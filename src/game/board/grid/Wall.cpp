@@ -1,4 +1,5 @@
 #include "game/board/grid/Wall.h"
+
 #include "engine/physics/BoxCollider.h"
 #include "game/board/bobbins/BobbinParent.h"
 #include "game/board/grid/BoardTags.h"

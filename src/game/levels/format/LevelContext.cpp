@@ -1,10 +1,11 @@
 #include "game/levels/format/LevelContext.h"
 
+#include "game/foundation/config/LaunchMode.h"
+
 namespace vintral {
 
 bool IsLevelTestMode() {
-    // TODO(levels): return LevelManager::Instance()->levelTestMode.
-    return false;
+    return !LaunchMode::levelTestFile->empty();
 }
 
 LevelRemoteData CurrentLevelOverride() {

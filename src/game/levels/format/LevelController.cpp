@@ -1,4 +1,5 @@
 #include "game/levels/format/LevelController.h"
+
 #include "engine/core/Paths.h"
 #include "game/levels/format/LevelJsonData.h"
 

@@ -1,4 +1,5 @@
 #include "game/levels/format/LevelEditor.h"
+
 #include "engine/json/Json.h"
 #include "game/board/Install.h"
 #include "game/board/fabrics/KnotManager.h"

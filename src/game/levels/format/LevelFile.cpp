@@ -1,4 +1,5 @@
 #include "game/levels/format/LevelFile.h"
+
 #include "engine/core/Paths.h"
 #include "engine/json/Json.h"
 

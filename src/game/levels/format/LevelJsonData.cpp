@@ -1,4 +1,5 @@
 #include "game/levels/format/LevelJsonData.h"
+
 #include "game/levels/format/LevelKinds.h"
 #include "game/levels/format/RecordType.h"
 

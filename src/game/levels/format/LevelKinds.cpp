@@ -1,4 +1,5 @@
 #include "game/levels/format/LevelKinds.h"
+
 #include "game/board/fabrics/KnotData.h"
 #include "game/board/fabrics/KnotHandlerData.h"
 #include "game/board/fabrics/KnotHandlersParent.h"

@@ -1,4 +1,5 @@
 #include "game/levels/format/LevelObjectData.h"
+
 #include "engine/json/Record.h"
 
 namespace vintral {

@@ -1,7 +1,7 @@
+#include "game/board/fabrics/KnotHandler.h"
 #include "game/board/grid/GridCell.h"
 #include "game/board/grid/GridManager.h"
 #include "game/board/grid/GridManagerData.h"
-#include "game/board/fabrics/KnotHandler.h"
 
 namespace vintral {
 namespace {

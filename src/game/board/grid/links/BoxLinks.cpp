@@ -5,7 +5,8 @@
 namespace vintral {
 
 void GridCell::SetWickerBox() {
-    // TODO(mechanics): _wickerBoxParent = the pool's GetWickerBoxParent(); Mount; Init(wickerBoxMode.bobbinColors, this).
+    // TODO(mechanics): _wickerBoxParent = the pool's GetWickerBoxParent(); Mount; Init(wickerBoxMode.bobbinColors,
+    // this).
     _isOccupied = _isLocked = _isWickerBox = true;
 }
 

@@ -25,7 +25,8 @@ void GridCell::DecreaseLinkedChainCount() {
 }
 
 void GridCell::SetBlockChainBobbin() {
-    // TODO(mechanics): Mount the pool's GetBlockChainParent() on the model; Init(blockChainBobbinMode.targetCells, this).
+    // TODO(mechanics): Mount the pool's GetBlockChainParent() on the model; Init(blockChainBobbinMode.targetCells,
+    // this).
     _isLocked = true;
     _isBlockChainCell = true;
     ++_blockerCount;

@@ -44,7 +44,8 @@ std::vector<Ref<BobbinParent>> GridCell::SetPipeBobbins(const std::vector<int>& 
 }
 
 Ref<PipeParent> GridCell::SetPipeModel(Vec3 targetCellPosition, const std::vector<Ref<BobbinParent>>& bobbinParents) {
-    // TODO(mechanics): _activePipeParent = GetPipeParent() of the coordinator; SetCount(bobbinParents); Mount at y 0.05.
+    // TODO(mechanics): _activePipeParent = GetPipeParent() of the coordinator; SetCount(bobbinParents); Mount at y
+    // 0.05.
     if (const auto side = SideOf(node.LocalPosition(), targetCellPosition)) {
         const PipePose& pose = PipePoses[static_cast<int>(*side)];
         // TODO(mechanics): turn the pipe to pose.yaw; put its countText at pose.textPosition and pose.textEuler.

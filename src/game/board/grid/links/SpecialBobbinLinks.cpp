@@ -7,7 +7,8 @@ void GridCell::SetColorSwitcher() {
     GridCell& partner = *colorSwitcherMode.gridCellTargetSwitcher;
     partner.colorSwitcherMode.gridCellTargetSwitcher = this;
     // TODO(mechanics): give both bobbins SetIsColorSwitcher(true, the pool's GetBobbinColorSwitcher()), this one first.
-    // TODO(mechanics): Initialize(its bobbin, the other) on each, SetColor() on each, AddBobbinColorSwitcher(the first).
+    // TODO(mechanics): Initialize(its bobbin, the other) on each, SetColor() on each, AddBobbinColorSwitcher(the
+    // first).
 }
 
 void GridCell::SetHalfBobbin(float eulerY) {

@@ -27,7 +27,8 @@ void GridCell::UndergroundOpenControl() {
 }
 
 void GridCell::UndergroundMoveUpControl() {
-    // TODO(mechanics): on _hatchParent, if any: SetNullSpriteRenderer(), TargetCellAvailableControlForUndergroundMode().
+    // TODO(mechanics): on _hatchParent, if any: SetNullSpriteRenderer(),
+    // TargetCellAvailableControlForUndergroundMode().
     if (bobbinParent) RaiseBobbin();
     if (_isWickerBox && GetIsPathAvailableToAnyTarget() && OpenWickerBox()) {
         SetIsOccupied(false);
