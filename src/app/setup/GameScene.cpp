@@ -2,8 +2,8 @@
 
 #include "game/board/Install.h"
 #include "game/foundation/config/InstallConfiguration.h"
-#include "game/foundation/sound/InstallSound.h"
 #include "game/foundation/save/PlayerData.h"
+#include "game/foundation/sound/InstallSound.h"
 #include "game/foundation/startup/InstallStartup.h"
 #include "game/levels/format/LevelEditor.h"
 
