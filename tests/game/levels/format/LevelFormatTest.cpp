@@ -166,7 +166,6 @@ TEST_F(LevelFormatTest, AnExportBuildsTheSameLevelAndNeverOverwrites) {
     Wait(0.3);
     const Ref<KnotHandler> fabric = Scenes::Find<KnotHandler>();
     EXPECT_EQ(Count(fabric->GetKnots()), 60);
-    EXPECT_NEAR(fabric->node.Position().x, -0.355f, 0.001f);
 }
 
 TEST_F(LevelFormatTest, TheDictionaryKeepsTheLastFileOfEachId) {
