@@ -41,6 +41,21 @@ TEST_F(AudioTest, ALoopPlaysThroughAFadeUntilItsNodeGoes) {
     EXPECT_FALSE(source.IsPlaying());
 }
 
+TEST_F(AudioTest, ALoopSurvivesAResetOfARealOutput) {
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    app.reset();
+    app = std::make_unique<App>(AppSettings{.dataDir = dataDir, .headless = false});
+    AudioSource& source = Node::Create("source").Add<AudioSource>();
+    source.clip = "ShuffleLoop";
+    source.loop = true;
+    source.Play();
+    Wait(2);
+    Audio::ResetOutput();
+    Step(2);
+    EXPECT_TRUE(source.IsPlaying());
+    EXPECT_FALSE(WasLogged("no sound device"));
+}
+
 TEST_F(AudioTest, OneShotsInUnisonPlayOnceAndAnUnknownClipIsAFault) {
     int played = 0;
     Audio::OnPlayed.Subscribe(AppOwner(), [&](const std::string&) { ++played; });

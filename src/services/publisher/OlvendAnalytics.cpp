@@ -96,6 +96,7 @@ void Olvend::Transaction(std::string_view type, int level, int64_t amount, int64
         return;
     }
     Journal::Append(Journal::Kind::Transactions, Json::Object()
+                                                     .Set("path", "/v3/transaction")
                                                      .Set("type", type)
                                                      .Set("level", level)
                                                      .Set("amount", amount)

@@ -1,6 +1,7 @@
 #include "game/foundation/analytics/AnalyticsManager.h"
 
 #include "game/Game.h"
+#include "game/board/fabrics/KnotManager.h"
 #include "game/foundation/save/PlayerData.h"
 #include "services/publisher/BrevandEventUtils.h"
 #include "services/publisher/Olvend.h"
@@ -28,8 +29,8 @@ int RainbowYarnStepAtLevelStart() {
 }
 
 int RainbowFabricCount() {
-    // TODO(board): KnotManager::GetTotalRainbowFabricCount().
-    return 0;
+    const Ref<KnotManager> knots = KnotManager::Instance();
+    return knots ? knots->GetTotalRainbowFabricCount() : 0;
 }
 
 void AddLoopAndEventParameters(Params& parameters) {
