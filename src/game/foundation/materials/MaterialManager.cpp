@@ -1,11 +1,11 @@
 #include "game/foundation/materials/MaterialManager.h"
 
-#include "game/foundation/config/LaunchMode.h"
 #include "game/foundation/config/LocalRemoteManager.h"
 #include "game/foundation/config/RemoteManager.h"
 #include "game/foundation/materials/ColorModeLockObject.h"
 #include "game/foundation/materials/ColorModeObject.h"
 #include "game/foundation/save/PlayerData.h"
+#include "game/levels/format/LevelContext.h"
 
 namespace vintral {
 namespace {
@@ -52,7 +52,7 @@ void MaterialManager::AddActiveColorModeLockObject(Ref<ColorModeLockObject> obje
 }
 
 void MaterialManager::DifficultyLevelControl() {
-    if (!RemoteManager::Instance()->darkModeEnabled || !LaunchMode::levelTestFile->empty()) return;
+    if (!RemoteManager::Instance()->darkModeEnabled || IsLevelTestMode()) return;
     if (const ColorMode* mode = DarkModeOf(CurrentDifficultyId())) {
         for (const auto& object : _activeColorModeObjects) {
             if (object) object->ChangeMaterial(mode);
