@@ -11,6 +11,9 @@
 #include "game/foundation/materials/ColorModeObject.h"
 #include "game/foundation/materials/MaterialManager.h"
 #include "game/foundation/pool/PoolManager.h"
+#include "game/kit/Layers.h"
+#include "game/menus/tutorial/Finger.h"
+#include "game/menus/tutorial/FingerUi.h"
 
 namespace vintral {
 namespace {
@@ -58,8 +61,10 @@ void InstallBoard(Node& root) {
     InstallPool(root);
     root.AddChild("GridPathChecker").Add<GridPathChecker>();
     root.AddChild("TouchManager").Add<TouchManager>();
-    root.AddChild("TutorialManager").Add<TutorialManager>();
-    // TODO(menus): set the tutorial manager's finger (Finger::Build(root)) and fingerUi.
+    Assemble<TutorialManager>(root, "TutorialManager", [](TutorialManager& tutorial, Node& node) {
+        tutorial.finger = Finger::Build(node);
+        tutorial.fingerUi = FingerUi::Build(kit::LayerRoot(kit::Layer::Tutorials));
+    });
     InstallBobbins(root);
     InstallSlots(root);
     InstallFabrics(root);

@@ -4,6 +4,7 @@
 
 #include "engine/ui/Effects.h"
 #include "engine/ui/Mask.h"
+#include "game/kit/ButtonEffects.h"
 #include "game/kit/Containers.h"
 #include "game/kit/Skin.h"
 #include "game/kit/Ui.h"
@@ -192,6 +193,9 @@ Widget Widget::Hidden() const {
 
 Widget Widget::AsButton(std::string name) const {
     _node->GetOrAdd<ui::Button>();
+    ButtonEffects& effects = _node->GetOrAdd<ButtonEffects>();
+    effects.includeScale = false;
+    effects.includeHaptic = effects.requireButtonInteractable = true;
     const ui::RectTransform& rect = ui::RectOf(*_node);
     const Vec2 shortfall = glm::max(Vec2(SmallestTapTarget) - rect.Size(), 0.0f);
     if (shortfall != Vec2() && rect.AnchorMin() == rect.AnchorMax() && !_node->Get<ui::LayoutGroup>()) {

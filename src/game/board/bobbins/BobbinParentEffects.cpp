@@ -12,6 +12,7 @@
 #include "game/foundation/save/Prefs.h"
 #include "game/foundation/sound/AudioManager.h"
 #include "game/foundation/sound/HapticManager.h"
+#include "game/menus/effects/InGameTextEffect.h"
 
 namespace vintral {
 namespace {
@@ -65,7 +66,7 @@ void BobbinParent::CompletedEffect(Ref<Slot> targetSlot) {
 }
 
 void BobbinParent::Vanish() {
-    // TODO(menus): InGameTextEffect::Instance()->BobbinCompleted();
+    if (const auto praise = InGameTextEffect::Instance()) praise->BobbinCompleted();
     HapticManager::Instance()->PlayRigid();
 
     Node& center = *bobbinMovement->centerPoint;

@@ -2,6 +2,8 @@
 
 #include "game/foundation/config/LocalRemoteManager.h"
 #include "game/foundation/save/PlayerData.h"
+#include "game/menus/tutorial/Finger.h"
+#include "game/menus/tutorial/FingerUi.h"
 
 namespace vintral {
 namespace {
@@ -18,26 +20,27 @@ void TutorialManager::OnStart() {
     SetFinger(place.x, place.y, place.z);
 }
 
-void TutorialManager::SetFinger(float /*position_x*/, float /*position_y*/, float /*position_z*/) {
-    // TODO(menus): finger->SetPosition({position_x, position_y, position_z}).
+void TutorialManager::SetFinger(float position_x, float position_y, float position_z) {
+    finger->SetPosition({position_x, position_y, position_z});
     _isTutorialActive = true;
 }
 
-void TutorialManager::SetFingerUi(float /*position_x*/, float /*position_y*/, bool /*setResetEuler*/) {
-    // TODO(menus): if (setResetEuler) fingerUi->node.SetLocalEuler({}); fingerUi->SetPosition({position_x,
-    // position_y}).
+void TutorialManager::SetFingerUi(float position_x, float position_y, bool setResetEuler) {
+    if (setResetEuler) fingerUi->node.SetLocalEuler({});
+    fingerUi->SetPosition({position_x, position_y});
     _isTutorialActive = true;
 }
 
 void TutorialManager::TutorialControl() {
     if (!_isTutorialActive) return;
     _isTutorialActive = false;
-    // TODO(menus): finger->Stop(); fingerUi->Stop().
+    finger->Stop();
+    fingerUi->Stop();
 }
 
 void TutorialManager::Stop() {
     StopAllRoutines();
-    // TODO(menus): fingerUi->node.SetActive(false).
+    fingerUi->node.SetActive(false);
 }
 
 }  // namespace vintral

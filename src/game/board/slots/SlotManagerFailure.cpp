@@ -7,6 +7,7 @@
 #include "game/board/slots/Slot.h"
 #include "game/board/slots/SlotManager.h"
 #include "game/foundation/sound/AudioManager.h"
+#include "game/popups/framework/PopUpManager.h"
 
 namespace vintral {
 namespace {
@@ -213,7 +214,7 @@ Routine SlotManager::FailureRoutine(bool isOpenFailedPopUp) {
         AudioManager::Instance()->PlaySound(SoundName::Fail);
         // TODO(levels): FailureManager::Instance()->Open();
     } else {
-        // TODO(menus): PopUpManager::Instance()->OpenOutOfSpacePopUp();
+        PopUpManager::Instance()->OpenOutOfSpacePopUp();
     }
 }
 

@@ -1,6 +1,7 @@
 #include "game/foundation/save/PlayerData.h"
 
 #include "engine/store/Store.h"
+#include "game/economy/currencies/Inventory.h"
 #include "game/foundation/config/RemoteManager.h"
 #include "game/foundation/save/PlayerSaveData.h"
 #include "services/publisher/Olvend.h"
@@ -34,7 +35,7 @@ void MarkOneTimePurchased(std::string_view uniqueId) {
 
 void Reset() {
     // TODO(offers): reset the purchase history of the segmentation service.
-    // TODO(economy): Inventory::Reset() (coins to 400 with a change notification, no-ads to 0).
+    Inventory::Reset();
     Store::DeleteAll();
     Store::Flush();
     OnPlayerDataReset.Raise();

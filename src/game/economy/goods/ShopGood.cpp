@@ -1,0 +1,29 @@
+#include "game/economy/goods/ShopGood.h"
+
+#include "game/economy/currencies/Inventory.h"
+#include "game/economy/goods/GoodTypePackMapping.h"
+#include "game/foundation/config/RemoteManager.h"
+
+namespace vintral {
+
+void ApplyGood(const ShopGood& good, const std::string& source) {
+    if (ICurrency* currency = Inventory::Of(good.goodType)) {
+        currency->Add(good.goodType == GoodType::NoAds ? 1 : good.amount, source, true);
+    } else if (GoodTypePackMapping::IsPackGoodType(good.goodType)) {
+        // TODO(collection): CollectionPackDeliveryManager::Grant(ToPackId(good.goodType), amount, coinEquivalent,
+        // source).
+    } else if (IsCoinFallbackEnabled() && good.coinEquivalent >= 1) {
+        Inventory::Coin.Add(good.coinEquivalent, source + "_fallback", true);
+    }
+}
+
+void ApplyGoods(const std::vector<ShopGood>& goods, const std::string& source) {
+    for (const ShopGood& good : Snapshot(goods)) ApplyGood(good, source);
+}
+
+bool IsCoinFallbackEnabled() {
+    const Ref<RemoteManager> remote = RemoteManager::Instance();
+    return remote && remote->coinEquivalentFallbackEnabled;
+}
+
+}  // namespace vintral

@@ -1,0 +1,13 @@
+#include "game/economy/rewards/RewardRequest.h"
+
+#include "game/economy/goods/ShopGood.h"
+
+namespace vintral {
+
+std::vector<RewardModel> RewardModel::From(const std::vector<ShopGood>& goods) {
+    std::vector<RewardModel> rewards;
+    for (const ShopGood& good : goods) rewards.push_back({good.goodType, good.amount, good.coinEquivalent});
+    return rewards;
+}
+
+}  // namespace vintral

@@ -1,0 +1,60 @@
+#include "game/foundation/helpers/UIToast.h"
+
+#include "game/kit/Kit.h"
+
+namespace vintral::UIToast {
+namespace {
+
+constexpr Vec2 Size{800, 100};
+constexpr float FallbackCanvasHeight = 1920;
+
+Static<std::unordered_map<Ref<Node>, Tween>> BusyContexts;
+
+Node& CanvasFor(const Node& context) {
+    const Ref<ui::Canvas> nearest = context.GetInParents<ui::Canvas>();
+    if (nearest && nearest->IsActiveAndEnabled()) return nearest->node;
+    for (const Ref<ui::Canvas>& canvas : Scenes::FindAll<ui::Canvas>()) {
+        if (canvas->IsEnabled()) return canvas->node;
+    }
+    return Node::Create("UIToast_Canvas").Add<ui::Canvas>(0, FallbackCanvasHeight).node;
+}
+
+}  // namespace
+
+std::optional<Handle> Show(Ref<Node> context, std::string message, const Config& config) {
+    if (!context) {
+        Log::Warning("[UIToast] Context is null.");
+        return std::nullopt;
+    }
+    const kit::Widget toast = kit::Label(CanvasFor(*context), std::move(message), static_cast<float>(config.FontSize))
+                                  .Named(config.Name)
+                                  .Size(Size)
+                                  .At(ui::Center, config.StartOffset)
+                                  .Outlined(kit::Dimming)
+                                  .Blocking(config.RaycastTarget);
+    kit::LiftTo(kit::Layer::Toasts, toast);
+    const Ref<ui::Text> text = toast;
+    text->color = config.TextColor;
+    text->style.outline = config.OutlineWidth;
+    const Ref<ui::CanvasGroup> group = toast;
+    group->alpha = 0;
+    group->blocksInput = false;
+
+    const Sequence sequence =
+        tween::Sequence(text->node)
+            .Append(tween::Fade(group, 1, config.FadeIn))
+            .Join(tween::AnchoredY(text, config.Rise, config.RiseDuration).Relative().Eased(Ease::OutCubic))
+            .Append(tween::Fade(group, 0, config.FadeOut));
+    sequence.OnComplete([text] { text->node.Destroy(); });
+    return Handle{text->node, sequence};
+}
+
+std::optional<Handle> ShowIfIdle(Ref<Node> context, std::string message, const Config& config) {
+    std::erase_if(*BusyContexts, [](const auto& entry) { return !entry.second.IsActive(); });
+    if (BusyContexts->contains(context)) return std::nullopt;
+    std::optional<Handle> handle = Show(context, std::move(message), config);
+    if (handle) BusyContexts->emplace(context, handle->Sequence);
+    return handle;
+}
+
+}  // namespace vintral::UIToast
