@@ -6,8 +6,7 @@
 namespace vintral {
 namespace {
 
-/// Leaves the front two blocks in view.
-constexpr float Length = 3.05f;
+constexpr float Length = ClothUpParent::Length;
 /// Clear of the garages, locks and marks that pass under it.
 constexpr float Height = 0.46f;
 constexpr float ScallopWidth = 0.36f;
@@ -39,8 +38,10 @@ MeshRef ClothMesh(float width) {
 
 Ref<ClothUpParent> ClothUpParent::Build(Node& parent) {
     return Assemble<ClothUpParent>(parent, "ClothUpParent", [](ClothUpParent& cover, Node& node) {
-        const Material gingham = Material::Matte(Rose).With(Pattern::Checks, Vec2(2.2f), Rose.Lighter(0.7f));
-        cover.cloth = node.Add<MeshRenderer>(MeshRef(), std::vector{gingham, Material::Matte(Rose)});
+        Material plain = Material::Matte(Rose);
+        plain.ground = true;  // The bolt reaches behind the rod's curtain.
+        const Material gingham = plain.With(Pattern::Checks, Vec2(2.2f), Rose.Lighter(0.7f));
+        cover.cloth = node.Add<MeshRenderer>(MeshRef(), std::vector{gingham, plain});
         cover.SetWidth(1);
         node.SetActive(false);
     });

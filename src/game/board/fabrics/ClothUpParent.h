@@ -11,6 +11,9 @@ namespace vintral {
 /// The cloth over the fabrics of a covered level. Inactive until opened.
 class ClothUpParent final : public Component {
 public:
+    /// Leaves the front two blocks in view.
+    static constexpr float Length = 3.2f;
+
     static Ref<ClothUpParent> Build(Node& parent);
 
     /// Cuts the cloth to this width. It hangs from its node towards the front.

@@ -18,8 +18,9 @@ constexpr float RightMargin = 0.255f;
 constexpr Vec3 RodOffset{0, 0.24f, -0.08f};
 constexpr float RodRadius = 0.165f;
 constexpr Color RodWood = Color::Hex(0xe2ad6c);
-/// How far the backing reaches past the front row.
+/// How far the backing reaches past the front row, and under the rod.
 constexpr float Hem = 0.5f;
+constexpr float Tuck = 0.28f;
 /// A stitch whose origin is this far beyond the rod has no part in front of it.
 constexpr float StitchReach = 0.16f;
 
@@ -30,8 +31,8 @@ MeshRef RodMesh() {
 
 /// A turned knob with a collar, on the end of the rod that `side` points to.
 MeshRef KnobMesh(float side) {
-    MeshBuilder knob = shapes::Sphere(0.235f, 18).Move({0, -0.045f, 0});
-    knob.Add(shapes::Torus(RodRadius + 0.005f, 0.035f, 16, 6).Move({0, -0.24f, 0}).Shade(0.86f));
+    MeshBuilder knob = shapes::Sphere(0.235f, 18).Move({0, -0.075f, 0});
+    knob.Add(shapes::Torus(RodRadius + 0.005f, 0.035f, 16, 6).Move({0, -0.27f, 0}).Shade(0.86f));
     return knob.Rotate({0, 0, -90 * side}).Move(RodOffset).Build();
 }
 
@@ -59,7 +60,8 @@ Ref<GlassControl> GlassControl::Build(Node& parent) {
         static const MeshRef leftKnob = KnobMesh(-1);
         static const MeshRef rightKnob = KnobMesh(1);
         static const MeshRef curtain = shapes::Box({1, 2, 30}).Move({0, 0.9f, 15}).Build();
-        const Material wood = Material::Plastic(RodWood, 0.35f);
+        Material wood = Material::Plastic(RodWood, 0.35f);
+        wood.ground = true;  // Half of the rod lies behind the curtain.
 
         glass.glassTop = AddMesh(node, "glassTop", rod, wood).node;
         glass.glassStandLeft = AddMesh(node, "glassStandLeft", leftKnob, wood).node;
@@ -91,8 +93,8 @@ void GlassControl::Set(Ref<Knot> leftKnot, Ref<Knot> rightKnot) {
 
 void GlassControl::Frame(float centerX, float width, float frontZ, float rodZ) {
     const Vec3 top{centerX, 0, rodZ};
-    backing->mesh = BackingMesh(width, rodZ - frontZ + Hem);
-    backing->node.SetPosition(top);
+    backing->mesh = BackingMesh(width, rodZ - frontZ + Hem + Tuck);
+    backing->node.SetPosition(top + Vec3(0, 0, Tuck));
     backing->SetEnabled(true);
     curtain->SetLocalScale({width, 1, 1}).SetPosition(top);
     clothUpParent->node.SetPosition(top);
@@ -103,6 +105,11 @@ void GlassControl::Frame(float centerX, float width, float frontZ, float rodZ) {
 void GlassControl::SetClothUpParent() {
     clothUpParent->Open();
     for (const Ref<Node>& part : {glassStandLeft, glassStandRight, glassTop}) part->SetActive(false);
+}
+
+float GlassControl::HiddenFromZ() const {
+    if (!node.IsActive()) return INFINITY;
+    return curtain->Position().z - (clothUpParent->node.IsActive() ? ClothUpParent::Length : 0);
 }
 
 void GlassControl::OnDisable() {

@@ -25,6 +25,8 @@ public:
     void Set(Ref<Knot> leftKnot, Ref<Knot> rightKnot);
     void SetClothUpParent();
     Ref<ClothUpParent> GetClothUpParent() const { return clothUpParent; }
+    /// The world z from which the fabrics are out of sight.
+    float HiddenFromZ() const;
 
 private:
     void OnDisable() override;

@@ -27,7 +27,7 @@ MeshBuilder Leg() {
                            .color = {brightness, brightness, brightness, 1}});
         }
     };
-    addRing(8, 1, 0, 1.2f, 0.8f);
+    addRing(8, 1, 0, 1.2f, 0.74f);
     addRing(4, 0.66f, 0.8f, 0.3f, 1.06f);
 
     for (uint32_t i = 0; i < 4; ++i) {

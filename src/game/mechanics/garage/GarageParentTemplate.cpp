@@ -19,7 +19,7 @@ constexpr Vec3 Center{0, 0.03f, 0.02f};
 /// A wooden sewing box with a dark slot in its front, from which the rows come.
 MeshRef BoxMesh() {
     MeshBuilder box = shapes::Plate(Footprint - Vec2(0.04f), 0.1f, BodyHeight).Paint(Wood);
-    box.Add(shapes::Box({0.88f, 0.17f, 0.02f}).Move({0, 0.09f, 0.015f - Footprint.y / 2}).Paint(Ink.Darker(0.35f)));
+    box.Add(shapes::Box({0.88f, 0.17f, 0.02f}).Move({0, 0.09f, 0.015f - Footprint.y / 2}).Paint(Ink));
     box.Add(shapes::Plate(Footprint, 0.12f, LidHeight, 0.03f).Move({0, BodyHeight, 0}).Paint(LidWood));
 
     MeshBuilder inlay = shapes::Stitches(outlines::RoundedRect(Footprint - Vec2(0.15f), 0.07f), 0.07f, 0.045f, 0.022f);

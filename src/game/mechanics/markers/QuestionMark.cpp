@@ -7,15 +7,15 @@ namespace vintral {
 namespace {
 
 /// Over the block that starts at the front row. Its z is also the distance from row to row.
-constexpr Vec3 FrontPosition{0.355f, 0.26f, 0.2f};
+constexpr Vec3 FrontPosition{0.355f, 0.16f, 0.2f};
 
 }  // namespace
 
 Ref<QuestionMark> QuestionMark::Build(Node& parent) {
     return Assemble<QuestionMark>(parent, "QuestionMark", [](QuestionMark& mark, Node& node) {
         node.SetLocalPosition(FrontPosition).SetActive(false);
-        mark.text = node.Add<WorldText>("?", 0.62f, TextStyle::Outlined(Color::Hex(0x3a3350)));
-        mark.text->faceCamera = true;
+        Node& label = node.AddChild("text", {0, 0, 0.06f}).SetLocalEuler({90, 0, 0});
+        mark.text = label.Add<WorldText>("?", 0.6f, TextStyle::Outlined(Color::Hex(0x3a3350), 0.08f));
     });
 }
 

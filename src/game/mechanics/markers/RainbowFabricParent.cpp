@@ -2,7 +2,8 @@
 
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/paint/WorldSprite.h"
-#include "game/board/fabrics/KnotsParent.h"
+#include "game/board/fabrics/GlassControl.h"
+#include "game/board/fabrics/KnotManager.h"
 #include "game/mechanics/markers/QuestionMark.h"
 
 namespace vintral {
@@ -41,7 +42,13 @@ void RainbowFabricParent::SetSprite(int index, bool useQuestionKnotStyle, Ref<Kn
     _knotsParent = knotsParent;
     rainbowFabricSpriteRenderer->sprite = rainbowFabricSprites[HasIndex(rainbowFabricSprites, index) ? index : 0];
     rainbowFabricSpriteRenderer->SetEnabled(!useQuestionKnotStyle);
-    particleObject->SetActive(!useQuestionKnotStyle);
+    particleObject->SetActive(false);
+}
+
+// Sparkles are drawn over everything, so they wait until the patch has come into sight.
+void RainbowFabricParent::OnUpdate() {
+    const bool inSight = node.Position().z < KnotManager::Instance()->GetGlassControl()->HiddenFromZ();
+    particleObject->SetActive(inSight && rainbowFabricSpriteRenderer->IsEnabled());
 }
 
 void RainbowFabricParent::Close() {

@@ -21,6 +21,8 @@ public:
     void Close();
 
 private:
+    void OnUpdate() override;
+
     Ref<WorldSprite> rainbowFabricSpriteRenderer;
     std::vector<Sprite> rainbowFabricSprites;
     Ref<Node> particleObject;
