@@ -12,7 +12,8 @@ constexpr float BeltStepSeconds = 0.25f;
 
 MeshRef MakeTile() {
     // A belt's pattern runs along u, and a tile at yaw 0 carries towards +z.
-    return shapes::Plate({0.9f, 0.9f}, 0.17f, 0.04f, 0.025f)
+    return shapes::Extrude(outlines::RoundedRect({0.9f, 0.9f}, 0.17f, 3), 0.04f, 0.04f, 1)
+        .DropFacing({0, -1, 0})
         .EditVertices([](Vertex& vertex) {
             vertex.uv = {vertex.position.z, vertex.position.x};
         })
