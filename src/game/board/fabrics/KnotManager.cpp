@@ -65,14 +65,12 @@ Ref<KnotManager> KnotManager::Build(Node& parent) {
     });
 }
 
-void KnotManager::OnStart() {
-    if (!IsLevelTestMode()) return;
-    CallAfter(LevelTestSetUpDelay, &KnotManager::SortList);
-    CallAfter(LevelTestSetUpDelay, &KnotManager::KnotsParentsControl);
-}
-
 void KnotManager::AddKnotHandler(Ref<KnotHandler> handler) {
     AddUnique(_knotHandlers, handler);
+    // In a level test the builder leaves the set-up to this manager. All fabrics start in one step.
+    if (!IsLevelTestMode() || IsCallPending(&KnotManager::SortList)) return;
+    CallAfter(LevelTestSetUpDelay, &KnotManager::SortList);
+    CallAfter(LevelTestSetUpDelay, &KnotManager::KnotsParentsControl);
 }
 
 void KnotManager::RemoveKnotHandler(Ref<KnotHandler> handler) {

@@ -69,7 +69,6 @@ public:
     void SetForceShuffleDifferentColor(bool force) { _forceShuffleDifferentColor = force; }
 
 private:
-    void OnStart() override;
     FabricList FindCandidates(Ref<BobbinParent> bobbin);
     bool ReleaseHiddenBobbin(const BobbinParent& landed);
     /// Splits `take` knots as evenly as the fabrics' counted runs allow, shortest run first.
