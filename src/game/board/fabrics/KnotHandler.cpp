@@ -64,6 +64,7 @@ Ref<KnotHandler> KnotHandler::Build(Node& parent) {
 void KnotHandler::OnStart() {
     const LocalRemoteManager& tuning = *LocalRemoteManager::Instance();
     node.SetPosition(node.Position() - Vec3(0, 0, tuning.knotsHandlerDecreaseZValue));
+    _ownShift.z -= tuning.knotsHandlerDecreaseZValue;
     _currentPositionZValue = node.LocalPosition().z;
     KnotManager::Instance()->AddKnotHandler(this);
     if (IsLevelTestMode()) CreateKnots();
@@ -84,6 +85,7 @@ void KnotHandler::CreateKnots() {
     RenumberRows();
     SortList();
     node.SetLocalPosition(node.LocalPosition() + Vec3(CenteringShift, 0, 0));
+    _ownShift.x += CenteringShift;
 }
 
 Ref<KnotsParent> KnotHandler::CreateRow() {

@@ -25,6 +25,8 @@ public:
 
     Ref<KnotHandlerData> GetData() const { return data; }
     void CreateKnots();
+    /// How far building and starting have moved the fabric from its stored place.
+    Vec3 OwnShift() const { return _ownShift; }
     /// Puts the knots in taking order and dresses them as the record says.
     void SortList();
     void CenterKnotHandler();
@@ -138,6 +140,7 @@ private:
     Routine RecolorFrontGroup(KnotList group, int knotId);
 
     Ref<KnotHandlerData> data;
+    Vec3 _ownShift{0};
     KnotList _listOfAllKnots;
     /// The rows that began out of view.
     RowList _disabledKnotsParents;

@@ -50,10 +50,13 @@ void KnotHandlerData::Members(JsonMembers& members) {
     members("layeredFabricControlDataList", layeredFabricControlDataList);
 }
 
+bool KnotHandlerData::HasUsableSize() const {
+    return gridWidth > 0 && gridWidth <= MostColumns && gridHeight > 0 && gridHeight <= MostRows;
+}
+
 void KnotHandlerData::Apply(const LevelObjectData& data) {
     const auto& stored = dynamic_cast<const KnotHandlerData&>(data);
-    if (stored.gridWidth < 1 || stored.gridWidth > MostColumns || stored.gridHeight < 1 ||
-        stored.gridHeight > MostRows) {
+    if (!stored.HasUsableSize()) {
         Log::Error("[KnotHandlerData] A fabric cannot be {} x {} knots; skipped.", stored.gridWidth, stored.gridHeight);
         node.SetActive(false);
         node.Destroy();
@@ -114,6 +117,7 @@ void KnotHandlerData::AddQuestionDataForRainbowFabric(const std::vector<int>& in
 void KnotHandlerData::Save() {
     EulerControl();
     LevelObjectData::Save();
+    p -= knotHandler->OwnShift();
     ParentControl();
 }
 

@@ -32,6 +32,7 @@ public:
 
     void Members(JsonMembers& members) override;
     void PrepareForExport() override { AddKnotIds(); }
+    bool HasUsableSize() const;
     void Apply(const LevelObjectData& data) override;
     void Save() override;
     void AddQuestionDataForRainbowFabric(const std::vector<int>& indexes);

@@ -12,6 +12,7 @@
 #include "game/foundation/LevelStats.h"
 #include "game/foundation/sound/AudioManager.h"
 #include "game/foundation/sound/HapticManager.h"
+#include "game/mechanics/markers/Lastic.h"
 
 namespace vintral {
 namespace {
@@ -194,7 +195,8 @@ void GridManager::RefillFreedCell(const Tap& tap) {
 
 void GridManager::StuckModeControl(Ref<GridCell> tappedGridCell, bool isOnlyOneSlot) {
     const Ref<GridCell> partner = tappedGridCell->stuckModeGridCell;
-    // TODO(mechanics): Close() on the partner's GetCurrentLastic(), or else on the tapped cell's.
+    const Ref<Lastic> band = partner->GetCurrentLastic() ? partner->GetCurrentLastic() : tappedGridCell->GetCurrentLastic();
+    if (band) band->Close();
     const Ref<BobbinParent> bobbin = partner->bobbinParent;
     if (!bobbin || (isOnlyOneSlot && !(bobbin->GetIsHalfBobbin() && HasWaitingHalf(bobbin)))) return;
     if (!partner->isAvailable) {

@@ -10,10 +10,11 @@ namespace {
 /// Between a cell's edge and the wood.
 constexpr float Clearance = 0.03f;
 constexpr float RimWidth = 0.19f;
-constexpr float RimHeight = 0.26f;
-constexpr float Bevel = 0.07f;
+constexpr float RimHeight = 0.19f;
+constexpr float Bevel = 0.05f;
 constexpr float OuterRadius = 0.42f;
 constexpr float BlockRadius = 0.18f;
+constexpr float FilletRadius = 0.16f;
 constexpr float FloorHeight = 0.008f;
 
 /// One grain through all the pieces, so that they read as a single board.
@@ -23,6 +24,14 @@ MeshRef Finish(MeshBuilder& mesh) {
 
 Vec3 OnGround(Vec2 point) {
     return {point.x, 0, point.y};
+}
+
+/// The wood that rounds off the corner of a hollow, for the corner towards +x and +z of a cell at the origin.
+MeshBuilder Fillet() {
+    const float reach = (FilletRadius + Bevel) * std::sqrt(2.0f);
+    const Outline profile =
+        outlines::RoundedProfile({{reach, RimHeight}, {FilletRadius, RimHeight}, {FilletRadius, 0}}, Bevel);
+    return shapes::Lathe(profile, 4, 90).Move(OnGround(Vec2(0.5f + Clearance - FilletRadius)));
 }
 
 }  // namespace
@@ -69,6 +78,7 @@ void GridTray::Carve() {
             for (const Vec2i& extent : {Vec2i(0, 0), Vec2i(1, 0), Vec2i(0, 1), Vec2i(1, 1)}) {
                 if (IsSolid({x, y}, Vec2i(x, y) + extent)) AddBlock(solid, {x, y}, Vec2i(x, y) + extent);
             }
+            if (!IsSolid({x, y})) AddFillets(solid, {x, y});
         }
     }
     wood->mesh = Finish(solid);
@@ -76,6 +86,15 @@ void GridTray::Carve() {
                              .Move(OnGround(middle) + Vec3(0, FloorHeight, 0)));
     shadow->size = outer + 0.1f;
     shadow->center = OnGround(middle) + Vec3(0, 0, -0.12f);
+}
+
+void GridTray::AddFillets(MeshBuilder& solid, Vec2i cell) const {
+    for (const Vec2i& corner : {Vec2i(1, 1), Vec2i(1, -1), Vec2i(-1, 1), Vec2i(-1, -1)}) {
+        const Vec2i across = cell + corner;
+        if (IsSolid(across) && IsSolid({across.x, cell.y}) && IsSolid({cell.x, across.y})) {
+            solid.Add(Fillet().Scale(Vec3(corner.x, 1, corner.y)).Move(OnGround(cell)));
+        }
+    }
 }
 
 void GridTray::AddBlock(MeshBuilder& solid, Vec2i first, Vec2i last) const {

@@ -24,6 +24,7 @@ public:
 
 private:
     void Carve();
+    void AddFillets(MeshBuilder& solid, Vec2i cell) const;
     void AddBlock(MeshBuilder& solid, Vec2i first, Vec2i last) const;
     /// Everything outside the grid is solid too.
     bool IsSolid(Vec2i cell) const;

@@ -44,8 +44,8 @@ ColorMode MakeMode(const Scheme& scheme) {
     materials[ColorMode::SlotRim] = Material::Plastic(table.Lighter(0.3f), 0.2f);
     materials[ColorMode::LockedSlot] = Material::Matte(table.Mixed(depth, 0.36f));
     materials[ColorMode::Tray] = Material::Wood(wood);
-    materials[ColorMode::TrayFloor] = Material::Matte(cloth.Mixed(wood, 0.3f).Darker(0.04f));
-    materials[ColorMode::Cell] = Material::Matte(cloth);
+    materials[ColorMode::TrayFloor] = Material::Matte(cloth.Mixed(wood, 0.55f).Darker(0.06f));
+    materials[ColorMode::Cell] = Material::Matte(cloth.Mixed(wood, 0.18f));
     materials[ColorMode::Wall] = Material::Wood(wood);
     return {std::move(materials)};
 }

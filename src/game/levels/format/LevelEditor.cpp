@@ -2,6 +2,7 @@
 
 #include "engine/json/Json.h"
 #include "game/board/Install.h"
+#include "game/board/fabrics/KnotHandlerData.h"
 #include "game/board/fabrics/KnotManager.h"
 #include "game/board/grid/GridManager.h"
 #include "game/board/grid/GridManagerData.h"
@@ -38,7 +39,8 @@ void RequirePlayable(const LevelJsonData& level) {
     if (Count(grids) != 1) throw JsonError(fmt::format("it has {} grids", Count(grids)));
     const Ref<GridManagerData> grid = grids.front().As<GridManagerData>();
     if (!grid->HasUsableSize()) throw JsonError(fmt::format("its grid is {} x {}", grid->gridWidth, grid->gridHeight));
-    if (OfKind(level, LevelKind::Fabric).empty()) throw JsonError("it has no fabric");
+    const auto isUsable = [](const Ref<LevelObjectData>& fabric) { return fabric.As<KnotHandlerData>()->HasUsableSize(); };
+    if (std::ranges::none_of(OfKind(level, LevelKind::Fabric), isUsable)) throw JsonError("it has no fabric");
 }
 
 /// File order, except that everything else needs the grid, and the fabrics' parent needs every fabric.

@@ -1,4 +1,6 @@
+#include "engine/core/Fault.h"
 #include "engine/core/Paths.h"
+#include "engine/core/Random.h"
 #include "engine/json/Record.h"
 #include "game/board/fabrics/KnotHandler.h"
 #include "game/board/fabrics/KnotHandlersParent.h"
@@ -81,7 +83,7 @@ TEST_F(LevelFormatTest, AFileWithNoPlayableLevelBuildsNothingAndSaysWhy) {
         {{"list.json", "[1]"}, "list.json cannot be played"},
         {File({FabricEntry()}), "it has 0 grids"},
         {File({GridEntry(OneCell), GridEntry(OneCell), FabricEntry()}), "it has 2 grids"},
-        {File({GridEntry(OneCell)}), "it has no fabric"},
+        {File({GridEntry(OneCell), Entry(2, "KnotHandlerData", R"("gridWidth":5)")}), "it has no fabric"},
         {File({GridEntry(R"("gridWidth":-1,"gridHeight":2)"), FabricEntry()}), "its grid is -1 x 2"},
         {File({GridEntry(R"("gridWidth":90000,"gridHeight":90000)"), FabricEntry()}), "its grid is 90000 x 90000"},
     };
@@ -130,6 +132,27 @@ TEST_F(LevelFormatTest, BadColoursAndIndexesLeaveTheRestOfTheGridPlayable) {
     }
 }
 
+TEST_F(LevelFormatTest, ObstaclesOnAnyCellsBuildAndTakeTapsWithoutAFault) {
+    constexpr int CellCount = 12;
+    const size_t obstaclesStart = EveryMember.find("\"questionIndexes");
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE(round);
+        ResetBoard();
+        RandomGenerator random(round);
+        std::string members = R"("gridWidth":4,"gridHeight":3,"bobbinIds":[0,1,-1,2,0,0,3,-1,1,2,3,1],)";
+        for (const char c : EveryMember.substr(obstaclesStart)) {
+            members += std::isdigit(c) ? std::to_string(random.Range(-1, CellCount + 1)) : std::string(1, c);
+        }
+        ASSERT_TRUE(BuildGrid(members));
+        Wait(2);
+        for (int i = 0; i < CellCount; ++i) {
+            GridManager::Instance()->OnGridTapped(Cell(i), true, false, false);
+            Wait(0.3);
+        }
+        for (const std::string& fault : TakeFaults()) ADD_FAILURE() << fault;
+    }
+}
+
 TEST_F(LevelFormatTest, OnlyTheLastFabricsParentIsMadeAndAfterEverythingElse) {
     const auto parent = [](int x) {
         return Entry(7, "KnotHandlersParent", fmt::format(R"("knotHandlerPositions":[{{"x":{}}}])", x));
@@ -147,6 +170,8 @@ TEST_F(LevelFormatTest, AnExportBuildsTheSameLevelAndNeverOverwrites) {
         "pipeModes":[{"pipeModelIndex":1,"currentCellIndex":2,"bobbinIds":[6,7]}],
         "doubleBobbinModeDataList":[{"isActive":true,"currentCellIndex":5,"bobbinId":8}])"),
                                                FabricEntry()}));
+    Wait(0.3);
+    const Vec3 fabricPlace = Scenes::Find<KnotHandler>()->node.Position();
     const auto layout = [] { return ToJson<GridLayout>(*GridManager::Instance()->GetData()); };
     const std::string built = layout();
     std::optional<LevelFile> exported;
@@ -166,6 +191,7 @@ TEST_F(LevelFormatTest, AnExportBuildsTheSameLevelAndNeverOverwrites) {
     Wait(0.3);
     const Ref<KnotHandler> fabric = Scenes::Find<KnotHandler>();
     EXPECT_EQ(Count(fabric->GetKnots()), 60);
+    EXPECT_NEAR(glm::distance(fabric->node.Position(), fabricPlace), 0, 0.001f);
 }
 
 TEST_F(LevelFormatTest, TheDictionaryKeepsTheLastFileOfEachId) {

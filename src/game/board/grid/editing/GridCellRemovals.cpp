@@ -5,6 +5,8 @@
 #include "game/board/grid/GridManagerData.h"
 #include "game/board/grid/GridModel.h"
 #include "game/foundation/materials/ColorModeObject.h"
+#include "game/mechanics/markers/Lastic.h"
+#include "game/mechanics/markers/LayeredBobbinParent.h"
 
 namespace vintral {
 namespace {
@@ -84,7 +86,7 @@ void GridCell::DisabledPipeMode() {
 void GridCell::DisabledStuckMode() {
     const Ref<GridCell> partner = std::exchange(stuckModeGridCell, nullptr);
     if (!partner) return;
-    // TODO(mechanics): if (!DestroyUnder<Lastic>(node)) DestroyUnder<Lastic>(partner->node).
+    if (!DestroyUnder<Lastic>(node)) DestroyUnder<Lastic>(partner->node);
     partner->stuckModeGridCell = nullptr;
     _isStuck = partner->_isStuck = false;
 }
@@ -228,7 +230,7 @@ void GridCell::DisabledBlockChainBobbinMode() {
 
 void GridCell::DisabledLayeredBobbinMode() {
     layeredBobbinMode = {};
-    // TODO(mechanics): DestroyUnder<LayeredBobbinParent>(node).
+    DestroyUnder<LayeredBobbinParent>(node);
     for (const Ref<BobbinParent>& bobbin : node.GetAllInChildren<BobbinParent>(Inactive::Include)) {
         if (bobbin && bobbin != bobbinParent) bobbin->node.DestroyNow();
     }

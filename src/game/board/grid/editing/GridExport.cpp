@@ -24,11 +24,27 @@ public:
         _layout.bobbinIds.push_back(_cell.GetBobbinId());
         if (_cell.isQuestionBobbin) _layout.questionIndexes.push_back(_index);
         if (_cell.isIceBobbin) _layout.iceIndexes.push_back(_index);
+        SetPipeMode();
+        SetStuckMode();
         SetLockModeIds();
-        WriteLinks();
-        WriteStocks();
-        WriteSpecialBobbins();
-        WriteMovers();
+        SetChainLinkedModeIds();
+        SetWickerMode();
+        SetConveyorModeData();
+        SetColorSwitcherModeData();
+        SetDoubleBobbinModeData();
+        SetZipperBagBobbin();
+        SetHatchBobbin();
+        SetHalfBobbin();
+        SetPaintedBobbin();
+        SetMergeBobbin();
+        SetBrokenBox();
+        SetCompassModeData();
+        SetHyperactiveBobbin();
+        SetMovingObstacleMode();
+        SetBlockChainMode();
+        SetMagnetMode();
+        SetLayeredBobbinMode();
+        SetFlipGateMode();
     }
 
 private:
@@ -58,65 +74,107 @@ private:
         _layout.lockAndKeyModes.push_back(record);
     }
 
-    void WriteLinks() {
-        if (_cell.stuckModeGridCell && _cell.GetCurrentLastic()) {
-            _layout.stuckModes.push_back({Index(_cell.stuckModeGridCell), _index});
-        }
-        if (const Cells& linked = _cell.chainMode.cellsLinkedToChain; !linked.empty()) {
-            _layout.chainLinkedModes.push_back({_index, Indexes(linked)});
-        }
-        if (const Cells& targets = _cell.blockChainBobbinMode.targetCells; !targets.empty()) {
-            _layout.blockChainModeDataList.push_back({_index, Indexes(targets)});
-        }
-    }
-
-    void WriteStocks() {
+    void SetPipeMode() {
         if (_cell.pipeModeGridCell && !_cell.pipeModeColors.empty()) {
             _layout.pipeModes.push_back({Index(_cell.pipeModeGridCell), _index, IdsOf(_cell.pipeModeColors)});
         }
-        if (const auto& colors = _cell.wickerBoxMode.bobbinColors; !colors.empty()) {
-            _layout.wickerModes.push_back({_index, IdsOf(colors)});
-        }
-        if (const auto& colors = _cell.hatchMode.bobbinColors; !colors.empty()) {
-            _layout.hatchModeDataList.push_back({IdsOf(colors), _index});
+    }
+
+    void SetStuckMode() {
+        if (_cell.stuckModeGridCell && _cell.GetCurrentLastic()) {
+            _layout.stuckModes.push_back({Index(_cell.stuckModeGridCell), _index});
         }
     }
 
-    void WriteSpecialBobbins() {
-        const GridLayout::CellMark mark{true, _index};
-        if (_cell.paintedBobbinMode.isActive) _layout.paintedBobbinModeDataList.push_back({mark});
-        if (_cell.mergeBobbinMode.isActive) _layout.mergeBobbinModeDataList.push_back({mark});
-        if (_cell.brokenBoxMode.isActive) _layout.brokenBoxModeDataList.push_back({mark});
-        if (_cell.hyperactiveBobbinMode.isActive) _layout.hyperactiveBobbinModeDataList.push_back({mark});
-        if (const auto& mode = _cell.colorSwitcherMode; mode.isActive && mode.gridCellTargetSwitcher) {
+    void SetChainLinkedModeIds() {
+        const auto& linked = _cell.chainMode.cellsLinkedToChain;
+        if (!linked.empty()) _layout.chainLinkedModes.push_back({_index, Indexes(linked)});
+    }
+
+    void SetWickerMode() {
+        const auto& colors = _cell.wickerBoxMode.bobbinColors;
+        if (!colors.empty()) _layout.wickerModes.push_back({_index, IdsOf(colors)});
+    }
+
+    void SetConveyorModeData() {
+        const auto& mode = _cell.conveyorMode;
+        if (mode.isActive) _layout.conveyorModeDataList.push_back({true, _index, mode.conveyorDirection});
+    }
+
+    void SetColorSwitcherModeData() {
+        const auto& mode = _cell.colorSwitcherMode;
+        if (mode.isActive && mode.gridCellTargetSwitcher) {
             _layout.colorSwitcherModeDataList.push_back({true, _index, Index(mode.gridCellTargetSwitcher)});
         }
-        if (const auto& mode = _cell.doubleBobbinMode; mode.isActive) {
+    }
+
+    void SetDoubleBobbinModeData() {
+        const auto& mode = _cell.doubleBobbinMode;
+        if (mode.isActive) {
             _layout.doubleBobbinModeDataList.push_back({true, _index, static_cast<int>(mode.bobbinColor)});
-        }
-        if (const auto& mode = _cell.zipperBagBobbinMode; mode.isActive) {
-            _layout.zipperBagBobbinModeDataList.push_back({true, mode.openTheBag, _index});
-        }
-        if (const auto& mode = _cell.halfBobbinMode; mode.isActive && mode.targetCell) {
-            _layout.halfBobbinModeDataList.push_back({true, _index, Index(mode.targetCell)});
-        }
-        if (const auto& mode = _cell.layeredBobbinMode; mode.isActive) {
-            _layout.layeredBobbinModeDataList.push_back({_index, mode.layerCount});
         }
     }
 
-    void WriteMovers() {
-        if (const auto& mode = _cell.conveyorMode; mode.isActive) {
-            _layout.conveyorModeDataList.push_back({true, _index, mode.conveyorDirection});
+    void SetZipperBagBobbin() {
+        const auto& mode = _cell.zipperBagBobbinMode;
+        if (mode.isActive) _layout.zipperBagBobbinModeDataList.push_back({true, mode.openTheBag, _index});
+    }
+
+    void SetHatchBobbin() {
+        const auto& colors = _cell.hatchMode.bobbinColors;
+        if (!colors.empty()) _layout.hatchModeDataList.push_back({IdsOf(colors), _index});
+    }
+
+    void SetHalfBobbin() {
+        const auto& mode = _cell.halfBobbinMode;
+        if (mode.isActive && mode.targetCell) {
+            _layout.halfBobbinModeDataList.push_back({true, _index, Index(mode.targetCell)});
         }
-        if (const auto& mode = _cell.compassMode; mode.isActive) {
-            _layout.compassModeDataList.push_back({true, _index, mode.startDirection});
-        }
+    }
+
+    void SetPaintedBobbin() {
+        if (_cell.paintedBobbinMode.isActive) _layout.paintedBobbinModeDataList.push_back({{true, _index}});
+    }
+
+    void SetMergeBobbin() {
+        if (_cell.mergeBobbinMode.isActive) _layout.mergeBobbinModeDataList.push_back({{true, _index}});
+    }
+
+    void SetBrokenBox() {
+        if (_cell.brokenBoxMode.isActive) _layout.brokenBoxModeDataList.push_back({{true, _index}});
+    }
+
+    void SetCompassModeData() {
+        const auto& mode = _cell.compassMode;
+        if (mode.isActive) _layout.compassModeDataList.push_back({true, _index, mode.startDirection});
+    }
+
+    void SetHyperactiveBobbin() {
+        if (_cell.hyperactiveBobbinMode.isActive) _layout.hyperactiveBobbinModeDataList.push_back({{true, _index}});
+    }
+
+    void SetMovingObstacleMode() {
         if (_cell.movingObstacleMode.isActive) _layout.movingObstacleModeDataList.push_back({_index});
-        if (const auto& mode = _cell.magnetMode; mode.isEnabled) {
-            _layout.magnetModeDataList.push_back({_index, Index(mode.targetCell)});
-        }
-        if (const auto& mode = _cell.flipGateMode; mode.isActive) {
+    }
+
+    void SetBlockChainMode() {
+        const auto& targets = _cell.blockChainBobbinMode.targetCells;
+        if (!targets.empty()) _layout.blockChainModeDataList.push_back({_index, Indexes(targets)});
+    }
+
+    void SetMagnetMode() {
+        const auto& mode = _cell.magnetMode;
+        if (mode.isEnabled) _layout.magnetModeDataList.push_back({_index, Index(mode.targetCell)});
+    }
+
+    void SetLayeredBobbinMode() {
+        const auto& mode = _cell.layeredBobbinMode;
+        if (mode.isActive) _layout.layeredBobbinModeDataList.push_back({_index, mode.layerCount});
+    }
+
+    void SetFlipGateMode() {
+        const auto& mode = _cell.flipGateMode;
+        if (mode.isActive) {
             _layout.flipGateModeDataList.push_back({_index, mode.direction, mode.xWidth, mode.yWidth, mode.isLeft});
         }
     }
