@@ -195,7 +195,8 @@ void GridManager::RefillFreedCell(const Tap& tap) {
 
 void GridManager::StuckModeControl(Ref<GridCell> tappedGridCell, bool isOnlyOneSlot) {
     const Ref<GridCell> partner = tappedGridCell->stuckModeGridCell;
-    const Ref<Lastic> band = partner->GetCurrentLastic() ? partner->GetCurrentLastic() : tappedGridCell->GetCurrentLastic();
+    const Ref<Lastic> band =
+        partner->GetCurrentLastic() ? partner->GetCurrentLastic() : tappedGridCell->GetCurrentLastic();
     if (band) band->Close();
     const Ref<BobbinParent> bobbin = partner->bobbinParent;
     if (!bobbin || (isOnlyOneSlot && !(bobbin->GetIsHalfBobbin() && HasWaitingHalf(bobbin)))) return;

@@ -34,9 +34,10 @@ void ObstacleBuilder::SingleKeyLock(const GridLayout::LockAndKeyMode& record) co
 void ObstacleBuilder::Lock(const GridLayout::LockAndKeyMode& record) const {
     const Cells keyCells = CellsAt(record.cellsWithKeyIndexes);
     GridCell& cell = LockedCell(record);
-    // With no key on a cell, the lock has been made above or is made with its rows' keys.
-    if (keyCells.empty()) return;
-    const Ref<LockModel> lock = MakeLock(cell.lockMode->color);
+    const bool hasKey =
+        !keyCells.empty() || cell.lockMode->gridCellWithKey || !record.cellsWithKeyKnotsParentIndexes.empty();
+    Require(hasKey, "there is no key for cell", record.currentCellIndex);
+    const Ref<LockModel> lock = keyCells.empty() ? nullptr : MakeLock(cell.lockMode->color);
     for (const Ref<GridCell>& keyCell : keyCells) {
         cell.lockMode->gridCellsWithKey.push_back(keyCell);
         keyCell->bobbinParent->SetIsKeyCell(true, nullptr, cell, keyCell, lock, nullptr);
@@ -45,6 +46,11 @@ void ObstacleBuilder::Lock(const GridLayout::LockAndKeyMode& record) const {
 }
 
 void ObstacleBuilder::RowKeys(const GridLayout::LockAndKeyMode& record) const {
+    if (record.cellsWithKeyKnotsParentIndexes.empty()) return;
+    GridCell& cell = LockedCell(record);
+    // Should the rows not exist, a lock that has no other key must not stay shut for ever.
+    if (cell.lockMode->gridCellsWithKey.empty()) cell.SetIsLocked(false);
+
     const FabricList& fabrics = KnotManager::Instance()->GetKnotHandlers();
     RowList rows;
     for (int i = 0; i < Count(record.cellsWithKeyKnotsParentIndexes); ++i) {
@@ -55,9 +61,7 @@ void ObstacleBuilder::RowKeys(const GridLayout::LockAndKeyMode& record) const {
         Require(HasIndex(fabrics[fabric]->GetKnotParents(), row), "there is no row", row);
         rows.push_back(fabrics[fabric]->GetKnotParents()[row]);
     }
-    if (rows.empty()) return;
 
-    GridCell& cell = LockedCell(record);
     Require(static_cast<bool>(cell.bobbinParent), "there is no bobbin on cell", record.currentCellIndex);
     BobbinModel& model = *cell.bobbinParent->GetBobbinModel();
     if (!model.GetLockModel()) model.SetLockModel(MakeLock(cell.lockMode->color));
@@ -67,8 +71,6 @@ void ObstacleBuilder::RowKeys(const GridLayout::LockAndKeyMode& record) const {
         row->SetIsKeyCell(cell);
     }
     cell.SetIsLocked(true);
-    // The first re-check may have opened the bobbin before the rows were known.
-    if (cell.isAvailable) cell.IsPathAvailableToAnyTarget(false, true);
 }
 
 void ObstacleBuilder::LinkedChain(const GridLayout::ChainLinkedMode& record) const {

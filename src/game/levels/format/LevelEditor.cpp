@@ -39,7 +39,9 @@ void RequirePlayable(const LevelJsonData& level) {
     if (Count(grids) != 1) throw JsonError(fmt::format("it has {} grids", Count(grids)));
     const Ref<GridManagerData> grid = grids.front().As<GridManagerData>();
     if (!grid->HasUsableSize()) throw JsonError(fmt::format("its grid is {} x {}", grid->gridWidth, grid->gridHeight));
-    const auto isUsable = [](const Ref<LevelObjectData>& fabric) { return fabric.As<KnotHandlerData>()->HasUsableSize(); };
+    const auto isUsable = [](const Ref<LevelObjectData>& fabric) {
+        return fabric.As<KnotHandlerData>()->HasUsableSize();
+    };
     if (std::ranges::none_of(OfKind(level, LevelKind::Fabric), isUsable)) throw JsonError("it has no fabric");
 }
 

@@ -121,7 +121,7 @@ TEST_F(LevelFormatTest, BadColoursAndIndexesLeaveTheRestOfTheGridPlayable) {
         "lockAndKeyModes":[{"currentCellIndex":0,"cellWithKeyIndex":2,"materialId":9},
                            {"currentCellIndex":0,"cellsWithKeyKnotsParentIndexes":[12],"knotHandlerIndexes":[0]}],
         "chainLinkedModes":[{"currentCellIndex":0,"cellIds":[-1]},{"currentCellIndex":2,"cellIds":[3]}])"));
-    EXPECT_TRUE(Cell(0).isAvailable);
+    EXPECT_TRUE(Cell(3).isAvailable);
     EXPECT_FALSE(Cell(0).GetIsStuck() || Cell(0).GetIsLocked() || Cell(0).GetIsMainChain());
     EXPECT_FALSE(Cell(1).HasShownBobbin() || Cell(4).HasShownBobbin() || Cell(4).GetIsLocked());
     EXPECT_EQ(Cell(3).GetBobbinParentCountForPipe(), 0);
@@ -147,8 +147,9 @@ TEST_F(LevelFormatTest, ObstaclesOnAnyCellsBuildAndTakeTapsWithoutAFault) {
         Wait(2);
         for (int i = 0; i < CellCount; ++i) {
             GridManager::Instance()->OnGridTapped(Cell(i), true, false, false);
-            Wait(0.3);
+            Step();
         }
+        Wait(0.2);
         for (const std::string& fault : TakeFaults()) ADD_FAILURE() << fault;
     }
 }

@@ -1,5 +1,5 @@
-#include "game/board/grid/GridCell.h"
 #include "game/board/bobbins/BobbinParent.h"
+#include "game/board/grid/GridCell.h"
 #include "game/board/grid/links/Mount.h"
 #include "game/foundation/pool/PoolManager.h"
 #include "game/mechanics/markers/Lastic.h"
