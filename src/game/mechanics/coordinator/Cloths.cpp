@@ -1,0 +1,22 @@
+#include "game/mechanics/LevelMechanicManager.h"
+
+namespace vintral {
+
+void LevelMechanicManager::AddActiveClothParent(Ref<ClothParent> clothParent) {
+    activeClothParents.push_back(clothParent);
+    ++_activeClothParentsCount;
+}
+
+void LevelMechanicManager::RemoveActiveClothParent(Ref<ClothParent> clothParent) {
+    removedActiveClothParents.push_back(clothParent);
+    --_activeClothParentsCount;
+}
+
+void LevelMechanicManager::ClothControl([[maybe_unused]] int bobbinId) {
+    if (_activeClothParentsCount < 1) return;
+    // TODO(mechanics): for (const auto& cloth : Snapshot(activeClothParents)) cloth->Control(bobbinId);
+    for (const auto& cloth : removedActiveClothParents) Remove(activeClothParents, cloth);
+    removedActiveClothParents.clear();
+}
+
+}  // namespace vintral
