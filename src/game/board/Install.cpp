@@ -12,6 +12,7 @@
 #include "game/foundation/materials/MaterialManager.h"
 #include "game/foundation/pool/PoolManager.h"
 #include "game/kit/Layers.h"
+#include "game/mechanics/LevelMechanicManager.h"
 #include "game/menus/tutorial/Finger.h"
 #include "game/menus/tutorial/FingerUi.h"
 
@@ -68,6 +69,7 @@ void InstallBoard(Node& root) {
     InstallBobbins(root);
     InstallSlots(root);
     InstallFabrics(root);
+    InstallMechanics(root);
 }
 
 void PlaceDefaultCamera() {

@@ -13,6 +13,7 @@
 #include "game/board/ropes/KnotRopeManager.h"
 #include "game/board/slots/Slot.h"
 #include "game/board/slots/SlotManager.h"
+#include "game/mechanics/LevelMechanicManager.h"
 
 using namespace vintral;
 
@@ -72,7 +73,9 @@ bool IsBusy() {
     const SlotManager& row = *SlotManager::Instance();
     const auto checks = {&SlotManager::FailedInvokeControl, &SlotManager::IceFailureTime,
                          &SlotManager::InvalidBobbinCheckForFailureControlAgain};
-    // TODO(mechanics): also busy while the coordinator has a key moving, a loop stepping or halves merging.
+    const LevelMechanicManager& mechanics = *LevelMechanicManager::Instance();
+    if (mechanics.GetIsMovingLoopMechanic() || mechanics.GetActiveMergedHalfBobbinCount() > 0) return true;
+    if (mechanics.GetNumberOfMovingKeys() > 0) return true;
     return KnotRopeManager::Instance()->GetActiveKnotRopeCount() > 0 || row.GetIsFailureEffectStarted() ||
            std::ranges::any_of(checks, [&](auto check) { return row.IsCallPending(check); });
 }

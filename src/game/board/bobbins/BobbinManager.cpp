@@ -5,6 +5,7 @@
 #include "game/foundation/config/RemoteManager.h"
 #include "game/foundation/config/WinTimeScaleRemoteConfig.h"
 #include "game/foundation/sound/HapticManager.h"
+#include "game/mechanics/LevelMechanicManager.h"
 
 namespace vintral {
 
@@ -55,7 +56,7 @@ void BobbinManager::TouchableBobbinControlForUndergroundMechanicIsOpen() {
 
 void BobbinManager::ControlForSlinkyStuckControl() {
     if (!_touchableBobbinParents.empty() || _allActiveBobbinParents.empty()) return;
-    // TODO(mechanics): LevelMechanicManager::Instance()->DisabledAllMovingObstacleParents();
+    LevelMechanicManager::Instance()->DisabledAllMovingObstacleParents();
 }
 
 // Double bobbins in slots.

@@ -13,6 +13,7 @@
 #include "game/foundation/config/RemoteManager.h"
 #include "game/foundation/materials/MaterialManager.h"
 #include "game/foundation/sound/HapticManager.h"
+#include "game/mechanics/LevelMechanicManager.h"
 
 namespace vintral {
 namespace {
@@ -81,8 +82,7 @@ void BobbinMovement::StartJump(bool withChangeRotate) {
         _bobbinParent->SetIsPaintBrush(false);
         _targetSlot->SetPaintBrush(_bobbinParent);
     }
-    // TODO(mechanics): if (_bobbinParent->GetIsMergeBobbin())
-    // LevelMechanicManager::Instance()->MergeBobbinControl(_bobbinParent);
+    if (_bobbinParent->GetIsMergeBobbin()) LevelMechanicManager::Instance()->MergeBobbinControl(_bobbinParent);
     TakeOffBoard(_bobbinParent);
 
     node.SetParent(nullptr);
@@ -105,7 +105,7 @@ void BobbinMovement::Land() {
     _bobbinParent->JumpLayeredBobbins();
     Pulse(*centerPoint, 1.03f, 0.1f);
     SettleInSlot();
-    // TODO(mechanics): if (LevelMechanicManager::Instance()->PendingMergeControl()) return;
+    if (LevelMechanicManager::Instance()->PendingMergeControl()) return;
 
     if (const Ref<Slot> cutSlot = GridManager::Instance()->GetScissorActiveSlot()) {
         // TODO(boosters): BoosterManager::ActivateBooster with the first of its _currentBoosters.
@@ -161,7 +161,7 @@ void BobbinMovement::MergeHalfBobbins(Ref<BobbinParent> targetBobbinParent, Ref<
     _bobbinParent = currentBobbinParent;
     TakeOffBoard(currentBobbinParent);
     currentBobbinParent->SetIsAvailable(true);
-    // TODO(mechanics): LevelMechanicManager::Instance()->IncreaseActiveMergedHalfBobbinCount();
+    LevelMechanicManager::Instance()->IncreaseActiveMergedHalfBobbinCount();
     HapticManager::Instance()->PlaySoft();
 
     const Ref<BobbinModel> tapped = currentBobbinParent->GetBobbinModel();
@@ -186,7 +186,7 @@ void BobbinMovement::JoinHalves(Ref<BobbinParent> whole) {
     _bobbinParent->GetBobbinModel()->node.SetActive(false);
 
     MoveAndTurn(whole->GetBobbinModel()->node, -spool::Center, -0.432f, 0.1f).OnComplete([] {
-        // TODO(mechanics): LevelMechanicManager::Instance()->DecreaseActiveMergedHalfBobbinCount();
+        LevelMechanicManager::Instance()->DecreaseActiveMergedHalfBobbinCount();
         HapticManager::Instance()->PlaySoft();
         SlotManager::Instance()->BobbinControl();
         KnotManager::Instance()->HasFailedControl();

@@ -12,6 +12,7 @@
 #include "game/foundation/save/Prefs.h"
 #include "game/foundation/sound/AudioManager.h"
 #include "game/foundation/sound/HapticManager.h"
+#include "game/mechanics/LevelMechanicManager.h"
 #include "game/menus/effects/InGameTextEffect.h"
 
 namespace vintral {
@@ -38,10 +39,9 @@ void BobbinParent::CompletedEffect(Ref<Slot> targetSlot) {
     row->IncreaseBobbinCompletedCounter();
     // TODO(boosters): if (row->GetBobbinCompletedCounter() == 8)
     // BoosterManager::Instance()->RainbowYarnShowTutorialOpenOrClose(true);
-    // TODO(mechanics): LevelMechanicManager::Instance()->PaintedSlotControl(bobbinId);
+    LevelMechanicManager::Instance()->PaintedSlotControl(bobbinId);
     DoubleBobbinControl(targetSlot);
-    // TODO(mechanics): if (!targetSlot->GetIsReviveSlot())
-    // LevelMechanicManager::Instance()->ControlPendingHyperactiveParent();
+    if (!targetSlot->GetIsReviveSlot()) LevelMechanicManager::Instance()->ControlPendingHyperactiveParent();
     row->RedEffectControl();
     row->BoosterArrowTutorialControl(false);
 
@@ -59,7 +59,7 @@ void BobbinParent::CompletedEffect(Ref<Slot> targetSlot) {
         .Eased(Ease::InOutSine)
         .OwnedBy(this)
         .OnComplete([this, &center] {
-            // TODO(mechanics): LevelMechanicManager::Instance()->ClothControl(bobbinId);
+            LevelMechanicManager::Instance()->ClothControl(bobbinId);
             // TODO(boosters): BoosterManager::Instance()->rainbowYarnBoosterInGameUi->IncreaseProgress();
             Pulse(center, Vec3(1.15f), 0.1f, Vec3(0), 0.1f).OwnedBy(this).OnComplete([this] { Vanish(); });
         });
@@ -78,8 +78,7 @@ void BobbinParent::Vanish() {
     node.SetActive(false);
 
     FailedControlForReviveSlots();
-    // TODO(mechanics): if (!_targetSlot->GetIsReviveSlot())
-    // LevelMechanicManager::Instance()->FailureControlForCompassParent();
+    if (!_targetSlot->GetIsReviveSlot()) LevelMechanicManager::Instance()->FailureControlForCompassParent();
 }
 
 void BobbinParent::PlayBobbinCollectSound() {

@@ -13,6 +13,7 @@
 #include "game/foundation/pool/PoolManager.h"
 #include "game/foundation/sound/AudioManager.h"
 #include "game/foundation/sound/HapticManager.h"
+#include "game/mechanics/LevelMechanicManager.h"
 #include "game/mechanics/markers/LayeredBobbinParent.h"
 
 namespace vintral {
@@ -153,7 +154,7 @@ void BobbinParent::FinishMerge() {
         HapticManager::Instance()->PlaySoft();
     }
     SlotManager::Instance()->BobbinControl();
-    // TODO(mechanics): LevelMechanicManager::Instance()->ControlPendingHyperactiveParent();
+    LevelMechanicManager::Instance()->ControlPendingHyperactiveParent();
 }
 
 // Layered bobbins.

@@ -14,6 +14,7 @@
 #include "game/foundation/config/LocalRemoteManager.h"
 #include "game/foundation/config/RemoteManager.h"
 #include "game/levels/format/LevelContext.h"
+#include "game/mechanics/LevelMechanicManager.h"
 
 namespace vintral {
 namespace {
@@ -184,8 +185,8 @@ void KnotManager::HasFailedControl() {
 }
 
 void KnotManager::FailedControl() {
-    // TODO(mechanics): return when LevelMechanicManager has a moving key or its FailureControlForHalfBobbinMode() is
-    // false.
+    const LevelMechanicManager& mechanics = *LevelMechanicManager::Instance();
+    if (mechanics.GetNumberOfMovingKeys() > 0 || !mechanics.FailureControlForHalfBobbinMode()) return;
     SlotManager::Instance()->FailedControl();
 }
 

@@ -4,14 +4,14 @@
 #include "game/board/grid/GridCell.h"
 #include "game/board/grid/GridManager.h"
 #include "game/board/grid/GridPathChecker.h"
+#include "game/mechanics/LevelMechanicManager.h"
 
 namespace vintral {
 namespace {
 
 /// Only a flip gate can close a path again.
 bool CanPathsClose() {
-    // TODO(mechanics): return LevelMechanicManager::Instance()->GetActiveFlipGateParentCount() > 0.
-    return false;
+    return LevelMechanicManager::Instance()->GetActiveFlipGateParentCount() > 0;
 }
 
 }  // namespace

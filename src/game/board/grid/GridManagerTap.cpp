@@ -12,6 +12,7 @@
 #include "game/foundation/LevelStats.h"
 #include "game/foundation/sound/AudioManager.h"
 #include "game/foundation/sound/HapticManager.h"
+#include "game/mechanics/LevelMechanicManager.h"
 #include "game/mechanics/markers/Lastic.h"
 
 namespace vintral {
@@ -28,17 +29,6 @@ Ref<Slot> ChooseSlot(Ref<BobbinParent> bobbin) {
     if (!slot->GetIsPaintBrush()) return slot;
     if (!slot->IsPaintedWith(color)) return row.GetSlotForPaintBrush(color, nullptr, false);
     return bobbin->GetIsPaintBrush() ? row.GetSlotForPaintBrush(color, bobbin, true) : slot;
-}
-
-/// Registers a tapped half bobbin, and answers the other half when that waits in a slot.
-Ref<BobbinParent> TakeWaitingHalf(Ref<BobbinParent> /*half*/) {
-    // TODO(mechanics): return LevelMechanicManager::Instance()->AddActiveHalfBobbinParentAndControl(half).
-    return nullptr;
-}
-
-bool HasWaitingHalf(Ref<BobbinParent> /*half*/) {
-    // TODO(mechanics): return LevelMechanicManager::Instance()->ControlHalfBobbinForStuckMode(half).
-    return false;
 }
 
 }  // namespace
@@ -101,7 +91,7 @@ bool GridManager::CanLeave(GridCell& cell, bool withFeedback) const {
 
 bool GridManager::MergeWithWaitingHalf(Tap& tap) {
     if (!tap.bobbin->GetIsHalfBobbin()) return false;
-    const Ref<BobbinParent> waiting = TakeWaitingHalf(tap.bobbin);
+    const Ref<BobbinParent> waiting = LevelMechanicManager::Instance()->AddActiveHalfBobbinParentAndControl(tap.bobbin);
     if (!waiting) return false;
     tap.bobbin->GetBobbinMovement()->MergeHalfBobbins(waiting, tap.bobbin);
     if (tap.isOnlyOneSlot) tap.isOnlyOneSlot = SlotManager::Instance()->GetAvailableSlotsCount() == 0;
@@ -116,7 +106,11 @@ bool GridManager::TakeSlot(Tap& tap) {
 
 void GridManager::RefuseForLackOfSlot(const Tap& tap) {
     if (tap.cell->isAvailable) NudgeBobbin(*tap.bobbin);
-    // TODO(mechanics): for a hyperactive bobbin, the coordinator's AddPendingHyperactiveParent(GetHyperactiveParent()).
+    LevelMechanicManager& mechanics = *LevelMechanicManager::Instance();
+    mechanics.ReturnHalfBobbinToBoard(tap.bobbin);
+    if (tap.bobbin->GetIsHyperactiveBobbin()) {
+        mechanics.AddPendingHyperactiveParent(tap.bobbin->GetBobbinModel()->GetHyperactiveParent());
+    }
     PlayRefusalHaptic();
     _isSuccessOnGridTapped = false;
 }
@@ -154,7 +148,7 @@ void GridManager::BobbinColorSwitcherControl(Ref<BobbinParent> bobbinParent, boo
         // TODO(mechanics): RemoveBobbinColorSwitchers for its switcher, then that of the bobbin on the paired switcher.
     }
     if (isSwitchControl) {
-        // TODO(mechanics): LevelMechanicManager::Instance()->BobbinColorSwitcherControl().
+        LevelMechanicManager::Instance()->BobbinColorSwitcherControl();
     }
 }
 
@@ -168,10 +162,11 @@ void GridManager::BlockerTapControl(Ref<GridCell> tappedGridCell, bool isStuckCe
 
 /// The obstacles that move on with every tap, wherever it was.
 void GridManager::StepBoardMechanics() {
-    // TODO(mechanics): LevelMechanicManager::Instance()->ControlActiveLoopGridCells().
-    // TODO(mechanics): LevelMechanicManager::Instance()->ControlActiveCompass().
-    // TODO(mechanics): LevelMechanicManager::Instance()->ControlActiveFlipGateParent().
-    // TODO(mechanics): LevelMechanicManager::Instance()->SetNullTappedConveyorController().
+    LevelMechanicManager& mechanics = *LevelMechanicManager::Instance();
+    mechanics.ControlActiveLoopGridCells();
+    mechanics.ControlActiveCompass();
+    mechanics.ControlActiveFlipGateParent();
+    mechanics.SetNullTappedConveyorController();
 }
 
 void GridManager::RefillFreedCell(const Tap& tap) {
@@ -185,11 +180,11 @@ void GridManager::RefillFreedCell(const Tap& tap) {
     // A rising area runs its own checks.
     if (cell.UndergroundControl()) return;
     if (!isServedByPipe || !isServedByHatch) {
-        // TODO(mechanics): LevelMechanicManager::Instance()->ActiveMagnetControl(cell).
+        LevelMechanicManager::Instance()->ActiveMagnetControl(cell);
     }
     IsPathAvailableToAnyTargetControl();
     if (!cell.GetIsLoopCell() && !cell.GetIsConveyorCell()) {
-        // TODO(mechanics): LevelMechanicManager::Instance()->MovingObstacleParentControl(cell).
+        LevelMechanicManager::Instance()->MovingObstacleParentControl(cell);
     }
 }
 
@@ -199,7 +194,10 @@ void GridManager::StuckModeControl(Ref<GridCell> tappedGridCell, bool isOnlyOneS
         partner->GetCurrentLastic() ? partner->GetCurrentLastic() : tappedGridCell->GetCurrentLastic();
     if (band) band->Close();
     const Ref<BobbinParent> bobbin = partner->bobbinParent;
-    if (!bobbin || (isOnlyOneSlot && !(bobbin->GetIsHalfBobbin() && HasWaitingHalf(bobbin)))) return;
+    if (!bobbin) return;
+    const bool needsNoSlot =
+        bobbin->GetIsHalfBobbin() && LevelMechanicManager::Instance()->ControlHalfBobbinForStuckMode(bobbin);
+    if (isOnlyOneSlot && !needsNoSlot) return;
     if (!partner->isAvailable) {
         partner->isAvailable = true;
         bobbin->GetBobbinModel()->OpenBobbin(bobbin, false, false);

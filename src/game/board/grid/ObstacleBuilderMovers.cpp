@@ -1,5 +1,6 @@
 #include "game/board/grid/GridCell.h"
 #include "game/board/grid/ObstacleBuilder.h"
+#include "game/mechanics/LevelMechanicManager.h"
 
 namespace vintral {
 namespace {
@@ -35,7 +36,7 @@ void ObstacleBuilder::SetLoopCellMechanic(const GridLayout::LoopCellData& record
     const Cells cells = CellsAt(record.cellIndexes);
     Require(Count(cells) > 1, "too few cells:", Count(cells));
     for (const Ref<GridCell>& cell : cells) cell->loopCellMode = {{true}, record.uniqueId, record.isReverseDirection};
-    // TODO(mechanics): LevelMechanicManager::Instance()->SetLoopMechanic(cells, record.isReverseDirection).
+    LevelMechanicManager::Instance()->SetLoopMechanic(cells, record.isReverseDirection);
 }
 
 void ObstacleBuilder::Magnets(const GridLayout::MagnetModeData& record) const {

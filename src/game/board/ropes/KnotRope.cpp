@@ -12,6 +12,7 @@
 #include "game/board/slots/SlotBar.h"
 #include "game/board/slots/SlotManager.h"
 #include "game/foundation/config/LocalRemoteManager.h"
+#include "game/mechanics/LevelMechanicManager.h"
 
 namespace vintral {
 namespace {
@@ -80,7 +81,7 @@ Routine KnotRope::WalkKnots() {
     _bobbinParent->GetBobbinModel()->Stop();
     KnotRopeManager::Instance()->DecreaseActiveKnotRopeCount();
     SlotManager::Instance()->BoosterArrowTutorialControl(true);
-    // TODO(mechanics): LevelMechanicManager::Instance()->PendingMergeControl().
+    LevelMechanicManager::Instance()->PendingMergeControl();
     CallAfter(RestSeconds, &KnotRope::AddKnotRope);
     ResetRope();
 }

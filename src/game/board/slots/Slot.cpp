@@ -17,6 +17,7 @@
 #include "game/foundation/save/PlayerData.h"
 #include "game/foundation/sound/AudioManager.h"
 #include "game/foundation/sound/HapticManager.h"
+#include "game/mechanics/LevelMechanicManager.h"
 #include "services/publisher/Olvend.h"
 
 namespace vintral {
@@ -179,7 +180,7 @@ void Slot::SetPaintBrush(Ref<BobbinParent> bobbinParent) {
     // TODO(mechanics): the brush's SetSlot(this), parent it here, SetPaintbrushModelEuler(), its hop and stroke; move
     // the next line to the stroke's end, after OpenMoveCountText().
     slotModel->SetPaintBrush(bobbinParent);
-    // TODO(mechanics): LevelMechanicManager::Instance()->AddPaintedSlot(this);
+    LevelMechanicManager::Instance()->AddPaintedSlot(this);
 }
 
 void Slot::SetDisablePaintBrush() {

@@ -11,6 +11,7 @@
 #include "game/foundation/config/RemoteManager.h"
 #include "game/foundation/save/PlayerData.h"
 #include "game/foundation/sound/AudioManager.h"
+#include "game/mechanics/LevelMechanicManager.h"
 
 namespace vintral {
 namespace {
@@ -109,8 +110,8 @@ Ref<Slot> SlotManager::GetSlotForPaintBrush(int bobbinId, Ref<BobbinParent> bobb
     Ref<Slot> found = FirstEmptySlotPaintedWith(bobbinId);
     if (!found) found = FirstEmpty(slots, [](const Slot& slot) { return !slot.GetIsPaintBrush(); });
     if (found && isAnotherMode) {
-        // TODO(mechanics): the Disabled() of found->GetPaintbrushParent(), if any, then
-        // LevelMechanicManager::RemovePaintedSlot(found).
+        // TODO(mechanics): the Disabled() of found->GetPaintbrushParent(), if any.
+        LevelMechanicManager::Instance()->RemovePaintedSlot(found);
         found->SetPaintBrush(bobbinParent);
     }
     return found;

@@ -7,6 +7,7 @@
 #include "game/board/slots/Slot.h"
 #include "game/board/slots/SlotManager.h"
 #include "game/foundation/sound/AudioManager.h"
+#include "game/mechanics/LevelMechanicManager.h"
 #include "game/popups/framework/PopUpManager.h"
 
 namespace vintral {
@@ -57,13 +58,12 @@ bool IsAnyBrushAboutToEnd([[maybe_unused]] const SlotManager::Slots& slots) {
 
 /// A compass can leave no move while places are still free.
 void CheckCompasses() {
-    // TODO(mechanics): LevelMechanicManager::Instance()->FailureControlForCompassParent();
+    LevelMechanicManager::Instance()->FailureControlForCompassParent();
 }
 
 bool MayBobbinsStillJoin() {
-    // TODO(mechanics): true when the LevelMechanicManager's GetActivePendingMergeCount() > 0 or its
-    // FailureControlForHalfBobbinMode() is false.
-    return false;
+    const LevelMechanicManager& mechanics = *LevelMechanicManager::Instance();
+    return mechanics.GetActivePendingMergeCount() > 0 || !mechanics.FailureControlForHalfBobbinMode();
 }
 
 }  // namespace
@@ -98,7 +98,7 @@ bool SlotManager::FailureControlForPaintBrush() const {
 
 void SlotManager::CancelFailedInvokeControl() {
     CancelCalls(&SlotManager::FailedInvokeControl);
-    // TODO(mechanics): LevelMechanicManager::Instance()->CancelFailureControlForCompassParentInvoke();
+    LevelMechanicManager::Instance()->CancelFailureControlForCompassParentInvoke();
 }
 
 void SlotManager::FailedControl() {
@@ -125,7 +125,8 @@ bool SlotManager::IsOutOfSpace() const {
         if (std::ranges::any_of(slots, [&](const auto& slot) { return KeepsPlayGoing(*slot, *fabric); })) return false;
     }
     // TODO(boosters): false while the RainbowYarnBooster's _isAction is set.
-    // TODO(mechanics): false while the LevelMechanicManager has a moving key or GetActiveMergedHalfBobbinCount() > 0.
+    const LevelMechanicManager& mechanics = *LevelMechanicManager::Instance();
+    if (mechanics.GetNumberOfMovingKeys() > 0 || mechanics.GetActiveMergedHalfBobbinCount() > 0) return false;
     return !MayBobbinsStillJoin();
 }
 

@@ -5,6 +5,7 @@
 #include "game/board/slots/SlotBar.h"
 #include "game/board/slots/SlotManager.h"
 #include "game/foundation/config/RemoteManager.h"
+#include "game/mechanics/LevelMechanicManager.h"
 
 namespace vintral {
 namespace {
@@ -25,10 +26,10 @@ void SlotManager::MultipleFailureControl() {
         _isMultipleFailure = std::ranges::all_of(
             slots, [](const auto& slot) { return slot->GetIsReviveSlot() || slot->GetBobbinParent(); });
     } else {
-        // TODO(mechanics): LevelMechanicManager::Instance()->FailureControlForCompassParentForReviveTime();
+        LevelMechanicManager::Instance()->FailureControlForCompassParentForReviveTime();
         _isMultipleFailure = _isCompassFailure;
     }
-    // TODO(mechanics): if (_isCompassFailure) LevelMechanicManager::Instance()->DisabledCompassParentForRevive();
+    if (_isCompassFailure) LevelMechanicManager::Instance()->DisabledCompassParentForRevive();
     if (_isMultipleFailure) _isIceFailure = false;
 }
 

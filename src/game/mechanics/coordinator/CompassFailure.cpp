@@ -23,8 +23,8 @@ bool WillTakeKnots(const BobbinParent& bobbin, const KnotHandler& fabric) {
 
 bool KeepsPlayGoing(const Ref<KnotHandler>& fabric) {
     return fabric->GetIsContinue() || std::ranges::any_of(SlotManager::Instance()->GetSlots(), [&](const auto& slot) {
-        return slot->GetBobbinParent() && WillTakeKnots(*slot->GetBobbinParent(), *fabric);
-    });
+               return slot->GetBobbinParent() && WillTakeKnots(*slot->GetBobbinParent(), *fabric);
+           });
 }
 
 }  // namespace

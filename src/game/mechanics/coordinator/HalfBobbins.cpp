@@ -9,7 +9,8 @@ namespace {
 
 bool CanBeTapped(const BobbinParent& half) {
     const bool isClosed = !half.GetBobbinModel()->GetIsOpen() || half.GetIsIceBobbin();
-    // TODO(mechanics): if (const auto bag = half.GetZipperBagParent()) return bag->GetIsOpen() && (!isClosed || bag->IsAvailableBobbin());
+    // TODO(mechanics): if (const auto bag = half.GetZipperBagParent()) return bag->GetIsOpen() && (!isClosed ||
+    // bag->IsAvailableBobbin());
     return !isClosed;
 }
 

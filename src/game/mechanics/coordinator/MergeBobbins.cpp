@@ -10,7 +10,8 @@ namespace {
 constexpr int GroupSize = 3;
 
 bool IsReadyToMerge(const Ref<BobbinParent>& bobbin) {
-    return bobbin->GetBobbinModel()->GetActiveKnotRopeCount() < 1 && bobbin->GetIsAvailable() && !bobbin->GetIsMerging();
+    return bobbin->GetBobbinModel()->GetActiveKnotRopeCount() < 1 && bobbin->GetIsAvailable() &&
+           !bobbin->GetIsMerging();
 }
 
 /// The first that stands in a painted slot, or else the leftmost.

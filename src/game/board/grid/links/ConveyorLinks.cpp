@@ -1,6 +1,7 @@
 #include "game/board/bobbins/BobbinParent.h"
 #include "game/board/grid/GridCell.h"
 #include "game/board/grid/GridModel.h"
+#include "game/mechanics/LevelMechanicManager.h"
 
 namespace vintral {
 
@@ -11,7 +12,7 @@ void GridCell::SetConveyor() {
     _activeConveyorController = _initialConveyorController;
     // TODO(mechanics): parent it to gridModel at zero; Init(this, conveyorMode.conveyorDirection).
     gridModel->SetConveyorMaterial(conveyorMode.conveyorDirection, _activeConveyorController);
-    // TODO(mechanics): LevelMechanicManager::Instance()->AddActiveConveyorController(_activeConveyorController).
+    LevelMechanicManager::Instance()->AddActiveConveyorController(_activeConveyorController);
     if (bobbinParent) bobbinParent->SetLockMode(lockMode);
 }
 
@@ -48,7 +49,7 @@ bool GridCell::HasBobbinOnBeltBehind() const {
 void GridCell::ConveyorControl(bool isEndCellOfTheConveyorControl) {
     if ((_isLoopCell && _isLoopModeAvailable) || _isUndergroundAvailable) return;
     if (!_isEndCellOfTheConveyor && !_isConveyorCell) return;
-    // TODO(mechanics): LevelMechanicManager::Instance()->SetTappedConveyorController(_activeConveyorController).
+    LevelMechanicManager::Instance()->SetTappedConveyorController(_activeConveyorController);
     if (_isEndCellOfTheConveyor) {
         EndCellConveyorControl(isEndCellOfTheConveyorControl);
     } else {

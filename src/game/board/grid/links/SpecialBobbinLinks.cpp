@@ -1,5 +1,6 @@
 #include "game/board/bobbins/BobbinParent.h"
 #include "game/board/grid/GridCell.h"
+#include "game/mechanics/LevelMechanicManager.h"
 
 namespace vintral {
 
@@ -14,7 +15,7 @@ void GridCell::SetColorSwitcher() {
 void GridCell::SetHalfBobbin(float eulerY) {
     bobbinParent->SetIsHalfBobbin(true, eulerY);
     if (halfBobbinMode.targetCell) halfBobbinMode.targetCell->halfBobbinMode.targetCell = this;
-    // TODO(mechanics): LevelMechanicManager::Instance()->AddActiveHalfBobbinParentsInBoard(bobbinParent).
+    LevelMechanicManager::Instance()->AddActiveHalfBobbinParentsInBoard(bobbinParent);
 
     // TODO(mechanics): if (isIceBobbin) bobbinParent->GetIceParent()->SetRotateForHalfBobbin(bobbinParent).
 }

@@ -2,6 +2,7 @@
 #include "game/board/bobbins/BobbinModel.h"
 #include "game/board/bobbins/BobbinParent.h"
 #include "game/board/grid/GridCell.h"
+#include "game/mechanics/LevelMechanicManager.h"
 
 namespace vintral {
 
@@ -11,7 +12,7 @@ void GridCell::SetUndergroundParent(Ref<UndergroundParent> undergroundParent) {
 }
 
 bool GridCell::UndergroundControl() {
-    // TODO(mechanics): LevelMechanicManager::Instance()->PendingUndergroundParentControl().
+    LevelMechanicManager::Instance()->PendingUndergroundParentControl();
     // TODO(mechanics): return _undergroundParent && _undergroundParent->Decrease().
     return false;
 }
