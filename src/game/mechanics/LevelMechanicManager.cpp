@@ -12,7 +12,7 @@ constexpr Vec3 ParkingSpots[] = {{-3.4f, 0.1f, -1.7f}, {3.4f, 0.1f, -1.7f}, {-2.
 
 Ref<LevelMechanicManager> LevelMechanicManager::Build(Node& parent) {
     LevelMechanicManager& manager = parent.AddChild("LevelMechanicManager").Add<LevelMechanicManager>();
-    for (const Vec3 spot : ParkingSpots) {
+    for (const Vec3& spot : ParkingSpots) {
         manager.pendingKeyModelsTransforms.emplace_back(manager.node.AddChild("ParkingSpot", spot));
     }
     return manager;
