@@ -10,9 +10,9 @@ namespace {
 
 ParticleSettings Snippets() {
     return {.shape = ParticleShape::Confetti,
-            .burst = 18,
+            .burst = 24,
             .lifetime = {0.5f, 0.85f},
-            .speed = {3, 5.5f},
+            .speed = {4, 7},
             .size = {0.16f, 0.28f},
             .spin = 420,
             .coneAngle = 110,
@@ -25,7 +25,7 @@ ParticleSettings Stars() {
     return {.shape = ParticleShape::Star,
             .burst = 8,
             .lifetime = {0.45f, 0.7f},
-            .speed = {2.5f, 4.5f},
+            .speed = {3.5f, 6},
             .size = {0.24f, 0.42f},
             .coneAngle = 100,
             .gravity = {},

@@ -8,6 +8,7 @@
 #include "game/board/bobbins/BobbinRopeControl.h"
 #include "game/board/bobbins/QuestionParticle.h"
 #include "game/board/bobbins/SpoolMeasures.h"
+#include "game/board/bobbins/SpoolMeshes.h"
 #include "game/foundation/config/LocalRemoteManager.h"
 #include "game/foundation/materials/MaterialManager.h"
 #include "game/foundation/pool/ParticleManager.h"
@@ -96,10 +97,15 @@ void BobbinModel::PlayQuestionParticle() {
 
 // Open and closed.
 
+void BobbinModel::SetCover(float weight) {
+    skinnedMeshRenderer->SetBlendShapeWeight(0, weight);
+    const MeshRef& mesh = skinnedMeshRenderer->mesh;
+    if (mesh != halfBobbinMesh && mesh != mergeBobbinMesh) SetDefaultBobbinMesh();
+}
+
 Tween BobbinModel::TweenCover(float from, float to) {
     blendTween.Kill();
-    blendTween = tween::Float(this, from, to, CoverSeconds,
-                              [this](float weight) { skinnedMeshRenderer->SetBlendShapeWeight(0, weight); });
+    blendTween = tween::Float(this, from, to, CoverSeconds, [this](float weight) { SetCover(weight); });
     return blendTween.Eased(Ease::InOutSine);
 }
 
@@ -163,7 +169,7 @@ void BobbinModel::CloseBobbinModel(bool instantClose) {
     };
     if (instantClose) {
         blendTween.Kill();
-        skinnedMeshRenderer->SetBlendShapeWeight(0, spool::Closed);
+        SetCover(spool::Closed);
         showTop();
     } else {
         TweenCover(skinnedMeshRenderer->BlendShapeWeight(0), spool::Closed).OnComplete(showTop);
@@ -216,7 +222,8 @@ void BobbinModel::DisableMergeBobbin() {
 }
 
 void BobbinModel::SetDefaultBobbinMesh() {
-    skinnedMeshRenderer->mesh = defaultBobbinMesh;
+    const bool isShut = skinnedMeshRenderer->BlendShapeWeight(0) >= spool::Closed;
+    skinnedMeshRenderer->mesh = isShut ? spool::WholeClosed() : defaultBobbinMesh;
 }
 
 }  // namespace vintral

@@ -134,6 +134,7 @@ private:
     Routine Wobble();
     const Material& ColorMaterial() const;
     void Reveal();
+    void SetCover(float weight);
     void OpenCover();
     Tween TweenCover(float from, float to);
     void MoveUpOrDownMounted(bool up);

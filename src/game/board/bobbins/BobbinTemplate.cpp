@@ -27,7 +27,7 @@ Ref<MeshRenderer> AddTop(Node& spool, std::string name, MeshRef mesh, bool isSho
 Node& AddQuestionMark(Node& spool) {
     Node& marker = spool.AddChild("question", {0, 0.358f, 0});
     // Lifted so that its foot clears the lid while it faces the camera.
-    Node& glyph = marker.AddChild("glyph", {0, 0.12f, -0.05f});
+    Node& glyph = marker.AddChild("glyph", {0, 0.14f, -0.11f});
     glyph.Add<WorldText>("?", 0.56f, TextStyle::Outlined(Color::Hex(0x4a4463), 0.07f)).faceCamera = true;
     marker.SetActive(false);
     return marker;
@@ -60,7 +60,7 @@ Ref<BobbinModel> BobbinModel::Build(Node& parent) {
         model.halfBobbinMesh = spool::Half();
         model.mergeBobbinMesh = spool::Merge();
         model.skinnedMeshRenderer = root.Add<MeshRenderer>(model.defaultBobbinMesh, Material());
-        model.skinnedMeshRenderer->SetBlendShapeWeight(0, spool::Closed);
+        model.SetCover(spool::Closed);
         model.topCircleMeshRenderer = AddTop(root, "top", spool::WholeTop(), true);
         model.topCircleHalfMeshRenderer = AddTop(root, "halfTop", spool::HalfTop(), false);
         model.topCircleMergeMeshRenderer = AddTop(root, "mergeTop", spool::MergeTop(), false);

@@ -6,10 +6,10 @@
 namespace vintral::spool {
 namespace {
 
-constexpr int Segments = 18;
+constexpr int Segments = 20;
 constexpr float Bevel = 0.045f;
-constexpr float LidRadius = 0.23f;
-constexpr Color SawnWood = Color::Hex(0xf6dcae);
+/// The barrel and the cut of a half are paler than the yarn, so that the windings stand out.
+constexpr float PaleTint = 0.5f;
 
 /// The measures in which an open and a closed spool differ.
 struct Form {
@@ -17,38 +17,59 @@ struct Form {
     float flange;
     float waist;
     float bore;
-    float waistShade;
-    float boreShade;
 };
 
-constexpr Form OpenForm{OpenHeight, (OpenHeight - BarrelLength) / 2, BarrelRadius, 0.125f, 0.8f, 0.3f};
-constexpr Form ClosedForm{ClosedHeight, 0.165f, 0.3f, 0.01f, 0.8f, 0.3f};
+constexpr Form OpenForm{OpenHeight, (OpenHeight - BarrelLength) / 2, BarrelRadius, 0.13f};
+constexpr Form ClosedForm{ClosedHeight, 0.17f, 0.27f, 0};
 
-/// The rim of a flange is a little lighter than its face, and shade gathers at the barrel and in the bore.
+/// One point of a turned profile, with the shade baked into it and how much of the material's colour it takes.
 struct Ring {
     Vec2 place;
-    float brightness;
+    float brightness = 1;
+    float tint = 1;
 };
 
-std::vector<Ring> Rings(const Form& form) {
+/// From the middle of the foot, up the outside, to the edge of the top.
+std::vector<Ring> Sides(const Form& form) {
     const float top = form.height;
     const float lip = Radius - Bevel;
-    const float rim = form.flange * 0.45f;
-    const float shoulder = form.flange * 0.88f;
-    const float sink = form.bore * 0.25f;
+    // The inner face slopes, which also keeps the foot of an inner bobbin from showing through it.
+    const float edge = form.flange - 0.02f;
+    const float shoulder = edge - Bevel * 0.7f;
     return {
         {{0, 0}, 0.9f},
         {{lip, 0}, 0.85f},
-        {{Radius, rim}, 1},
-        {{lip, shoulder}, 1},
-        {{form.waist, form.flange}, form.waistShade},
-        {{form.waist, top - form.flange}, form.waistShade},
-        {{lip, top - shoulder}, 0.9f},
-        {{Radius, top - rim}, 1},
-        {{lip, top - 0.004f}, 1.1f},
-        {{form.bore, top - 0.002f}, 1.02f},
-        {{form.bore * 0.8f, top - sink}, form.boreShade},
-        {{0, top - sink}, form.boreShade},
+        {{Radius, Bevel}, 0.95f},
+        {{Radius, shoulder}},
+        {{lip, edge}, 1.04f},
+        {{form.waist, form.flange}, 0.78f},
+        {{form.waist, form.flange}, 1.04f, PaleTint},
+        {{form.waist, top - form.flange}, 1.04f, PaleTint},
+        {{form.waist, top - form.flange}, 0.7f},
+        {{lip, top - edge}, 0.8f},
+        {{Radius, top - shoulder}, 0.95f},
+        {{Radius, top - Bevel}},
+        {{lip, top - 0.003f}, 1.08f},
+    };
+}
+
+std::vector<Ring> Rings(const Form& form) {
+    const float floor = form.height - 0.002f - form.bore * 0.2f;
+    std::vector<Ring> rings = Sides(form);
+    rings.push_back({{form.bore, form.height - 0.002f}});
+    rings.push_back({{form.bore * 0.82f, floor}, 0.36f});
+    rings.push_back({{0, floor}, 0.3f});
+    return rings;
+}
+
+/// What shows of a closed spool from above: the flanges meet in a dark crease.
+std::vector<Ring> ClosedRings() {
+    const float middle = ClosedHeight / 2;
+    return {
+        {{Radius - 0.008f, 0}, 0.8f},       {{Radius, middle - Bevel}},
+        {{Radius - 0.025f, middle}, 0.62f}, {{Radius, middle + Bevel}, 0.95f},
+        {{Radius, ClosedHeight - Bevel}},   {{Radius - Bevel, ClosedHeight - 0.003f}, 1.08f},
+        {{0, ClosedHeight - 0.002f}},
     };
 }
 
@@ -57,8 +78,9 @@ MeshBuilder Turn(const std::vector<Ring>& rings, int segments, float degrees = 3
     for (const Ring& ring : rings) profile.push_back(ring.place);
     int vertex = 0;
     return shapes::Lathe(profile, segments, degrees).EditVertices([&](Vertex& edited) {
-        const float brightness = rings.at(vertex++ / (segments + 1)).brightness;
-        edited.color = {brightness, brightness, brightness, 1};
+        const Ring& ring = rings.at(vertex++ / (segments + 1));
+        edited.color = {ring.brightness, ring.brightness, ring.brightness, 1};
+        edited.tinted = ring.tint;
     });
 }
 
@@ -71,15 +93,16 @@ MeshBuilder WholeSpool(const Form& form) {
 }
 
 MeshBuilder HalfSpool(const Form& form) {
-    const std::vector<Ring> rings = Rings(form);
-    // The bore is left out of the cut: the rings from the first lip to the last.
-    constexpr int CutRings = 8;
+    const std::vector<Ring> sides = Sides(form);
+    // It faces away from the light.
+    constexpr Color Brightened{1.35f, 1.35f, 1.3f, 1};
     MeshBuilder cut;
-    for (int i = 1; i <= CutRings; ++i) {
-        const Vec2 place = rings[i].place;
-        for (const float side : {-1.0f, 1.0f}) cut.AddVertex({{0, place.y, place.x * side}, {-1, 0, 0}});
+    for (const Ring& ring : sides) {
+        for (const float side : {-1.0f, 1.0f}) {
+            cut.AddVertex({{0, ring.place.y, ring.place.x * side}, {-1, 0, 0}, {}, Brightened, PaleTint});
+        }
     }
-    return TurnHalf(rings).Add(cut.AddSheet(CutRings, 2).Paint(SawnWood));
+    return TurnHalf(Rings(form)).Add(cut.AddSheet(Count(sides), 2));
 }
 
 /// Pulls a circle into a soft triangle that points up the screen. The barrel stays round.
@@ -101,7 +124,7 @@ MeshRef WithCover(MeshBuilder (*make)(const Form&)) {
 
 /// A dimple where the bore will open.
 std::vector<Ring> LidRings() {
-    return {{{0.135f, 0.004f}, 1.04f}, {{0.095f, 0.004f}, 0.5f}, {{0, 0.004f}, 0.36f}};
+    return {{{0.122f, 0.004f}, 1.02f}, {{0.105f, 0.004f}, 0.55f}, {{0, 0.004f}, 0.36f}};
 }
 
 MeshBuilder Yarn(float radius, float thickness) {
@@ -112,13 +135,18 @@ MeshBuilder Yarn(float radius, float thickness) {
         {{radius - thickness * 0.3f, thickness}, 0.62f},
     };
     // The yarn's pattern runs along v.
-    return Turn(rings, 12).EditVertices([](Vertex& vertex) { vertex.uv = {vertex.uv.y * 3, vertex.uv.x}; });
+    return Turn(rings, 12).EditVertices([](Vertex& vertex) { vertex.uv = {vertex.uv.y * 5, vertex.uv.x * 1.5f}; });
 }
 
 }  // namespace
 
 MeshRef Whole() {
     static const MeshRef mesh = WithCover(WholeSpool);
+    return mesh;
+}
+
+MeshRef WholeClosed() {
+    static const MeshRef mesh = Turn(ClosedRings(), 22).Build();
     return mesh;
 }
 
@@ -146,7 +174,7 @@ MeshRef MergeTop() {
     static const MeshRef mesh = [] {
         MeshBuilder holes;
         for (const float yaw : {0.0f, 120.0f, 240.0f}) {
-            holes.Add(Turn(LidRings(), 10).Scale({0.7f, 1, 0.7f}).Move({0, 0, LidRadius * 0.65f}).Rotate({0, yaw, 0}));
+            holes.Add(Turn(LidRings(), 10).Scale({0.7f, 1, 0.7f}).Move({0, 0, 0.15f}).Rotate({0, yaw, 0}));
         }
         return holes.Build();
     }();

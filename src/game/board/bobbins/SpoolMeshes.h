@@ -6,6 +6,8 @@
 namespace vintral::spool {
 
 engine::MeshRef Whole();
+/// The same at rest and closed, as most of a board is, in half the triangles. It has no blend shape.
+engine::MeshRef WholeClosed();
 /// The +x side of a spool, sawn through its axis.
 engine::MeshRef Half();
 /// Three-cornered, since three of them make one.

@@ -73,6 +73,8 @@ MeshRef PadlockMesh() {
             .Paint(Gold)
             .Add(shapes::Tube(shackle, 0.04f).Paint(Steel))
             .Add(keyhole)
+            .Move({0, -0.02f, 0})
+            .Scale(0.86f)
             .Build();
     }();
     return mesh;
@@ -80,16 +82,18 @@ MeshRef PadlockMesh() {
 
 /// The round patch that the padlock is sewn onto.
 void AddLockPatch(Node& lock, Vec3 center) {
-    static const MeshRef felt = shapes::Flat(outlines::Circle(0.34f, 20)).Build();
-    static const MeshRef border = shapes::Frame(outlines::Circle(0.37f, 20), 0.025f, 0.004f)
-                                      .AddPart(shapes::Frame(outlines::Circle(0.345f, 20), 0.015f, 0.004f))
+    static const MeshRef felt = shapes::Flat(outlines::Circle(0.33f)).Build();
+    static const MeshRef border = shapes::Frame(outlines::Circle(0.335f), 0.008f, 0.002f)
+                                      .AddPart(shapes::Frame(outlines::Circle(0.35f), 0.016f, 0.002f))
                                       .Build();
-    static const MeshRef seam = shapes::Stitches(PadOutline(0.085f), 0.08f, 0.06f, 0.018f).Build();
-    AssembleOn<ColorModeLockObject>(lock, [&](ColorModeLockObject& patch, Node&) {
+    static const MeshRef seam = shapes::Stitches(outlines::Circle(0.29f), 0.06f, 0.05f, 0.014f).Build();
+    // Drawn out so that it looks round from the camera.
+    Node& root = lock.AddChild("patch", center).SetLocalScale({1, 1, 1 / TowardsCamera.y});
+    AssembleOn<ColorModeLockObject>(root, [](ColorModeLockObject& patch, Node& parts) {
         patch.meshRenderers = {
-            AddMesh(lock, "felt", felt, {}, center),
-            AddMesh(lock, "border", border, {}, center),
-            AddMesh(lock, "seam", seam, {}, {0, 0.015f, 0}),
+            AddMesh(parts, "felt", felt, {}),
+            AddMesh(parts, "border", border, {}),
+            AddMesh(parts, "seam", seam, {}, {0, 0.004f, 0}),
         };
     });
 }
@@ -124,7 +128,7 @@ Ref<SlotBar> SlotBar::Build(Node& parent) {
 
         Node& label = root.AddChild("percentage", Vec3(0, 0, -0.35f) + TowardsCamera * 0.25f);
         label.SetLocalEuler(FacingCamera).SetLocalScale(TextScale).SetActive(false);
-        bar.percentageText = label.Add<WorldText>("0%", 0.25f, TextStyle::Outlined(Night));
+        bar.percentageText = label.Add<WorldText>("0%", 0.225f, TextStyle::Outlined(Night));
         bar.percentageText->SetAlpha(0);
     });
 }
@@ -158,15 +162,15 @@ Ref<Slot> Slot::Build(Node& parent, Kind kind, Vec3 position) {
 void Slot::BuildLock() {
     lockObject = node.AddChild("lock", PadCenter);
     lockObject->SetActive(false);
-    const Vec3 padlockPlace{0, 0.015f, 0.13f};
+    const Vec3 padlockPlace{0, 0.015f, 0.15f};
     AddLockPatch(*lockObject, padlockPlace);
 
     Node& stand = lockObject->AddChild("stand", padlockPlace + TowardsCamera * 0.4f).SetLocalEuler(FacingCamera);
     lockTransform = AddMesh(stand, "padlock", PadlockMesh(), Material::Plastic(colors::White, 0.7f)).node;
-    lockTransform->SetLocalEuler({0, 0, -20});
+    lockTransform->SetLocalEuler({0, 0, -14});
 
-    Node& label = lockObject->AddChild("level", Vec3(0, 0, -0.33f) + TowardsCamera * 0.2f).SetLocalEuler(FacingCamera);
-    levelText = label.Add<WorldText>("", 0.27f, TextStyle::Outlined(Night)).SetMaxWidth(0.9f);
+    Node& label = lockObject->AddChild("level", Vec3(0, 0, -0.35f) + TowardsCamera * 0.2f).SetLocalEuler(FacingCamera);
+    levelText = label.Add<WorldText>("", 0.245f, TextStyle::Outlined(Night)).SetMaxWidth(0.84f);
 
     cloudParticleSystem = node.AddChild("cloud", PadCenter + TowardsCamera * 0.6f).Add<ParticleSystem>(UnlockCloud());
     cloudParticleSystem->node.SetActive(false);

@@ -67,7 +67,8 @@ MaterialManager::MaterialManager()
     for (int id = 0; IsColorId(id); ++id) {
         const Color color = Palette::Yarn(id);
         bobbingModelMaterials.push_back(Material::Plastic(color));
-        bobbingRopeMaterials.push_back(Material::Matte(color));
+        bobbingRopeMaterials.push_back(Material::Yarn(color));
+        bobbingRopeMaterials.back().relief = 0.45f;
         knotMaterials.push_back(Material::Matte(color));
         obiRopeMaterials.push_back(Material::Yarn(color));
     }

@@ -7,6 +7,7 @@
 #include "game/board/grid/GridManager.h"
 #include "game/board/grid/GridManagerData.h"
 #include "game/board/grid/TouchManager.h"
+#include "game/board/slots/SlotManager.h"
 #include "game/foundation/config/LocalRemoteManager.h"
 #include "game/foundation/materials/MaterialManager.h"
 #include "game/foundation/save/PlayerData.h"
@@ -123,8 +124,9 @@ void LevelEditor::ShowLevel() {
 }
 
 void LevelEditor::ShowLevelInvoke() {
-    // TODO(menus): UserInterface::Instance()->ShowLevel() when there is one, in place of the next line.
+    // TODO(menus): UserInterface::Instance()->ShowLevel() when there is one, in place of the next two lines.
     TouchManager::Instance()->SetShouldUpdateWork(true);
+    SlotManager::Instance()->LockSlotEffectControl();
 }
 
 void LevelEditor::BuildLevelDictionary() {
