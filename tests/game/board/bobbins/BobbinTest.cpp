@@ -2,6 +2,7 @@
 #include "game/board/bobbins/BobbinManager.h"
 #include "game/board/bobbins/BobbinRopeControl.h"
 #include "game/board/bobbins/QuestionParticle.h"
+#include "game/board/slots/ReviveManager.h"
 #include "game/board/slots/SlotBar.h"
 #include "game/foundation/pool/ParticleManager.h"
 #include "support/SlotRowTest.h"
@@ -89,6 +90,19 @@ TEST_F(BobbinTest, AHalfTakesKnotsOnlyOnceItIsWhole) {
     EXPECT_EQ(Places(), "0....");
     EXPECT_EQ(waiting->GetBobbinModel()->GetCurrentOpenRopeValue(), 60);
     EXPECT_FALSE(tapped->GetBobbinModel()->node.IsActive());
+}
+
+TEST_F(BobbinTest, AnInnerBobbinWithNowhereToGoTakesTheSlotJustLeft) {
+    BuildRow({1, 0}, R"(,"doubleBobbinModeDataList":[{"currentCellIndex":0,"bobbinId":2}])");
+    const auto outer = Send(0);
+    while (const auto spare = Row().GetReviveManager()->GetAvailableSlot()) {
+        spare->SetBobbinParent(BobbinParent::Build(Scenes::Root()), false, 0);
+    }
+    // As when every free place is painted in another colour.
+    outer->SetTargetSlot(nullptr);
+    Feed(*outer, 60);
+    Wait(0.6);
+    EXPECT_EQ(Places(), "2....");
 }
 
 TEST_F(BobbinTest, BadLayerCountsAndColoursAreLoggedAndSkipped) {
