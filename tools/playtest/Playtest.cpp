@@ -1,5 +1,6 @@
 #include "playtest/Playtest.h"
 
+#include <chrono>
 #include <sstream>
 #include <utility>
 
@@ -97,6 +98,17 @@ void Playtest::Kill() {
     _launched = false;
 }
 
+void Playtest::Pause() {
+    App().SetFocused(false);
+    App().SetPaused(true);
+}
+
+void Playtest::Resume() {
+    App().SetPaused(false);
+    App().SetFocused(true);
+    Step();
+}
+
 engine::App& Playtest::App() {
     if (!_launched) Fail("the game is not running");
     return *_app;
@@ -104,7 +116,9 @@ engine::App& Playtest::App() {
 
 void Playtest::Step(int count) {
     for (int i = 0; i < count; ++i) {
+        const auto start = std::chrono::steady_clock::now();
         App().Step();
+        _lastStepSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         FailOnFaults();
         for (const auto& watch : _watchers) watch();
     }

@@ -37,6 +37,9 @@ public:
     void StartWith(const std::function<void()>& launch);
     void Quit();
     void Kill();
+    /// The player leaves the app, and comes back.
+    void Pause();
+    void Resume();
     bool IsRunning() const { return _launched; }
     /// Fails the script when the game is not running.
     engine::App& App();
@@ -49,6 +52,8 @@ public:
 
     void Step(int count = 1);
     void Wait(double seconds);
+    /// How long the processor took over the latest step.
+    double LastStepSeconds() const { return _lastStepSeconds; }
     /// Steps until the condition holds, and says whether it did in time.
     bool TryUntil(const std::function<bool()>& condition, double seconds = DefaultPatience);
     /// As TryUntil, and fails the script with "waited ... for `what`".
@@ -74,6 +79,7 @@ private:
 
     std::unique_ptr<engine::App> _app;
     bool _launched = false;
+    double _lastStepSeconds = 0;
     std::filesystem::path _scriptFolder;
     std::vector<std::function<void()>> _setUps;
     std::vector<std::function<void()>> _watchers;

@@ -97,8 +97,24 @@ std::string Fingerprint() {
     return print;
 }
 
-void TapAt(Playtest& play, Vec3 world, const Node& target) {
-    const Vec2 point = Camera::Main()->WorldToScreen(world);
+const Node& CellNode(int index) {
+    const Ref<GridManager> board = GridManager::Instance();
+    if (!board || !HasIndex(board->GetAllGridCells(), index)) Fail("there is no cell {}", index);
+    return board->GetAllGridCells()[index]->node;
+}
+
+const Node& SlotNode(int index) {
+    const Ref<SlotManager> row = SlotManager::Instance();
+    if (!row || !HasIndex(row->GetSlots(), index)) Fail("there is no slot {}", index);
+    return row->GetSlots()[index]->node;
+}
+
+Vec2 AimAt(const Node& target) {
+    return Camera::Main()->WorldToScreen(target.Position() + AimAboveCell);
+}
+
+void TapOn(Playtest& play, const Node& target) {
+    const Vec2 point = AimAt(target);
     if (!Rect{{}, Screen::Size()}.Contains(point)) Fail("{} is off the screen", target.name);
     const Ref<Node> hit = TouchManager::Pick(point);
     const Ref<GridCell> hitCell = hit && hit->tag == tags::Bobbin ? hit->GetInParents<GridCell>() : nullptr;
@@ -134,18 +150,20 @@ void Settle(Playtest& play) {
     }
 }
 
+Vec2 CellPixel(int index) {
+    return AimAt(CellNode(index));
+}
+
+Vec2 SlotPixel(int index) {
+    return AimAt(SlotNode(index));
+}
+
 void TapCell(Playtest& play, int index) {
-    const Ref<GridManager> board = GridManager::Instance();
-    if (!board || !HasIndex(board->GetAllGridCells(), index)) Fail("there is no cell {}", index);
-    const Node& cell = board->GetAllGridCells()[index]->node;
-    TapAt(play, cell.Position() + AimAboveCell, cell);
+    TapOn(play, CellNode(index));
 }
 
 void TapSlot(Playtest& play, int index) {
-    const Ref<SlotManager> row = SlotManager::Instance();
-    if (!row || !HasIndex(row->GetSlots(), index)) Fail("there is no slot {}", index);
-    const Node& slot = row->GetSlots()[index]->node;
-    TapAt(play, slot.Position() + AimAboveCell, slot);
+    TapOn(play, SlotNode(index));
 }
 
 }  // namespace playtest

@@ -46,6 +46,10 @@ struct BoardView {
 bool BoardTakesTaps();
 /// Runs until nothing on the board has moved for a moment and no check is pending.
 void Settle(Playtest& play);
+/// Where a finger aims, in Screen pixels.
+engine::Vec2 CellPixel(int index);
+engine::Vec2 SlotPixel(int index);
+
 /// Real presses. They fail the script when the target is missing, off the screen or behind another bobbin.
 void TapCell(Playtest& play, int index);
 void TapSlot(Playtest& play, int index);

@@ -29,17 +29,8 @@ bool WasLogged(const Playtest& play, const std::string& part) {
 const Command start("start", [](Playtest& play, Args&) { play.Start(); });
 const Command quit("quit", [](Playtest& play, Args&) { play.Quit(); });
 const Command kill("kill", [](Playtest& play, Args&) { play.Kill(); });
-
-const Command pause("pause", [](Playtest& play, Args&) {
-    play.App().SetFocused(false);
-    play.App().SetPaused(true);
-});
-
-const Command resume("resume", [](Playtest& play, Args&) {
-    play.App().SetPaused(false);
-    play.App().SetFocused(true);
-    play.Step();
-});
+const Command pause("pause", [](Playtest& play, Args&) { play.Pause(); });
+const Command resume("resume", [](Playtest& play, Args&) { play.Resume(); });
 
 const Command size("size", [](Playtest& play, Args& args) {
     play.settings.screenSize = vintral::ParseSizeOption(args.Word());
