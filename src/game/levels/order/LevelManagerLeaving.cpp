@@ -1,0 +1,65 @@
+#include "game/foundation/save/PlayerData.h"
+#include "game/levels/lives/LifeTimer.h"
+#include "game/levels/lives/LifeTimerController.h"
+#include "game/levels/order/LevelManager.h"
+#include "game/levels/outcome/FailureManager.h"
+#include "services/publisher/Olvend.h"
+
+namespace vintral {
+
+using OlvendSDK::Olvend;
+
+void LevelManager::OnPause(bool paused) {
+    paused ? HandleAppExit() : HandleAppReturn();
+}
+
+void LevelManager::HandleAppExit() {
+    if (FailureManager::Instance()->GetIsFailedLevel() || hasExited) return;
+    hasExited = true;
+    PlayerData::HasExited.Set(1);
+    // TODO(menus): isMainMenuOpen is UserInterface's _isMainMenuOpen.
+    const bool isMainMenuOpen = false;
+    if (!isPurchasing && !isMainMenuOpen && isInGameFirstTapState) FailProvisionally();
+    Olvend::SaveStorage();
+}
+
+void LevelManager::HandleAppReturn() {
+    if (!hasExited && PlayerData::HasExited.Get() == 0) return;
+    LifeTimer::CheckTimerForGeneratedLives();
+    hasExited = false;
+    if (!_isSpendLife) return;
+    TakeFailureBack();
+    Olvend::SaveStorage();
+}
+
+/// The process may be ended while it is away, so the loss is saved now.
+void LevelManager::FailProvisionally() {
+    _isSpendLife = true;
+    _wasLifeTaken = LifeTimerController::Instance()->SpendLife();
+    CurrentConsecutiveWinCount = PlayerData::ConsecutiveWinCount.Get();
+    EventCurrentConsecutiveWinCount = PlayerData::EventConsecutiveWinCount.Get();
+    SetZeroConsecutiveWinCount();
+    // TODO(events): ConsecutiveWinManager's OnLevelFailed().
+    // TODO(races): SkyRaceManager's WillFailOnNextStart = true.
+    // TODO(boosters): RainbowYarnManager's WillFailOnNextStart = true.
+    // TODO(events): ButtonQuestManager's HandleAppExit().
+    // TODO(profile): PlayerInGameStatsManager's HandleAppExit().
+    // TODO(races): KnittingRaceManager's HandleAppExit().
+    // TODO(league): LeagueManager's HandleAppExit().
+}
+
+void LevelManager::TakeFailureBack() {
+    _isSpendLife = false;
+    if (std::exchange(_wasLifeTaken, false)) LifeTimerController::Instance()->AddLife();
+    PlayerData::HasExited.Set(0);
+    PlayerData::ConsecutiveWinCount.Set(*CurrentConsecutiveWinCount);
+    PlayerData::EventConsecutiveWinCount.Set(EventCurrentConsecutiveWinCount);
+    // TODO(races): SkyRaceManager's WillFailOnNextStart = false.
+    // TODO(boosters): RainbowYarnManager's WillFailOnNextStart = false.
+    // TODO(events): ButtonQuestManager's HandleAppReturn().
+    // TODO(profile): PlayerInGameStatsManager's HandleAppReturn().
+    // TODO(races): KnittingRaceManager's HandleAppReturn().
+    // TODO(league): LeagueManager's HandleAppReturn().
+}
+
+}  // namespace vintral

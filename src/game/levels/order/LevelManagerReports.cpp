@@ -1,0 +1,112 @@
+#include "game/board/bobbins/BobbinManager.h"
+#include "game/board/fabrics/KnotManager.h"
+#include "game/economy/currencies/Inventory.h"
+#include "game/foundation/LevelStats.h"
+#include "game/foundation/analytics/AnalyticsManager.h"
+#include "game/foundation/materials/MaterialManager.h"
+#include "game/foundation/save/PlayerData.h"
+#include "game/levels/order/LevelLoopManager.h"
+#include "game/levels/order/LevelManager.h"
+#include "services/publisher/Olvend.h"
+
+namespace vintral {
+namespace {
+
+int LevelNumber() {
+    return PlayerData::Level.Get() + 1;
+}
+
+int RainbowYarnUsedCount() {
+    // TODO(boosters): BoosterManager's rainbowYarnBoosterInGameUi->totalUsedCount.
+    return 0;
+}
+
+}  // namespace
+
+void LevelManager::SendLevelStartedEvent() {
+    if (levelTestMode) return;
+    PlayerData::LevelTryCount.Add(1);
+    _levelTimeState = true;
+    StartRoutine(CountLevelTime());
+
+    // TODO(boosters): RainbowYarnManager's CaptureStepSnapshotOnLevelStart(), and its LevelStartStepSnapshot here.
+    const int rainbowYarnStep = 0;
+    const auto [questStep, questMultiplier] = AnalyticsManager::GetButtonQuestEventParameters();
+    Params parameters;
+    parameters.Set("money", Inventory::Coin.Value())
+        .Set("rainbow_yarn_step", rainbowYarnStep)
+        .Set("seed", static_cast<double>(LevelStats::GetInt("seed")))
+        .Set("loop", _loopLevelCount)
+        .Set("button_quest_step", questStep)
+        .Set("button_quest_multiplier", questMultiplier)
+        .Set("knitting_race_stage", static_cast<double>(AnalyticsManager::GetKnittingRaceStageId()))
+        .Set("rainbow_fabric_count", KnotManager::Instance()->GetTotalRainbowFabricCount());
+    // TODO(league): LeagueManager::AppendLeagueParams(parameters).
+    OlvendSDK::Olvend::LevelStarted(LevelNumber(), std::to_string(_currentJsonId), parameters);
+}
+
+Routine LevelManager::CountLevelTime() {
+    while (_levelTimeState) {
+        co_await Seconds(1);
+        LevelStats::Add("time", 1);
+    }
+}
+
+void LevelManager::SendCompletedEvent() {
+    if (levelTestMode) return;
+    PlayerData::LevelTryCount.Set(0);
+    PlayerData::RainbowFabricTryCount.Set(0);
+    PlayerData::LastRemainingLevelPercentageValue.Set(100);
+    _levelTimeState = false;
+    StopAllRoutines();
+
+    AnalyticsManager::LevelCompleted(LevelNumber(), _currentJsonId, LevelStats::GetFloat("time"),
+                                     LevelStats::GetInt("move_count"), RainbowYarnUsedCount(),
+                                     LevelStats::GetInt("seed"));
+    AnalyticsManager::TryResult(LevelNumber(), _currentJsonId, "true");
+    IncreaseConsecutiveWinCountAndSendEvent();
+    IncreaseLevelNumber();
+    LevelLoopManagerOnLevelCompleted();
+    MaterialManager::Instance()->IncreaseColorModeIndex();
+    // TODO(boosters): ClearSnapshotForCurrentAttempt() on DoubleRewardManager, then on FreeBoosterManager.
+}
+
+void LevelManager::SendLevelFailedEvent(std::string_view failureReason) {
+    if (levelTestMode) return;
+    const int bobbins = BobbinManager::Instance()->GetInitialAllActiveBobbinParentsCount();
+    const int moves = LevelStats::GetInt("move_count");
+    const float remaining = static_cast<float>(bobbins - moves) / static_cast<float>(std::max(bobbins, 1)) * 100;
+    PlayerData::LastRemainingLevelPercentageValue.Set(remaining);
+    AnalyticsManager::LevelFailed(LevelNumber(), _currentJsonId, LevelStats::GetFloat("time"), moves, failureReason,
+                                  RainbowYarnUsedCount(), remaining, LevelStats::GetInt("seed"));
+}
+
+void LevelManager::IncreaseConsecutiveWinCountAndSendEvent() const {
+    PlayerData::ConsecutiveWinCount.Add(1);
+    AnalyticsManager::Event("consecutive_win_count", LevelNumber(),
+                            Params::New().Set("consecutive_win_count", PlayerData::ConsecutiveWinCount.Get()));
+}
+
+void LevelManager::SetZeroConsecutiveWinCount() const {
+    PlayerData::ConsecutiveWinCount.Set(0);
+}
+
+void LevelManager::IncreaseLevelNumber() const {
+    PlayerData::Level.Add(1);
+}
+
+void LevelManager::LevelLoopManagerOnLevelCompleted() const {
+    if (std::exchange(*LevelLoopManager::IsInLoop, false)) {
+        LevelLoopManager::IncrementLoopPlayCount(_currentJsonId);
+        PlayerData::CurrentLoopLevelIndex.Set(std::max(PlayerData::CurrentLoopLevelIndex.Get(), 0) + 1);
+    } else {
+        LevelLoopManager::OnLevelCompleted(_currentJsonId);
+    }
+    LevelLoopManager::SaveRecentPlayedOnLevelCompleted(_currentJsonId);
+}
+
+void LevelManager::InterstitialShow() const {
+    // TODO(ads): AdsManager's InterstitialShow(InterstitialAdSource::InLevel, "inter_level_completed").
+}
+
+}  // namespace vintral

@@ -1,0 +1,114 @@
+#include "game/levels/outcome/CompletedManager.h"
+
+#include "game/board/bobbins/BobbinManager.h"
+#include "game/board/grid/TouchManager.h"
+#include "game/economy/currencies/Inventory.h"
+#include "game/foundation/config/RemoteManager.h"
+#include "game/foundation/config/WinTimeScaleRemoteConfig.h"
+#include "game/foundation/save/PlayerData.h"
+#include "game/foundation/startup/GameManager.h"
+#include "game/kit/Ui.h"
+#include "game/levels/order/LevelManager.h"
+#include "game/levels/outcome/PopUpCloseControl.h"
+
+namespace vintral {
+namespace {
+
+/// Where the continue button stands when it is alone.
+constexpr float LoneButtonY = -700;
+
+const WinTimeScaleRemoteConfig& WinConfig() {
+    return RemoteManager::Instance()->Record<WinTimeScaleRemoteConfig>();
+}
+
+}  // namespace
+
+void CompletedManager::Open(float duration) {
+    if (_notAgainOpen) return;
+    const RemoteManager& remote = *RemoteManager::Instance();
+    BobbinManager::Instance()->KillTimeScaleAndSetDefault();
+    if (WinConfig().tapToSkipEnabled) CloseTapToSkip();
+    if (remote.instantModeEnabled) return InstantMode();
+
+    ApplyEventsDependentLayout();
+    _isCompleted = true;
+    _notAgainOpen = true;
+    currentLevelNumber = PlayerData::Level.Get() + 1;
+    levelText->SetText(fmt::format("Level {}", currentLevelNumber));
+    PopUpManager::Instance()->IncreaseActiveOpenPopUpCount();
+    if (currentLevelNumber < remote.x2ClaimActiveLevel) HideRwButton();
+
+    LevelManager::Instance()->isInGameFirstTapState = false;
+    // TODO(boosters): BoosterManager's DeactivateBooster(false).
+    PopUpCloseControl();
+    PayForWin();
+    StartRoutine(ShowWin(duration));
+    RunCompletionHooks();
+    // TODO(events): buttonQuestSuccessView's InitUI().
+    // TODO(races): InitUI() on knittingRaceSuccessView and vidEdudSuccessView.
+}
+
+void CompletedManager::InstantMode() {
+    LevelManager::Instance()->SendCompletedEvent();
+    Scenes::Load(GameManager::HomeSceneBuildIndex);
+}
+
+void CompletedManager::HideRwButton() {
+    _rwIsActive = false;
+    rwBtn->node.SetActive(false);
+    ui::RectTransform& button = *continueButton->node.Get<ui::RectTransform>();
+    button.SetAnchoredPosition({button.AnchoredPosition().x, LoneButtonY});
+}
+
+void CompletedManager::PayForWin() {
+    earningValue = RemoteManager::Instance()->levelEndEarnings;
+    AddCoin(earningValue);
+    AddBattlePassXp();
+    // TODO(menus): show coinBar, and call its DecreaseCoinsTextForCoinAnimate(earningValue).
+    PlayerData::EarningCoinValue.Set(earningValue);
+    earningText->SetNumber(earningValue);
+    rwEarningText->SetNumber(2LL * earningValue);
+}
+
+void CompletedManager::AddCoin(int amount) {
+    Inventory::Coin.Add(amount, "level_success_earned", false);
+}
+
+void CompletedManager::AddBattlePassXp() {
+    // TODO(pass): BattlePassManager's AddXp: 3, 5 or 7 for the level's difficulty 1, 2 or 3, and otherwise 1.
+}
+
+/// The order matters: the statistics record a first-try win, which the collection then reads.
+void CompletedManager::RunCompletionHooks() {
+    // TODO(events): ConsecutiveWinManager's OnLevelCompleted().
+    // TODO(races): SkyRaceManager's LevelSuccess().
+    // TODO(boosters): RainbowYarnManager's OnLevelCompleted().
+    // TODO(offers): ProgressOfferManager's OnLevelCompleted().
+    // TODO(events): ButtonQuestManager's OnLevelCompleted().
+    // TODO(profile): PlayerInGameStatsManager::OnLevelCompleted().
+    // TODO(races): OnLevelCompleted() on KnittingRaceManager, then on VidEdudManager.
+    // TODO(landing): PlayButtonUnlockingStep::OnLevelCompleted().
+    // TODO(league): LeagueManager's OnLevelCompleted().
+    // TODO(collection): CollectionManager's TryGrantLevelPackReward().
+}
+
+void CompletedManager::OpenTapToSkip() {
+    CallAfter(WinConfig().tapToSkipActivationTime, &CompletedManager::OpenTapToSkipInvoke);
+}
+
+void CompletedManager::OpenTapToSkipInvoke() {
+    tapToSkipCanvasGroup->node.SetActive(true);
+    tween::Fade(tapToSkipCanvasGroup, 1, 0.5f).Eased(Ease::InOutSine);
+}
+
+void CompletedManager::CloseTapToSkip() {
+    CancelCalls(&CompletedManager::OpenTapToSkipInvoke);
+    tapToSkipCanvasGroup->node.SetActive(false);
+}
+
+void CompletedManager::TapToSkip() {
+    Open(0);
+    TouchManager::Instance()->SetShouldUpdateWork(false);
+}
+
+}  // namespace vintral

@@ -1,0 +1,195 @@
+#include "engine/ui/Image.h"
+#include "engine/ui/Typewriter.h"
+#include "game/economy/currencies/Inventory.h"
+#include "game/foundation/analytics/AnalyticsManager.h"
+#include "game/foundation/config/RemoteManager.h"
+#include "game/foundation/save/PlayerData.h"
+#include "game/foundation/sound/AudioManager.h"
+#include "game/foundation/sound/HapticManager.h"
+#include "game/kit/Ui.h"
+#include "game/levels/order/LevelManager.h"
+#include "game/levels/outcome/CompletedManager.h"
+#include "game/levels/outcome/PopUpCloseControl.h"
+
+namespace vintral {
+namespace {
+
+constexpr float DimAlpha = 0.99f;
+
+template <class Target>
+Tween FadeLinear(Ref<Target> target, float alpha, float seconds) {
+    return tween::Fade(target, alpha, seconds).Eased(Ease::Linear);
+}
+
+}  // namespace
+
+void CompletedManager::ApplyEventsDependentLayout() {
+    // TODO(events): the quest shows when ButtonQuestManager's ShouldShowSystem holds.
+    // TODO(races): a race shows when ShouldShowSystem and HasActiveRun hold for KnittingRaceManager or VidEdudManager.
+    ApplyEventsDependentLayout(false, false);
+}
+
+void CompletedManager::ApplyEventsDependentLayout(bool isQuestShown, bool isRaceShown) {
+    if (isQuestShown) {
+        ApplyEventsDependentLayout(isRaceShown ? buttonQuestAndKnittingRaceShown : onlyButtonQuestShown);
+    } else {
+        ApplyEventsDependentLayout(isRaceShown ? onlyKnittingRaceShown : buttonQuestAndKnittingRaceHidden);
+    }
+}
+
+void CompletedManager::ApplyEventsDependentLayout(VerticalLayoutYPositionsAndProperties layout) {
+    ui::RectTransform& column = *verticalLayoutGroupRectTransform;
+    ui::RectTransform& inside = *insideCanvasGroupRectTransform;
+    column.SetAnchoredPosition({column.AnchoredPosition().x, layout.verticalLayoutYPosition});
+    inside.SetSizeDelta({inside.SizeDelta().x, layout.insideVerticalLayoutHeight});
+    prize->node.SetLocalScale(layout.insideVerticalLayoutHeight / prize->SizeDelta().y);
+    ui::RebuildLayout(column.node);
+}
+
+Routine CompletedManager::ShowWin(float duration) {
+    co_await Seconds(duration);
+    ShowBackdrop();
+    co_await Seconds(0.1f);
+
+    confetti->SetActive(true);
+    HapticManager::Instance()->PlayFailure();
+    AudioManager::Instance()->PlaySound(SoundName::WellDone);
+    tween::Scale(trophy, 1, 0.6f).Eased(Ease::OutBack);
+    co_await Seconds(0.25f);
+
+    wellDoneText->Play();
+    AudioManager::Instance()->PlayMusic(MusicName::ShinyCoin, true);
+    co_await Seconds(0.7f);
+    ShowPrizeAndButtons();
+}
+
+void CompletedManager::ShowBackdrop() {
+    PopUpCloseControl();
+    PopUpManager::Instance()->OpenBlackScreenWithAlphaValue(DimAlpha);
+    blackScreen->node.SetActive(true);
+    FadeLinear(blackScreen, DimAlpha, 0.25f);
+    panelCanvasGroup->node.SetActive(true);
+    // TODO(races): the coin bar also holds back SkyRaceManager's unseen reward amount.
+    FadeLinear(panelCanvasGroup, 1, 0.1f);
+    tween::Fade(wellDoneCanvasGroup, 1, 0.5f).Eased(Ease::InOutSine);
+}
+
+void CompletedManager::ShowPrizeAndButtons() {
+    HapticManager::Instance()->PlaySoft();
+    if (_rwIsActive) StartRwBtnShake();
+    for (const auto& group : {insideCanvasGroup, buttonQuestsCanvasGroup, buttonsCanvasGroup}) {
+        FadeLinear(group, 1, 0.3f);
+    }
+    // TODO(events): buttonQuestSuccessView's Open(), when the fade of buttonQuestsCanvasGroup ends.
+    LevelManager::Instance()->SendCompletedEvent();
+    SetButtonsInteractable(true);
+    // TODO(races): Open() on knittingRaceSuccessView and vidEdudSuccessView.
+}
+
+void CompletedManager::SetButtonsInteractable(bool interactable) {
+    continueButton->interactable = interactable;
+    rwBtn->interactable = interactable;
+}
+
+// Doubling the coins for an advert.
+
+void CompletedManager::StartRwBtnShake() {
+    _isRwBtnShakeAnimate = true;
+    StartRoutine(RwBtnShakeAnimate());
+}
+
+Routine CompletedManager::RwBtnShakeAnimate() {
+    static constexpr std::pair<float, float> AnglesAndSeconds[] = {{-1, 0.25f}, {1, 0.5f}, {0, 0.25f}};
+    while (_isRwBtnShakeAnimate) {
+        _rwBtnShakeTween = tween::Scale(rwBtn, 1.05f, 0.5f).Eased(Ease::InOutSine).Loops(2, Loop::Yoyo);
+        co_await _rwBtnShakeTween;
+        co_await Seconds(1);
+        for (const auto& [angle, seconds] : AnglesAndSeconds) {
+            _rwBtnRotateTween = tween::LocalRotate(rwBtn, {0, 0, angle}, seconds).Eased(Ease::InOutSine);
+            co_await _rwBtnRotateTween;
+        }
+        co_await Seconds(1);
+    }
+}
+
+void CompletedManager::StopRwBtnShake() {
+    _isRwBtnShakeAnimate = false;
+    StopAllRoutines();
+    _rwBtnShakeTween.Kill();
+    _rwBtnRotateTween.Kill();
+    tween::Scale(rwBtn, 1, 0.1f).Eased(Ease::InOutSine);
+    tween::LocalRotate(rwBtn, Vec3(0), 0.1f).Eased(Ease::InOutSine);
+}
+
+void CompletedManager::RwPressed() {
+    StopRwBtnShake();
+    HapticManager::Instance()->PlaySoft();
+    SetButtonsInteractable(false);
+    // TODO(ads): AdsManager's ShowRewardedAd(Level, NormalLevel, "x2_claim") answers OnRwAnswered, in place of this.
+    OnRwAnswered(false);
+}
+
+void CompletedManager::OnRwAnswered(bool isRewarded) {
+    if (!isRewarded) {
+        SetButtonsInteractable(true);
+        StartRwBtnShake();
+        return;
+    }
+    AddCoin(earningValue);
+    coinSpawnerRectTransform->node.SetParent(rwBtn->node, false);
+    coinSpawnerRectTransform->SetAnchoredPosition({185, 84});
+    AnalyticsManager::Event("x2_claim", currentLevelNumber);
+    earningValue *= 2;
+    PlayerData::EarningCoinValue.Set(earningValue);
+    ContinuePressed();
+}
+
+// Leaving.
+
+void CompletedManager::ContinuePressed() {
+    SetButtonsInteractable(false);
+    const bool isMenuSkipped = PlayerData::Level.Get() + 1 < RemoteManager::Instance()->homeScreenLandValue &&
+                               PlayerData::CurrentLifeCount.Get() > 0;
+    HapticManager::Instance()->PlaySuccess();
+    // The main menu flies the coins in itself.
+    if (!isMenuSkipped) return NextLevel();
+    CoinAnimate();
+    PlayerData::EarningCoinValue.Set(0);
+}
+
+void CompletedManager::CoinAnimate() {
+    // TODO(economy): show coinSpawner (built on coinSpawnerRectTransform, flying to coinBar) and StartSpawning(0).
+    CallAfter(0.9f, &CompletedManager::CoinIncreaseWithTweenInvoke);
+    CallAfter(2, &CompletedManager::NextLevel);
+}
+
+void CompletedManager::CoinIncreaseWithTweenInvoke() {
+    Inventory::Coin.Tween(earningValue, 1, true);
+}
+
+void CompletedManager::NextLevel() {
+    HapticManager::Instance()->PlayRigid();
+    // TODO(menus): UserInterface::Instance()->NextLevel(), in place of the next line.
+    CallAfter(0.5f, [] { LevelManager::Instance()->NextLevel(); });
+    Close();
+}
+
+void CompletedManager::Close() {
+    constexpr float FadeSeconds = 0.15f;
+    PopUpManager::Instance()->DecreaseActiveOpenPopUpCount();
+    PopUpManager::Instance()->CloseBlackScreen();
+    FadeLinear(blackScreen, 0, FadeSeconds);
+    FadeLinear(wellDoneCanvasGroup, 0, 0.03f);
+    for (const auto& group : {panelCanvasGroup, buttonQuestsCanvasGroup, buttonsCanvasGroup}) {
+        FadeLinear(group, 0, FadeSeconds);
+    }
+    FadeLinear(insideCanvasGroup, 0, FadeSeconds).OnComplete([] {
+        AudioManager::Instance()->StopMusic(MusicName::ShinyCoin, true);
+        LevelManager::Instance()->InterstitialShow();
+        // TODO(menus): MainMenu's InGameLoadingFakeOpen().
+    });
+    // TODO(events): buttonQuestSuccessView's Close().
+    // TODO(races): Close() on knittingRaceSuccessView and vidEdudSuccessView.
+}
+
+}  // namespace vintral

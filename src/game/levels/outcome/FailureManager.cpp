@@ -1,0 +1,153 @@
+#include "game/levels/outcome/FailureManager.h"
+
+#include "engine/ui/Image.h"
+#include "game/board/slots/SlotManager.h"
+#include "game/foundation/config/RemoteManager.h"
+#include "game/foundation/save/PlayerData.h"
+#include "game/foundation/sound/AudioManager.h"
+#include "game/foundation/sound/HapticManager.h"
+#include "game/foundation/startup/GameManager.h"
+#include "game/kit/Ui.h"
+#include "game/levels/lives/UnlimitedLifeTimer.h"
+#include "game/levels/order/LevelManager.h"
+#include "game/levels/outcome/CompletedManager.h"
+#include "game/levels/outcome/PopUpCloseControl.h"
+
+namespace vintral {
+namespace {
+
+constexpr float DimAlpha = 0.99f;
+constexpr float FadeSeconds = 0.15f;
+constexpr float SeeTheBoardSeconds = 0.25f;
+/// Trying again is the only choice for this long.
+constexpr float ExitDelay = 2;
+
+}  // namespace
+
+void FailureManager::FailureEffect() {
+    if (CompletedManager::Instance()->GetIsCompleted() || _isFailureEffectStarted) return;
+    if (RemoteManager::Instance()->instantModeEnabled) return InstantMode();
+    _isFailureEffectStarted = true;
+    // A level that has run out of space must not be skipped to a win.
+    CompletedManager::Instance()->CloseTapToSkip();
+    LevelManager::Instance()->SendLevelFailedEvent("out_of_slots");
+    PopUpCloseControl();
+    SlotManager::Instance()->FailureEffect(false);
+    // TODO(boosters): BoosterManager's SetBoostersBtnInteractable(false, -1), then its DeactivateBooster(false).
+}
+
+void FailureManager::InstantMode() {
+    Scenes::Load(GameManager::HomeSceneBuildIndex);
+}
+
+void FailureManager::Open() {
+    // TODO(ads): FailInterstitialController::RegisterFail().
+    tryAgainButton->interactable = true;
+    // TODO(events): _isCWActive is ConsecutiveWinManager's ShouldShowSystem; then buttonQuestFailView's InitUI().
+    _isFailedLevel = true;
+    headerTxt->SetText(fmt::format("Level {}", PlayerData::Level.Get() + 1));
+    DifficultyControl();
+    PopUpCloseControl();
+    LevelManager::Instance()->SetZeroConsecutiveWinCount();
+
+    tween::Kill(canvasGroup);
+    canvasGroup->interactable = true;
+    canvasGroup->node.SetActive(true);
+    PopUpManager::Instance()->OpenBlackScreenWithAlphaValue(DimAlpha);
+    blackScreen->node.SetActive(true);
+    tween::Fade(blackScreen, DimAlpha, 0.25f).Eased(Ease::Linear);
+    HapticManager::Instance()->PlaySoft();
+    tween::Fade(canvasGroup, 1, FadeSeconds).Eased(Ease::Linear);
+    tween::Scale(heartIcon, 1, 1).Eased(Ease::InOutBack);
+    PlacePanel();
+    BouncePanel().OnComplete([this] { ShowHoldToSee(); });
+    // TODO(events): show consecutiveWinFailUIController, and buttonQuestFailView's Open().
+}
+
+void FailureManager::PlacePanel() {
+    // TODO(events): 300 higher when ButtonQuestManager's ShouldShowSystem holds.
+    _panelY = _isCWActive ? ActiveCWPanelY : PassiveCWPanelY;
+    if (_isCWActive) panelImage->SetAnchoredPosition({0, _panelY});
+}
+
+Tween FailureManager::BouncePanel() {
+    constexpr float Reach = 25;
+    return tween::Sequence(panelImage)
+        .Append(tween::AnchoredY(panelImage, _panelY + Reach, 0.1f).Eased(Ease::Linear))
+        .Append(tween::AnchoredY(panelImage, _panelY - Reach, 0.1f).Eased(Ease::Linear));
+}
+
+void FailureManager::ShowHoldToSee() {
+    const float y = _isCWActive ? ActiveCWHoldToSeeTxtY : PassiveCWHoldToSeeTxtY;
+    holdToSeeTxt->node.Get<ui::RectTransform>()->SetAnchoredPosition({0, y});
+    tween::Fade(holdToSeeTxt, 1, 0.25f).Eased(Ease::InOutSine);
+    CallAfter(ExitDelay, &FailureManager::OpenExtBtn);
+}
+
+void FailureManager::OpenExtBtn() {
+    tween::Scale(extBtn, 1, 0.25f).Eased(Ease::InOutSine);
+}
+
+void FailureManager::OnDown() {
+    if (!canvasGroup->interactable) return;
+    FadeScreen(false);
+    PopUpManager::Instance()->CloseBlackScreenWithDuration(SeeTheBoardSeconds);
+}
+
+void FailureManager::OnUp() {
+    if (!canvasGroup->interactable) return;
+    FadeScreen(true);
+    PopUpManager::Instance()->OpenBlackScreenWithAlphaValue(DimAlpha);
+}
+
+void FailureManager::FadeScreen(bool isShown) {
+    _seeTheBoardTween.Kill();
+    _seeTheBoardTween2.Kill();
+    _seeTheBoardTween = tween::Fade(canvasGroup, isShown ? 1 : 0, SeeTheBoardSeconds).Eased(Ease::InOutSine);
+    _seeTheBoardTween2 = tween::Fade(blackScreen, isShown ? DimAlpha : 0, SeeTheBoardSeconds).Eased(Ease::InOutSine);
+    // TODO(events): _seeTheBoardTween3 fades the canvas group of buttonQuestFailView likewise.
+}
+
+void FailureManager::TryAgain() {
+    const bool mayRetry = PlayerData::CurrentLifeCount.Get() >= 1 || UnlimitedLifeTimer::IsActive();
+    GameManager::RetryRequested = mayRetry;
+    tryAgainButton->interactable = false;
+    Close();
+    if (!mayRetry && PopUpManager::ShowRefillOnRetryAndFail()) {
+        return PopUpManager::Instance()->OpenOutOfLivesPopUp("Out Of Lives", true, true);
+    }
+    Leave();
+}
+
+void FailureManager::ExtPressed() {
+    GameManager::GoHomeRequested = true;
+    GameManager::SessionStarted = false;
+    Close();
+    Leave();
+}
+
+void FailureManager::Close() {
+    canvasGroup->interactable = false;
+    AudioManager::Instance()->ResumeBgMusicAfterRevive();
+    PopUpManager::Instance()->CloseBlackScreen();
+    HapticManager::Instance()->PlaySoft();
+    tween::Fade(blackScreen, 0, FadeSeconds).Eased(Ease::InOutSine);
+    tween::Fade(canvasGroup, 0, FadeSeconds).Eased(Ease::Linear).OnComplete([this] {
+        canvasGroup->node.SetActive(false);
+        blackScreen->node.SetActive(false);
+    });
+    BouncePanel();
+    // TODO(events): hide consecutiveWinFailUIController, and buttonQuestFailView's Close().
+}
+
+void FailureManager::Leave() {
+    // TODO(ads): FailInterstitialController::TryShowOnFailScreenClosed().
+    CallAfter(FadeSeconds, &FailureManager::GoHomeOrTryAgain);
+}
+
+void FailureManager::GoHomeOrTryAgain() {
+    // TODO(menus): UserInterface's NextLevel(), and 0.18 s later MainMenu's InGameLoadingFakeOpen(), in place of this.
+    CallAfter(0.5f, [] { LevelManager::Instance()->NextLevel(); });
+}
+
+}  // namespace vintral
