@@ -1,0 +1,23 @@
+#include "game/levels/Install.h"
+
+#include "game/kit/Layers.h"
+#include "game/levels/lives/LifeTimerController.h"
+#include "game/levels/lives/UnlimitedLifeManager.h"
+#include "game/levels/order/LevelManager.h"
+#include "game/levels/outcome/CompletedManager.h"
+#include "game/levels/outcome/FailureManager.h"
+
+namespace vintral {
+
+void InstallLevels(Node& root) {
+    LevelManager::Build(root);
+    root.AddChild("LifeTimerController").Add<LifeTimerController>();
+    root.AddChild("UnlimitedLifeManager").Add<UnlimitedLifeManager>();
+
+    // Both open the shared black screen, so they stand in front of it, and behind every popup.
+    Node& popups = kit::LayerRoot(kit::Layer::Popups);
+    CompletedManager::Build(popups)->node.SetAsFirstSibling();
+    FailureManager::Build(popups)->node.SetAsFirstSibling();
+}
+
+}  // namespace vintral
