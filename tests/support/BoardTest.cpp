@@ -5,6 +5,8 @@
 #include "game/board/grid/GridManager.h"
 #include "game/foundation/config/InstallConfiguration.h"
 #include "game/foundation/sound/InstallSound.h"
+#include "game/levels/Install.h"
+#include "game/popups/InstallPopups.h"
 
 using namespace vintral;
 
@@ -18,7 +20,9 @@ void BoardTest::ResetBoard() {
         InstallConfiguration(root);
         InstallSound(root);
         InstallBoard(root);
-        builder = root.AddChild("LevelEditor").Add<LevelEditor>();
+        InstallPopups(root);
+        InstallLevels(root);
+        builder = root.GetInChildren<LevelEditor>();
     });
     Scenes::Load(0);
     Step(2);

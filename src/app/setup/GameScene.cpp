@@ -3,10 +3,10 @@
 #include "game/board/Install.h"
 #include "game/economy/InstallEconomy.h"
 #include "game/foundation/config/InstallConfiguration.h"
-#include "game/foundation/save/PlayerData.h"
 #include "game/foundation/sound/InstallSound.h"
 #include "game/foundation/startup/InstallStartup.h"
-#include "game/levels/format/LevelEditor.h"
+#include "game/levels/Install.h"
+#include "game/levels/order/LevelManager.h"
 #include "game/menus/effects/InstallEffects.h"
 #include "game/popups/InstallPopups.h"
 
@@ -20,11 +20,9 @@ void BuildGameScene(engine::Node& root) {
     InstallEconomy(root);
     InstallStartup(root);
     InstallBoard(root);
-    // TODO(levels): the level manager, with the builder as its child, in place of this.
-    LevelEditor& builder = root.AddChild("LevelEditor").Add<LevelEditor>();
-    builder.CallAfter(0.2f, [&builder] {
-        builder.Generate(LevelFile::Shipped(std::min(PlayerData::Level.Get() + 1, LevelFile::ShippedCount())));
-    });
+    InstallLevels(root);
+    // TODO(menus): the main menu starts the level, in place of this.
+    LevelManager::Instance()->CallAfter(0.2f, &LevelManager::SetTamselLevel);
 }
 
 }  // namespace vintral

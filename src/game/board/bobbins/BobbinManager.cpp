@@ -5,6 +5,7 @@
 #include "game/foundation/config/RemoteManager.h"
 #include "game/foundation/config/WinTimeScaleRemoteConfig.h"
 #include "game/foundation/sound/HapticManager.h"
+#include "game/levels/outcome/CompletedManager.h"
 #include "game/mechanics/LevelMechanicManager.h"
 
 namespace vintral {
@@ -129,7 +130,7 @@ void BobbinManager::ZipperBagBobbinControl() {
 void BobbinManager::WinTimeScaleModeControl() {
     const auto& config = RemoteManager::Instance()->Record<WinTimeScaleRemoteConfig>();
     if (config.timeScaleValue > 1) IncreaseTimeScale(config.timeScaleValue);
-    // TODO(levels): if (config.tapToSkipEnabled) CompletedManager::Instance()->OpenTapToSkip();
+    if (config.tapToSkipEnabled) CompletedManager::Instance()->OpenTapToSkip();
 }
 
 void BobbinManager::IncreaseTimeScale(float targetTimeScaleValue) {

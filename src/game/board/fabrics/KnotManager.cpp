@@ -14,6 +14,7 @@
 #include "game/foundation/config/LocalRemoteManager.h"
 #include "game/foundation/config/RemoteManager.h"
 #include "game/levels/format/LevelContext.h"
+#include "game/levels/outcome/CompletedManager.h"
 #include "game/mechanics/LevelMechanicManager.h"
 
 namespace vintral {
@@ -76,7 +77,7 @@ void KnotManager::AddKnotHandler(Ref<KnotHandler> handler) {
 
 void KnotManager::RemoveKnotHandler(Ref<KnotHandler> handler) {
     Remove(_knotHandlers, handler);
-    // TODO(levels): if (_knotHandlers.empty()) CompletedManager::Instance()->Open(1.0f).
+    if (_knotHandlers.empty()) CompletedManager::Instance()->Open(1);
 }
 
 const FabricList& KnotManager::GetKnotHandlers() {

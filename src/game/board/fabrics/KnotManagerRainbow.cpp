@@ -13,8 +13,7 @@ namespace vintral {
 namespace {
 
 std::optional<RainbowFabricDifficultyConfig> RulesForThisLevel(const RainbowFabricRemoteConfig& config) {
-    const int difficultyId = 0;  // TODO(levels): LevelManager::Instance()->currentDifficultyId.
-    return config.GetDifficultyConfig(difficultyId);
+    return config.GetDifficultyConfig(CurrentDifficultyId());
 }
 
 /// How many blocks this try gets, of `total` places.

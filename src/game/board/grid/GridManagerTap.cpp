@@ -12,6 +12,7 @@
 #include "game/foundation/LevelStats.h"
 #include "game/foundation/sound/AudioManager.h"
 #include "game/foundation/sound/HapticManager.h"
+#include "game/levels/order/LevelManager.h"
 #include "game/mechanics/LevelMechanicManager.h"
 #include "game/mechanics/markers/Lastic.h"
 
@@ -67,7 +68,7 @@ void GridManager::OnGridTapped(Ref<GridCell> tappedGridCell, bool useHapticFeedb
     const bool hasReleasedChains = cell.ReleaseBlockChains();
     RefillFreedCell(tap);
     if (tap.isStuck) StuckModeControl(cell, tap.isOnlyOneSlot);
-    // TODO(levels): LevelManager::Instance()->isInGameFirstTapState = true.
+    LevelManager::Instance()->isInGameFirstTapState = true;
 
     if (hasReleasedChains) {
         CallAfter(BlockChainReleaseSeconds, &GridManager::ControlForSlinkyStuckControlInvoke);

@@ -17,6 +17,7 @@
 #include "game/foundation/save/PlayerData.h"
 #include "game/foundation/sound/AudioManager.h"
 #include "game/foundation/sound/HapticManager.h"
+#include "game/levels/order/LevelManager.h"
 #include "game/mechanics/LevelMechanicManager.h"
 #include "services/publisher/Olvend.h"
 
@@ -29,8 +30,7 @@ constexpr float LockSeconds = 1;
 
 void SendScissorsUsedEvent() {
     const int level = PlayerData::Level.Get() + 1;
-    // TODO(levels): loop = the LevelManager's loop level count.
-    const int loop = 0;
+    const int loop = LevelManager::Instance()->GetInLoopLevelCount();
     const auto [questStep, questMultiplier] = AnalyticsManager::GetButtonQuestEventParameters();
     Params parameters;
     parameters.Set("source", "scissors")

@@ -7,6 +7,7 @@
 #include "game/board/slots/Slot.h"
 #include "game/board/slots/SlotManager.h"
 #include "game/foundation/sound/AudioManager.h"
+#include "game/levels/outcome/FailureManager.h"
 #include "game/mechanics/LevelMechanicManager.h"
 #include "game/popups/framework/PopUpManager.h"
 
@@ -174,7 +175,7 @@ void SlotManager::IceFailureControlInvokeAgain() {
 }
 
 void SlotManager::IceFailureTime() {
-    // TODO(levels): if (FailureManager::Instance()->GetIsFailureEffectStarted()) return;
+    if (FailureManager::Instance()->GetIsFailureEffectStarted()) return;
     if (BobbinManager::Instance()->GetIceBobbinCount() > 0 && !IsAnyFabricMoving()) return StartFailure();
     _iceFailureControl = false;
     _isIceFailure = false;
@@ -187,8 +188,7 @@ void SlotManager::IceFailureControlForReviveTime() {
 // The failure itself.
 
 void SlotManager::StartFailure() {
-    // TODO(levels): FailureManager::Instance()->FailureEffect() in place of the next line.
-    if (!_isFailureEffectStarted) FailureEffect(false);
+    FailureManager::Instance()->FailureEffect();
 }
 
 void SlotManager::FailureEffect(bool isOpenFailedPopUp) {
@@ -213,7 +213,7 @@ Routine SlotManager::FailureRoutine(bool isOpenFailedPopUp) {
 
     if (isOpenFailedPopUp) {
         AudioManager::Instance()->PlaySound(SoundName::Fail);
-        // TODO(levels): FailureManager::Instance()->Open();
+        FailureManager::Instance()->Open();
     } else {
         PopUpManager::Instance()->OpenOutOfSpacePopUp();
     }

@@ -1,6 +1,7 @@
 #include "game/economy/currencies/ForwardingCurrencies.h"
 
 #include "game/foundation/save/PlayerData.h"
+#include "game/levels/lives/UnlimitedLifeManager.h"
 
 namespace vintral {
 
@@ -22,8 +23,8 @@ int NoAdsCurrency::Value() const {
     return PlayerData::NoAdsState.Get();
 }
 
-void UnlimitedLifeCurrency::Add(int /*amount*/, const std::string& /*source*/, bool /*notifyListeners*/) {
-    // TODO(levels): UnlimitedLifeManager::StartUnlimitedLives(amount), when there is one.
+void UnlimitedLifeCurrency::Add(int amount, const std::string& /*source*/, bool /*notifyListeners*/) {
+    UnlimitedLifeManager::StartUnlimitedLives(amount);
 }
 
 void DoubleRewardCurrency::Add(int /*amount*/, const std::string& /*source*/, bool /*notifyListeners*/) {

@@ -3,6 +3,7 @@
 #include "game/Game.h"
 #include "game/board/fabrics/KnotManager.h"
 #include "game/foundation/save/PlayerData.h"
+#include "game/levels/order/LevelManager.h"
 #include "services/publisher/BrevandEventUtils.h"
 #include "services/publisher/Olvend.h"
 
@@ -13,8 +14,13 @@ using OlvendSDK::Olvend;
 namespace {
 
 int LoopLevelCount() {
-    // TODO(levels): LevelManager's loop level count.
-    return 0;
+    const Ref<LevelManager> levels = LevelManager::Instance();
+    return levels ? levels->GetInLoopLevelCount() : 0;
+}
+
+int KeepPlayingCount() {
+    const Ref<LevelManager> levels = LevelManager::Instance();
+    return levels ? levels->activeKeepPlayingCount : 0;
 }
 
 int RainbowYarnWinCount() {
@@ -85,10 +91,9 @@ void AnalyticsManager::LevelFailed(int level, int originalLevelId, float time, i
 }
 
 void AnalyticsManager::TryResult(int level, double originalId, std::string_view isCompletedLevel) {
-    // TODO(levels): "keep_playing_count" is LevelManager's count of revives in this level.
     // TODO(boosters): the three booster counts are BoosterManager's uses in this level.
     Params parameters = Params::New()
-                            .Set("keep_playing_count", 0)
+                            .Set("keep_playing_count", KeepPlayingCount())
                             .Set("scissors_count", 0)
                             .Set("bobbinsUp_count", 0)
                             .Set("shuffle_count", 0)

@@ -8,14 +8,6 @@
 #include "game/levels/format/LevelContext.h"
 
 namespace vintral {
-namespace {
-
-int CurrentDifficultyId() {
-    // TODO(levels): return LevelManager::Instance()->currentDifficultyId.
-    return 0;
-}
-
-}  // namespace
 
 void MaterialManager::InitColorModes() {
     if (*ColorModesIndexesCount > 0) return;

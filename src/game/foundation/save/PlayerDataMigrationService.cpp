@@ -4,6 +4,7 @@
 #include "game/Game.h"
 #include "game/foundation/analytics/AnalyticsManager.h"
 #include "game/foundation/save/PlayerData.h"
+#include "game/levels/lives/LifeTimerController.h"
 
 namespace vintral::PlayerDataMigrationService {
 namespace {
@@ -19,8 +20,7 @@ void MigrateTo(std::string_view version, std::string_view eventName, void (*migr
 }
 
 void RefillLivesAndStopTimer() {
-    // TODO(levels): use LifeTimerController::MaxLifeCount() here.
-    PlayerData::CurrentLifeCount.Set(PlayerData::IsBattlepassPremiumActive.Get() ? 8 : 5);
+    PlayerData::CurrentLifeCount.Set(LifeTimerController::MaxLifeCount());
     PlayerData::NewLifeTimerStartTime.Set(0);
     PlayerData::IsTimerActive.Set(0);
 }

@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Control.h"
 #include "game/foundation/save/PlayerData.h"
+#include "game/levels/order/LevelManager.h"
 
 namespace vintral {
 namespace {
@@ -169,8 +170,8 @@ void AudioManager::ResumeBgMusicAfterRevive() {
 }
 
 int AudioManager::LevelDifficulty() const {
-    // TODO(levels): answer LevelManager's current difficulty when there is a LevelManager.
-    return currentDifficultyId;
+    const Ref<LevelManager> levels = LevelManager::Instance();
+    return levels ? levels->currentDifficultyId : currentDifficultyId;
 }
 
 void AudioManager::StartFade(Routine fade) {

@@ -1,6 +1,7 @@
 #include "game/levels/format/LevelContext.h"
 
 #include "game/foundation/config/LaunchMode.h"
+#include "game/levels/order/LevelManager.h"
 
 namespace vintral {
 
@@ -9,8 +10,13 @@ bool IsLevelTestMode() {
 }
 
 LevelRemoteData CurrentLevelOverride() {
-    // TODO(levels): return LevelManager::Instance()->LevelConfigControl().
-    return {};
+    const Ref<LevelManager> levels = LevelManager::Instance();
+    return levels ? levels->LevelConfigControl() : LevelRemoteData();
+}
+
+int CurrentDifficultyId() {
+    const Ref<LevelManager> levels = LevelManager::Instance();
+    return levels ? levels->currentDifficultyId : 0;
 }
 
 }  // namespace vintral

@@ -12,4 +12,7 @@ bool IsLevelTestMode();
 /// The remote override of the level in play; the default one when it has none.
 LevelRemoteData CurrentLevelOverride();
 
+/// 0 normal, 1 hard, 2 very hard, 3 extreme.
+int CurrentDifficultyId();
+
 }  // namespace vintral

@@ -1,7 +1,6 @@
 #include "game/levels/format/LevelEditor.h"
 
 #include "engine/json/Json.h"
-#include "game/board/Install.h"
 #include "game/board/fabrics/KnotHandlerData.h"
 #include "game/board/fabrics/KnotManager.h"
 #include "game/board/grid/GridManager.h"
@@ -16,6 +15,7 @@
 #include "game/levels/format/LevelController.h"
 #include "game/levels/format/LevelJsonData.h"
 #include "game/levels/format/LevelKinds.h"
+#include "game/levels/order/LevelManager.h"
 
 namespace vintral {
 namespace {
@@ -83,8 +83,7 @@ Ref<LevelController> LevelEditor::Generate(const LevelFile& levelJSON) {
     LevelController& controller = root.Add<LevelController>();
     controller.level_id = level.level_id;
     controller.export_name = root.name;
-    // TODO(levels): LevelManager::Instance()->SetCurrentJsonId(level.level_id), in place of the next line.
-    PlayerData::UserJsonId.Set(level.level_id);
+    LevelManager::Instance()->SetCurrentJsonId(level.level_id);
     Generate(level, root);
     // TODO(menus): when there is a UserInterface, its jsonIdText shows "JSON: " followed by level.level_id.
     return controller;
@@ -96,8 +95,7 @@ void LevelEditor::Generate(const LevelJsonData& level, Node& root) {
         object->oId = record->oId;
         object->Apply(*record);
     }
-    // TODO(levels): LevelManager::Instance()->CameraControl(), in place of the next line.
-    PlaceDefaultCamera();
+    LevelManager::Instance()->CameraControl();
     GridManager::Instance()->SortListAndInitGridCells();
     CallAfter(InitDelay, &LevelEditor::LevelInitControl);
     CallAfter(RevealDelay, &LevelEditor::ShowLevel);
@@ -126,6 +124,8 @@ void LevelEditor::ShowLevel() {
 void LevelEditor::ShowLevelInvoke() {
     // TODO(menus): UserInterface::Instance()->ShowLevel() when there is one, in place of the next two lines.
     TouchManager::Instance()->SetShouldUpdateWork(true);
+    // TODO(menus): the loading cover does this.
+    LevelManager::Instance()->SendLevelStartedEvent();
     SlotManager::Instance()->LockSlotEffectControl();
 }
 

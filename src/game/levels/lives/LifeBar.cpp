@@ -58,7 +58,7 @@ void LifeBar::Close() {
     _slide = tween::AnchoredY(rectTransform, HiddenY, 0.25f).Eased(Ease::InOutBack);
 }
 
-void LifeBar::Tapped() const {
+void LifeBar::Tapped() {
     if (PlayerData::CurrentLifeCount.Get() < RefillLimit && PlayerData::ActiveUnlimited.Get() == 0) {
         return PopUpManager::Instance()->OpenOutOfLivesPopUp("Life Refill", false, false);
     }

@@ -13,7 +13,7 @@ public:
 
     void Open();
     void Close();
-    void Tapped() const;
+    void Tapped();
     void Init();
 
     /// Set before the bar is first active.

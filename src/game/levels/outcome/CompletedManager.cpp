@@ -56,8 +56,7 @@ void CompletedManager::InstantMode() {
 void CompletedManager::HideRwButton() {
     _rwIsActive = false;
     rwBtn->node.SetActive(false);
-    ui::RectTransform& button = *continueButton->node.Get<ui::RectTransform>();
-    button.SetAnchoredPosition({button.AnchoredPosition().x, LoneButtonY});
+    continueButton->node.Get<ui::RectTransform>()->SetAnchoredY(LoneButtonY);
 }
 
 void CompletedManager::PayForWin() {

@@ -50,6 +50,7 @@ public:
     void ApplyEventsDependentLayout(bool isQuestShown, bool isRaceShown);
 
 private:
+    void BuildColumn(Node& parent);
     void BuildPrize(Node& parent);
     void BuildButtons(Node& parent);
     void BuildTapToSkip(Node& parent);

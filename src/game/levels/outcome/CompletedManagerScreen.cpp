@@ -38,12 +38,10 @@ void CompletedManager::ApplyEventsDependentLayout(bool isQuestShown, bool isRace
 }
 
 void CompletedManager::ApplyEventsDependentLayout(VerticalLayoutYPositionsAndProperties layout) {
-    ui::RectTransform& column = *verticalLayoutGroupRectTransform;
-    ui::RectTransform& inside = *insideCanvasGroupRectTransform;
-    column.SetAnchoredPosition({column.AnchoredPosition().x, layout.verticalLayoutYPosition});
-    inside.SetSizeDelta({inside.SizeDelta().x, layout.insideVerticalLayoutHeight});
-    prize->node.SetLocalScale(layout.insideVerticalLayoutHeight / prize->SizeDelta().y);
-    ui::RebuildLayout(column.node);
+    verticalLayoutGroupRectTransform->SetAnchoredY(layout.verticalLayoutYPosition);
+    insideCanvasGroupRectTransform->SetHeight(layout.insideVerticalLayoutHeight);
+    prize->node.SetLocalScale(layout.insideVerticalLayoutHeight / prize->Height());
+    ui::RebuildLayout(verticalLayoutGroupRectTransform->node);
 }
 
 Routine CompletedManager::ShowWin(float duration) {
@@ -137,7 +135,7 @@ void CompletedManager::OnRwAnswered(bool isRewarded) {
     }
     AddCoin(earningValue);
     coinSpawnerRectTransform->node.SetParent(rwBtn->node, false);
-    coinSpawnerRectTransform->SetAnchoredPosition({185, 84});
+    coinSpawnerRectTransform->SetAnchored({185, 84});
     AnalyticsManager::Event("x2_claim", currentLevelNumber);
     earningValue *= 2;
     PlayerData::EarningCoinValue.Set(earningValue);

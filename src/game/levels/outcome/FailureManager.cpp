@@ -28,8 +28,6 @@ void FailureManager::FailureEffect() {
     if (CompletedManager::Instance()->GetIsCompleted() || _isFailureEffectStarted) return;
     if (RemoteManager::Instance()->instantModeEnabled) return InstantMode();
     _isFailureEffectStarted = true;
-    // A level that has run out of space must not be skipped to a win.
-    CompletedManager::Instance()->CloseTapToSkip();
     LevelManager::Instance()->SendLevelFailedEvent("out_of_slots");
     PopUpCloseControl();
     SlotManager::Instance()->FailureEffect(false);
@@ -67,7 +65,7 @@ void FailureManager::Open() {
 void FailureManager::PlacePanel() {
     // TODO(events): 300 higher when ButtonQuestManager's ShouldShowSystem holds.
     _panelY = _isCWActive ? ActiveCWPanelY : PassiveCWPanelY;
-    if (_isCWActive) panelImage->SetAnchoredPosition({0, _panelY});
+    if (_isCWActive) panelImage->SetAnchored({0, _panelY});
 }
 
 Tween FailureManager::BouncePanel() {
@@ -79,7 +77,7 @@ Tween FailureManager::BouncePanel() {
 
 void FailureManager::ShowHoldToSee() {
     const float y = _isCWActive ? ActiveCWHoldToSeeTxtY : PassiveCWHoldToSeeTxtY;
-    holdToSeeTxt->node.Get<ui::RectTransform>()->SetAnchoredPosition({0, y});
+    holdToSeeTxt->node.Get<ui::RectTransform>()->SetAnchored({0, y});
     tween::Fade(holdToSeeTxt, 1, 0.25f).Eased(Ease::InOutSine);
     CallAfter(ExitDelay, &FailureManager::OpenExtBtn);
 }

@@ -4,6 +4,7 @@
 #include "game/board/fabrics/KnotManager.h"
 #include "game/board/slots/Slot.h"
 #include "game/board/slots/SlotManager.h"
+#include "game/levels/outcome/FailureManager.h"
 #include "game/mechanics/LevelMechanicManager.h"
 
 namespace vintral {
@@ -46,11 +47,10 @@ void LevelMechanicManager::CancelFailureControlForCompassParentInvoke() {
 }
 
 void LevelMechanicManager::FailureControlForCompassParentInvoke() {
-    SlotManager& row = *SlotManager::Instance();
-    // TODO(levels): FailureManager's GetIsFailureEffectStarted() and FailureEffect() in place of the row's.
-    if (row.GetIsFailureEffectStarted() || !AreCompassesStuck()) return;
-    row.SetIsCompassFailure(true);
-    row.FailureEffect(false);
+    FailureManager& failure = *FailureManager::Instance();
+    if (failure.GetIsFailureEffectStarted() || !AreCompassesStuck()) return;
+    SlotManager::Instance()->SetIsCompassFailure(true);
+    failure.FailureEffect();
 }
 
 void LevelMechanicManager::FailureControlForCompassParentForReviveTime() {

@@ -1,0 +1,53 @@
+// Playing a level through from its recorded solution.
+
+#include "engine/core/Parse.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Strings.h"
+#include "game/levels/order/LevelManager.h"
+#include "game/levels/outcome/CompletedManager.h"
+#include "game/popups/framework/PopUpManager.h"
+#include "playtest/Command.h"
+#include "playtest/Sight.h"
+#include "playtest/board/BoardView.h"
+
+using namespace engine;
+using namespace vintral;
+
+namespace playtest {
+namespace {
+
+/// A level's intro popups open a moment after its reveal, and one after another.
+constexpr double QuietSeconds = 1;
+
+/// By their exit buttons, since a booster's Claim button would use the booster.
+void LeaveIntroPopups(Playtest& play) {
+    const auto findExit = [] { return FindPressable("exitButton"); };
+    for (;;) {
+        play.Until("the board", [&] { return BoardTakesTaps() || findExit(); });
+        if (!play.TryUntil([&] { return !BoardTakesTaps() || findExit(); }, QuietSeconds)) return;
+        play.Wait(QuietSeconds / 2);
+        if (const std::optional<Pressable> exit = findExit()) play.Tap(exit->pixel);
+    }
+}
+
+std::filesystem::path ShippedSolution() {
+    const std::string name = fmt::format("{}.txt", LevelManager::Instance()->GetCurrentJsonId());
+    return (Paths::Asset("..") / "tests/solutions" / name).lexically_normal();
+}
+
+const Command solve("solve", [](Playtest& play, Args& args) {
+    LeaveIntroPopups(play);
+    const std::filesystem::path file = args.AtEnd() ? ShippedSolution() : play.Resolve(args.Word());
+    const std::optional<std::string> solution = Paths::ReadFile(file);
+    if (!solution) Fail("cannot read {}", file.string());
+
+    // A scene that has been loaded anew meanwhile, as in instant mode, has another manager.
+    const Ref<CompletedManager> outcome = CompletedManager::Instance();
+    std::string script;
+    for (const std::string& line : Split(*solution, '\n')) script += (ParseInt(line) ? "play " : "") + line + "\n";
+    play.RunScript(file, script);
+    play.Until("the level to be won", [&] { return !outcome || outcome->GetIsCompleted(); });
+});
+
+}  // namespace
+}  // namespace playtest
