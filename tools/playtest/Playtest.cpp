@@ -9,6 +9,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
 #include "playtest/Command.h"
+#include "services/appstore/LocalAppStore.h"
 
 using namespace engine;
 
@@ -32,6 +33,7 @@ int StepsIn(double seconds) {
 Playtest::Playtest(AppSettings settings) : settings(std::move(settings)) {
     Calendar::PinDevice(DefaultDate);
     Calendar::PinServer(DefaultDate);
+    OnEachStart([] { appstore::LocalAppStore::automaticAnswer = appstore::LocalAppStore::Answer::Confirm; });
     Log::Redirect([this](Log::Level level, std::string_view text) { HearLog(level, text); });
 }
 

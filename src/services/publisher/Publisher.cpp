@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
+#include "services/publisher/BrevandAds.h"
 #include "services/publisher/OlvendCore.h"
 #include "services/publisher/OlvendLog.h"
 #include "services/publisher/OlvendStudioLogoHelper.h"
@@ -21,7 +22,10 @@ public:
         : _logoSeconds(settings.logoSeconds), _isGameReady(settings.isGameReady) {}
 
 private:
-    void OnStart() override { StartRoutine(Run()); }
+    void OnStart() override {
+        BrevandAdsLoad::FirstSceneLoading();
+        StartRoutine(Run());
+    }
 
     Routine Run() {
         co_await RealSeconds(_logoSeconds);

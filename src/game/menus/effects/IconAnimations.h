@@ -7,6 +7,9 @@ namespace vintral {
 
 /// An icon's idle loop. Disable it to show the icon still.
 class IAnimateIcon : public Component {
+public:
+    static constexpr bool Copyable = true;
+
 protected:
     void OnEnable() override { StartRoutine(Animate()); }
     void OnDisable() override { StopAllRoutines(); }

@@ -31,6 +31,10 @@ void PopUpBase::Wire(const kit::Widget& dim, const kit::Widget& panel) {
 void PopUpBase::Open() {
     _isOpen = true;
     PopUpManager::Instance()->IncreaseActiveOpenPopUpCount();
+    Appear();
+}
+
+void PopUpBase::Appear() {
     // Whichever opened last is the one that the player is dealing with.
     node.SetAsLastSibling();
     FadeIn();
@@ -45,17 +49,22 @@ void PopUpBase::Close() {
     PopUpManager::Instance()->DecreaseActiveOpenPopUpCount();
     PopUpManager::Instance()->CloseBlackScreen();
     HapticManager::Instance()->PlaySoft();
+    Disappear(FadeSeconds);
+}
+
+void PopUpBase::Disappear(float seconds, Action onGone) {
     _dimFade.Kill();
-    _dimFade = tween::Fade(blackScreen, 0, FadeSeconds).Eased(Ease::Linear);
-    FadeOut().OnComplete([this] {
+    _dimFade = tween::Fade(blackScreen, 0, seconds).Eased(Ease::Linear);
+    FadeOut(seconds).OnComplete([this, onGone] {
         node.SetActive(false);
         blackScreen->node.SetActive(false);
+        if (onGone) onGone();
     });
 }
 
 void PopUpBase::CloseWithoutSetTouchHandler() {
     HapticManager::Instance()->PlaySoft();
-    FadeOut();
+    FadeOut(FadeSeconds);
 }
 
 void PopUpBase::FakeOpenForLagManager() {
@@ -63,7 +72,7 @@ void PopUpBase::FakeOpenForLagManager() {
 }
 
 void PopUpBase::FakeCloseForLagManager() {
-    FadeOut();
+    FadeOut(FadeSeconds);
 }
 
 void PopUpBase::FadeIn() {
@@ -75,9 +84,9 @@ void PopUpBase::FadeIn() {
     Bump();
 }
 
-Tween PopUpBase::FadeOut() {
+Tween PopUpBase::FadeOut(float seconds) {
     _fade.Kill();
-    _fade = tween::Fade(canvasGroup, 0, FadeSeconds).Eased(Ease::Linear).OnComplete([this] { node.SetActive(false); });
+    _fade = tween::Fade(canvasGroup, 0, seconds).Eased(Ease::Linear).OnComplete([this] { node.SetActive(false); });
     // Or a second tap on a fading button would pay twice.
     canvasGroup->interactable = false;
     Bump();

@@ -38,12 +38,15 @@ protected:
     /// For a layout: sets the three references above and leaves the popup hidden.
     void Wire(const kit::Popup& popup);
     void Wire(const kit::Widget& dim, const kit::Widget& panel);
+    /// The looks of opening and closing alone, dimming included.
+    void Appear();
+    void Disappear(float seconds, Action onGone = {});
 
     bool _isOpen = false;
 
 private:
     void FadeIn();
-    Tween FadeOut();
+    Tween FadeOut(float seconds);
     void Bump();
 
     Tween _fade;

@@ -48,7 +48,7 @@ Tween PopUpManager::FadeBlackScreenOut(float seconds) {
 
 void PopUpManager::CloseBlackScreen() {
     FadeBlackScreenOut(BlackScreenFadeSeconds).OnComplete([this] {
-        if (const auto touch = TouchManager::Instance(); touch && MayBoardTakeInput()) touch->SetShouldUpdateWork(true);
+        ReleaseBoardInput();
         blackScreen->node.SetActive(false);
     });
 }
@@ -60,6 +60,10 @@ void PopUpManager::CloseBlackScreenWithoutSetTouchHandler() {
 void PopUpManager::CloseBlackScreenWithDuration(float duration) {
     _blackScreenTween.Kill();
     FadeBlackScreenOut(duration);
+}
+
+void PopUpManager::ReleaseBoardInput() const {
+    if (const auto touch = TouchManager::Instance(); touch && MayBoardTakeInput()) touch->SetShouldUpdateWork(true);
 }
 
 bool PopUpManager::MayBoardTakeInput() const {

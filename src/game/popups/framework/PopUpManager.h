@@ -44,6 +44,8 @@ public:
     /// Leaves it in place, and the board's input as it is.
     void CloseBlackScreenWithDuration(float duration);
     void OpenWithBlackScreen(PopUpBase& popup);
+    /// Gives the board its input back, unless a popup, the shop, the main menu or the magic needle still holds it.
+    void ReleaseBoardInput() const;
 
     void IncreaseActiveOpenPopUpCount() { ++_activeOpenPopUpCount; }
     void DecreaseActiveOpenPopUpCount() { SetActiveOpenPopUpCount(_activeOpenPopUpCount - 1); }

@@ -1,0 +1,34 @@
+#include "game/economy/rewards/CoinSpawner.h"
+#include "game/economy/rewards/GridRewardUI.h"
+#include "game/economy/rewards/RewardItemView.h"
+#include "game/economy/rewards/SingleFlyInRewardUI.h"
+#include "game/kit/Kit.h"
+
+namespace vintral {
+
+void IRewardUI::BuildFrame() {
+    blackScreen = kit::Dim(node, 0);
+    kit::Ribbon(node, "", kit::Accent, {1000, 200}).At(0, 760).Scaled(0).Into(titleRoot, titleText);
+    rewardsGridContent = kit::Grid(node, 3, Vec2(RewardItemView::CellSize), {20, 40}).At(0, 20);
+    kit::Title(node, "", kit::ButtonSize).At(0, -780).Scaled(0).Into(tapRoot, tapText);
+    fullScreenButton = kit::TapArea(node, "fullScreenButton").OnClick(*this, &IRewardUI::OnTap);
+    overlayRoot = kit::Group(node, "overlayRoot");
+    // It is active for its first step, to register.
+    node.Add<ui::CanvasGroup>().blocksInput = false;
+}
+
+Ref<GridRewardUI> GridRewardUI::Build(Node& parent) {
+    return Assemble<GridRewardUI>(parent, "GridRewardUI", [](GridRewardUI& self, Node& root) {
+        self.BuildFrame();
+        kit::Label(root).Size({1000, 130}).At(0, 575).Scaled(0).Into(self.descriptionRoot, self.descriptionText);
+    });
+}
+
+Ref<SingleFlyInRewardUI> SingleFlyInRewardUI::Build(Node& parent) {
+    return Assemble<SingleFlyInRewardUI>(parent, "SingleFlyInRewardUI", [](SingleFlyInRewardUI& self, Node& root) {
+        self.BuildFrame();
+        self.coinSpawner = CoinSpawner::Build(root);
+    });
+}
+
+}  // namespace vintral

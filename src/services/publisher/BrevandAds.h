@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string_view>
+
+// The small pieces of the publisher's advert package.
+namespace OlvendSDK {
+
+namespace Version {
+inline constexpr std::string_view SDK_VERSION = "2026.09.2";
+}
+
+/// The formats, as impression records name them.
+namespace BVAdFormat {
+inline constexpr std::string_view Interstitial = "Fullscreen";
+inline constexpr std::string_view RewardedAd = "Rewarded Video";
+inline constexpr std::string_view Banner = "Banner";
+}  // namespace BVAdFormat
+
+namespace BrevandAdsLoad {
+/// Signs the package up with the SDK, to hear of revenue.
+void FirstSceneLoading();
+}  // namespace BrevandAdsLoad
+
+}  // namespace OlvendSDK
