@@ -14,6 +14,8 @@ class GridCell;
 /// A dial on a cell of its own that locks its neighbours, all but the one it points at. Every tap turns it clockwise.
 class CompassParent final : public Component {
 public:
+    static constexpr int SideCount = 4;
+
     /// Inactive.
     static Ref<CompassParent> Build(Node& parent);
 
@@ -43,7 +45,7 @@ private:
     /// Hides the marker that would lie beyond the top row.
     void HasHigherZ();
     /// Up, right, down, left: the order of the markers.
-    std::array<Ref<GridCell>, 4> Neighbours() const { return {upCell, rightCell, downCell, leftCell}; }
+    std::array<Ref<GridCell>, SideCount> Neighbours() const { return {upCell, rightCell, downCell, leftCell}; }
 
     Ref<Node> compassModel;
     Ref<Node> compassArrow;

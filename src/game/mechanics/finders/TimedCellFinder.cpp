@@ -22,6 +22,7 @@ void TimedCellFinder::AddBox(Vec2 cells, Vec3 center) {
 }
 
 void TimedCellFinder::SetOpen(bool isOpen) {
+    if (!isOpen) _isWindowRunning = false;
     boxCollider->SetEnabled(isOpen);
     node.SetActive(isOpen);
 }
@@ -34,12 +35,18 @@ void TimedCellFinder::OnStart() {
     StartRoutine(RunWindow());
 }
 
+/// An underground area hides its cells before their windows are over; those start again when it opens.
+void TimedCellFinder::OnEnable() {
+    if (_isWindowRunning) StartRoutine(RunWindow());
+}
+
 void TimedCellFinder::OnTriggerEnter(BoxCollider& other) {
     const Ref<GridCell> cell = CellOf(other);
     if (cell && Accepts(*cell)) Record(*cell);
 }
 
 Routine TimedCellFinder::RunWindow() {
+    _isWindowRunning = true;
     if (_window.wait > 0) co_await Seconds(_window.wait);
     boxCollider->SetEnabled(true);
     if (_window.length == Window::Endless) co_return;

@@ -43,10 +43,12 @@ protected:
     void OnStart() override;
 
 private:
+    void OnEnable() override;
     void OnTriggerEnter(BoxCollider& other) final;
     Routine RunWindow();
 
     Window _window;
+    bool _isWindowRunning = false;
 };
 
 }  // namespace vintral

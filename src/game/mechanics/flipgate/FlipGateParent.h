@@ -25,9 +25,14 @@ public:
     void OpenAllCells();
 
 private:
+    /// The hinge's angles. The lid stands upright half way between them.
+    static constexpr float OverLeft = 90;
+    static constexpr float OverRight = 270;
+
+    bool IsOverLeft() const { return Approximately(_pivotTargetX, OverLeft); }
     void PlaceOnEdge(const GridCell& cell);
     void FitModel(int xWidth, int yWidth);
-    void AddCell(std::vector<Ref<GridCell>>& side, Ref<GridCell> gridCell, bool startsClosed);
+    void AddCell(std::vector<Ref<GridCell>>& side, Ref<GridCell> gridCell, bool isCovered);
     /// Removes the gate when it has left the player nothing to tap.
     void DisableFlipGateParentControl();
 
