@@ -5,6 +5,7 @@
 #include "game/board/grid/GridCell.h"
 #include "game/board/grid/GridManager.h"
 #include "game/foundation/sound/HapticManager.h"
+#include "game/mechanics/conveyor/ConveyorController.h"
 
 namespace vintral {
 namespace {
@@ -15,11 +16,6 @@ bool HasBlocker(const GridCell& cell) {
 
 bool IsUnderCompass(const GridCell& cell) {
     return cell.GetCompassCount() > 0;
-}
-
-void RecheckGrid() {
-    GridManager::Instance()->SetAllAvailableFalse();
-    GridManager::Instance()->IsPathAvailableToAnyTargetControl();
 }
 
 void RecheckZipperBag([[maybe_unused]] Ref<GridCell> cell) {
@@ -40,9 +36,8 @@ void BobbinMovement::StepOnto(Ref<GridCell> gridCell, Ref<BobbinParent> bobbinPa
 }
 
 void BobbinMovement::JumpToNewCellForConveyor(Ref<GridCell> gridCell, Ref<BobbinParent> bobbinParent,
-                                              Ref<GridCell> currentCell,
-                                              [[maybe_unused]] Ref<ConveyorController> conveyorController) {
-    // TODO(mechanics): conveyorController->SetIsMoving(true);
+                                              Ref<GridCell> currentCell, Ref<ConveyorController> conveyorController) {
+    conveyorController->SetIsMoving(true);
     gridCell->SetConveyorBobbinParent(bobbinParent);
     StepOnto(gridCell, bobbinParent);
     CarryLock(gridCell, currentCell);
@@ -50,12 +45,13 @@ void BobbinMovement::JumpToNewCellForConveyor(Ref<GridCell> gridCell, Ref<Bobbin
 
     tween::LocalMove(node, spool::OnCell, 0.25f).Eased(Ease::InOutSine).OnComplete([=, this] {
         bobbinParent->GetBobbinModel()->SetColliderEnabledOrDisabled(true);
-        // TODO(mechanics): conveyorController->SetIsMoving(false);
+        conveyorController->SetIsMoving(false);
         if (_targetSlot) return;
         gridCell->SetBobbinParent(bobbinParent);
         StopWobble(gridCell);
-        RecheckGrid();
-        // TODO(mechanics): conveyorController->HatchControl(), then its BrokenBoxControl().
+        GridManager::Instance()->RecheckAllCells();
+        conveyorController->HatchControl();
+        conveyorController->BrokenBoxControl();
         RecheckZipperBag(gridCell);
     });
 }
@@ -88,7 +84,7 @@ void BobbinMovement::MoveForLoopCell(Ref<GridCell> gridCell, Ref<BobbinParent> b
         if (_targetSlot) return;
         gridCell->SetBobbinParent(bobbinParent);
         gridCell->SetLoopBobbinParent(nullptr);
-        RecheckGrid();
+        GridManager::Instance()->RecheckAllCells();
         RecheckZipperBag(gridCell);
         if (gridCell->isAvailable) bobbinParent->HyperactiveBobbinControl();
         StopWobble(gridCell);

@@ -14,4 +14,6 @@ inline constexpr const char* GridCell = "GridCell";
 namespace vintral::layers {
 /// The only layer that a press on the board can hit.
 inline constexpr int Tap = 6;
+/// The cells' own boxes, for rays that look for a neighbour.
+inline constexpr int Cell = 7;
 }  // namespace vintral::layers

@@ -16,6 +16,7 @@ constexpr Vec3 BoxSize{0.8f, 0.4f, 0.8f};
 Ref<GridCell> GridCell::Build(Node& parent) {
     return Assemble<GridCell>(parent, "Cell", [](GridCell& cell, Node& node) {
         node.tag = tags::GridCell;
+        node.layer = layers::Cell;
         node.Add<BoxCollider>(BoxCollider::Role::Body, BoxSize);
         cell.bobbinParent = BobbinParent::Build(node);
         cell.bobbinParent->node.SetLocalPosition(BobbinOffset);

@@ -52,6 +52,11 @@ void GridManager::IsPathAvailableToAnyTargetGeneralControl() {
     for (const Ref<GridCell>& cell : Snapshot(_listOfAllGridCells)) cell->IsPathAvailableToAnyTargetGeneralControl();
 }
 
+void GridManager::RecheckAllCells() {
+    SetAllAvailableFalse();
+    IsPathAvailableToAnyTargetControl();
+}
+
 void GridManager::SetAllAvailableFalse() {
     for (const Ref<GridCell>& cell : _listOfAllGridCells) cell->isAvailable = false;
 }

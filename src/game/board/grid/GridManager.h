@@ -74,6 +74,8 @@ public:
     /// Also closes those that no longer are.
     void IsPathAvailableToAnyTargetGeneralControl();
     void SetAllAvailableFalse();
+    /// Trusts no earlier result, for when an obstacle has moved.
+    void RecheckAllCells();
     /// True when the painted slots count as blocked.
     bool FailureControlForPaintBrush() const;
 

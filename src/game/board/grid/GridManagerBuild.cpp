@@ -5,6 +5,8 @@
 #include "game/board/grid/ObstacleBuilder.h"
 #include "game/board/grid/Wall.h"
 #include "game/foundation/pool/PoolManager.h"
+#include "game/mechanics/LevelMechanicManager.h"
+#include "game/mechanics/underground/UndergroundParent.h"
 
 namespace vintral {
 namespace {
@@ -117,11 +119,11 @@ void GridManager::LockModeKnotsControl() {
 }
 
 void GridManager::UndergroundParentControl() {
-    // TODO(mechanics): SetGridCells() on each of LevelMechanicManager::Instance()->GetUndergroundParents().
+    for (const auto& area : LevelMechanicManager::Instance()->GetUndergroundParents()) area->SetGridCells();
 }
 
 void GridManager::RemoveUndergroundCells() {
-    // TODO(mechanics): RemoveGridCell() on each of LevelMechanicManager::Instance()->GetUndergroundParents().
+    for (const auto& area : LevelMechanicManager::Instance()->GetUndergroundParents()) area->RemoveGridCell();
 }
 
 }  // namespace vintral

@@ -3,6 +3,7 @@
 #include "engine/render/MeshBuilder.h"
 #include "game/foundation/materials/ColorModeObject.h"
 #include "game/foundation/materials/MaterialManager.h"
+#include "game/mechanics/conveyor/ConveyorController.h"
 
 namespace vintral {
 namespace {
@@ -41,11 +42,11 @@ float GridModel::GetRotation(Direction direction) {
     }
 }
 
-void GridModel::SetConveyorMaterial(Direction direction, Ref<ConveyorController> /*conveyorController*/) {
+void GridModel::SetConveyorMaterial(Direction direction, Ref<ConveyorController> conveyorController) {
     node.SetLocalEuler({0, GetRotation(direction), 0});
     colorModeObject->SetShouldChangeMaterial(false);
     meshRenderer->materials = {MaterialManager::Instance()->GetConveyorMaterial()};
-    // TODO(mechanics): conveyorController->node.SetActive(true).
+    conveyorController->node.SetActive(true);
 }
 
 void GridModel::IncreaseConveyorMatTilingX() {

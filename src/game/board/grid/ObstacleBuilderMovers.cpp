@@ -1,6 +1,9 @@
 #include "game/board/grid/GridCell.h"
 #include "game/board/grid/ObstacleBuilder.h"
+#include "game/board/grid/links/Mount.h"
+#include "game/foundation/pool/PoolManager.h"
 #include "game/mechanics/LevelMechanicManager.h"
+#include "game/mechanics/magnet/MagnetParent.h"
 
 namespace vintral {
 namespace {
@@ -8,10 +11,11 @@ namespace {
 /// A magnet on `cell` that faces `partner`.
 Ref<MagnetParent> MakeMagnet(GridCell& cell, const GridCell& partner) {
     const Vec3 towards = partner.node.LocalPosition() - cell.node.LocalPosition();
-    [[maybe_unused]] const float yaw = WrapAngle(Degrees(std::atan2(towards.x, towards.z)));
-    // TODO(mechanics): the pool's GetMagnetPrefab(): AddActiveMagnetParent, Mount on the cell,
-    // SetMagnetModelEulerY(yaw).
-    return nullptr;
+    const Ref<MagnetParent> magnet = PoolManager::Instance()->GetMagnetPrefab();
+    LevelMechanicManager::Instance()->AddActiveMagnetParent(magnet);
+    Mount(magnet, cell);
+    magnet->SetMagnetModelEulerY(WrapAngle(Degrees(std::atan2(towards.x, towards.z))), cell);
+    return magnet;
 }
 
 }  // namespace
@@ -45,7 +49,8 @@ void ObstacleBuilder::Magnets(const GridLayout::MagnetModeData& record) const {
     Require(&first != &second, "both ends are cell", record.firstCellIndex);
     const Ref<MagnetParent> firstMagnet = MakeMagnet(first, second);
     const Ref<MagnetParent> secondMagnet = MakeMagnet(second, first);
-    // TODO(mechanics): firstMagnet->pairedMagnet = secondMagnet; secondMagnet->pairedMagnet = firstMagnet.
+    firstMagnet->pairedMagnet = secondMagnet;
+    secondMagnet->pairedMagnet = firstMagnet;
     first.SetMagnet(firstMagnet, second, true);
     second.SetMagnet(secondMagnet, nullptr, true);
 }

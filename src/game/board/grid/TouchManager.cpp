@@ -11,6 +11,8 @@
 #include "game/board/grid/TutorialManager.h"
 #include "game/board/slots/Slot.h"
 #include "game/foundation/sound/HapticManager.h"
+#include "game/mechanics/slinky/SlinkyCircle.h"
+#include "game/mechanics/slinky/SlinkyParent.h"
 
 namespace vintral {
 namespace {
@@ -30,10 +32,10 @@ void TapSlot(const Node& hit) {
     TutorialManager::Instance()->TutorialControl();
 }
 
-void TapMechanic(const Node& /*hit*/) {
+void TapMechanic(const Node& hit) {
     // TODO(mechanics): on hit.Get<BrokenBoxParent>(): OpenJumpEffect(), PlayRefusalHaptic(), PlayRefusalSound().
 
-    // TODO(mechanics): on hit.Get<SlinkyCircle>(): its slinky's TapEffect().
+    if (const Ref<SlinkyCircle> coil = hit.Get<SlinkyCircle>()) coil->slinkyParent->TapEffect();
 }
 
 void Refuse(BobbinParent& bobbin, bool canJump) {

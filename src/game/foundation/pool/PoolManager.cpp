@@ -5,11 +5,18 @@
 #include "game/board/fabrics/KnotsParent.h"
 #include "game/board/grid/GridCell.h"
 #include "game/foundation/pool/ParticleManager.h"
+#include "game/mechanics/compass/CompassParent.h"
+#include "game/mechanics/conveyor/ConveyorController.h"
+#include "game/mechanics/flipgate/FlipGateParent.h"
 #include "game/mechanics/garage/GarageParent.h"
+#include "game/mechanics/loop/LoopMechanicArrow.h"
+#include "game/mechanics/magnet/MagnetParent.h"
 #include "game/mechanics/markers/Lastic.h"
 #include "game/mechanics/markers/LayeredBobbinParent.h"
 #include "game/mechanics/markers/LayeredFabricParent.h"
 #include "game/mechanics/markers/RainbowFabricParent.h"
+#include "game/mechanics/slinky/MovingObstacleParent.h"
+#include "game/mechanics/underground/UndergroundParent.h"
 
 namespace vintral {
 namespace {
@@ -47,6 +54,34 @@ Ref<KnotsParent> PoolManager::GetKnotsParent() {
 
 Ref<BobbinParent> PoolManager::GetBobbinParent() {
     return Make<BobbinParent>();
+}
+
+Ref<CompassParent> PoolManager::GetCompassParent() {
+    return Make<CompassParent>();
+}
+
+Ref<ConveyorController> PoolManager::GetConveyorController() {
+    return Make<ConveyorController>();
+}
+
+Ref<LoopMechanicArrow> PoolManager::GetLoopMechanicArrow() {
+    return Make<LoopMechanicArrow>();
+}
+
+Ref<FlipGateParent> PoolManager::GetFlipGateParentPrefab() {
+    return Make<FlipGateParent>();
+}
+
+Ref<MagnetParent> PoolManager::GetMagnetPrefab() {
+    return Make<MagnetParent>();
+}
+
+Ref<MovingObstacleParent> PoolManager::GetMovingObstacleParent() {
+    return Make<MovingObstacleParent>();
+}
+
+Ref<UndergroundParent> PoolManager::GetUndergroundParent() {
+    return Make<UndergroundParent>();
 }
 
 Ref<Lastic> PoolManager::GetLastic() {

@@ -6,6 +6,8 @@
 #include "game/board/grid/GridCellData.h"
 #include "game/board/grid/GridManagerData.h"
 #include "game/board/grid/Wall.h"
+#include "game/mechanics/pin/PinParent.h"
+#include "game/mechanics/underground/UndergroundParent.h"
 
 namespace vintral {
 namespace {
@@ -24,9 +26,9 @@ const LevelKind Kinds[] = {
     // TODO(mechanics): Kind<ChainPointsData>(LevelKind::Chain, "ChainPointsData"),
     // TODO(mechanics): Kind<ClothParent>(LevelKind::Cloth, "ClothParent"),
     Kind<KnotHandlersParent>(LevelKind::FabricsParent, "KnotHandlersParent"),
-    // TODO(mechanics): Kind<PinParent>(LevelKind::Pin, "PinParent"),
+    Kind<PinParent>(LevelKind::Pin, "PinParent"),
     Kind<GridCellData>(LevelKind::Cell, "GridCellData"),
-    // TODO(mechanics): Kind<UndergroundParent>(LevelKind::Underground, "UndergroundParent"),
+    Kind<UndergroundParent>(LevelKind::Underground, "UndergroundParent"),
     Kind<KnotData>(LevelKind::Knot, "KnotData"),
 };
 

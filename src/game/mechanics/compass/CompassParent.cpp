@@ -74,7 +74,8 @@ void CompassParent::ChangeArrow() {
     TargetCellCompassControl(targetCells.at(_currentCellIndex));
 
     currentArrowAngle += QuarterTurn;
-    compassArrowTween = tween::LocalRotate(compassArrow, {0, currentArrowAngle, 0}, TurnSeconds).Eased(Ease::InOutBack, 1);
+    compassArrowTween =
+        tween::LocalRotate(compassArrow, {0, currentArrowAngle, 0}, TurnSeconds).Eased(Ease::InOutBack, 1);
     compassModelTween = tween::Scale(compassModel, PulseScale, TurnSeconds).Eased(Ease::InOutSine).OnComplete([this] {
         compassModelTween = tween::Scale(compassModel, 1, TurnSeconds).Eased(Ease::InOutSine);
     });

@@ -24,7 +24,10 @@ MeshRef MakeCase() {
     MeshBuilder body = shapes::Lathe(outlines::RoundedProfile(wall, 0.035f), 20).Paint(Brass);
     body.Add(shapes::Flat(outlines::Circle(0.4f, 20)).Move({0, DialHeight, 0}).Paint(Dial));
     MeshBuilder rose = shapes::Flat(outlines::Star(4, 0.38f, 0.11f)).Paint(Paper);
-    rose.Add(shapes::Flat(outlines::Star(4, 0.29f, 0.1f)).Rotate({0, 45, 0}).Move({0, -0.003f, 0}).Paint(Dial.Lighter(0.4f)));
+    rose.Add(shapes::Flat(outlines::Star(4, 0.29f, 0.1f))
+                 .Rotate({0, 45, 0})
+                 .Move({0, -0.003f, 0})
+                 .Paint(Dial.Lighter(0.4f)));
     return body.Add(rose.Move({0, DialHeight + 0.008f, 0})).Build();
 }
 

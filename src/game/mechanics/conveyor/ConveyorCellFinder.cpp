@@ -32,8 +32,8 @@ bool ConveyorCellFinder::Accepts(GridCell& cell) const {
 void ConveyorCellFinder::Record(GridCell& cell) {
     if (isForwardFounder) {
         conveyorController->SetForwardCell(cell);
-        const bool runsOn =
-            cell.GetIsConveyorCell() && cell.conveyorMode.conveyorDirection == conveyorController->GetCurrentDirection();
+        const bool runsOn = cell.GetIsConveyorCell() &&
+                            cell.conveyorMode.conveyorDirection == conveyorController->GetCurrentDirection();
         if (!runsOn) cell.SetEndCellOfTheConveyor(conveyorController);
     } else {
         conveyorController->SetBackwardCell(cell);

@@ -1,6 +1,10 @@
 #include "game/board/grid/GridCell.h"
 #include "game/board/grid/GridManager.h"
 #include "game/mechanics/LevelMechanicManager.h"
+#include "game/mechanics/compass/CompassParent.h"
+#include "game/mechanics/conveyor/ConveyorController.h"
+#include "game/mechanics/flipgate/FlipGateParent.h"
+#include "game/mechanics/magnet/MagnetParent.h"
 
 namespace vintral {
 
@@ -19,7 +23,7 @@ void LevelMechanicManager::ControlConveyorControllerAgainForUndergroundMode() {
         cell->SetNullActiveEndCellOfTheConveyorController();
         cell->SetActiveConveyorController();
     }
-    // TODO(mechanics): for (const auto& conveyor : Snapshot(_activeConveyorControllers)) conveyor->EnabledControl();
+    for (const auto& conveyor : Snapshot(_activeConveyorControllers)) conveyor->EnabledControl();
 }
 
 // Compasses.
@@ -34,22 +38,21 @@ void LevelMechanicManager::RemoveCompassParent(Ref<CompassParent> compassParent)
 
 void LevelMechanicManager::ControlActiveCompass() {
     if (_activeCompassParentsCount < 1) return;
-    // TODO(mechanics): for (const auto& compass : Snapshot(_activeCompassParents)) compass->ChangeArrow();
+    for (const auto& compass : Snapshot(_activeCompassParents)) compass->ChangeArrow();
 }
 
 void LevelMechanicManager::CompassTargetCellControlForUnderground() {
     if (_activeCompassParentsCount < 1) return;
-    // TODO(mechanics): TargetCellControlForUnderground() on each of Snapshot(_activeCompassParents).
+    for (const auto& compass : Snapshot(_activeCompassParents)) compass->TargetCellControlForUnderground();
 }
 
 bool LevelMechanicManager::DoesAnyCompassHoldABobbin() const {
-    // TODO(mechanics): true when one of _activeCompassParents has FailControl().
-    return false;
+    return std::ranges::any_of(_activeCompassParents, [](const auto& compass) { return compass->FailControl(); });
 }
 
 void LevelMechanicManager::DisabledCompassParentForRevive() {
     _activeCompassParentsCount -= Count(_activeCompassParents);
-    // TODO(mechanics): for (const auto& compass : Snapshot(_activeCompassParents)) compass->Disabled();
+    for (const auto& compass : Snapshot(_activeCompassParents)) compass->Disabled();
     GridManager::Instance()->IsPathAvailableToAnyTargetControl();
 }
 
@@ -65,7 +68,7 @@ void LevelMechanicManager::RemoveActiveFlipGateParent(Ref<FlipGateParent> flipGa
 
 void LevelMechanicManager::ControlActiveFlipGateParent() {
     if (_activeFlipGateParentsCount < 1) return;
-    // TODO(mechanics): for (const auto& gate : Snapshot(_activeFlipGateParents)) gate->Flip();
+    for (const auto& gate : Snapshot(_activeFlipGateParents)) gate->Flip();
     GridManager::Instance()->SetAllAvailableFalse();
 }
 
@@ -81,12 +84,16 @@ void LevelMechanicManager::RemoveActiveMagnetParent(Ref<MagnetParent> magnetPare
 
 void LevelMechanicManager::ActiveMagnetControl(Ref<GridCell> gridCell) {
     if (_activeMagnetParentsCount < 1 || gridCell->HoldsAnyBobbin()) return;
-    // TODO(mechanics): Control(gridCell) on each active one of Snapshot(_activeMagnetParents).
+    for (const auto& magnet : Snapshot(_activeMagnetParents)) {
+        if (magnet->GetIsActive()) magnet->Control(gridCell);
+    }
 }
 
 void LevelMechanicManager::ChangeCellForMagnetWithUndergroundMechanic() {
     if (_activeMagnetParentsCount < 1) return;
-    // TODO(mechanics): ChangeCellsForUnderground() on each active one of Snapshot(_activeMagnetParents).
+    for (const auto& magnet : _activeMagnetParents) {
+        if (magnet->GetIsActive()) magnet->ChangeCellsForUnderground();
+    }
 }
 
 }  // namespace vintral

@@ -1,4 +1,7 @@
+#include "game/board/grid/GridManager.h"
+#include "game/levels/format/LevelContext.h"
 #include "game/mechanics/LevelMechanicManager.h"
+#include "game/mechanics/underground/UndergroundParent.h"
 
 namespace vintral {
 
@@ -7,7 +10,9 @@ void LevelMechanicManager::AddUndergroundParent(Ref<UndergroundParent> undergrou
 }
 
 std::vector<Ref<UndergroundParent>> LevelMechanicManager::GetUndergroundParents() {
-    // TODO(mechanics): when the list is empty, or IsLevelTestMode(), collect the areas below the grid's node.
+    if (_undergroundParents.empty() || IsLevelTestMode()) {
+        _undergroundParents = GridManager::Instance()->node.GetAllInChildren<UndergroundParent>();
+    }
     return _undergroundParents;
 }
 
@@ -21,7 +26,10 @@ void LevelMechanicManager::RemovePendingUndergroundParent(Ref<UndergroundParent>
 
 void LevelMechanicManager::PendingUndergroundParentControl() {
     if (_pendingUndergroundParentsCount < 1) return;
-    // TODO(mechanics): Decrease() on each pending area that has not risen; then drop those that have from the list.
+    for (const auto& area : Snapshot(_pendingUndergroundParents)) {
+        if (!area->GetIsCompletedMoveUp()) area->Decrease();
+    }
+    std::erase_if(_pendingUndergroundParents, [](const auto& area) { return area->GetIsCompletedMoveUp(); });
 }
 
 }  // namespace vintral

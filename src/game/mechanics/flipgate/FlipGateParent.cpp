@@ -75,8 +75,7 @@ void FlipGateParent::AddCell(std::vector<Ref<GridCell>>& side, Ref<GridCell> gri
     if (!isCovered) return;
     gridCell->CloseForFlipGate();
     // The board's first check has already opened the bobbins that it could reach, here and by way of here.
-    GridManager::Instance()->SetAllAvailableFalse();
-    GridManager::Instance()->IsPathAvailableToAnyTargetControl();
+    GridManager::Instance()->RecheckAllCells();
 }
 
 void FlipGateParent::Flip() {

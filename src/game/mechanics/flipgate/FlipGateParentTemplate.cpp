@@ -15,7 +15,8 @@ constexpr float HingeHeight = 0.34f;
 constexpr float HingeGap = 0.05f;
 constexpr int SlatsToACell = 3;
 
-/// A framed row of slats, through which the colours show. It hangs from the hinge towards -y, and is alike on both faces.
+/// A framed row of slats, through which the colours show. It hangs from the hinge towards -y, and is alike on both
+/// faces.
 MeshRef MakeLid(Vec2 cells) {
     const Vec2 size = cells - Vec2(0.04f, HingeGap + 0.02f);
     const Outline edge = outlines::RoundedRect(size - 0.1f, 0.13f, 3);

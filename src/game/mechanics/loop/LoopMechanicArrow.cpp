@@ -13,7 +13,9 @@ constexpr Color Paper = Color::Hex(0xfffaf0);
 /// Stretches overlap at the cells' centres and make one ribbon. It lies a little under its node, below the bobbins.
 MeshRef MakeTrack() {
     const auto band = [](float width, float y, Color color) {
-        return shapes::Flat(outlines::RoundedRect({width, 1 + width}, 0.49f * width, 5)).Move({0, y, 0.5f}).Paint(color);
+        return shapes::Flat(outlines::RoundedRect({width, 1 + width}, 0.49f * width, 5))
+            .Move({0, y, 0.5f})
+            .Paint(color);
     };
     const Outline arrowhead{{-0.12f, -0.12f}, {0, -0.06f}, {0.12f, -0.12f}, {0, 0.14f}};
     MeshBuilder track = band(1.04f, -0.019f, Track.Darker(0.35f)).Add(band(0.94f, -0.017f, Track));

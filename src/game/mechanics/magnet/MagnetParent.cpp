@@ -38,7 +38,8 @@ void MagnetParent::OnStart() {
 void MagnetParent::CastRayAndFindTargetCells() {
     targetGridCells.clear();
     targetCellsIndexes.clear();
-    const float reach = pairedMagnet ? glm::distance(node.Position(), pairedMagnet->node.Position()) : ReachWithoutPartner;
+    const float reach =
+        pairedMagnet ? glm::distance(node.Position(), pairedMagnet->node.Position()) : ReachWithoutPartner;
     for (const RayHit& hit : Physics::RaycastAll({node.Position(), magnetModel->node.Forward()}, reach)) {
         const Ref<GridCell> cell = CellOf(*hit.collider);
         if (cell && AddUnique(targetGridCells, cell)) {

@@ -37,7 +37,8 @@ MeshRef MakeMagnet() {
     MeshBuilder magnet = shapes::Extrude(Horseshoe(), Thickness, 0.035f).Paint(Enamel);
     for (const float side : {-1.0f, 1.0f}) {
         const Vec3 place{side * (OuterRadius + InnerRadius) / 2, 0, PoleZ + PoleLength / 2 - 0.03f};
-        magnet.Add(shapes::Plate({OuterRadius - InnerRadius, PoleLength}, 0.04f, Thickness, 0.03f).Move(place).Paint(Steel));
+        magnet.Add(
+            shapes::Plate({OuterRadius - InnerRadius, PoleLength}, 0.04f, Thickness, 0.03f).Move(place).Paint(Steel));
     }
     magnet.Move({0, SledHeight, 0}).Add(shapes::Plate({0.92f, 0.92f}, 0.2f, SledHeight, 0.04f).Paint(Sled));
     return magnet.Build();

@@ -41,11 +41,12 @@ Ref<SlinkyParent> SlinkyParent::Build(MovingObstacleParent& obstacle) {
 }
 
 Ref<MovingObstacleParent> MovingObstacleParent::Build(Node& parent) {
-    return Assemble<MovingObstacleParent>(parent, "MovingObstacleParent", [](MovingObstacleParent& obstacle, Node& node) {
-        obstacle.slinkyParent = SlinkyParent::Build(obstacle);
-        obstacle.movingObstacleRayControl = node.AddChild("RayControl").Add<MovingObstacleRayControl>(obstacle);
-        node.SetActive(false);
-    });
+    return Assemble<MovingObstacleParent>(
+        parent, "MovingObstacleParent", [](MovingObstacleParent& obstacle, Node& node) {
+            obstacle.slinkyParent = SlinkyParent::Build(obstacle);
+            obstacle.movingObstacleRayControl = node.AddChild("RayControl").Add<MovingObstacleRayControl>(obstacle);
+            node.SetActive(false);
+        });
 }
 
 }  // namespace vintral

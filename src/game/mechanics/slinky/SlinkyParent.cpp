@@ -82,7 +82,8 @@ void SlinkyParent::TapEffect() {
 Routine SlinkyParent::Wobble() {
     for (int level = 0; level < Count(circles); ++level) {
         Node& coil = *circles[Count(circles) - 1 - level];
-        tween::LocalJump(coil, {0, yValues[level], 0}, WobbleStep * (level + 1), 1, 3 * RockSeconds).Eased(Ease::Linear);
+        tween::LocalJump(coil, {0, yValues[level], 0}, WobbleStep * (level + 1), 1, 3 * RockSeconds)
+            .Eased(Ease::Linear);
         const Sequence rock = tween::Sequence(coil);
         for (const float angle : {RockAngle, -RockAngle, 0.0f}) {
             rock.Append(tween::LocalRotate(coil, {0, 0, angle}, RockSeconds).Eased(Ease::Linear));

@@ -4,6 +4,7 @@
 #include "game/board/grid/GridCell.h"
 #include "game/board/grid/GridManager.h"
 #include "game/foundation/materials/MaterialManager.h"
+#include "game/levels/order/LevelManager.h"
 #include "game/mechanics/underground/StretchBetween.h"
 
 namespace vintral {
@@ -16,7 +17,7 @@ constexpr float OpenSeconds = 0.25f;
 
 const ColorMode& ColorModeInUse() {
     const MaterialManager& materials = *MaterialManager::Instance();
-    switch (0 /*DIFFICULTY*/) {
+    switch (LevelManager::Instance()->currentDifficultyId) {
         case 1: return materials.GetHardLevelColorMode();
         case 2: return materials.GetVeryHardLevelColorMode();
         default: return materials.GetColorMode();
@@ -63,7 +64,8 @@ void UndergroundModel::Open() {
     pit.stencil = Stencil::None;
     boxMeshRenderer->materials = {pit};
     boxObject->SetActive(true);
-    for (const auto& panel : {entryLeft, entryRight}) tween::Scale(panel, Axis::X, 0, OpenSeconds).Eased(Ease::InOutSine);
+    for (const auto& panel : {entryLeft, entryRight})
+        tween::Scale(panel, Axis::X, 0, OpenSeconds).Eased(Ease::InOutSine);
 }
 
 }  // namespace vintral

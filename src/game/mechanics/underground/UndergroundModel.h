@@ -11,7 +11,8 @@ namespace vintral {
 class GridCell;
 class StretchBetween;
 
-/// The trapdoor over an underground area, and the pit that shows when it slides open. Its origin is its top left corner.
+/// The trapdoor over an underground area, and the pit that shows when it slides open. Its origin is its top left
+/// corner.
 class UndergroundModel final : public Component {
 public:
     /// Inactive.

@@ -51,15 +51,16 @@ void UndergroundParent::AddData() {
         cellPositions.push_back(cell->node.LocalPosition());
     }
     LevelMechanicManager& mechanics = *LevelMechanicManager::Instance();
-    if (!Contains(mechanics.GetUndergroundParents(), Ref<UndergroundParent>(this))) mechanics.AddUndergroundParent(this);
+    if (!Contains(mechanics.GetUndergroundParents(), Ref<UndergroundParent>(this)))
+        mechanics.AddUndergroundParent(this);
 }
 
 void UndergroundParent::SetGridCells() {
     SetGridCellsForGame();
     GetTargetCells();
     if (Count(childGridCells) > Count(targetGridCells)) {
-        Log::Error("[UndergroundParent] {} cells lie under only {} targets; the rest never rise.", Count(childGridCells),
-                   Count(targetGridCells));
+        Log::Error("[UndergroundParent] {} cells lie under only {} targets; the rest never rise.",
+                   Count(childGridCells), Count(targetGridCells));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "game/foundation/sound/HapticManager.h"
 #include "game/mechanics/LevelMechanicManager.h"
 #include "game/mechanics/compass/CompassParent.h"
+#include "game/mechanics/pipe/PipeParent.h"
 #include "game/mechanics/underground/UndergroundModel.h"
 #include "game/mechanics/underground/UndergroundParent.h"
 
@@ -47,7 +48,7 @@ int UndergroundParent::CountFilledTargets() const {
 
 bool UndergroundParent::IsFedByPipe() const {
     const auto hasQueue = [](const Ref<GridCell>& cell) {
-        return cell->GetActivePipeParent() && false /*PIPECOUNT*/;
+        return cell->GetActivePipeParent() && cell->GetActivePipeParent()->GetCurrentCount() > 0;
     };
     return std::ranges::any_of(targetGridCells, hasQueue);
 }

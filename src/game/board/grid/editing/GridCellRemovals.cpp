@@ -5,8 +5,13 @@
 #include "game/board/grid/GridManagerData.h"
 #include "game/board/grid/GridModel.h"
 #include "game/foundation/materials/ColorModeObject.h"
+#include "game/mechanics/LevelMechanicManager.h"
+#include "game/mechanics/compass/CompassParent.h"
+#include "game/mechanics/loop/LoopMechanicArrow.h"
 #include "game/mechanics/markers/Lastic.h"
 #include "game/mechanics/markers/LayeredBobbinParent.h"
+#include "game/mechanics/slinky/MovingObstacleParent.h"
+#include "game/mechanics/slinky/MovingObstacleRayControl.h"
 
 namespace vintral {
 namespace {
@@ -201,12 +206,16 @@ void GridCell::DisabledLoopMode() {
 void GridCell::StripLoop() {
     loopCellMode.isActive = false;
     SetIsLoopCell(false, nullptr);
-    // TODO(mechanics): DestroyUnder<LoopMechanicArrow>(node).
+    DestroyUnder<LoopMechanicArrow>(node);
 }
 
 void GridCell::DisabledCompassMode() {
     if (!std::exchange(compassMode.isActive, false)) return;
-    // TODO(mechanics): DestroyUnder<CompassParent>(node).
+    if (_mainCompassParent) {
+        _mainCompassParent->Disabled();
+        LevelMechanicManager::Instance()->RemoveCompassParent(_mainCompassParent);
+    }
+    DestroyUnder<CompassParent>(node);
     EraseEntry(Record().compassModeDataList, EditorIndex());
 }
 
@@ -218,7 +227,9 @@ void GridCell::DisabledHyperactiveBobbinMode() {
 
 void GridCell::DisabledMovingObstacleMode() {
     if (!std::exchange(movingObstacleMode.isActive, false)) return;
-    // TODO(mechanics): DestroyUnder<MovingObstacleParent>(node).
+    if (_movingObstacleParent) LevelMechanicManager::Instance()->RemoveMovingObstacleParent(_movingObstacleParent);
+    DestroyUnder<MovingObstacleParent>(node);
+    DestroyUnder<MovingObstacleRayControl>(node);
     EraseEntry(Record().movingObstacleModeDataList, EditorIndex());
 }
 

@@ -1,12 +1,17 @@
 #include "game/board/grid/GridCell.h"
 #include "game/board/grid/GridManager.h"
+#include "game/board/grid/links/Mount.h"
+#include "game/foundation/pool/PoolManager.h"
+#include "game/mechanics/compass/CompassParent.h"
+#include "game/mechanics/compass/CompassSprite.h"
 
 namespace vintral {
 
 void GridCell::SetCompass() {
-    // TODO(mechanics): _mainCompassParent = the pool's GetCompassParent(); Mount it on the cell.
+    _mainCompassParent = PoolManager::Instance()->GetCompassParent();
+    Mount(_mainCompassParent, node);
     if (IsLowered()) _compassParent = _mainCompassParent;
-    // TODO(mechanics): _mainCompassParent->Init(compassMode.startDirection, this, IsLowered()).
+    _mainCompassParent->Init(compassMode.startDirection, this, IsLowered());
     _isOccupied = _isLocked = _isCompassCell = true;
 }
 
@@ -27,8 +32,10 @@ void GridCell::DecreaseCompassCount(Ref<CompassParent> compassParent) {
     PaintCompassSprites(false);
 }
 
-void GridCell::PaintCompassSprites(bool /*isRed*/) {
-    // TODO(mechanics): for (const auto& sprite : _compassSprites) if (sprite) isRed ? SetRed() : SetGreen().
+void GridCell::PaintCompassSprites(bool isRed) {
+    for (const Ref<CompassSprite>& sprite : _compassSprites) {
+        if (sprite) isRed ? sprite->SetRed() : sprite->SetGreen();
+    }
 }
 
 void GridCell::SetCompassSprite(Ref<CompassSprite> compassSprite) {

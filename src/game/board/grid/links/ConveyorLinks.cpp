@@ -1,16 +1,19 @@
 #include "game/board/bobbins/BobbinParent.h"
 #include "game/board/grid/GridCell.h"
 #include "game/board/grid/GridModel.h"
+#include "game/foundation/pool/PoolManager.h"
 #include "game/mechanics/LevelMechanicManager.h"
+#include "game/mechanics/conveyor/ConveyorController.h"
 
 namespace vintral {
 
 void GridCell::SetConveyor() {
     _conveyorBobbinParent = bobbinParent;
     _isConveyorCell = true;
-    // TODO(mechanics): _initialConveyorController = the pool's GetConveyorController().
+    _initialConveyorController = PoolManager::Instance()->GetConveyorController();
     _activeConveyorController = _initialConveyorController;
-    // TODO(mechanics): parent it to gridModel at zero; Init(this, conveyorMode.conveyorDirection).
+    _activeConveyorController->node.SetParent(gridModel->node, false);
+    _activeConveyorController->Init(this, conveyorMode.conveyorDirection);
     gridModel->SetConveyorMaterial(conveyorMode.conveyorDirection, _activeConveyorController);
     LevelMechanicManager::Instance()->AddActiveConveyorController(_activeConveyorController);
     if (bobbinParent) bobbinParent->SetLockMode(lockMode);
@@ -37,8 +40,7 @@ void GridCell::SetNullActiveEndCellOfTheConveyorController() {
 }
 
 Ref<GridCell> GridCell::ConveyorBackwardCell() const {
-    // TODO(mechanics): return the _backwardCell of _activeConveyorController, when there is one.
-    return nullptr;
+    return _activeConveyorController ? _activeConveyorController->GetBackwardCell() : nullptr;
 }
 
 bool GridCell::HasBobbinOnBeltBehind() const {
@@ -48,12 +50,13 @@ bool GridCell::HasBobbinOnBeltBehind() const {
 
 void GridCell::ConveyorControl(bool isEndCellOfTheConveyorControl) {
     if ((_isLoopCell && _isLoopModeAvailable) || _isUndergroundAvailable) return;
-    if (!_isEndCellOfTheConveyor && !_isConveyorCell) return;
+    // Belt cells and end cells have a piece, except while the belts look for their ends again.
+    if (!_activeConveyorController) return;
     LevelMechanicManager::Instance()->SetTappedConveyorController(_activeConveyorController);
     if (_isEndCellOfTheConveyor) {
         EndCellConveyorControl(isEndCellOfTheConveyorControl);
     } else {
-        // TODO(mechanics): _activeConveyorController->MoveControl().
+        _activeConveyorController->MoveControl();
     }
 }
 
@@ -63,11 +66,11 @@ void GridCell::EndCellConveyorControl(bool isEndCellOfTheConveyorControl) {
         if (!isEndCellOfTheConveyorControl || (_isConveyorCell && HasBobbinOnBeltBehind())) return;
     }
     if (!_activeEndCellOfTheConveyorController) {
-        // TODO(mechanics): _activeConveyorController->MoveControlForEndCellOfTheConveyor(this, false).
+        _activeConveyorController->MoveControlForEndCellOfTheConveyor(this, false);
     } else if (HasBobbinOnBeltBehind()) {
-        // TODO(mechanics): _activeConveyorController->MoveControl().
+        _activeConveyorController->MoveControl();
     } else {
-        // TODO(mechanics): _activeEndCellOfTheConveyorController->MoveControlForEndCellOfTheConveyor(this, true).
+        _activeEndCellOfTheConveyorController->MoveControlForEndCellOfTheConveyor(this, true);
     }
 }
 

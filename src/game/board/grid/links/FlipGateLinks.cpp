@@ -1,10 +1,15 @@
 #include "game/board/grid/GridCell.h"
+#include "game/foundation/pool/PoolManager.h"
+#include "game/mechanics/LevelMechanicManager.h"
+#include "game/mechanics/flipgate/FlipGateParent.h"
 
 namespace vintral {
 
 void GridCell::SetFlipGate() {
     flipGateMode.ownerCell = this;
-    // TODO(mechanics): _activeFlipGateParent = the pool's GetFlipGateParentPrefab(); Mount it on the cell; Init(this).
+    _activeFlipGateParent = PoolManager::Instance()->GetFlipGateParentPrefab();
+    _activeFlipGateParent->node.SetParent(node, false);
+    _activeFlipGateParent->Init(this);
 }
 
 void GridCell::CloseForFlipGate() {
@@ -31,7 +36,9 @@ void GridCell::RebuildFlipGate() {
 
 void GridCell::RemoveFlipGate() {
     if (!_activeFlipGateParent) return;
-    // TODO(mechanics): OpenForFlipGate() on its leftCells, then rightCells; RemoveActiveFlipGateParent; node.Destroy().
+    _activeFlipGateParent->OpenAllCells();
+    LevelMechanicManager::Instance()->RemoveActiveFlipGateParent(_activeFlipGateParent);
+    _activeFlipGateParent->node.Destroy();
     _activeFlipGateParent = nullptr;
 }
 

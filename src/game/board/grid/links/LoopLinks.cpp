@@ -1,13 +1,19 @@
 #include "game/board/bobbins/BobbinMovement.h"
 #include "game/board/bobbins/BobbinParent.h"
 #include "game/board/grid/GridCell.h"
+#include "game/board/grid/links/Mount.h"
+#include "game/foundation/pool/PoolManager.h"
+#include "game/mechanics/loop/LoopMechanicArrow.h"
 
 namespace vintral {
 
 void GridCell::SetIsLoopCell(bool isLoop, Ref<GridCell> loopCell) {
     _isLoopCell = isLoop;
     _loopCell = isLoop ? loopCell : nullptr;
-    // TODO(mechanics): if (isLoop) Mount the pool's GetLoopMechanicArrow() at y 0.061; LookTargetLoopCell(loopCell).
+    if (!isLoop) return;
+    const Ref<LoopMechanicArrow> arrow = PoolManager::Instance()->GetLoopMechanicArrow();
+    Mount(arrow, node, {0, 0.061f, 0});
+    arrow->LookTargetLoopCell(loopCell);
 }
 
 void GridCell::LoopInit() {

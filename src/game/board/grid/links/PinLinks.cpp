@@ -1,4 +1,5 @@
 #include "game/board/grid/GridCell.h"
+#include "game/mechanics/pin/PinParent.h"
 
 namespace vintral {
 
@@ -11,8 +12,8 @@ bool GridCell::ArePinsHeld() const {
 
 void GridCell::OpenPins() {
     _isPinParentCell = false;
-    for ([[maybe_unused]] const Ref<PinParent>& pin : Snapshot(_pinParents)) {
-        // TODO(mechanics): pin->Open().
+    for (const Ref<PinParent>& pin : Snapshot(_pinParents)) {
+        pin->Open();
         DecreaseBlockerCount();
     }
 }

@@ -3,6 +3,10 @@
 #include "game/board/bobbins/BobbinParent.h"
 #include "game/board/grid/GridCell.h"
 #include "game/mechanics/LevelMechanicManager.h"
+#include "game/mechanics/compass/CompassParent.h"
+#include "game/mechanics/magnet/MagnetParent.h"
+#include "game/mechanics/slinky/MovingObstacleParent.h"
+#include "game/mechanics/underground/UndergroundParent.h"
 
 namespace vintral {
 
@@ -13,8 +17,7 @@ void GridCell::SetUndergroundParent(Ref<UndergroundParent> undergroundParent) {
 
 bool GridCell::UndergroundControl() {
     LevelMechanicManager::Instance()->PendingUndergroundParentControl();
-    // TODO(mechanics): return _undergroundParent && _undergroundParent->Decrease().
-    return false;
+    return _undergroundParent && _undergroundParent->Decrease();
 }
 
 void GridCell::UndergroundOpenControl() {
@@ -22,9 +25,12 @@ void GridCell::UndergroundOpenControl() {
 
     // TODO(mechanics): if (_isBrokenBox) show _brokenBoxParent and OpenOrCloseBrokenBoxCellFinders(true).
 
-    // TODO(mechanics): show _compassParent, if any, and OpenOrCloseCompassCellFinders(true).
+    if (_compassParent) {
+        _compassParent->node.SetActive(true);
+        _compassParent->OpenOrCloseCompassCellFinders(true);
+    }
 
-    // TODO(mechanics): show _movingObstacleParent, if any.
+    if (_movingObstacleParent) _movingObstacleParent->node.SetActive(true);
 }
 
 void GridCell::UndergroundMoveUpControl() {
@@ -37,11 +43,9 @@ void GridCell::UndergroundMoveUpControl() {
     }
     // TODO(mechanics): if (GetIsZipperBagCell()) GetZipperBagParent()->AvailableCellControl().
 
-    // TODO(mechanics): if (_compassParent) _compassParent->SetNullSpriteRenderer().
-
-    // TODO(mechanics): if (_movingObstacleParent) _movingObstacleParent->OpenForUnderground().
-
-    // TODO(mechanics): if (magnetParent) magnetParent->OpenForUnderground().
+    if (_compassParent) _compassParent->SetNullSpriteRenderer();
+    if (_movingObstacleParent) _movingObstacleParent->OpenForUnderground();
+    if (magnetParent) magnetParent->OpenForUnderground();
 }
 
 void GridCell::RaiseBobbin() {
