@@ -15,20 +15,19 @@
 #include "game/mechanics/LevelMechanicManager.h"
 #include "game/menus/tutorial/Finger.h"
 #include "game/menus/tutorial/FingerUi.h"
+#include "game/levels/scenery/GroundStencilEnable.h"
+#include "game/levels/scenery/LevelDesignData.h"
 
 namespace vintral {
 namespace {
 
-constexpr Vec3 CameraPosition{0, 15, -11.8f};
-constexpr Vec3 CameraEuler{60, 0, 0};
-constexpr float CameraSize = 9.33f;
 
 /// Just under the ground, so that flat things lying on it never flicker.
 constexpr float TableHeight = -0.01f;
 
 void Aim(Camera& camera) {
-    camera.node.SetPosition(CameraPosition).SetEuler(CameraEuler);
-    camera.orthographicSize = CameraSize;
+    camera.node.SetPosition(LevelDesignData::DefaultCameraPos).SetEuler(LevelDesignData::DefaultCameraEuler);
+    camera.orthographicSize = LevelDesignData::DefaultCameraSize;
 }
 
 /// Wide enough for any level's camera, and lit from the top of the screen.
@@ -49,9 +48,7 @@ void AddScenery(Node& root) {
     Node& camera = root.AddChild("Main Camera");
     camera.tag = "MainCamera";
     Aim(camera.Add<Camera>());
-    ColorModeObject::Build(root, "Table", table, ColorMode::Table, {0, TableHeight, 0});
-    // TODO(levels): a GroundStencilEnable on the table; its cut-out must also reach GridTray::floor and the tray's
-    // shadow.
+    ColorModeObject::Build(root, "Table", table, ColorMode::Table, {0, TableHeight, 0})->node.Add<GroundStencilEnable>();
 }
 
 }  // namespace

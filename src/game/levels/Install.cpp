@@ -6,13 +6,28 @@
 #include "game/levels/order/LevelManager.h"
 #include "game/levels/outcome/CompletedManager.h"
 #include "game/levels/outcome/FailureManager.h"
+#include "game/levels/reminders/LifeFullNotificationService.h"
+#include "game/levels/reminders/InactivityNotifService.h"
+#include "game/levels/reminders/NotificationTapAnalyticSender.h"
 
 namespace vintral {
+
+namespace {
+
+void InstallReminders(Node& node) {
+    node.Add<LifeFullNotificationService>();
+    node.Add<InactivityNotifService>();
+    node.Add<NotificationTapQuery>();
+    node.Add<NotificationTapAnalyticSender>();
+}
+
+}  // namespace
 
 void InstallLevels(Node& root) {
     LevelManager::Build(root);
     root.AddChild("LifeTimerController").Add<LifeTimerController>();
     root.AddChild("UnlimitedLifeManager").Add<UnlimitedLifeManager>();
+    InstallReminders(root.AddChild("Reminders"));
 
     // Both open the shared black screen, so they stand in front of it, and behind every popup.
     Node& popups = kit::LayerRoot(kit::Layer::Popups);

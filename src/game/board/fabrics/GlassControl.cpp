@@ -8,6 +8,7 @@
 #include "game/foundation/config/LocalRemoteManager.h"
 #include "game/foundation/materials/ColorModeObject.h"
 #include "game/levels/format/LevelContext.h"
+#include "game/levels/scenery/LevelDesign.h"
 
 namespace vintral {
 namespace {
@@ -83,7 +84,8 @@ void GlassControl::Set(Ref<Knot> leftKnot, Ref<Knot> rightKnot) {
     const float width = std::abs(right - left);
     Frame((left + right) / 2, width, frontZ, z + RodOffset.z);
 
-    const bool isKnotCovered = false;  // TODO(levels): LevelDesign::Instance() && its GetData()->isKnotCovered.
+    const Ref<LevelDesign> design = LevelDesign::Instance();
+    const bool isKnotCovered = design && design->GetData()->isKnotCovered;
     if (isKnotCovered && !CurrentLevelOverride().removeKnotCovered) return SetClothUpParent();
 
     glassStandLeft->SetPosition({left, 0, z});

@@ -16,6 +16,7 @@
 #include "game/levels/format/LevelContext.h"
 #include "game/levels/outcome/CompletedManager.h"
 #include "game/mechanics/LevelMechanicManager.h"
+#include "game/levels/scenery/LevelDesign.h"
 
 namespace vintral {
 namespace {
@@ -100,7 +101,10 @@ void KnotManager::SortList() {
         glassControl->Set(first.GetKnots().at(0), lastKnots.at(rightmost));
     }
     GridManager::Instance()->LockModeKnotsControl();
-    // TODO(levels): when LevelDesign::Instance() exists, its Init() and then its LockedSlotKnotsControl().
+    if (const Ref<LevelDesign> design = LevelDesign::Instance()) {
+ design->Init();
+ design->LockedSlotKnotsControl();
+}
 }
 
 void KnotManager::KnotsParentsControl() {

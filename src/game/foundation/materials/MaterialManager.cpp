@@ -6,6 +6,8 @@
 #include "game/foundation/materials/ColorModeObject.h"
 #include "game/foundation/save/PlayerData.h"
 #include "game/levels/format/LevelContext.h"
+#include "game/levels/scenery/GroundStencilEnable.h"
+#include "game/mechanics/LevelMechanicManager.h"
 
 namespace vintral {
 
@@ -57,8 +59,8 @@ void MaterialManager::DifficultyLevelControl() {
 }
 
 void MaterialManager::GroundStencilEnableControl() {
-    // TODO(mechanics): when _groundStencilEnable is set and LevelMechanicManager::GetIsUndergroundParentActive(), call
-    // _groundStencilEnable->EnableStencilCutout().
+    const Ref<LevelMechanicManager> mechanics = LevelMechanicManager::Instance();
+    if (_groundStencilEnable && mechanics && mechanics->GetIsUndergroundParentActive()) _groundStencilEnable->EnableStencilCutout();
 }
 
 const ColorMode* MaterialManager::DarkModeOf(int difficultyId) const {

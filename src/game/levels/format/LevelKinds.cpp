@@ -8,6 +8,7 @@
 #include "game/board/grid/Wall.h"
 #include "game/mechanics/pin/PinParent.h"
 #include "game/mechanics/underground/UndergroundParent.h"
+#include "game/levels/scenery/LevelDesignData.h"
 
 namespace vintral {
 namespace {
@@ -21,7 +22,7 @@ LevelKind Kind(LevelKind::Id oId, std::string_view className) {
 const LevelKind Kinds[] = {
     Kind<GridManagerData>(LevelKind::Grid, "GridManagerData"),
     Kind<KnotHandlerData>(LevelKind::Fabric, "KnotHandlerData"),
-    // TODO(levels): Kind<LevelDesignData>(LevelKind::Design, "LevelDesignData"),
+    Kind<LevelDesignData>(LevelKind::Design, "LevelDesignData"),
     Kind<Wall>(LevelKind::Wall, "Wall"),
     // TODO(mechanics): Kind<ChainPointsData>(LevelKind::Chain, "ChainPointsData"),
     // TODO(mechanics): Kind<ClothParent>(LevelKind::Cloth, "ClothParent"),

@@ -11,6 +11,10 @@
 #include "game/levels/format/LevelContext.h"
 #include "game/levels/format/LevelEditor.h"
 #include "game/levels/order/LevelLoopManager.h"
+#include "game/levels/scenery/LevelDesign.h"
+#include "game/levels/shuffle/LevelShuffler.h"
+#include "game/board/grid/GridManager.h"
+#include "game/board/fabrics/KnotHandler.h"
 
 namespace vintral {
 namespace {
@@ -122,8 +126,25 @@ LevelRemoteData LevelManager::LevelConfigControl() {
     return *LevelLoopManager::IsInLoop && !levelConfig->applyOnLoop ? unchanged : *levelConfig;
 }
 
+LevelShuffleRemoteConfig LevelManager::GetLevelShuffleConfig() const {
+    return RemoteManager::RecordOrDefault<LevelShuffleRemoteConfig>();
+}
+
+void LevelManager::InitializeLevelShuffle() {
+    const LevelShuffleRemoteConfig config = GetLevelShuffleConfig();
+    const bool isInLoop = *LevelLoopManager::IsInLoop;
+    if (!config.enabled || (config.loopLevelsOnly && !isInLoop)) return;
+
+    std::vector<int> seeds = isInLoop ? config.defaultSeedsOnLoopLevels : LevelConfigControl().levelShuffleSeeds;
+    if (seeds.empty() && !isInLoop) seeds = config.defaultSeeds;
+    const int earlierTries = std::max(PlayerData::LevelTryCount.Get(), 0);
+    const int seed = seeds.empty() ? 0 : seeds[earlierTries % Count(seeds)];
+    LevelShuffler(config.shuffleType, GridManager::Instance(), Scenes::FindAll<KnotHandler>(), seed).Shuffle();
+    LevelStats::Set("seed", static_cast<float>(seed));
+}
+
 void LevelManager::CameraControl() const {
-    SetDefaultCamera();
+    if (!LevelDesign::Instance()) SetDefaultCamera();
 }
 
 void LevelManager::SetDefaultCamera() const {
@@ -141,6 +162,5 @@ void LevelManager::PreviousLevel() const {
     ReloadGameScene();
 }
 
-void LevelManager::InitializeLevelShuffle() {}
 
 }  // namespace vintral

@@ -80,7 +80,7 @@ void CompletedManager::BuildPrize(Node& parent) {
     const kit::Widget award = kit::Box(box, Vec2(760), "trophy").At(ui::Center, TrophyPlace).Scaled(0).Into(trophy);
     kit::Rays(award, 1300);
     kit::Halo(award, 1000);
-    kit::Icon(award, "trophy", 660);
+    kit::Icon(award, "knitted_trophy", 740).Turned(3);
     ui::ParticleStyle twinkle = ui::ParticleStyle::Twinkle(Sprite::Named("sparkle"));
     kit::Group(award)->Add<ui::Particles>(twinkle, true);
 
