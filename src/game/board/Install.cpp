@@ -12,15 +12,14 @@
 #include "game/foundation/materials/MaterialManager.h"
 #include "game/foundation/pool/PoolManager.h"
 #include "game/kit/Layers.h"
+#include "game/levels/scenery/GroundStencilEnable.h"
+#include "game/levels/scenery/LevelDesignData.h"
 #include "game/mechanics/LevelMechanicManager.h"
 #include "game/menus/tutorial/Finger.h"
 #include "game/menus/tutorial/FingerUi.h"
-#include "game/levels/scenery/GroundStencilEnable.h"
-#include "game/levels/scenery/LevelDesignData.h"
 
 namespace vintral {
 namespace {
-
 
 /// Just under the ground, so that flat things lying on it never flicker.
 constexpr float TableHeight = -0.01f;
@@ -48,7 +47,8 @@ void AddScenery(Node& root) {
     Node& camera = root.AddChild("Main Camera");
     camera.tag = "MainCamera";
     Aim(camera.Add<Camera>());
-    ColorModeObject::Build(root, "Table", table, ColorMode::Table, {0, TableHeight, 0})->node.Add<GroundStencilEnable>();
+    ColorModeObject::Build(root, "Table", table, ColorMode::Table, {0, TableHeight, 0})
+        ->node.Add<GroundStencilEnable>();
 }
 
 }  // namespace

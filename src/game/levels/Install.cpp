@@ -6,8 +6,8 @@
 #include "game/levels/order/LevelManager.h"
 #include "game/levels/outcome/CompletedManager.h"
 #include "game/levels/outcome/FailureManager.h"
-#include "game/levels/reminders/LifeFullNotificationService.h"
 #include "game/levels/reminders/InactivityNotifService.h"
+#include "game/levels/reminders/LifeFullNotificationService.h"
 #include "game/levels/reminders/NotificationTapAnalyticSender.h"
 
 namespace vintral {

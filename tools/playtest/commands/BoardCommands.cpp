@@ -29,6 +29,9 @@ const Command level("level", [](Playtest& play, Args& args) {
     LevelFile::Replacements()[id] = file;
 });
 
+const Command levelTest("level-test",
+                        [](Playtest& play, Args& args) { play.options.levelTest = play.Resolve(args.Word()); });
+
 const Command untilBoard("until board", [](Playtest& play, Args&) { play.Until("the board", BoardTakesTaps); });
 const Command settle("settle", [](Playtest& play, Args&) { Settle(play); });
 const Command tapCell("tap cell", [](Playtest& play, Args& args) { TapCell(play, args.Int()); });

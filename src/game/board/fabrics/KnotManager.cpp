@@ -15,8 +15,8 @@
 #include "game/foundation/config/RemoteManager.h"
 #include "game/levels/format/LevelContext.h"
 #include "game/levels/outcome/CompletedManager.h"
-#include "game/mechanics/LevelMechanicManager.h"
 #include "game/levels/scenery/LevelDesign.h"
+#include "game/mechanics/LevelMechanicManager.h"
 
 namespace vintral {
 namespace {
@@ -102,9 +102,9 @@ void KnotManager::SortList() {
     }
     GridManager::Instance()->LockModeKnotsControl();
     if (const Ref<LevelDesign> design = LevelDesign::Instance()) {
- design->Init();
- design->LockedSlotKnotsControl();
-}
+        design->Init();
+        design->LockedSlotKnotsControl();
+    }
 }
 
 void KnotManager::KnotsParentsControl() {

@@ -60,7 +60,8 @@ void MaterialManager::DifficultyLevelControl() {
 
 void MaterialManager::GroundStencilEnableControl() {
     const Ref<LevelMechanicManager> mechanics = LevelMechanicManager::Instance();
-    if (_groundStencilEnable && mechanics && mechanics->GetIsUndergroundParentActive()) _groundStencilEnable->EnableStencilCutout();
+    if (_groundStencilEnable && mechanics && mechanics->GetIsUndergroundParentActive())
+        _groundStencilEnable->EnableStencilCutout();
 }
 
 const ColorMode* MaterialManager::DarkModeOf(int difficultyId) const {

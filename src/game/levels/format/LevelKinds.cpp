@@ -6,9 +6,9 @@
 #include "game/board/grid/GridCellData.h"
 #include "game/board/grid/GridManagerData.h"
 #include "game/board/grid/Wall.h"
+#include "game/levels/scenery/LevelDesignData.h"
 #include "game/mechanics/pin/PinParent.h"
 #include "game/mechanics/underground/UndergroundParent.h"
-#include "game/levels/scenery/LevelDesignData.h"
 
 namespace vintral {
 namespace {

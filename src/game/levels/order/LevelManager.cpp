@@ -2,6 +2,8 @@
 
 #include "engine/core/Random.h"
 #include "game/board/Install.h"
+#include "game/board/fabrics/KnotHandler.h"
+#include "game/board/grid/GridManager.h"
 #include "game/foundation/LevelStats.h"
 #include "game/foundation/config/LaunchMode.h"
 #include "game/foundation/config/RemoteManager.h"
@@ -13,8 +15,6 @@
 #include "game/levels/order/LevelLoopManager.h"
 #include "game/levels/scenery/LevelDesign.h"
 #include "game/levels/shuffle/LevelShuffler.h"
-#include "game/board/grid/GridManager.h"
-#include "game/board/fabrics/KnotHandler.h"
 
 namespace vintral {
 namespace {
@@ -161,6 +161,5 @@ void LevelManager::PreviousLevel() const {
                                              TrimmedLevelFunnelIds(), TrimmedLevelFunnelLoopIds());
     ReloadGameScene();
 }
-
 
 }  // namespace vintral

@@ -1,6 +1,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Particles.h"
 #include "engine/ui/Typewriter.h"
+#include "game/economy/rewards/CoinSpawner.h"
 #include "game/kit/Kit.h"
 #include "game/levels/outcome/CompletedManager.h"
 #include "game/menus/effects/ShinyCoin.h"
@@ -90,6 +91,7 @@ void CompletedManager::BuildPrize(Node& parent) {
     const kit::Widget coin = kit::Icon(earning, "coin", 220).At(ui::Left, {36, 0});
     ShinyCoin::AddTo(coin);
     coinSpawnerRectTransform = kit::Box(coin, {}, "coinSpawner");
+    coinSpawner = CoinSpawner::Build(coinSpawnerRectTransform->node);
 }
 
 void CompletedManager::BuildButtons(Node& parent) {

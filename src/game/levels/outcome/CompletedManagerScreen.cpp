@@ -1,6 +1,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Typewriter.h"
 #include "game/economy/currencies/Inventory.h"
+#include "game/economy/rewards/CoinSpawner.h"
 #include "game/foundation/analytics/AnalyticsManager.h"
 #include "game/foundation/config/RemoteManager.h"
 #include "game/foundation/save/PlayerData.h"
@@ -156,7 +157,8 @@ void CompletedManager::ContinuePressed() {
 }
 
 void CompletedManager::CoinAnimate() {
-    // TODO(economy): show coinSpawner (built on coinSpawnerRectTransform, flying to coinBar) and StartSpawning(0).
+    coinSpawner->node.SetActive(true);
+    coinSpawner->StartSpawning(0);
     CallAfter(0.9f, &CompletedManager::CoinIncreaseWithTweenInvoke);
     CallAfter(2, &CompletedManager::NextLevel);
 }

@@ -19,10 +19,10 @@ std::vector<notifications::Pending> PrepareUniqueNotifications(const std::vector
     for (int i = 0; i < Count(entries); ++i) {
         const NotificationData& entry = entries[i];
         if (!AddUnique(delays, entry.timeInSeconds)) continue;
-        reminders.push_back({{InactivityNotifService::ArbitraryIdOffset + i,
-                              entry.title.empty() ? fallback.title : entry.title,
-                              entry.body.empty() ? fallback.body : entry.body},
-                             static_cast<double>(entry.timeInSeconds)});
+        reminders.push_back(
+            {{InactivityNotifService::ArbitraryIdOffset + i, entry.title.empty() ? fallback.title : entry.title,
+              entry.body.empty() ? fallback.body : entry.body},
+             static_cast<double>(entry.timeInSeconds)});
     }
     return reminders;
 }

@@ -8,9 +8,6 @@
 #include "game/board/grid/GridManager.h"
 #include "game/board/slots/SlotManager.h"
 #include "game/foundation/pool/PoolManager.h"
-#include "game/mechanics/locks/KeyModel.h"
-#include "game/mechanics/locks/LockModel.h"
-#include "game/mechanics/locks/LockedSlotParent.h"
 
 namespace vintral {
 namespace {
@@ -27,7 +24,7 @@ void GiveKeyToCell(LevelDesign::LockModeOfSlot& lock, int cellIndex) {
     if (!cell || !cell->bobbinParent) {
         return Log::Error("[LevelDesign] Cell {} cannot carry a key of slot {}; skipped.", cellIndex, lock.slotIndex);
     }
-    cell->bobbinParent->SetIsKeyCell(true, {}, {}, cell, lock.lockedSlotParent->lockModel, lock.lockedSlotParent);
+    cell->bobbinParent->SetIsKeyCell(true, {}, {}, cell, {}, lock.lockedSlotParent);
     lock.gridCellsWithKey.push_back(cell);
 }
 
@@ -39,12 +36,12 @@ void GiveKeyToRow(LevelDesign::LockModeOfSlot& lock, int handlerIndex, int rowIn
                           rowIndex, lock.slotIndex);
     }
     lock.knotsParentsWithKey.push_back(row);
-    lock.lockedSlotParent->lockModel->IncreaseCellWithKeyCount();
+    // TODO(mechanics): lock.lockedSlotParent->lockModel->IncreaseCellWithKeyCount();
     row->SetIsKeySlot(lock.lockedSlotParent);
 }
 
-void DestroyKeysBelow(const Node& carrier) {
-    for (const Ref<KeyModel>& key : carrier.GetAllInChildren<KeyModel>(Inactive::Include)) key->node.Destroy();
+void DestroyKeysBelow([[maybe_unused]] const Node& carrier) {
+    // TODO(mechanics): destroy the node of every KeyModel below the carrier, inactive ones too.
 }
 
 }  // namespace
@@ -76,9 +73,9 @@ void LevelDesign::LockModeDataControl() {
     lockModeOfSlots.clear();
     for (const Entry& entry : GetData()->lockModeOfSlotsData) {
         LockModeOfSlot lock{.slotIndex = entry.slotIndex, .color = static_cast<LockColor>(entry.materialId)};
-        lock.lockedSlotParent = PoolManager::Instance()->GetLockedSlotParent();
+        // TODO(mechanics): lock.lockedSlotParent = PoolManager::Instance()->GetLockedSlotParent();
         // Each earlier lock has taken its slot out of the row.
-        lock.lockedSlotParent->Init(entry.slotIndex - Count(lockModeOfSlots), entry.materialId);
+        // TODO(mechanics): lock.lockedSlotParent->Init(entry.slotIndex - Count(lockModeOfSlots), entry.materialId);
         for (const int cellIndex : entry.cellsWithKeyIndexes) GiveKeyToCell(lock, cellIndex);
         lockModeOfSlots.push_back(std::move(lock));
     }
@@ -98,7 +95,7 @@ void LevelDesign::DisableLockModeOfSlot() {
     for (const LockModeOfSlot& lock : lockModeOfSlots) {
         for (const Ref<GridCell>& cell : lock.gridCellsWithKey) DestroyKeysBelow(cell->node);
         for (const Ref<KnotsParent>& row : lock.knotsParentsWithKey) DestroyKeysBelow(row->node);
-        if (lock.lockedSlotParent) lock.lockedSlotParent->node.Destroy();
+        // TODO(mechanics): if (lock.lockedSlotParent) lock.lockedSlotParent->node.Destroy();
     }
     lockModeOfSlots.clear();
     GetData()->lockModeOfSlotsData.clear();

@@ -24,9 +24,8 @@ void LevelDesignData::LockModeOfSlotData::Members(JsonMembers& members) {
 }
 
 Ref<LevelDesignData> LevelDesignData::Build(Node& parent) {
-    return Assemble<LevelDesignData>(parent, "LevelDesign", [](LevelDesignData& self, Node& node) {
-        self.levelDesign = node.Add<LevelDesign>();
-    });
+    return Assemble<LevelDesignData>(
+        parent, "LevelDesign", [](LevelDesignData& self, Node& node) { self.levelDesign = node.Add<LevelDesign>(); });
 }
 
 void LevelDesignData::Members(JsonMembers& members) {

@@ -49,8 +49,9 @@ public:
 
 private:
     Json OddValue() {
-        static constexpr std::array Values{"-1", "0", "1", "39", "255", "100000", "2147483647", "-2147483648",
-                                           "0.5", "1e30", "-1e30", "null", "true", "\"\"", "[]", "{}"};
+        static constexpr std::array Values{"-1",         "0",           "1",   "39",   "255",   "100000",
+                                           "2147483647", "-2147483648", "0.5", "1e30", "-1e30", "null",
+                                           "true",       "\"\"",        "[]",  "{}"};
         return _random.Range(0, 2) == 0 ? Json(_random.Range(-2, 60)) : Json::Parse(_random.Pick(Values));
     }
 
@@ -100,7 +101,8 @@ TEST_F(LevelFuzzTest, DamagedFilesBuildAndTakeTapsOrAreRefused) {
         SCOPED_TRACE(fmt::format("round {}", round));
         alarm(HangSeconds);
         ResetBoard();
-        const LevelFile source = round % 2 ? LevelFile::Shipped(1 + round / 2 % LevelFile::ShippedCount()) : EveryKind();
+        const LevelFile source =
+            round % 2 ? LevelFile::Shipped(1 + round / 2 % LevelFile::ShippedCount()) : EveryKind();
         if (!builder->Generate({source.name, Mutator(round).Damage(source.text)})) continue;
         ++built;
         Wait(2.2);
@@ -126,7 +128,8 @@ void ExpectKept(const Json& expected, const Json& found, const std::string& path
     } else if (expected.IsArray()) {
         const std::vector<Json>& items = found["$values"].Items();
         ASSERT_EQ(Count(items), Count(expected.Items())) << path;
-        for (int i = 0; i < Count(items); ++i) ExpectKept(expected.Items()[i], items[i], fmt::format("{}[{}]", path, i));
+        for (int i = 0; i < Count(items); ++i)
+            ExpectKept(expected.Items()[i], items[i], fmt::format("{}[{}]", path, i));
     } else if (const std::optional<float> number = ParseFloat(expected.AsText())) {
         EXPECT_EQ(ParseFloat(found.AsText()), number) << path;
     } else {

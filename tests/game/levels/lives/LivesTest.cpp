@@ -28,6 +28,7 @@ protected:
 
     /// Closes the game and opens it again that much later.
     void ReopenAfter(double minutes) {
+        Step();
         Calendar::Advance(TimeSpan::FromMinutes(minutes).Ticks());
         ResetBoard();
         AddBar();

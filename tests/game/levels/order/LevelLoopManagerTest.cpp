@@ -1,7 +1,6 @@
-#include "game/levels/order/LevelLoopManager.h"
-
 #include "engine/store/Store.h"
 #include "game/foundation/save/PlayerData.h"
+#include "game/levels/order/LevelLoopManager.h"
 #include "support/AppTest.h"
 
 namespace vintral {

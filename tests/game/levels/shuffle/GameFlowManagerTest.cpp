@@ -1,6 +1,5 @@
-#include "game/levels/shuffle/GameFlowManager.h"
-
 #include "game/board/fabrics/KnotHandler.h"
+#include "game/levels/shuffle/GameFlowManager.h"
 #include "support/BoardTest.h"
 
 namespace vintral {
