@@ -2,11 +2,14 @@
 
 #include "game/board/bobbins/BobbinModel.h"
 #include "game/board/bobbins/BobbinParent.h"
+#include "game/board/grid/GridCell.h"
 #include "game/foundation/config/RemoteManager.h"
 #include "game/foundation/config/WinTimeScaleRemoteConfig.h"
 #include "game/foundation/sound/HapticManager.h"
 #include "game/levels/outcome/CompletedManager.h"
 #include "game/mechanics/LevelMechanicManager.h"
+#include "game/mechanics/ice/IceParent.h"
+#include "game/mechanics/zipper/ZipperBagParent.h"
 
 namespace vintral {
 
@@ -29,14 +32,13 @@ void BobbinManager::IceBobbinControl() {
     if (_iceBobbinCount < 1) return;
     for (const auto& bobbin : Snapshot(_iceBobbinParents)) {
         if (!bobbin->GetIsIceBobbin() || !bobbin->GetBobbinModel()->GetIsOpen()) continue;
-        // TODO(mechanics): bobbin->GetIceParent()->BreakTheIce(bobbin);
+        bobbin->GetIceParent()->BreakTheIce();
     }
 }
 
 void BobbinManager::IceRevive() {
     for (const auto& bobbin : Snapshot(_iceBobbinParents)) {
-        if (!bobbin->GetIsIceBobbin()) continue;
-        // TODO(mechanics): bobbin->GetIceParent()->ReviveIce(bobbin);
+        if (bobbin->GetIsIceBobbin()) bobbin->GetIceParent()->ReviveIce(bobbin);
     }
 }
 
@@ -107,9 +109,11 @@ int BobbinManager::GetTouchableZipperBagCount() const {
 }
 
 bool BobbinManager::CheckAllBagsOpen() {
-    // TODO(mechanics): false when a bag of _allZipperBagBobbins is closed and its
-    // GetGridCell()->OnlyAvailableControl().
-    return true;
+    return std::ranges::none_of(_allZipperBagBobbins, [](const auto& bobbin) {
+        ZipperBagParent& bag = *bobbin->GetZipperBagParent();
+        // The search comes first: open bags rely on what it leaves in their cells.
+        return bag.GetGridCell()->OnlyAvailableControl() && !bag.GetIsOpen();
+    });
 }
 
 void BobbinManager::ZipperBagBobbinControl() {
@@ -118,7 +122,7 @@ void BobbinManager::ZipperBagBobbinControl() {
     const bool staysOpen = CheckAllBagsOpen() && GetTouchableBobbinCount() - GetTouchableZipperBagCount() <= 1;
     for (const auto& bobbin : Snapshot(_allZipperBagBobbins)) {
         if (staysOpen) {
-            // TODO(mechanics): when the bobbin's bag is open, its ReturnMode().
+            if (bobbin->GetZipperBagParent()->GetIsOpen()) bobbin->GetZipperBagParent()->ReturnMode();
         } else if (!bobbin->GetBobbinModel()->GetIsDisabledModel()) {
             bobbin->ZipperBagChange();
         }

@@ -2,6 +2,8 @@
 #include "game/board/bobbins/BobbinModel.h"
 #include "game/board/bobbins/BobbinParent.h"
 #include "game/board/bobbins/Pulse.h"
+#include "game/mechanics/LevelMechanicManager.h"
+#include "game/mechanics/hyperactive/HyperactiveParent.h"
 
 namespace vintral {
 namespace {
@@ -43,8 +45,10 @@ void BobbinModel::ColorSwitcherEffect() {
 
 void BobbinModel::JumpControl() {
     SetColliderEnabledOrDisabled(false);
-    // TODO(mechanics): with a _hyperactiveParent: its StopHyperactiveEffect() and Disabled(), then
-    // LevelMechanicManager::RemovePendingHyperactiveParent(it).
+    if (_hyperactiveParent) {
+        _hyperactiveParent->Disabled();
+        LevelMechanicManager::Instance()->RemovePendingHyperactiveParent(_hyperactiveParent);
+    }
     KillJumpEffectTween();
     CancelCalls(&BobbinModel::StartBobbinsUpAnimate);
     if (_isQuestion) {

@@ -3,7 +3,10 @@
 #include "game/board/bobbins/BobbinParent.h"
 #include "game/board/bobbins/SpoolMeasures.h"
 #include "game/board/grid/GridCell.h"
+#include "game/mechanics/hyperactive/HyperactiveParent.h"
 #include "game/mechanics/markers/LayeredBobbinParent.h"
+#include "game/mechanics/paintbrush/PaintbrushParent.h"
+#include "game/mechanics/switcher/BobbinColorSwitcher.h"
 
 namespace vintral {
 namespace {
@@ -57,17 +60,17 @@ void BobbinModel::MoveUpOrDownBobbinColorSwitchModel(bool up) {
     } else {
         topCircleMeshRenderer->node.SetLocalPosition(spool::ClosedTop);
     }
-    // TODO(mechanics): Ride(_moveUpOrDownSwitcherTween, _bobbinParent->GetColorSwitcher()->node, up, 0.91f, 0.35f);
-    // once raised, the top circle goes to (0, spool::OpenHeight, 0).
+    Ride(_moveUpOrDownSwitcherTween, _bobbinParent->GetColorSwitcher()->node, up, 0.91f, 0.35f).OnComplete([=, this] {
+        if (up) topCircleMeshRenderer->node.SetLocalPosition({0, spool::OpenHeight, 0});
+    });
 }
 
-void BobbinModel::MoveUpOrDownPaintBrushModel([[maybe_unused]] bool up) {
-    // TODO(mechanics): if (_paintbrushParent) Ride(_moveUpOrDownTween, _paintbrushParent->node, up, 1.025f, 0.481f);
+void BobbinModel::MoveUpOrDownPaintBrushModel(bool up) {
+    if (_paintbrushParent) Ride(_moveUpOrDownTween, _paintbrushParent->node, up, 1.025f, 0.481f);
 }
 
-void BobbinModel::MoveUpOrDownHyperactiveParent([[maybe_unused]] bool up) {
-    // TODO(mechanics): if (_hyperactiveParent) Ride(_moveUpOrDownHyperActiveTween, _hyperactiveParent->node, up,
-    // 0.586f, 0);
+void BobbinModel::MoveUpOrDownHyperactiveParent(bool up) {
+    if (_hyperactiveParent) Ride(_moveUpOrDownHyperActiveTween, _hyperactiveParent->node, up, 0.586f, 0);
 }
 
 void BobbinModel::MoveUpOrDownLayeredParent(bool up) {
@@ -96,8 +99,10 @@ void BobbinModel::SetLayeredBobbin(Ref<LayeredBobbinParent> layeredBobbinParent)
 void BobbinModel::SetHyperactiveBobbin(Ref<HyperactiveParent> hyperactiveParent) {
     _hyperactiveParent = hyperactiveParent;
     MoveUpOrDownHyperactiveParent(_isOpen);
-    // TODO(mechanics): on a half, whose bobbin's local yaw is Approximately 225 or 315, turn _hyperactiveParent to
-    // local (0, 45, 0) or (0, -45, 0).
+    if (!_bobbinParent->GetIsHalfBobbin()) return;
+    const float yaw = _bobbinParent->node.LocalEuler().y;
+    if (Approximately(yaw, 225)) _hyperactiveParent->node.SetLocalEuler({0, 45, 0});
+    if (Approximately(yaw, 315)) _hyperactiveParent->node.SetLocalEuler({0, -45, 0});
 }
 
 // Locks and keys.

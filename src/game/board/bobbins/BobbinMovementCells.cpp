@@ -6,6 +6,8 @@
 #include "game/board/grid/GridManager.h"
 #include "game/foundation/sound/HapticManager.h"
 #include "game/mechanics/conveyor/ConveyorController.h"
+#include "game/mechanics/wicker/WickerBoxParent.h"
+#include "game/mechanics/zipper/ZipperBagParent.h"
 
 namespace vintral {
 namespace {
@@ -18,9 +20,11 @@ bool IsUnderCompass(const GridCell& cell) {
     return cell.GetCompassCount() > 0;
 }
 
-void RecheckZipperBag([[maybe_unused]] Ref<GridCell> cell) {
-    // TODO(mechanics): when cell->GetZipperBagParent() exists, give it the cell (SetGridCell), then its
-    // AvailableCellControl().
+void RecheckZipperBag(Ref<GridCell> cell) {
+    const Ref<ZipperBagParent> bag = cell->GetZipperBagParent();
+    if (!bag) return;
+    bag->SetGridCell(cell);
+    bag->AvailableCellControl();
 }
 
 }  // namespace
@@ -134,7 +138,7 @@ void BobbinMovement::JumpToNewCellForHatchInvoke() {
 }
 
 void BobbinMovement::JumpToNewCellForWixkerBoxInvoke() {
-    // TODO(mechanics): _wickerBoxParent->ScaleEffect();
+    _wickerBoxParent->ScaleEffect();
     JumpOntoCell().OnComplete([this] { _bobbinParent->GetBobbinModel()->SetColliderEnabledOrDisabled(true); });
 }
 

@@ -3,7 +3,13 @@
 #include "game/board/bobbins/BobbinManager.h"
 #include "game/board/bobbins/BobbinModel.h"
 #include "game/board/grid/BobbinColor.h"
+#include "game/board/grid/links/Mount.h"
 #include "game/foundation/materials/MaterialManager.h"
+#include "game/foundation/pool/PoolManager.h"
+#include "game/mechanics/hyperactive/HyperactiveParent.h"
+#include "game/mechanics/ice/IceParent.h"
+#include "game/mechanics/switcher/BobbinColorSwitcher.h"
+#include "game/mechanics/zipper/ZipperBagParent.h"
 
 namespace vintral {
 
@@ -24,37 +30,39 @@ void BobbinParent::SetDisableMode(int id) {
     node.SetActive(false);
 }
 
-void BobbinParent::SetIsIce(bool isIce, [[maybe_unused]] Ref<GridCell> gridCell) {
+void BobbinParent::SetIsIce(bool isIce, Ref<GridCell> gridCell) {
     _isIceBobbin = isIce;
     if (!isIce) return;
-    // TODO(mechanics): _iceParent = the pool's GetIceParent(), active, under bobbinModel at (0.036, 0.441, 0), its
-    // currentGridCell = gridCell.
+    _iceParent = PoolManager::Instance()->GetIceParent();
+    Mount(_iceParent, bobbinModel, IceParent::RestPosition);
+    _iceParent->Init(gridCell);
+    _iceParent->SetBobbinParent(this);
     bobbinModel->DisableOutlineMaterial();
     BobbinManager::Instance()->AddIceBobbinParent(this);
 }
 
 void BobbinParent::BlockerControl() {
-    // TODO(mechanics): if (_isIceBobbin) _iceParent->OpenBlendShape(this);
+    if (_isIceBobbin) _iceParent->OpenBlendShape(this);
 }
 
 void BobbinParent::SetIsColorSwitcher(bool isActive, Ref<BobbinColorSwitcher> bobbinColorSwitcher) {
     _isColorSwitcher = isActive;
     if (!bobbinColorSwitcher) return;
     _bobbinColorSwitcher = bobbinColorSwitcher;
-    // TODO(mechanics): put _bobbinColorSwitcher under bobbinModel at (0, 0.35, 0) and activate it.
+    Mount(_bobbinColorSwitcher, bobbinModel, {0, 0.35f, 0});
 }
 
 void BobbinParent::ZipperBagChange() {
-    // TODO(mechanics): _zipperBagParent->Change();
+    _zipperBagParent->Change();
 }
 
 void BobbinParent::DisabledZipperBagParent() {
-    // TODO(mechanics): if (_zipperBagParent) _zipperBagParent->Disabled();
+    if (_zipperBagParent) _zipperBagParent->Disabled();
     DisabledZipperBag();
 }
 
 void BobbinParent::HyperactiveBobbinControl() {
-    // TODO(mechanics): if (_isHyperactiveBobbin) bobbinModel->GetHyperactiveParent()->Move();
+    if (_isHyperactiveBobbin) bobbinModel->GetHyperactiveParent()->Move();
 }
 
 }  // namespace vintral

@@ -5,6 +5,7 @@
 #include "game/board/grid/GridManager.h"
 #include "game/board/grid/GridPathChecker.h"
 #include "game/mechanics/LevelMechanicManager.h"
+#include "game/mechanics/ice/IceParent.h"
 
 namespace vintral {
 namespace {
@@ -116,7 +117,7 @@ void GridCell::CloseBobbinForLostPath() {
     if (model.GetIsClose()) return;
     model.SetIsOpen(false);
     model.CloseBobbinModel(false);
-    // TODO(mechanics): if (bobbinParent->GetIsIceBobbin()) bobbinParent->GetIceParent()->CloseBlendShape().
+    if (bobbinParent->GetIsIceBobbin()) bobbinParent->GetIceParent()->CloseBlendShape();
 }
 
 }  // namespace vintral

@@ -15,6 +15,7 @@
 #include "game/levels/order/LevelManager.h"
 #include "game/mechanics/LevelMechanicManager.h"
 #include "game/mechanics/markers/Lastic.h"
+#include "game/mechanics/switcher/BobbinColorSwitcher.h"
 
 namespace vintral {
 namespace {
@@ -146,7 +147,10 @@ void GridManager::SwitchColors(const Tap& tap) {
 
 void GridManager::BobbinColorSwitcherControl(Ref<BobbinParent> bobbinParent, bool isSwitchControl) {
     if (bobbinParent->GetIsColorSwitcher()) {
-        // TODO(mechanics): RemoveBobbinColorSwitchers for its switcher, then that of the bobbin on the paired switcher.
+        // Only one marker of the pair is listed.
+        const Ref<BobbinColorSwitcher> switcher = bobbinParent->GetColorSwitcher();
+        LevelMechanicManager::Instance()->RemoveBobbinColorSwitchers(switcher);
+        LevelMechanicManager::Instance()->RemoveBobbinColorSwitchers(switcher->GetTargetBobbinColorSwitcher());
     }
     if (isSwitchControl) {
         LevelMechanicManager::Instance()->BobbinColorSwitcherControl();

@@ -45,6 +45,8 @@ void ObstacleBuilder::StuckPair(const GridLayout::StuckMode& record) const {
 
 void ObstacleBuilder::ColorSwitcher(const GridLayout::ColorSwitcherModeData& record) const {
     GridCell& cell = CellWithBobbin(record.currentCellIndex);
+    Require(record.currentTargetSwitcherCellIndex != record.currentCellIndex, "both switchers are on cell",
+            record.currentCellIndex);
     cell.colorSwitcherMode = {{true}, CellWithBobbin(record.currentTargetSwitcherCellIndex)};
     cell.SetColorSwitcher();
 }

@@ -24,6 +24,7 @@ void ObstacleBuilder::BrokenBox(const GridLayout::BrokenBoxModeData& record) con
 
 void ObstacleBuilder::Hatch(const GridLayout::HatchModeData& record) const {
     GridCell& cell = Cell(record.currentCellIndex);
+    Require(!record.bobbinIds.empty(), "no bobbins in the hatch on cell", record.currentCellIndex);
     cell.hatchMode.bobbinColors = Colors(record.bobbinIds);
     cell.SetHatchBobbin();
 }

@@ -11,6 +11,7 @@
 #include "game/board/grid/TutorialManager.h"
 #include "game/board/slots/Slot.h"
 #include "game/foundation/sound/HapticManager.h"
+#include "game/mechanics/brokenbox/BrokenBoxParent.h"
 #include "game/mechanics/slinky/SlinkyCircle.h"
 #include "game/mechanics/slinky/SlinkyParent.h"
 
@@ -33,7 +34,11 @@ void TapSlot(const Node& hit) {
 }
 
 void TapMechanic(const Node& hit) {
-    // TODO(mechanics): on hit.Get<BrokenBoxParent>(): OpenJumpEffect(), PlayRefusalHaptic(), PlayRefusalSound().
+    if (const Ref<BrokenBoxParent> box = hit.Get<BrokenBoxParent>()) {
+        box->OpenJumpEffect();
+        PlayRefusalHaptic();
+        PlayRefusalSound();
+    }
 
     if (const Ref<SlinkyCircle> coil = hit.Get<SlinkyCircle>()) coil->slinkyParent->TapEffect();
 }

@@ -19,6 +19,7 @@
 #include "game/foundation/sound/HapticManager.h"
 #include "game/levels/order/LevelManager.h"
 #include "game/mechanics/LevelMechanicManager.h"
+#include "game/mechanics/paintbrush/PaintbrushParent.h"
 #include "services/publisher/Olvend.h"
 
 namespace vintral {
@@ -27,6 +28,7 @@ namespace {
 constexpr Color WarningRed{1, 0.3160377f, 0.3800744f, 1};
 constexpr float FlashSeconds = 0.25f;
 constexpr float LockSeconds = 1;
+constexpr float StrokeSeconds = 0.1f;
 
 void SendScissorsUsedEvent() {
     const int level = PlayerData::Level.Get() + 1;
@@ -170,22 +172,37 @@ void Slot::RainbowYarnEffect(Ref<KnotRope> knotRope, int value) {
 // Paint.
 
 bool Slot::IsPaintedWith(int bobbinId) const {
-    // TODO(mechanics): compare with _paintbrushParent->GetActiveId(), which is known before the paint is on.
-    return _isPaintBrush && _activePaintBrushId == bobbinId;
+    return _isPaintBrush && _paintbrushParent->GetActiveId() == bobbinId;
 }
 
 void Slot::SetPaintBrush(Ref<BobbinParent> bobbinParent) {
+    const Ref<PaintbrushParent> brush = bobbinParent->GetBobbinModel()->GetPaintBrushParent();
+    // A repainting brush is handed over when its slot is chosen, and again when its bobbin jumps.
+    if (std::exchange(_paintbrushParent, brush) == brush) return;
     _isPaintBrush = true;
-    _paintbrushParent = bobbinParent->GetBobbinModel()->GetPaintBrushParent();
-    // TODO(mechanics): the brush's SetSlot(this), parent it here, SetPaintbrushModelEuler(), its hop and stroke; move
-    // the next line to the stroke's end, after OpenMoveCountText().
-    slotModel->SetPaintBrush(bobbinParent);
+    brush->SetSlot(this);
+    brush->node.SetParent(node);
+    brush->SetPaintbrushModelEuler();
+    tween::LocalJump(brush, {0.06f, 0.631f, -0.26f}, 1, 1, StrokeSeconds).Eased(Ease::InOutSine);
+    tween::Scale(brush, 1.587234f, StrokeSeconds).Eased(Ease::InOutSine).OnComplete([=, this] {
+        Stroke(brush, bobbinParent);
+    });
     LevelMechanicManager::Instance()->AddPaintedSlot(this);
+}
+
+void Slot::Stroke(Ref<PaintbrushParent> brush, Ref<BobbinParent> bobbinParent) {
+    AudioManager::Instance()->PlaySound(SoundName::PaintBrush);
+    HapticManager::Instance()->PlayConstant(0.2f, 0.3f, StrokeSeconds);
+    brush->ScaleEffect();
+    tween::LocalMove(brush, Axis::Z, 0.82f, StrokeSeconds).Eased(Ease::InOutSine).OnComplete([=, this] {
+        brush->OpenMoveCountText();
+        slotModel->SetPaintBrush(bobbinParent);
+    });
 }
 
 void Slot::SetDisablePaintBrush() {
     slotModel->SetDisablePaintBrush();
-    // TODO(mechanics): _paintbrushParent->node.SetActive(false);
+    _paintbrushParent->node.SetActive(false);
     _isPaintBrush = false;
     _paintbrushParent = nullptr;
 }

@@ -76,6 +76,7 @@ private:
     void OnStart() override;
     Tween StraightenLock();
     void BuildLock();
+    void Stroke(Ref<PaintbrushParent> brush, Ref<BobbinParent> bobbinParent);
     void FinishUnlock(int insertIndex);
 
     Ref<Node> target;

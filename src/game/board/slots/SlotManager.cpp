@@ -12,6 +12,7 @@
 #include "game/foundation/save/PlayerData.h"
 #include "game/foundation/sound/AudioManager.h"
 #include "game/mechanics/LevelMechanicManager.h"
+#include "game/mechanics/paintbrush/PaintbrushParent.h"
 
 namespace vintral {
 namespace {
@@ -110,7 +111,7 @@ Ref<Slot> SlotManager::GetSlotForPaintBrush(int bobbinId, Ref<BobbinParent> bobb
     Ref<Slot> found = FirstEmptySlotPaintedWith(bobbinId);
     if (!found) found = FirstEmpty(slots, [](const Slot& slot) { return !slot.GetIsPaintBrush(); });
     if (found && isAnotherMode) {
-        // TODO(mechanics): the Disabled() of found->GetPaintbrushParent(), if any.
+        if (const Ref<PaintbrushParent> oldBrush = found->GetPaintbrushParent()) oldBrush->Disabled();
         LevelMechanicManager::Instance()->RemovePaintedSlot(found);
         found->SetPaintBrush(bobbinParent);
     }

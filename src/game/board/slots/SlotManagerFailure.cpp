@@ -9,6 +9,7 @@
 #include "game/foundation/sound/AudioManager.h"
 #include "game/levels/outcome/FailureManager.h"
 #include "game/mechanics/LevelMechanicManager.h"
+#include "game/mechanics/paintbrush/PaintbrushParent.h"
 #include "game/popups/framework/PopUpManager.h"
 
 namespace vintral {
@@ -52,9 +53,10 @@ bool HasTouchableBobbinOf(int bobbinId) {
     });
 }
 
-bool IsAnyBrushAboutToEnd([[maybe_unused]] const SlotManager::Slots& slots) {
-    // TODO(mechanics): true when a slot that GetIsPaintBrush() has GetPaintbrushParent()->GetMoveCount() <= 1.
-    return false;
+bool IsAnyBrushAboutToEnd(const SlotManager::Slots& slots) {
+    return std::ranges::any_of(slots, [](const auto& slot) {
+        return slot->GetIsPaintBrush() && slot->GetPaintbrushParent()->GetMoveCount() <= 1;
+    });
 }
 
 /// A compass can leave no move while places are still free.

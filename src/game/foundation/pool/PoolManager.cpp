@@ -5,18 +5,26 @@
 #include "game/board/fabrics/KnotsParent.h"
 #include "game/board/grid/GridCell.h"
 #include "game/foundation/pool/ParticleManager.h"
+#include "game/mechanics/brokenbox/BrokenBoxParent.h"
 #include "game/mechanics/compass/CompassParent.h"
 #include "game/mechanics/conveyor/ConveyorController.h"
 #include "game/mechanics/flipgate/FlipGateParent.h"
 #include "game/mechanics/garage/GarageParent.h"
+#include "game/mechanics/hatch/HatchParent.h"
+#include "game/mechanics/hyperactive/HyperactiveParent.h"
+#include "game/mechanics/ice/IceParent.h"
 #include "game/mechanics/loop/LoopMechanicArrow.h"
 #include "game/mechanics/magnet/MagnetParent.h"
 #include "game/mechanics/markers/Lastic.h"
 #include "game/mechanics/markers/LayeredBobbinParent.h"
 #include "game/mechanics/markers/LayeredFabricParent.h"
 #include "game/mechanics/markers/RainbowFabricParent.h"
+#include "game/mechanics/paintbrush/PaintbrushParent.h"
 #include "game/mechanics/slinky/MovingObstacleParent.h"
+#include "game/mechanics/switcher/BobbinColorSwitcher.h"
 #include "game/mechanics/underground/UndergroundParent.h"
+#include "game/mechanics/wicker/WickerBoxParent.h"
+#include "game/mechanics/zipper/ZipperBagParent.h"
 
 namespace vintral {
 namespace {
@@ -86,6 +94,38 @@ Ref<UndergroundParent> PoolManager::GetUndergroundParent() {
 
 Ref<Lastic> PoolManager::GetLastic() {
     return Make<Lastic>();
+}
+
+Ref<WickerBoxParent> PoolManager::GetWickerBoxParent() {
+    return Make<WickerBoxParent>();
+}
+
+Ref<BobbinColorSwitcher> PoolManager::GetBobbinColorSwitcher() {
+    return Make<BobbinColorSwitcher>();
+}
+
+Ref<ZipperBagParent> PoolManager::GetZipperBagParent() {
+    return Make<ZipperBagParent>();
+}
+
+Ref<IceParent> PoolManager::GetIceParent() {
+    return Make<IceParent>();
+}
+
+Ref<HatchParent> PoolManager::GetHatchParent() {
+    return Make<HatchParent>();
+}
+
+Ref<PaintbrushParent> PoolManager::GetPaintbrushParent() {
+    return Make<PaintbrushParent>();
+}
+
+Ref<BrokenBoxParent> PoolManager::GetBrokenBoxParent() {
+    return Make<BrokenBoxParent>();
+}
+
+Ref<HyperactiveParent> PoolManager::GetHyperactiveParent() {
+    return Make<HyperactiveParent>();
 }
 
 Ref<GarageParent> PoolManager::GetGarageParent() {

@@ -1,9 +1,16 @@
 #include "game/board/slots/Slot.h"
 #include "game/mechanics/LevelMechanicManager.h"
+#include "game/mechanics/brokenbox/BrokenBoxParent.h"
+#include "game/mechanics/hyperactive/HyperactiveParent.h"
+#include "game/mechanics/paintbrush/PaintbrushParent.h"
+#include "game/mechanics/pipe/PipeParent.h"
+#include "game/mechanics/switcher/BobbinColorSwitcher.h"
 
 namespace vintral {
 
-// TODO(mechanics): Ref<PipeParent> LevelMechanicManager::GetPipeParent() { return PipeParent::Build(Scenes::Root()); }
+Ref<PipeParent> LevelMechanicManager::GetPipeParent() {
+    return PipeParent::Build(Scenes::Root());
+}
 
 // Painted slots.
 
@@ -17,7 +24,7 @@ void LevelMechanicManager::RemovePaintedSlot(Ref<Slot> slot) {
 
 void LevelMechanicManager::PaintedSlotControl(int /*bobbinId*/) {
     if (_activePaintedSlotsCount < 1) return;
-    // TODO(mechanics): for (const auto& slot : Snapshot(_paintedSlots)) slot->GetPaintbrushParent()->Decrease();
+    for (const auto& slot : Snapshot(_paintedSlots)) slot->GetPaintbrushParent()->Decrease();
     for (const auto& slot : Snapshot(_paintedSlots)) {
         if (!slot->GetIsPaintBrush()) RemovePaintedSlot(slot);
     }
@@ -33,14 +40,15 @@ void LevelMechanicManager::AddBobbinColorSwitcher(Ref<BobbinColorSwitcher> bobbi
 void LevelMechanicManager::RemoveBobbinColorSwitchers(Ref<BobbinColorSwitcher> bobbinColorSwitcher) {
     if (!Remove(bobbinColorSwitchers, bobbinColorSwitcher)) return;
     --_bobbinColorSwitchersCount;
-    // TODO(mechanics): Disabled() on it, and on the switcher of the bobbin that its target switcher stands on.
+    bobbinColorSwitcher->Disabled();
+    bobbinColorSwitcher->GetTargetBobbinColorSwitcher()->Disabled();
 }
 
 void LevelMechanicManager::BobbinColorSwitcherControl() {
     if (_bobbinColorSwitchersCount < 1) return;
     // TODO(boosters): if (MagicNeedleHandler::MagicNeedleTime) return;
 
-    // TODO(mechanics): for (const auto& switcher : Snapshot(bobbinColorSwitchers)) switcher->SwitchColor();
+    for (const auto& switcher : Snapshot(bobbinColorSwitchers)) switcher->SwitchColor();
 }
 
 // Hyperactive bobbins.
@@ -55,12 +63,12 @@ void LevelMechanicManager::RemovePendingHyperactiveParent(Ref<HyperactiveParent>
 
 void LevelMechanicManager::ControlPendingHyperactiveParent() {
     if (_pendingHyperactiveParentsCount < 1) return;
-    // TODO(mechanics): for (const auto& pending : Snapshot(_pendingHyperactiveParents)) pending->Move();
+    for (const auto& pending : Snapshot(_pendingHyperactiveParents)) pending->Move();
 }
 
 void LevelMechanicManager::ControlHyperBobbinsForReviveTime() {
     if (_pendingHyperactiveParentsCount < 1) return;
-    // TODO(mechanics): DisabledHyperBobbinForRevive() on each of Snapshot(_pendingHyperactiveParents).
+    for (const auto& pending : Snapshot(_pendingHyperactiveParents)) pending->DisabledHyperBobbinForRevive();
     _pendingHyperactiveParentsCount = 0;
     _pendingHyperactiveParents.clear();
 }
@@ -77,7 +85,7 @@ void LevelMechanicManager::RemoveBrokenBoxParents(Ref<BrokenBoxParent> brokenBox
 
 void LevelMechanicManager::ControlBrokenBoxForUnderground() {
     if (_activeBrokenBoxParentsCount < 1) return;
-    // TODO(mechanics): for (const auto& box : Snapshot(_brokenBoxParents)) box->ControlForUnderground();
+    for (const auto& box : Snapshot(_brokenBoxParents)) box->ControlForUnderground();
 }
 
 }  // namespace vintral

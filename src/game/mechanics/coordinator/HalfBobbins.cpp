@@ -3,14 +3,14 @@
 #include "game/board/slots/Slot.h"
 #include "game/board/slots/SlotManager.h"
 #include "game/mechanics/LevelMechanicManager.h"
+#include "game/mechanics/zipper/ZipperBagParent.h"
 
 namespace vintral {
 namespace {
 
 bool CanBeTapped(const BobbinParent& half) {
     const bool isClosed = !half.GetBobbinModel()->GetIsOpen() || half.GetIsIceBobbin();
-    // TODO(mechanics): if (const auto bag = half.GetZipperBagParent()) return bag->GetIsOpen() && (!isClosed ||
-    // bag->IsAvailableBobbin());
+    if (const auto bag = half.GetZipperBagParent()) return bag->GetIsOpen() && (!isClosed || bag->IsAvailableBobbin());
     return !isClosed;
 }
 

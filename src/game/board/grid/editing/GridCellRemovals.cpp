@@ -6,12 +6,21 @@
 #include "game/board/grid/GridModel.h"
 #include "game/foundation/materials/ColorModeObject.h"
 #include "game/mechanics/LevelMechanicManager.h"
+#include "game/mechanics/brokenbox/BrokenBoxParent.h"
 #include "game/mechanics/compass/CompassParent.h"
+#include "game/mechanics/hatch/HatchParent.h"
+#include "game/mechanics/hyperactive/HyperactiveParent.h"
+#include "game/mechanics/ice/IceParent.h"
 #include "game/mechanics/loop/LoopMechanicArrow.h"
 #include "game/mechanics/markers/Lastic.h"
 #include "game/mechanics/markers/LayeredBobbinParent.h"
+#include "game/mechanics/paintbrush/PaintbrushParent.h"
+#include "game/mechanics/pipe/PipeParent.h"
 #include "game/mechanics/slinky/MovingObstacleParent.h"
 #include "game/mechanics/slinky/MovingObstacleRayControl.h"
+#include "game/mechanics/switcher/BobbinColorSwitcher.h"
+#include "game/mechanics/wicker/WickerBoxParent.h"
+#include "game/mechanics/zipper/ZipperBagParent.h"
 
 namespace vintral {
 namespace {
@@ -84,7 +93,7 @@ void GridCell::DisabledPipeMode() {
     const Ref<GridCell> pipeCell = std::exchange(pipeModeGridCell, nullptr);
     if (!pipeCell) return;
     pipeModeColors.clear();
-    // TODO(mechanics): DestroyUnder<PipeParent>(pipeCell->node).
+    DestroyUnder<PipeParent>(pipeCell->node);
     pipeCell->gridModel->node.SetActive(true);
 }
 
@@ -103,7 +112,7 @@ void GridCell::DisabledLockMode() {
 }
 
 void GridCell::DisabledWickerBoxMode() {
-    // TODO(mechanics): DestroyUnder<WickerBoxParent>(node).
+    DestroyUnder<WickerBoxParent>(node);
     wickerBoxMode = {};
     EraseEntry(Record().wickerModes, EditorIndex());
 }
@@ -119,7 +128,7 @@ void GridCell::DisabledConveyorMode() {
 void GridCell::DisabledColorSwitcherMode() {
     const Ref<GridCell> partner = std::exchange(colorSwitcherMode, {}).gridCellTargetSwitcher;
     if (!partner) return;
-    // TODO(mechanics): DestroyUnder<BobbinColorSwitcher>(node).
+    DestroyUnder<BobbinColorSwitcher>(node);
     if (bobbinParent) bobbinParent->SetIsColorSwitcher(false, nullptr);
     EraseEntry(Record().colorSwitcherModeDataList, EditorIndex());
     partner->DisabledColorSwitcherMode();
@@ -136,13 +145,13 @@ void GridCell::DisabledDoubleBobbinMode() {
 void GridCell::DisabledZipperBagMode() {
     Record().AddBobbinIds();
     zipperBagBobbinMode = {};
-    // TODO(mechanics): DestroyUnder<ZipperBagParent>(node).
+    DestroyUnder<ZipperBagParent>(node);
     EraseEntry(Record().zipperBagBobbinModeDataList, EditorIndex());
 }
 
 void GridCell::DisabledIceMode() {
     isIceBobbin = false;
-    // TODO(mechanics): DestroyUnder<IceParent>(node).
+    DestroyUnder<IceParent>(node);
     Remove(Record().iceIndexes, EditorIndex());
 }
 
@@ -151,7 +160,8 @@ void GridCell::DisabledQuestionMode() {
 }
 
 void GridCell::DisabledHatchMode() {
-    // TODO(mechanics): DestroyUnder<HatchParent>(node).
+    if (_mainHatchParent) _mainHatchParent->OpenOrCloseSpriteRenderers(false);
+    DestroyUnder<HatchParent>(node);
     hatchMode = {};
     EraseEntry(Record().hatchModeDataList, EditorIndex());
 }
@@ -173,7 +183,7 @@ void GridCell::StripHalfBobbin() {
 
 void GridCell::DisabledPaintedBobbinMode() {
     paintedBobbinMode = {};
-    // TODO(mechanics): DestroyUnder<PaintbrushParent>(node).
+    DestroyUnder<PaintbrushParent>(node);
     EraseEntry(Record().paintedBobbinModeDataList, EditorIndex());
 }
 
@@ -186,7 +196,7 @@ void GridCell::DisabledMergeBobbinMode() {
 void GridCell::DisabledBrokenBoxMode() {
     if (!std::exchange(brokenBoxMode.isActive, false)) return;
     if (bobbinParent) bobbinParent->GetBobbinModel()->node.SetActive(true);
-    // TODO(mechanics): DestroyUnder<BrokenBoxParent>(node).
+    DestroyUnder<BrokenBoxParent>(node);
     EraseEntry(Record().brokenBoxModeDataList, EditorIndex());
 }
 
@@ -221,7 +231,7 @@ void GridCell::DisabledCompassMode() {
 
 void GridCell::DisabledHyperactiveBobbinMode() {
     if (!std::exchange(hyperactiveBobbinMode.isActive, false)) return;
-    // TODO(mechanics): DestroyUnder<HyperactiveParent>(node).
+    DestroyUnder<HyperactiveParent>(node);
     EraseEntry(Record().hyperactiveBobbinModeDataList, EditorIndex());
 }
 

@@ -1,18 +1,22 @@
 #include "game/board/bobbins/BobbinModel.h"
 #include "game/board/bobbins/BobbinParent.h"
 #include "game/board/grid/GridCell.h"
+#include "game/board/grid/links/Mount.h"
+#include "game/foundation/pool/PoolManager.h"
+#include "game/mechanics/brokenbox/BrokenBoxParent.h"
+#include "game/mechanics/wicker/WickerBoxParent.h"
 
 namespace vintral {
 
 void GridCell::SetWickerBox() {
-    // TODO(mechanics): _wickerBoxParent = the pool's GetWickerBoxParent(); Mount; Init(wickerBoxMode.bobbinColors,
-    // this).
+    _wickerBoxParent = PoolManager::Instance()->GetWickerBoxParent();
+    Mount(_wickerBoxParent, this);
+    _wickerBoxParent->Init(wickerBoxMode.bobbinColors, this);
     _isOccupied = _isLocked = _isWickerBox = true;
 }
 
 bool GridCell::OpenWickerBox() {
-    if (!_isWickerBox) return false;
-    // TODO(mechanics): if (!_wickerBoxParent->Open()) return false.
+    if (!_isWickerBox || !_wickerBoxParent->Open()) return false;
     _isWickerBox = _isLocked = false;
     return true;
 }
@@ -23,7 +27,9 @@ void GridCell::SetBrokenBox() {
         model.node.SetActive(false);
         model.SetIsDisableModel(true);
     }
-    // TODO(mechanics): _brokenBoxParent = the pool's GetBrokenBoxParent(); Mount at y 0.036; Init(this, IsLowered()).
+    _brokenBoxParent = PoolManager::Instance()->GetBrokenBoxParent();
+    Mount(_brokenBoxParent, this, BrokenBoxParent::RestPosition);
+    _brokenBoxParent->Init(this, IsLowered());
     _isBrokenBox = brokenBoxMode.isActive = true;
 }
 
@@ -39,7 +45,9 @@ void GridCell::SetNeighborBrokenBox(bool isNeighborBroken, Ref<BrokenBoxParent> 
 
 void GridCell::BreakNeighborBrokenBoxes() {
     if (!_isNeighborBrokenBox) return;
-    // TODO(mechanics): for (const auto& box : Snapshot(_neighborBrokenBoxParents)) if (box) box->Disabled().
+    for (const auto& box : Snapshot(_neighborBrokenBoxParents)) {
+        if (box) box->Disabled();
+    }
 }
 
 void GridCell::BrokenBoxControlForConveyor(bool isPathAvailableCell) {

@@ -1,11 +1,15 @@
 #include "game/board/grid/GridCell.h"
+#include "game/board/grid/links/Mount.h"
+#include "game/foundation/pool/PoolManager.h"
+#include "game/mechanics/hatch/HatchParent.h"
 
 namespace vintral {
 
 void GridCell::SetHatchBobbin() {
-    // TODO(mechanics): _mainHatchParent = the pool's GetHatchParent(); Mount it on the cell.
+    _mainHatchParent = PoolManager::Instance()->GetHatchParent();
+    Mount(_mainHatchParent, this);
     if (IsLowered()) _hatchParent = _mainHatchParent;
-    // TODO(mechanics): _mainHatchParent->Init(hatchMode.bobbinColors, this, IsLowered()).
+    _mainHatchParent->Init(hatchMode.bobbinColors, this, IsLowered());
     _isOccupied = _isLocked = true;
 }
 
@@ -25,8 +29,9 @@ void GridCell::SetIsHatch(bool isHatch, Ref<HatchParent> hatchParent, Ref<HatchP
 
 bool GridCell::HatchControl(bool isPathAvailableCell) {
     if (_hatchCount < 1 || (_isLoopCell && GetIsOccupied()) || bobbinParent || _conveyorBobbinParent) return false;
-    if (!isPathAvailableCell || !_hatchParent) return true;
-    // TODO(mechanics): if the hatch is active: return false when its own cell GetIsBrokenBox(), else Jump(this).
+    if (!isPathAvailableCell || !_hatchParent || !_hatchParent->GetIsActive()) return true;
+    if (_hatchParent->GetCurrentCell()->GetIsBrokenBox()) return false;
+    _hatchParent->Jump(this);
     return true;
 }
 

@@ -1,10 +1,12 @@
+#include "engine/render/paint/WorldText.h"
 #include "game/board/bobbins/BobbinModel.h"
 #include "game/board/bobbins/BobbinMovement.h"
 #include "game/board/bobbins/BobbinParent.h"
 #include "game/board/grid/GridCell.h"
 #include "game/board/grid/GridManager.h"
 #include "game/board/grid/links/Mount.h"
-#include "game/foundation/pool/PoolManager.h"
+#include "game/mechanics/LevelMechanicManager.h"
+#include "game/mechanics/pipe/PipeParent.h"
 
 namespace vintral {
 namespace {
@@ -32,7 +34,7 @@ constexpr float QueuedBobbinScale = 0.72f;
 std::vector<Ref<BobbinParent>> GridCell::SetPipeBobbins(const std::vector<int>& bobbinIds) {
     std::vector<Ref<BobbinParent>> made;
     for (const int id : bobbinIds) {
-        const Ref<BobbinParent> bobbin = PoolManager::Instance()->GetBobbinParent();
+        const Ref<BobbinParent> bobbin = LevelMechanicManager::Instance()->GetBobbinParent();
         bobbin->GetBobbinModel()->SetPipeBobbin(true);
         bobbin->SetDisableMode(id);
         bobbin->node.SetParent(node);
@@ -44,11 +46,13 @@ std::vector<Ref<BobbinParent>> GridCell::SetPipeBobbins(const std::vector<int>& 
 }
 
 Ref<PipeParent> GridCell::SetPipeModel(Vec3 targetCellPosition, const std::vector<Ref<BobbinParent>>& bobbinParents) {
-    // TODO(mechanics): _activePipeParent = GetPipeParent() of the coordinator; SetCount(bobbinParents); Mount at y
-    // 0.05.
+    _activePipeParent = LevelMechanicManager::Instance()->GetPipeParent();
+    _activePipeParent->SetCount(bobbinParents);
+    Mount(_activePipeParent, this, {0, 0.05f, 0});
     if (const auto side = SideOf(node.LocalPosition(), targetCellPosition)) {
         const PipePose& pose = PipePoses[static_cast<int>(*side)];
-        // TODO(mechanics): turn the pipe to pose.yaw; put its countText at pose.textPosition and pose.textEuler.
+        _activePipeParent->node.SetLocalEuler({0, pose.yaw, 0});
+        _activePipeParent->countText->node.SetLocalPosition(pose.textPosition).SetLocalEuler(pose.textEuler);
         for (const Ref<BobbinParent>& bobbin : bobbinParents) {
             bobbin->node.SetLocalScale(QueuedBobbinScale).SetLocalPosition(pose.queuePosition);
         }
@@ -63,14 +67,14 @@ bool GridCell::PipeControl() {
         _isLoopCell || (_isConveyorCell ? static_cast<bool>(ConveyorBackwardCell()) : _isEndCellOfTheConveyor);
     if (isAlsoFedByMotion && GetIsOccupied()) return false;
 
-    // TODO(mechanics): _activePipeParent->DecreaseCount().
+    _activePipeParent->DecreaseCount();
     const Ref<BobbinParent> bobbin = bobbinParent = TakeAt(_bobbinParentsForPipe, 0);
     bobbin->GetBobbinModel()->SetBobbinParent(bobbin);
     const bool isUnderCompass = _compassCount > 0;
     const bool isReachable = GetIsPathAvailableToAnyTarget() && !isUnderCompass;
     if (isUnderCompass) _isLocked = true;
     bobbin->GetBobbinMovement()->OpenForPipe(bobbin, isReachable, this);
-    // TODO(mechanics): _activePipeParent->JumpEffect().
+    _activePipeParent->JumpEffect();
     bobbin->node.SetActive(true);
     _isOccupied = true;
     return true;

@@ -1,15 +1,28 @@
+#include "game/board/bobbins/BobbinModel.h"
 #include "game/board/bobbins/BobbinParent.h"
 #include "game/board/grid/GridCell.h"
+#include "game/board/grid/links/Mount.h"
+#include "game/foundation/pool/PoolManager.h"
 #include "game/mechanics/LevelMechanicManager.h"
+#include "game/mechanics/hyperactive/HyperactiveParent.h"
+#include "game/mechanics/ice/IceParent.h"
+#include "game/mechanics/paintbrush/PaintbrushParent.h"
+#include "game/mechanics/switcher/BobbinColorSwitcher.h"
 
 namespace vintral {
 
 void GridCell::SetColorSwitcher() {
     GridCell& partner = *colorSwitcherMode.gridCellTargetSwitcher;
     partner.colorSwitcherMode.gridCellTargetSwitcher = this;
-    // TODO(mechanics): give both bobbins SetIsColorSwitcher(true, the pool's GetBobbinColorSwitcher()), this one first.
-    // TODO(mechanics): Initialize(its bobbin, the other) on each, SetColor() on each, AddBobbinColorSwitcher(the
-    // first).
+    const Ref<BobbinColorSwitcher> first = PoolManager::Instance()->GetBobbinColorSwitcher();
+    const Ref<BobbinColorSwitcher> second = PoolManager::Instance()->GetBobbinColorSwitcher();
+    bobbinParent->SetIsColorSwitcher(true, first);
+    partner.bobbinParent->SetIsColorSwitcher(true, second);
+    first->Initialize(bobbinParent, second);
+    second->Initialize(partner.bobbinParent, first);
+    first->SetColor();
+    second->SetColor();
+    LevelMechanicManager::Instance()->AddBobbinColorSwitcher(first);
 }
 
 void GridCell::SetHalfBobbin(float eulerY) {
@@ -17,7 +30,7 @@ void GridCell::SetHalfBobbin(float eulerY) {
     if (halfBobbinMode.targetCell) halfBobbinMode.targetCell->halfBobbinMode.targetCell = this;
     LevelMechanicManager::Instance()->AddActiveHalfBobbinParentsInBoard(bobbinParent);
 
-    // TODO(mechanics): if (isIceBobbin) bobbinParent->GetIceParent()->SetRotateForHalfBobbin(bobbinParent).
+    if (isIceBobbin) bobbinParent->GetIceParent()->SetRotateForHalfBobbin(bobbinParent);
 }
 
 void GridCell::SetMergeBobbin() {
@@ -26,9 +39,11 @@ void GridCell::SetMergeBobbin() {
 }
 
 void GridCell::SetPaintBrushBobbin() {
-    // TODO(mechanics): the pool's GetPaintbrushParent(): ChangeMaterial(bobbinParent), Mount on the model at y 0.481.
+    const Ref<PaintbrushParent> brush = PoolManager::Instance()->GetPaintbrushParent();
+    brush->ChangeMaterial(bobbinParent);
+    Mount(brush, bobbinParent->GetBobbinModel(), {0, 0.481f, 0});
     bobbinParent->SetIsPaintBrush(true);
-    // TODO(mechanics): bobbinParent->GetBobbinModel()->SetPaintBrushParent(brush).
+    bobbinParent->GetBobbinModel()->SetPaintBrushParent(brush);
     paintedBobbinMode.isActive = true;
 }
 
@@ -36,8 +51,11 @@ void GridCell::SetHyperactiveBobbin() {
     hyperactiveBobbinMode.isActive = true;
     bobbinParent->SetCurrentCell(this);
     bobbinParent->SetIsHyperactiveBobbin(true);
-    // TODO(mechanics): Mount the pool's GetHyperactiveParent() on the model at z -0.048, yaw -90; Init(bobbinParent).
-    // TODO(mechanics): bobbinParent->GetBobbinModel()->SetHyperactiveBobbin(marker).
+    const Ref<HyperactiveParent> marker = PoolManager::Instance()->GetHyperactiveParent();
+    Mount(marker, bobbinParent->GetBobbinModel(), {0, 0, -0.048f});
+    marker->node.SetLocalEuler({0, -90, 0});
+    marker->Init(bobbinParent);
+    bobbinParent->GetBobbinModel()->SetHyperactiveBobbin(marker);
 }
 
 void GridCell::SetLayeredBobbin() {

@@ -3,10 +3,13 @@
 #include "game/board/bobbins/BobbinParent.h"
 #include "game/board/grid/GridCell.h"
 #include "game/mechanics/LevelMechanicManager.h"
+#include "game/mechanics/brokenbox/BrokenBoxParent.h"
 #include "game/mechanics/compass/CompassParent.h"
+#include "game/mechanics/hatch/HatchParent.h"
 #include "game/mechanics/magnet/MagnetParent.h"
 #include "game/mechanics/slinky/MovingObstacleParent.h"
 #include "game/mechanics/underground/UndergroundParent.h"
+#include "game/mechanics/zipper/ZipperBagParent.h"
 
 namespace vintral {
 
@@ -21,9 +24,15 @@ bool GridCell::UndergroundControl() {
 }
 
 void GridCell::UndergroundOpenControl() {
-    // TODO(mechanics): show _hatchParent, if any, and OpenOrCloseHatchCellFinders(true).
+    if (_hatchParent) {
+        _hatchParent->node.SetActive(true);
+        _hatchParent->OpenOrCloseHatchCellFinders(true);
+    }
 
-    // TODO(mechanics): if (_isBrokenBox) show _brokenBoxParent and OpenOrCloseBrokenBoxCellFinders(true).
+    if (_isBrokenBox) {
+        _brokenBoxParent->node.SetActive(true);
+        _brokenBoxParent->OpenOrCloseBrokenBoxCellFinders(true);
+    }
 
     if (_compassParent) {
         _compassParent->node.SetActive(true);
@@ -34,14 +43,16 @@ void GridCell::UndergroundOpenControl() {
 }
 
 void GridCell::UndergroundMoveUpControl() {
-    // TODO(mechanics): on _hatchParent, if any: SetNullSpriteRenderer(),
-    // TargetCellAvailableControlForUndergroundMode().
+    if (const Ref<HatchParent> hatch = _hatchParent) {
+        hatch->SetNullSpriteRenderer();
+        hatch->TargetCellAvailableControlForUndergroundMode();
+    }
     if (bobbinParent) RaiseBobbin();
     if (_isWickerBox && GetIsPathAvailableToAnyTarget() && OpenWickerBox()) {
         SetIsOccupied(false);
         MarkOpen();
     }
-    // TODO(mechanics): if (GetIsZipperBagCell()) GetZipperBagParent()->AvailableCellControl().
+    if (GetIsZipperBagCell()) GetZipperBagParent()->AvailableCellControl();
 
     if (_compassParent) _compassParent->SetNullSpriteRenderer();
     if (_movingObstacleParent) _movingObstacleParent->OpenForUnderground();

@@ -1,13 +1,19 @@
 #include "game/board/bobbins/BobbinManager.h"
+#include "game/board/bobbins/BobbinModel.h"
 #include "game/board/bobbins/BobbinParent.h"
 #include "game/board/grid/GridCell.h"
+#include "game/board/grid/links/Mount.h"
+#include "game/foundation/pool/PoolManager.h"
+#include "game/mechanics/zipper/ZipperBagParent.h"
 
 namespace vintral {
 
-void GridCell::SetZipperBag(bool /*openTheBag*/) {
+void GridCell::SetZipperBag(bool openTheBag) {
     if (!IsLowered()) BobbinManager::Instance()->AddZipperBagBobbinParent(bobbinParent);
-    // TODO(mechanics): Mount the pool's GetZipperBagParent() on the model; bobbinParent->SetZipperBagParent(bag).
-    // TODO(mechanics): bag->Init(openTheBag, bobbinParent, this).
+    const Ref<ZipperBagParent> bag = PoolManager::Instance()->GetZipperBagParent();
+    Mount(bag, bobbinParent->GetBobbinModel());
+    bobbinParent->SetZipperBagParent(bag);
+    bag->Init(openTheBag, bobbinParent, this);
 }
 
 bool GridCell::GetIsZipperBagCell() const {
@@ -19,8 +25,7 @@ Ref<ZipperBagParent> GridCell::GetZipperBagParent() const {
 }
 
 bool GridCell::IsZipperBagClosed() const {
-    // TODO(mechanics): return GetIsZipperBagCell() && the bag is not open (ZipperBagParent's _isOpen).
-    return false;
+    return GetIsZipperBagCell() && !GetZipperBagParent()->GetIsOpen();
 }
 
 }  // namespace vintral
