@@ -1,0 +1,35 @@
+#pragma once
+
+#include <array>
+
+#include "engine/core/TimeSpan.h"
+#include "game/Game.h"
+#include "game/boosters/BoosterKind.h"
+
+namespace engine::ui {
+class Text;
+}
+
+namespace vintral {
+
+/// The main menu's row of badges: one with a countdown for each free booster whose period runs.
+class FreeBoosterMainMenuUIController final : public Component {
+public:
+    /// In the middle of its parent until placed.
+    static Ref<FreeBoosterMainMenuUIController> Build(Node& parent);
+
+    void Open() { RefreshAll(); }
+    void Close();
+
+private:
+    void OnStart() override;
+    void RefreshAll();
+    void ShowBadge(int boosterID, bool isShown);
+    void ShowRemaining(int boosterID, TimeSpan remaining);
+
+    /// By booster id.
+    std::array<Ref<Node>, BoosterId::Count> _roots;
+    std::array<Ref<ui::Text>, BoosterId::Count> _timerTexts;
+};
+
+}  // namespace vintral
