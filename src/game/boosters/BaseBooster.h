@@ -37,8 +37,8 @@ public:
     void SetAmount();
     void SetUnlock();
     static int GetBoosterUnlockPref(int boosterID);
-    /// Always stores "shown".
-    static void SetBoosterUnlockPref(int boosterID, int value);
+    /// Notes that its unlock has been shown.
+    static void SetBoosterUnlockPref(int boosterID);
     void ResetCurrentUses();
     void SendBoosterTransactionEvent(int amount, const std::string& source) const;
 
@@ -91,10 +91,13 @@ public:
 protected:
     explicit BaseBooster(int id) : boosterID(id) {}
 
+    Ref<IBooster> Self() { return {this, Life()}; }
     /// Taps are ignored meanwhile.
     static bool IsRainbowYarnAtWork();
     /// Cancels the booster whose info panel is open, unless that is this one.
     void CancelOtherBooster() const;
+    /// Locks every button but the one at `withoutBtnIndex`, and lifts this booster's padlock.
+    void BeginTutorial(int withoutBtnIndex);
 
 private:
     void OnCreate() override;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/core/Math.h"
-
 /// Where things stand on the booster bar, from the middle of the canvas.
 namespace vintral::BoosterBar {
 
@@ -13,5 +11,9 @@ inline constexpr float Pitch = 250;
 /// How far the counted boosters move aside for the rainbow yarn's meter.
 inline constexpr float RainbowYarnShift = 112;
 inline constexpr float RainbowYarnMeterX = -381;
+
+constexpr float ButtonX(int boosterID, bool besideMeter) {
+    return Pitch * static_cast<float>(boosterID - 1) + (besideMeter ? RainbowYarnShift : 0);
+}
 
 }  // namespace vintral::BoosterBar

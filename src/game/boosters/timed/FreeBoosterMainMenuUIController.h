@@ -18,7 +18,7 @@ public:
     /// In the middle of its parent until placed.
     static Ref<FreeBoosterMainMenuUIController> Build(Node& parent);
 
-    void Open() { RefreshAll(); }
+    void Open();
     void Close();
 
 private:
@@ -30,6 +30,7 @@ private:
     /// By booster id.
     std::array<Ref<Node>, BoosterId::Count> _roots;
     std::array<Ref<ui::Text>, BoosterId::Count> _timerTexts;
+    bool _isOpen = false;
 };
 
 }  // namespace vintral

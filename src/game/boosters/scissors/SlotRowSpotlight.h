@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/render/paint/WorldGraphic.h"
+#include "game/Game.h"
+
+namespace vintral {
+
+/// Darkens the whole board but for a band across the slots, revive slots in use included.
+class SlotRowSpotlight final : public WorldGraphic {
+public:
+    /// Hidden, and at alpha 0.
+    static Ref<SlotRowSpotlight> Build(Node& parent);
+
+private:
+    void Paint(Painter& painter) override;
+};
+
+}  // namespace vintral
