@@ -7,6 +7,7 @@
 #include "game/foundation/sound/InstallSound.h"
 #include "game/levels/Install.h"
 #include "game/popups/InstallPopups.h"
+#include "game/boosters/InstallBoosters.h"
 
 using namespace vintral;
 
@@ -20,6 +21,7 @@ void BoardTest::ResetBoard() {
         InstallConfiguration(root);
         InstallSound(root);
         InstallBoard(root);
+InstallBoosters(root);
         InstallPopups(root);
         InstallLevels(root);
         builder = root.GetInChildren<LevelEditor>();

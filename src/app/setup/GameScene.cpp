@@ -9,6 +9,7 @@
 #include "game/levels/order/LevelManager.h"
 #include "game/menus/effects/InstallEffects.h"
 #include "game/popups/InstallPopups.h"
+#include "game/boosters/InstallBoosters.h"
 
 namespace vintral {
 
@@ -21,6 +22,8 @@ void BuildGameScene(engine::Node& root) {
     InstallStartup(root);
     InstallBoard(root);
     InstallLevels(root);
+    InstallBoosters(root);
+    InstallBoosterPopUps();
     // TODO(menus): the main menu starts the level, in place of this.
     LevelManager::Instance()->CallAfter(0.2f, &LevelManager::SetTamselLevel);
 }

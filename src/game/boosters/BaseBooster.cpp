@@ -43,7 +43,7 @@ void BaseBooster::OnTap() {
     if (!UseControl()) return;
     bar.OpenBoosterInfoPanel(boosterInfo, boosterInfoTxtSize, headerTxt, icon);
     HapticManager::Instance()->PlayRigid();
-    bar.ActivateBooster(Self());
+    bar.ActivateBooster(*this);
     OpenOrCloseGreenOutline(true);
 }
 

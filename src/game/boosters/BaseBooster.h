@@ -91,7 +91,6 @@ public:
 protected:
     explicit BaseBooster(int id) : boosterID(id) {}
 
-    Ref<IBooster> Self() { return {this, Life()}; }
     /// Taps are ignored meanwhile.
     static bool IsRainbowYarnAtWork();
     /// Cancels the booster whose info panel is open, unless that is this one.

@@ -26,15 +26,15 @@ BaseBooster& BoosterManager::Booster(int boosterID) const {
 
 // The active booster.
 
-void BoosterManager::ActivateBooster(Ref<IBooster> booster) {
-    if (!booster->CanUseBooster()) return;
+void BoosterManager::ActivateBooster(BaseBooster& booster) {
+    if (!booster.CanUseBooster()) return;
     _activeBoosts.push_back(booster);
-    booster->ApplyBoost();
+    booster.ApplyBoost();
 }
 
 void BoosterManager::DeactivateBooster(bool isConsumeUse) {
     if (_activeBoosts.empty()) return;
-    const Ref<IBooster> booster = _activeBoosts.front();
+    const Ref<BaseBooster> booster = _activeBoosts.front();
     _activeBoosts.erase(_activeBoosts.begin());
     booster->RemoveBoost(isConsumeUse);
     TutorialDeactiveControl();
@@ -45,8 +45,8 @@ void BoosterManager::DeactiveWithIdBoostersControl(int id) {
     if (!_activeBoosts.empty() && _activeBoosts.front()->GetBoosterID() == id) DeactivateBooster(false);
 }
 
-void BoosterManager::ActivateTutorialBooster(Ref<IBooster> booster) {
-    booster->StartTutorial();
+void BoosterManager::ActivateTutorialBooster(IBooster& booster) {
+    booster.StartTutorial();
 }
 
 void BoosterManager::TutorialDeactiveControl() {

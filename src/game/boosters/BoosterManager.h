@@ -26,12 +26,12 @@ public:
 
     static Ref<BoosterManager> Build(Node& parent);
 
-    void ActivateBooster(Ref<IBooster> booster);
+    void ActivateBooster(BaseBooster& booster);
     /// Ends the active booster, if there is one, and with it a running tutorial.
     void DeactivateBooster(bool isConsumeUse);
     /// Cancels the active booster when it is that one.
     void DeactiveWithIdBoostersControl(int id);
-    void ActivateTutorialBooster(Ref<IBooster> booster);
+    void ActivateTutorialBooster(IBooster& booster);
     void TutorialDeactiveControl();
     /// Sends "booster_used" and counts the use for this level.
     void ReportUse(int boosterID);
@@ -90,7 +90,7 @@ private:
     void FadeBlackIn(float seconds, Ease ease);
     void FadeBlackOut(float seconds, Ease ease);
 
-    std::vector<Ref<IBooster>> _activeBoosts;
+    std::vector<Ref<BaseBooster>> _activeBoosts;
     std::vector<Ref<BaseBooster>> _currentBoosters;
     bool _isShuffleBoosterAvailable = true;
     bool _isTutorialTime = false;

@@ -14,6 +14,8 @@
 #include "game/foundation/materials/MaterialManager.h"
 #include "game/foundation/sound/HapticManager.h"
 #include "game/mechanics/LevelMechanicManager.h"
+#include "game/boosters/BoosterManager.h"
+#include "game/boosters/BaseBooster.h"
 
 namespace vintral {
 namespace {
@@ -108,7 +110,8 @@ void BobbinMovement::Land() {
     if (LevelMechanicManager::Instance()->PendingMergeControl()) return;
 
     if (const Ref<Slot> cutSlot = GridManager::Instance()->GetScissorActiveSlot()) {
-        // TODO(boosters): BoosterManager::ActivateBooster with the first of its _currentBoosters.
+        BoosterManager& boosters = *BoosterManager::Instance();
+ boosters.ActivateBooster(boosters.Booster(BoosterId::Scissors));
         cutSlot->ScissorsActivate();
     } else {
         KnotManager::Instance()->BobbinControl(_bobbinParent);

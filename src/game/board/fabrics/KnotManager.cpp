@@ -17,6 +17,7 @@
 #include "game/levels/outcome/CompletedManager.h"
 #include "game/levels/scenery/LevelDesign.h"
 #include "game/mechanics/LevelMechanicManager.h"
+#include "game/boosters/BoosterManager.h"
 
 namespace vintral {
 namespace {
@@ -131,7 +132,7 @@ void KnotManager::BobbinControl(Ref<BobbinParent> bobbin) {
 
     slots.SetIceFailureControl(false);
     for (const Ref<KnotHandler>& handler : candidates) handler->CalculateActiveKnotCount(bobbin);
-    const bool boosterIsRunning = false;  // TODO(boosters): !BoosterManager::Instance()->GetShuffleAvailable().
+    const bool boosterIsRunning = !BoosterManager::Instance()->GetShuffleAvailable();
     if (boosterIsRunning) KeepJustEnough(candidates, filled);
 
     ShareOut shares = GetKnotDistribution(std::move(candidates), bobbin);

@@ -4,6 +4,7 @@
 #include "game/board/bobbins/BobbinParent.h"
 #include "game/board/fabrics/KnotManager.h"
 #include "game/foundation/config/LocalRemoteManager.h"
+#include "game/boosters/BoosterKind.h"
 
 namespace vintral {
 namespace {
@@ -116,7 +117,7 @@ void KnotManager::GetKnotsWithForce(Ref<BobbinParent> bobbin, bool isReverse) {
     const bool magicNeedleIsFinish = true;  // TODO(boosters): MagicNeedleHandler::MagicNeedleIsFinish.
     const int fullCount = LocalRemoteManager::Instance()->bobbinRopeCount;
     const ShareOut shares = GetKnotDistribution(BuildPullList(bobbin, fullCount, !magicNeedleIsFinish), bobbin);
-    // TODO(boosters): when shares is empty, AddUses(1, "booster_return") on the BoosterManager's first current booster.
+    if (shares.empty()) BoosterKind::Of(BoosterId::Scissors).Grant(1, "booster_return");
 
     for (const Share& share : shares) {
         if (!bobbin->GetIsAvailable()) return;

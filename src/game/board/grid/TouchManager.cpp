@@ -14,6 +14,7 @@
 #include "game/mechanics/brokenbox/BrokenBoxParent.h"
 #include "game/mechanics/slinky/SlinkyCircle.h"
 #include "game/mechanics/slinky/SlinkyParent.h"
+#include "game/boosters/BoosterManager.h"
 
 namespace vintral {
 namespace {
@@ -100,7 +101,7 @@ void TouchManager::TapBobbin(const Node& hit) const {
         board.OnGridTapped(cell, true, false, false);
         const bool hasLeft = cell->bobbinParent.Get() != &bobbin;
         if (hasLeft && cell->GetIsLinkedChain()) cell->SetIsLinkedChain(false);
-        // TODO(boosters): if (board.GetIsSuccessOnGridTapped()) BoosterManager::Instance()->DeactivateBooster(true).
+        if (hasLeft) BoosterManager::Instance()->DeactivateBooster(true);
     }
 }
 

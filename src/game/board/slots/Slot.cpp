@@ -10,17 +10,16 @@
 #include "game/board/slots/SlotBar.h"
 #include "game/board/slots/SlotManager.h"
 #include "game/board/slots/SlotModel.h"
-#include "game/foundation/analytics/AnalyticsManager.h"
 #include "game/foundation/config/LocalRemoteManager.h"
 #include "game/foundation/materials/ColorModeObject.h"
 #include "game/foundation/materials/MaterialManager.h"
 #include "game/foundation/save/PlayerData.h"
 #include "game/foundation/sound/AudioManager.h"
 #include "game/foundation/sound/HapticManager.h"
-#include "game/levels/order/LevelManager.h"
 #include "game/mechanics/LevelMechanicManager.h"
 #include "game/mechanics/paintbrush/PaintbrushParent.h"
 #include "services/publisher/Olvend.h"
+#include "game/boosters/BoosterManager.h"
 
 namespace vintral {
 namespace {
@@ -29,21 +28,6 @@ constexpr Color WarningRed{1, 0.3160377f, 0.3800744f, 1};
 constexpr float FlashSeconds = 0.25f;
 constexpr float LockSeconds = 1;
 constexpr float StrokeSeconds = 0.1f;
-
-void SendScissorsUsedEvent() {
-    const int level = PlayerData::Level.Get() + 1;
-    const int loop = LevelManager::Instance()->GetInLoopLevelCount();
-    const auto [questStep, questMultiplier] = AnalyticsManager::GetButtonQuestEventParameters();
-    Params parameters;
-    parameters.Set("source", "scissors")
-        .Set("level", level)
-        .Set("loop", loop)
-        .Set("button_quest_step", questStep)
-        .Set("button_quest_multiplier", questMultiplier)
-        .Set("knitting_race_stage", AnalyticsManager::GetKnittingRaceStageId());
-    // TODO(league): LeagueManager::AppendLeagueParams(parameters);
-    OlvendSDK::Olvend::Event("booster_used", level, parameters);
-}
 
 }  // namespace
 
@@ -147,8 +131,8 @@ void Slot::SetTouchableSlot(bool enabled) {
 
 void Slot::ScissorsActivate() {
     _isScissorsActive = true;
-    SendScissorsUsedEvent();
-    // TODO(boosters): add 1 to the BoosterManager's scissorsUsedCount, then its DeactivateBooster(true).
+    BoosterManager::Instance()->ReportUse(BoosterId::Scissors);
+    BoosterManager::Instance()->DeactivateBooster(true);
     CallAfter(0.5f, &Slot::GetKnotsWithForceInvoke);
 }
 
@@ -157,7 +141,7 @@ void Slot::GetKnotsWithForceInvoke() {
     AudioManager::Instance()->PlaySound(SoundName::Scissors);
     // It may have filled up and left during the wait.
     if (_bobbinParent) KnotManager::Instance()->GetKnotsWithForce(_bobbinParent, false);
-    // TODO(boosters): set the BoosterManager's _isShuffleBoosterAvailable.
+    BoosterManager::Instance()->SetShuffleAvailable(true);
 }
 
 void Slot::MagicNeedleActivate(Ref<BobbinParent> bobbinParent) {

@@ -13,6 +13,7 @@
 #include "game/foundation/sound/AudioManager.h"
 #include "game/mechanics/LevelMechanicManager.h"
 #include "game/mechanics/paintbrush/PaintbrushParent.h"
+#include "game/boosters/BoosterManager.h"
 
 namespace vintral {
 namespace {
@@ -132,19 +133,19 @@ void SlotManager::IncreaseActiveSlotCount(bool withRedEffectControl) {
 
 void SlotManager::DecreaseActiveSlotCount() {
     --_currentActiveSlotsCount;
-    // TODO(boosters): if (_currentActiveSlotsCount <= 0) BoosterManager::Instance()->DeactiveWithIdBoostersControl(0);
+    if (_currentActiveSlotsCount <= 0) BoosterManager::Instance()->DeactiveWithIdBoostersControl(BoosterId::Scissors);
 }
 
 void SlotManager::RedEffectControl() {
     if (_isReviveTimeForTwoSlot) return;
     if (GetAvailableSlotsCount() == 1) return FirstEmptySlot()->RedEffect();
-    // TODO(boosters): BoosterManager::Instance()->OpenOrCloseArrowForLastSlotEffect(false, true);
+    BoosterManager::Instance()->OpenOrCloseArrowForLastSlotEffect(false, true);
 }
 
-void SlotManager::BoosterArrowTutorialControl([[maybe_unused]] bool withHaptic) {
-    [[maybe_unused]] const bool opens =
+void SlotManager::BoosterArrowTutorialControl(bool withHaptic) {
+    const bool opens =
         KnotRopeManager::Instance()->GetActiveKnotRopeCount() < 1 && GetAvailableSlotsCount() == 1;
-    // TODO(boosters): BoosterManager::Instance()->OpenOrCloseArrowForLastSlotEffect(opens, withHaptic || !opens);
+    BoosterManager::Instance()->OpenOrCloseArrowForLastSlotEffect(opens, withHaptic);
 }
 
 void SlotManager::SetEnabledTouchableActiveSlots(bool enabled) {
@@ -187,7 +188,7 @@ void SlotManager::BobbinControlForShuffle() {
     if (std::exchange(_notAgainBobbinControlForShuffle, true)) return;
     BobbinControl();
     AudioManager::Instance()->PlayOrStopShuffle(false);
-    // TODO(boosters): set the BoosterManager's _isShuffleBoosterAvailable.
+    BoosterManager::Instance()->SetShuffleAvailable(true);
     KnotManager::Instance()->SetForceShuffleDifferentColor(false);
 }
 

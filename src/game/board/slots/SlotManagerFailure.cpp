@@ -11,6 +11,7 @@
 #include "game/mechanics/LevelMechanicManager.h"
 #include "game/mechanics/paintbrush/PaintbrushParent.h"
 #include "game/popups/framework/PopUpManager.h"
+#include "game/boosters/BoosterManager.h"
 
 namespace vintral {
 namespace {
@@ -210,7 +211,7 @@ Routine SlotManager::FailureRoutine(bool isOpenFailedPopUp) {
     _isFailureEffectStarted = false;
     for (const auto& slot : _reviveSlotsToBeDeleted) RemoveSlot(slot);
     _reviveSlotsToBeDeleted.clear();
-    // TODO(boosters): BoosterManager::Instance()->DeactivateBooster(false);
+    BoosterManager::Instance()->DeactivateBooster(false);
     co_await Seconds(0.6f);
 
     if (isOpenFailedPopUp) {

@@ -6,12 +6,13 @@
 #include "game/board/slots/SlotManager.h"
 #include "game/foundation/config/RemoteManager.h"
 #include "game/mechanics/LevelMechanicManager.h"
+#include "game/boosters/BoosterManager.h"
 
 namespace vintral {
 namespace {
 
 void EnableBoosterButtons() {
-    // TODO(boosters): BoosterManager::Instance()->SetBoostersBtnInteractable(true, -1);
+    BoosterManager::Instance()->SetBoostersBtnInteractable(true);
 }
 
 int PlacesToFree() {

@@ -96,7 +96,7 @@ void ScissorsBooster::CutAutomatically() {
     if (bar.GetIsTutorialTime()) BoosterTutorial::ReleaseScreen();
 
     if (const Ref<Slot> slot = PickSlot()) {
-        bar.ActivateBooster(Self());
+        bar.ActivateBooster(*this);
         slot->ScissorsActivate();
     } else {
         SendBobbinToBeCut();

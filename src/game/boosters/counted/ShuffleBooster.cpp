@@ -87,7 +87,7 @@ void ShuffleBooster::OnTap() {
     if (IsAnyFabricUnravelling()) return haptics.PlayWarning();
 
     haptics.PlayRigid();
-    bar.ActivateBooster(Self());
+    bar.ActivateBooster(*this);
     OpenOrCloseGreenOutline(true);
 }
 

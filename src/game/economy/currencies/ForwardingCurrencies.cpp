@@ -2,12 +2,13 @@
 
 #include "game/foundation/save/PlayerData.h"
 #include "game/levels/lives/UnlimitedLifeManager.h"
+#include "game/boosters/timed/FreeBoosterManager.h"
+#include "game/boosters/timed/DoubleRewardManager.h"
 
 namespace vintral {
 
-void BoosterCurrency::Add(int /*amount*/, const std::string& /*source*/, bool /*notifyListeners*/) {
-    // TODO(boosters): AddUses(amount, source) on booster _boosterId; with no manager, add to the saved count and send
-    // the same transaction.
+void BoosterCurrency::Add(int amount, const std::string& source, bool /*notifyListeners*/) {
+    BoosterKind::Of(_boosterId).Grant(amount, source);
 }
 
 void NoAdsCurrency::Add(int /*amount*/, const std::string& /*source*/, bool /*notifyListeners*/) {
@@ -27,18 +28,17 @@ void UnlimitedLifeCurrency::Add(int amount, const std::string& /*source*/, bool 
     UnlimitedLifeManager::StartUnlimitedLives(amount);
 }
 
-void DoubleRewardCurrency::Add(int /*amount*/, const std::string& /*source*/, bool /*notifyListeners*/) {
-    // TODO(boosters): for an amount above 0, DoubleRewardManager::StartDoubleReward(amount, source), when there is one.
+void DoubleRewardCurrency::Add(int amount, const std::string& source, bool /*notifyListeners*/) {
+    DoubleRewardManager::Instance()->StartDoubleReward(amount, source);
 }
 
-void FreeBoosterCurrency::Add(int /*amount*/, const std::string& /*source*/, bool /*notifyListeners*/) {
-    // TODO(boosters): for an amount above 0, FreeBoosterManager::StartFreeBooster(_boosterId, amount, source), when
-    // there is one.
+void FreeBoosterCurrency::Add(int amount, const std::string& source, bool /*notifyListeners*/) {
+    if (const auto free = FreeBoosterManager::Instance()) free->StartFreeBooster(_boosterId, amount, source);
 }
 
 int FreeBoosterCurrency::Value() const {
-    // TODO(boosters): FreeBoosterManager::GetRemainingSeconds(_boosterId), when there is one.
-    return 0;
+    const auto free = FreeBoosterManager::Instance();
+ return free ? free->GetRemainingSeconds(_boosterId) : 0;
 }
 
 }  // namespace vintral

@@ -6,6 +6,7 @@
 #include "game/levels/order/LevelManager.h"
 #include "services/publisher/BrevandEventUtils.h"
 #include "services/publisher/Olvend.h"
+#include "game/boosters/BoosterManager.h"
 
 namespace vintral {
 
@@ -91,18 +92,26 @@ void AnalyticsManager::LevelFailed(int level, int originalLevelId, float time, i
 }
 
 void AnalyticsManager::TryResult(int level, double originalId, std::string_view isCompletedLevel) {
-    // TODO(boosters): the three booster counts are BoosterManager's uses in this level.
+    const Ref<BoosterManager> boosters = BoosterManager::Instance();
     Params parameters = Params::New()
                             .Set("keep_playing_count", KeepPlayingCount())
-                            .Set("scissors_count", 0)
-                            .Set("bobbinsUp_count", 0)
-                            .Set("shuffle_count", 0)
+                            .Set("scissors_count", boosters ? boosters->scissorsUsedCount : 0)
+                            .Set("bobbinsUp_count", boosters ? boosters->bobbinsUpUsedCount : 0)
+                            .Set("shuffle_count", boosters ? boosters->shuffleUsedCount : 0)
                             .Set("isCompleteLevel", isCompletedLevel)
                             .Set("originalLevelId", originalId)
                             .Set("loop", LoopLevelCount())
                             .Set("rainbow_fabric_count", RainbowFabricCount());
     // TODO(league): LeagueManager::AppendLeagueParams(parameters).
     Event("try_result", level, parameters);
+}
+
+void AnalyticsManager::BoosterUsed(std::string_view source) {
+    const int level = PlayerData::Level.Get() + 1;
+    Params parameters = Params::New().Set("source", source).Set("level", level);
+    AddLoopAndEventParameters(parameters);
+    // TODO(league): LeagueManager::AppendLeagueParams(parameters).
+    Event("booster_used", level, parameters);
 }
 
 void AnalyticsManager::IAPItemTapped(std::string_view itemName, std::string_view source) {

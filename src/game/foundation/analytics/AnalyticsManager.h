@@ -32,6 +32,7 @@ public:
     /// `isCompletedLevel` is "true" on a win and "false" when the player gives up.
     static void TryResult(int level, double originalId, std::string_view isCompletedLevel);
 
+    static void BoosterUsed(std::string_view source);
     static void IAPItemTapped(std::string_view itemName, std::string_view source);
     static void AdjustEvent(std::string_view adjustEventToken, const Purchase& product);
 

@@ -105,7 +105,7 @@ void RemoteManager::ReadLists() {
     levelSlotBoxCounts = GetFullList("Level_SlotBox_counts", manualLevelSlotBoxCounts);
     boosterUnlockLevels = GetFullList("booster_unlock_levels", manualBoosterUnlockLevels);
     colorModeIndexes = GetListFromConfig("color_mode_indexes", manualColorModeIndexes);
-    boosterPrices = GetListFromConfig("booster_prices", manualBoosterPrices);
+    boosterPrices = GetFullList("booster_prices", manualBoosterPrices);
     boosterCounts = GetFullList("booster_counts", manualBoosterCounts);
     idsOfTheHardLevels = GetListFromConfig("idsOfTheHardLevels", DefaultHardLevelList);
     idsOfTheVeryHardLevels = GetListFromConfig("idsOfTheVeryHardLevels", DefaultVeryHardLevelList);

@@ -15,6 +15,8 @@
 #include "game/levels/order/LevelLoopManager.h"
 #include "game/levels/scenery/LevelDesign.h"
 #include "game/levels/shuffle/LevelShuffler.h"
+#include "game/boosters/timed/FreeBoosterManager.h"
+#include "game/boosters/timed/DoubleRewardManager.h"
 
 namespace vintral {
 namespace {
@@ -103,7 +105,8 @@ void LevelManager::BuildLevelUnderTest() {
 void LevelManager::SetTamselLevel() {
     if (levelTestMode) return levelGenerator->ShowLevel();
 
-    // TODO(boosters): CaptureSnapshotForCurrentAttempt() on DoubleRewardManager, then on FreeBoosterManager.
+    DoubleRewardManager::Instance()->CaptureSnapshotForCurrentAttempt();
+ if (const auto free = FreeBoosterManager::Instance()) free->CaptureSnapshotForCurrentAttempt();
     // TODO(races): NotifyLevelPlayedForForcePopup() on KnittingRaceManager, then on VidEdudManager.
     const int id = LevelLoopManager::GetLevelIdToLoad(PlayerData::Level.Get(), PlayerData::CurrentLoopLevelIndex.Get(),
                                                       TrimmedLevelFunnelIds(), TrimmedLevelFunnelLoopIds());

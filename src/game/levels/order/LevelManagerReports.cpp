@@ -8,6 +8,8 @@
 #include "game/levels/order/LevelLoopManager.h"
 #include "game/levels/order/LevelManager.h"
 #include "services/publisher/Olvend.h"
+#include "game/boosters/timed/FreeBoosterManager.h"
+#include "game/boosters/timed/DoubleRewardManager.h"
 
 namespace vintral {
 namespace {
@@ -68,7 +70,8 @@ void LevelManager::SendCompletedEvent() {
     IncreaseLevelNumber();
     LevelLoopManagerOnLevelCompleted();
     MaterialManager::Instance()->IncreaseColorModeIndex();
-    // TODO(boosters): ClearSnapshotForCurrentAttempt() on DoubleRewardManager, then on FreeBoosterManager.
+    DoubleRewardManager::Instance()->ClearSnapshotForCurrentAttempt();
+ if (const auto free = FreeBoosterManager::Instance()) free->ClearSnapshotForCurrentAttempt();
 }
 
 void LevelManager::SendLevelFailedEvent(std::string_view failureReason) {

@@ -10,6 +10,7 @@
 #include "game/kit/Ui.h"
 #include "game/levels/order/LevelManager.h"
 #include "game/levels/outcome/PopUpCloseControl.h"
+#include "game/boosters/BoosterManager.h"
 
 namespace vintral {
 namespace {
@@ -39,7 +40,7 @@ void CompletedManager::Open(float duration) {
     if (currentLevelNumber < remote.x2ClaimActiveLevel) HideRwButton();
 
     LevelManager::Instance()->isInGameFirstTapState = false;
-    // TODO(boosters): BoosterManager's DeactivateBooster(false).
+    BoosterManager::Instance()->DeactivateBooster(false);
     PopUpCloseControl();
     PayForWin();
     StartRoutine(ShowWin(duration));

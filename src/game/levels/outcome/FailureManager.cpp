@@ -12,6 +12,7 @@
 #include "game/levels/order/LevelManager.h"
 #include "game/levels/outcome/CompletedManager.h"
 #include "game/levels/outcome/PopUpCloseControl.h"
+#include "game/boosters/BoosterManager.h"
 
 namespace vintral {
 namespace {
@@ -31,7 +32,8 @@ void FailureManager::FailureEffect() {
     LevelManager::Instance()->SendLevelFailedEvent("out_of_slots");
     PopUpCloseControl();
     SlotManager::Instance()->FailureEffect(false);
-    // TODO(boosters): BoosterManager's SetBoostersBtnInteractable(false, -1), then its DeactivateBooster(false).
+    BoosterManager::Instance()->SetBoostersBtnInteractable(false);
+BoosterManager::Instance()->DeactivateBooster(false);
 }
 
 void FailureManager::InstantMode() {

@@ -30,18 +30,6 @@ void PopUpManager::OpenNewMechanicPopUpControl() {
     // TODO(popups): hand this on to the popup.
 }
 
-void PopUpManager::OpenBoosterUnlockPopUpControl() {
-    // TODO(popups): hand this on to the popup.
-}
-
-void PopUpManager::OpenBuyBoosterPopUp(std::string, std::string, Sprite, Ref<BaseBooster>) {
-    // TODO(popups): hand this on to the popup.
-}
-
-void PopUpManager::CloseBuyBoosterPopUp() {
-    // TODO(popups): hand this on to the popup.
-}
-
 void PopUpManager::OpenOutOfLivesPopUp(std::string, bool, bool) {
     // TODO(popups): hand this on to the popup.
 }

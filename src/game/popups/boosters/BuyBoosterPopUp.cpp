@@ -1,0 +1,105 @@
+#include "game/popups/boosters/BuyBoosterPopUp.h"
+
+#include "engine/ui/Image.h"
+#include "game/boosters/BaseBooster.h"
+#include "game/economy/currencies/Inventory.h"
+#include "game/foundation/analytics/AnalyticsManager.h"
+#include "game/foundation/config/RemoteManager.h"
+#include "game/foundation/save/PlayerData.h"
+#include "game/kit/Ui.h"
+#include "game/levels/order/LevelManager.h"
+
+namespace vintral {
+namespace {
+
+int LevelNumber() {
+    return PlayerData::Level.Get() + 1;
+}
+
+int LoopCount() {
+    return LevelManager::Instance()->GetInLoopLevelCount();
+}
+
+}  // namespace
+
+void BuyBoosterPopUp::OpenWithValues(const std::string& headerText, const std::string& descText, Sprite icon,
+                                     Ref<BaseBooster> booster) {
+    currentBooster = booster;
+    _boosterPrice = booster->GetBoosterPrice();
+    _currentBoosterCount = RemoteManager::Instance()->boosterCounts.at(booster->GetBoosterID());
+
+    SetButtonsInteractable(true);
+    headerTxt->SetText(headerText);
+    descTxt->SetText(descText);
+    iconImage->sprite = icon;
+    priceTxt->SetNumber(_boosterPrice);
+    countTxt->SetText(fmt::format("x{}", _currentBoosterCount));
+
+    // TODO(ads): BoosterRewardedController::IsWatchAdAvailable(booster->GetBoosterID()).
+    const bool offersAdvert = false;
+    SetWatchAdAvailable(offersAdvert);
+    if (offersAdvert) ShowAdvertOffer();
+    Open();
+}
+
+void BuyBoosterPopUp::SetWatchAdAvailable(bool isAvailable) {
+    buyBtnSolo->SetActive(!isAvailable);
+    countTxt->node.SetActive(!isAvailable);
+    buyBtnDual->SetActive(isAvailable);
+    watchAdBtn->SetActive(isAvailable);
+}
+
+void BuyBoosterPopUp::ShowAdvertOffer() {
+    dualPriceTxt->SetNumber(_boosterPrice);
+    dualBuyCountTxt->SetText(fmt::format("Get {}x", _currentBoosterCount));
+    // TODO(ads): watchAdCountTxt is "Get {}x" with BoosterRewardedController::GetBoosterGranted(); watchAdRemainingTxt
+    // shows when IsRemainingTextVisible(id), as "{}/{}" with GetRemainingCount and GetCap.
+}
+
+void BuyBoosterPopUp::BuyBtnPressed() {
+    if (Inventory::Coin.Value() < _boosterPrice) {
+        AnalyticsManager::Event("booster_cantafford", LevelNumber(), EventParameters());
+        OpenShop();
+        return;
+    }
+    SetButtonsInteractable(false);
+    Params parameters = EventParameters();
+    parameters.Set("loop", LoopCount())
+        .Set("knitting_race_stage", static_cast<double>(AnalyticsManager::GetKnittingRaceStageId()));
+    // TODO(league): LeagueManager::AppendLeagueParams(parameters).
+    AnalyticsManager::Event("booster_purchased", LevelNumber(), parameters);
+    Inventory::Coin.Spend(_boosterPrice, "buy_booster", true);
+    GrantAndClose(_currentBoosterCount, "buy_booster_popUp");
+}
+
+void BuyBoosterPopUp::WatchAdBtnPressed() {
+    // TODO(ads): when the advert is still available: SetButtonsInteractable(false), the event "booster_rw_clicked" with
+    // EventParameters(), and AdsManager::ShowRewardedAd (Level, NormalLevel, "booster_rw"). On success RegisterWatched,
+    // "booster_rw_completed" (also "loop") and GrantAndClose(GetBoosterGranted(), "booster_rw"); else buttons back on.
+}
+
+void BuyBoosterPopUp::OpenShop() {
+    // TODO(menus): BottomMenu's ShopPressed(scroll, "auto_landing").
+}
+
+void BuyBoosterPopUp::GrantAndClose(int count, const std::string& source) {
+    currentBooster->AddUses(count, source);
+    currentBooster->StartBuyBoosterAnimate(count);
+    Close();
+}
+
+void BuyBoosterPopUp::Close() {
+    if (!_isOpen) return;
+    currentBooster->SetIsTapped(false);
+    PopUpBase::Close();
+}
+
+void BuyBoosterPopUp::SetButtonsInteractable(bool interactable) {
+    for (const auto& choice : {button, dualBuyButton, watchAdButton}) choice->interactable = interactable;
+}
+
+Params BuyBoosterPopUp::EventParameters() const {
+    return Params::New().Set("source", currentBooster->node.name).Set("level", LevelNumber());
+}
+
+}  // namespace vintral
