@@ -3,11 +3,11 @@
 #include "game/board/Install.h"
 #include "game/board/grid/GridCell.h"
 #include "game/board/grid/GridManager.h"
+#include "game/boosters/InstallBoosters.h"
 #include "game/foundation/config/InstallConfiguration.h"
 #include "game/foundation/sound/InstallSound.h"
 #include "game/levels/Install.h"
 #include "game/popups/InstallPopups.h"
-#include "game/boosters/InstallBoosters.h"
 
 using namespace vintral;
 
@@ -21,7 +21,7 @@ void BoardTest::ResetBoard() {
         InstallConfiguration(root);
         InstallSound(root);
         InstallBoard(root);
-InstallBoosters(root);
+        InstallBoosters(root);
         InstallPopups(root);
         InstallLevels(root);
         builder = root.GetInChildren<LevelEditor>();

@@ -1,6 +1,7 @@
 #include "app/setup/GameScene.h"
 
 #include "game/board/Install.h"
+#include "game/boosters/InstallBoosters.h"
 #include "game/economy/InstallEconomy.h"
 #include "game/foundation/config/InstallConfiguration.h"
 #include "game/foundation/sound/InstallSound.h"
@@ -9,7 +10,6 @@
 #include "game/levels/order/LevelManager.h"
 #include "game/menus/effects/InstallEffects.h"
 #include "game/popups/InstallPopups.h"
-#include "game/boosters/InstallBoosters.h"
 
 namespace vintral {
 

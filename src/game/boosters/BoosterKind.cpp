@@ -15,7 +15,8 @@ using namespace PlayerData;
 
 constexpr std::array<BoosterKind, BoosterId::Count> Kinds{{
     {BoosterId::Scissors, "scissors", "Scissors", "FreeScissors", ScissorsBoosterUses, ScissorsBoosterUnlockState},
-    {BoosterId::BobbinsUp, "bobbins_up", "BobbinsUp", "FreeBobbinsUp", BobbinsUpBoosterUses, BobbinsUpBoosterUnlockState},
+    {BoosterId::BobbinsUp, "bobbins_up", "BobbinsUp", "FreeBobbinsUp", BobbinsUpBoosterUses,
+     BobbinsUpBoosterUnlockState},
     {BoosterId::Shuffle, "shuffle", "Shuffle", "FreeShuffle", ShuffleBoosterUses, ShuffleBoosterUnlockState},
 }};
 

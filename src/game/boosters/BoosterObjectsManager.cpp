@@ -13,10 +13,12 @@ constexpr Vec3 ScissorsPlaces[] = {{0, 3, -1.6f}, {-2, 3, -0.4f}, {2, 3, -0.4f}}
 }  // namespace
 
 Ref<BoosterObjectsManager> BoosterObjectsManager::Build(Node& parent) {
-    return Assemble<BoosterObjectsManager>(parent, "BoosterObjectsManager", [](BoosterObjectsManager& self, Node& root) {
-        for (const Vec3& place : ScissorsPlaces) self.scissorObjects.push_back(ScissorObject::Build(root, place));
-        self.scissorsFade = SlotRowSpotlight::Build(root);
-    });
+    return Assemble<BoosterObjectsManager>(parent, "BoosterObjectsManager",
+                                           [](BoosterObjectsManager& self, Node& root) {
+                                               for (const Vec3& place : ScissorsPlaces)
+                                                   self.scissorObjects.push_back(ScissorObject::Build(root, place));
+                                               self.scissorsFade = SlotRowSpotlight::Build(root);
+                                           });
 }
 
 void BoosterObjectsManager::MoveScissors() {

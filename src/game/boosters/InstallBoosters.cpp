@@ -3,8 +3,8 @@
 #include "game/boosters/BoosterManager.h"
 #include "game/boosters/BoosterObjectsManager.h"
 #include "game/kit/Layers.h"
-#include "game/popups/boosters/BuyBoosterPopUp.h"
 #include "game/popups/boosters/BoosterUnlockPopUp.h"
+#include "game/popups/boosters/BuyBoosterPopUp.h"
 #include "game/popups/framework/PopUpManager.h"
 
 namespace vintral {

@@ -10,12 +10,12 @@
 #include "game/board/slots/Slot.h"
 #include "game/board/slots/SlotBar.h"
 #include "game/board/slots/SlotManager.h"
+#include "game/boosters/BaseBooster.h"
+#include "game/boosters/BoosterManager.h"
 #include "game/foundation/config/RemoteManager.h"
 #include "game/foundation/materials/MaterialManager.h"
 #include "game/foundation/sound/HapticManager.h"
 #include "game/mechanics/LevelMechanicManager.h"
-#include "game/boosters/BoosterManager.h"
-#include "game/boosters/BaseBooster.h"
 
 namespace vintral {
 namespace {
@@ -111,7 +111,7 @@ void BobbinMovement::Land() {
 
     if (const Ref<Slot> cutSlot = GridManager::Instance()->GetScissorActiveSlot()) {
         BoosterManager& boosters = *BoosterManager::Instance();
- boosters.ActivateBooster(boosters.Booster(BoosterId::Scissors));
+        boosters.ActivateBooster(boosters.Booster(BoosterId::Scissors));
         cutSlot->ScissorsActivate();
     } else {
         KnotManager::Instance()->BobbinControl(_bobbinParent);

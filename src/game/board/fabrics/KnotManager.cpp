@@ -11,13 +11,13 @@
 #include "game/board/slots/Slot.h"
 #include "game/board/slots/SlotBar.h"
 #include "game/board/slots/SlotManager.h"
+#include "game/boosters/BoosterManager.h"
 #include "game/foundation/config/LocalRemoteManager.h"
 #include "game/foundation/config/RemoteManager.h"
 #include "game/levels/format/LevelContext.h"
 #include "game/levels/outcome/CompletedManager.h"
 #include "game/levels/scenery/LevelDesign.h"
 #include "game/mechanics/LevelMechanicManager.h"
-#include "game/boosters/BoosterManager.h"
 
 namespace vintral {
 namespace {

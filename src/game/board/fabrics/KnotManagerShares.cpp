@@ -3,8 +3,8 @@
 #include "game/board/bobbins/BobbinModel.h"
 #include "game/board/bobbins/BobbinParent.h"
 #include "game/board/fabrics/KnotManager.h"
-#include "game/foundation/config/LocalRemoteManager.h"
 #include "game/boosters/BoosterKind.h"
+#include "game/foundation/config/LocalRemoteManager.h"
 
 namespace vintral {
 namespace {

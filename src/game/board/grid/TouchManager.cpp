@@ -10,11 +10,11 @@
 #include "game/board/grid/TapFeedback.h"
 #include "game/board/grid/TutorialManager.h"
 #include "game/board/slots/Slot.h"
+#include "game/boosters/BoosterManager.h"
 #include "game/foundation/sound/HapticManager.h"
 #include "game/mechanics/brokenbox/BrokenBoxParent.h"
 #include "game/mechanics/slinky/SlinkyCircle.h"
 #include "game/mechanics/slinky/SlinkyParent.h"
-#include "game/boosters/BoosterManager.h"
 
 namespace vintral {
 namespace {

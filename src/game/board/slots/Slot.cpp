@@ -10,6 +10,7 @@
 #include "game/board/slots/SlotBar.h"
 #include "game/board/slots/SlotManager.h"
 #include "game/board/slots/SlotModel.h"
+#include "game/boosters/BoosterManager.h"
 #include "game/foundation/config/LocalRemoteManager.h"
 #include "game/foundation/materials/ColorModeObject.h"
 #include "game/foundation/materials/MaterialManager.h"

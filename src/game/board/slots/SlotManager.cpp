@@ -7,6 +7,7 @@
 #include "game/board/fabrics/KnotManager.h"
 #include "game/board/ropes/KnotRopeManager.h"
 #include "game/board/slots/Slot.h"
+#include "game/boosters/BoosterManager.h"
 #include "game/foundation/config/LocalRemoteManager.h"
 #include "game/foundation/config/RemoteManager.h"
 #include "game/foundation/save/PlayerData.h"
@@ -143,8 +144,7 @@ void SlotManager::RedEffectControl() {
 }
 
 void SlotManager::BoosterArrowTutorialControl(bool withHaptic) {
-    const bool opens =
-        KnotRopeManager::Instance()->GetActiveKnotRopeCount() < 1 && GetAvailableSlotsCount() == 1;
+    const bool opens = KnotRopeManager::Instance()->GetActiveKnotRopeCount() < 1 && GetAvailableSlotsCount() == 1;
     BoosterManager::Instance()->OpenOrCloseArrowForLastSlotEffect(opens, withHaptic);
 }
 

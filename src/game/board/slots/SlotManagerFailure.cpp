@@ -6,12 +6,12 @@
 #include "game/board/grid/GridManager.h"
 #include "game/board/slots/Slot.h"
 #include "game/board/slots/SlotManager.h"
+#include "game/boosters/BoosterManager.h"
 #include "game/foundation/sound/AudioManager.h"
 #include "game/levels/outcome/FailureManager.h"
 #include "game/mechanics/LevelMechanicManager.h"
 #include "game/mechanics/paintbrush/PaintbrushParent.h"
 #include "game/popups/framework/PopUpManager.h"
-#include "game/boosters/BoosterManager.h"
 
 namespace vintral {
 namespace {

@@ -4,9 +4,9 @@
 #include "game/board/slots/Slot.h"
 #include "game/board/slots/SlotBar.h"
 #include "game/board/slots/SlotManager.h"
+#include "game/boosters/BoosterManager.h"
 #include "game/foundation/config/RemoteManager.h"
 #include "game/mechanics/LevelMechanicManager.h"
-#include "game/boosters/BoosterManager.h"
 
 namespace vintral {
 namespace {

@@ -49,7 +49,9 @@ void AddButton(BaseBooster& booster) {
 }
 
 void AddFlyingIcons(BaseBooster& booster) {
-    ui::ParticleStyle burst = ui::ParticleStyle::Burst(Sprite::Named("sparkle"));
+    ui::ParticleStyle burst = ui::ParticleStyle::Burst(Sprite::Named("sparkle"), 7);
+    burst.size = {30, 56};
+    burst.speed = {550, 850};
     burst.colors = {colors::White, kit::Reward};
     for (int index = 0; index < static_cast<int>(std::size(Fan)); ++index) {
         booster.particleImages.push_back(kit::Box(booster, {0, 0}, "burst").Hidden()->Add<ui::Particles>(burst));

@@ -1,9 +1,9 @@
 #include "game/economy/currencies/ForwardingCurrencies.h"
 
+#include "game/boosters/timed/DoubleRewardManager.h"
+#include "game/boosters/timed/FreeBoosterManager.h"
 #include "game/foundation/save/PlayerData.h"
 #include "game/levels/lives/UnlimitedLifeManager.h"
-#include "game/boosters/timed/FreeBoosterManager.h"
-#include "game/boosters/timed/DoubleRewardManager.h"
 
 namespace vintral {
 
@@ -38,7 +38,7 @@ void FreeBoosterCurrency::Add(int amount, const std::string& source, bool /*noti
 
 int FreeBoosterCurrency::Value() const {
     const auto free = FreeBoosterManager::Instance();
- return free ? free->GetRemainingSeconds(_boosterId) : 0;
+    return free ? free->GetRemainingSeconds(_boosterId) : 0;
 }
 
 }  // namespace vintral

@@ -1,5 +1,7 @@
 #include "game/economy/rewards/RewardInventoryUtil.h"
 
+#include "game/boosters/BaseBooster.h"
+#include "game/boosters/BoosterManager.h"
 #include "game/economy/currencies/Inventory.h"
 #include "game/economy/goods/GoodTypePackMapping.h"
 #include "game/economy/goods/ShopGood.h"
@@ -78,8 +80,9 @@ void RevealScheduledUnlimitedIncrement(int seconds) {
 
 int GetInventoryValue(GoodType goodType) {
     if (IsCoin(goodType) || goodType == GoodType::NoAds) return Inventory::Of(goodType)->Value();
-    // TODO(boosters): for a booster, its current uses, when there is a BoosterManager.
-    return 0;
+    const Ref<BoosterManager> bar = BoosterManager::Instance();
+    if (!bar || !IsBooster(goodType)) return 0;
+    return bar->Booster(static_cast<int>(goodType) - static_cast<int>(GoodType::Scissors)).CurrentUses();
 }
 
 }  // namespace vintral::RewardInventoryUtil

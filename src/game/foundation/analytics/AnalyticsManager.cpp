@@ -2,11 +2,11 @@
 
 #include "game/Game.h"
 #include "game/board/fabrics/KnotManager.h"
+#include "game/boosters/BoosterManager.h"
 #include "game/foundation/save/PlayerData.h"
 #include "game/levels/order/LevelManager.h"
 #include "services/publisher/BrevandEventUtils.h"
 #include "services/publisher/Olvend.h"
-#include "game/boosters/BoosterManager.h"
 
 namespace vintral {
 

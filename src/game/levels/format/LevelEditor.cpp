@@ -7,6 +7,7 @@
 #include "game/board/grid/GridManagerData.h"
 #include "game/board/grid/TouchManager.h"
 #include "game/board/slots/SlotManager.h"
+#include "game/boosters/BoosterManager.h"
 #include "game/foundation/config/LocalRemoteManager.h"
 #include "game/foundation/materials/MaterialManager.h"
 #include "game/foundation/save/PlayerData.h"
@@ -16,6 +17,7 @@
 #include "game/levels/format/LevelJsonData.h"
 #include "game/levels/format/LevelKinds.h"
 #include "game/levels/order/LevelManager.h"
+#include "game/popups/framework/PopUpManager.h"
 
 namespace vintral {
 namespace {
@@ -127,6 +129,9 @@ void LevelEditor::ShowLevelInvoke() {
     // TODO(menus): the loading cover does this.
     LevelManager::Instance()->SendLevelStartedEvent();
     SlotManager::Instance()->LockSlotEffectControl();
+    // TODO(menus): MainMenu::ShowLevel opens the bar, and the loading cover offers the unlock popup.
+    BoosterManager::Instance()->OpenCurrentBoosters();
+    if (const auto popUps = PopUpManager::Instance()) popUps->OpenBoosterUnlockPopUpControl();
 }
 
 void LevelEditor::BuildLevelDictionary() {

@@ -4,6 +4,8 @@
 #include "game/board/Install.h"
 #include "game/board/fabrics/KnotHandler.h"
 #include "game/board/grid/GridManager.h"
+#include "game/boosters/timed/DoubleRewardManager.h"
+#include "game/boosters/timed/FreeBoosterManager.h"
 #include "game/foundation/LevelStats.h"
 #include "game/foundation/config/LaunchMode.h"
 #include "game/foundation/config/RemoteManager.h"
@@ -106,7 +108,7 @@ void LevelManager::SetTamselLevel() {
     if (levelTestMode) return levelGenerator->ShowLevel();
 
     DoubleRewardManager::Instance()->CaptureSnapshotForCurrentAttempt();
- if (const auto free = FreeBoosterManager::Instance()) free->CaptureSnapshotForCurrentAttempt();
+    if (const auto free = FreeBoosterManager::Instance()) free->CaptureSnapshotForCurrentAttempt();
     // TODO(races): NotifyLevelPlayedForForcePopup() on KnittingRaceManager, then on VidEdudManager.
     const int id = LevelLoopManager::GetLevelIdToLoad(PlayerData::Level.Get(), PlayerData::CurrentLoopLevelIndex.Get(),
                                                       TrimmedLevelFunnelIds(), TrimmedLevelFunnelLoopIds());

@@ -1,5 +1,7 @@
 #include "game/board/bobbins/BobbinManager.h"
 #include "game/board/fabrics/KnotManager.h"
+#include "game/boosters/timed/DoubleRewardManager.h"
+#include "game/boosters/timed/FreeBoosterManager.h"
 #include "game/economy/currencies/Inventory.h"
 #include "game/foundation/LevelStats.h"
 #include "game/foundation/analytics/AnalyticsManager.h"
@@ -8,8 +10,6 @@
 #include "game/levels/order/LevelLoopManager.h"
 #include "game/levels/order/LevelManager.h"
 #include "services/publisher/Olvend.h"
-#include "game/boosters/timed/FreeBoosterManager.h"
-#include "game/boosters/timed/DoubleRewardManager.h"
 
 namespace vintral {
 namespace {
@@ -71,7 +71,7 @@ void LevelManager::SendCompletedEvent() {
     LevelLoopManagerOnLevelCompleted();
     MaterialManager::Instance()->IncreaseColorModeIndex();
     DoubleRewardManager::Instance()->ClearSnapshotForCurrentAttempt();
- if (const auto free = FreeBoosterManager::Instance()) free->ClearSnapshotForCurrentAttempt();
+    if (const auto free = FreeBoosterManager::Instance()) free->ClearSnapshotForCurrentAttempt();
 }
 
 void LevelManager::SendLevelFailedEvent(std::string_view failureReason) {

@@ -2,6 +2,7 @@
 
 #include "game/board/bobbins/BobbinManager.h"
 #include "game/board/grid/TouchManager.h"
+#include "game/boosters/BoosterManager.h"
 #include "game/economy/currencies/Inventory.h"
 #include "game/foundation/config/RemoteManager.h"
 #include "game/foundation/config/WinTimeScaleRemoteConfig.h"
@@ -10,7 +11,6 @@
 #include "game/kit/Ui.h"
 #include "game/levels/order/LevelManager.h"
 #include "game/levels/outcome/PopUpCloseControl.h"
-#include "game/boosters/BoosterManager.h"
 
 namespace vintral {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "game/board/slots/SlotManager.h"
+#include "game/boosters/BoosterManager.h"
 #include "game/foundation/config/RemoteManager.h"
 #include "game/foundation/save/PlayerData.h"
 #include "game/foundation/sound/AudioManager.h"
@@ -12,7 +13,6 @@
 #include "game/levels/order/LevelManager.h"
 #include "game/levels/outcome/CompletedManager.h"
 #include "game/levels/outcome/PopUpCloseControl.h"
-#include "game/boosters/BoosterManager.h"
 
 namespace vintral {
 namespace {
@@ -33,7 +33,7 @@ void FailureManager::FailureEffect() {
     PopUpCloseControl();
     SlotManager::Instance()->FailureEffect(false);
     BoosterManager::Instance()->SetBoostersBtnInteractable(false);
-BoosterManager::Instance()->DeactivateBooster(false);
+    BoosterManager::Instance()->DeactivateBooster(false);
 }
 
 void FailureManager::InstantMode() {
