@@ -18,7 +18,7 @@ namespace {
 
 using namespace BoosterBar;
 
-constexpr Vec2 BadgeOffset{-14, 14};
+constexpr Vec2 BadgeOffset{-10, 24};
 constexpr float BadgeSize = 80;
 
 struct FanPlace {

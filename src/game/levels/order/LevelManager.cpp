@@ -17,8 +17,6 @@
 #include "game/levels/order/LevelLoopManager.h"
 #include "game/levels/scenery/LevelDesign.h"
 #include "game/levels/shuffle/LevelShuffler.h"
-#include "game/boosters/timed/FreeBoosterManager.h"
-#include "game/boosters/timed/DoubleRewardManager.h"
 
 namespace vintral {
 namespace {
