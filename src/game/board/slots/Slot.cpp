@@ -20,7 +20,6 @@
 #include "game/mechanics/LevelMechanicManager.h"
 #include "game/mechanics/paintbrush/PaintbrushParent.h"
 #include "services/publisher/Olvend.h"
-#include "game/boosters/BoosterManager.h"
 
 namespace vintral {
 namespace {

@@ -14,7 +14,6 @@
 #include "game/foundation/sound/AudioManager.h"
 #include "game/mechanics/LevelMechanicManager.h"
 #include "game/mechanics/paintbrush/PaintbrushParent.h"
-#include "game/boosters/BoosterManager.h"
 
 namespace vintral {
 namespace {
