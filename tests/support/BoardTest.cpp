@@ -22,6 +22,7 @@ void BoardTest::ResetBoard() {
         InstallSound(root);
         InstallBoard(root);
         InstallBoosters(root);
+        InstallBoosterPopUps();
         InstallPopups(root);
         InstallLevels(root);
         builder = root.GetInChildren<LevelEditor>();
