@@ -22,7 +22,6 @@ void BoardTest::ResetBoard() {
         InstallSound(root);
         InstallBoard(root);
         InstallBoosters(root);
-        InstallBoosterPopUps();
         InstallPopups(root);
         InstallLevels(root);
         builder = root.GetInChildren<LevelEditor>();

@@ -23,7 +23,6 @@ void BuildGameScene(engine::Node& root) {
     InstallBoard(root);
     InstallLevels(root);
     InstallBoosters(root);
-    InstallBoosterPopUps();
     // TODO(menus): the main menu starts the level, in place of this.
     LevelManager::Instance()->CallAfter(0.2f, &LevelManager::SetTamselLevel);
 }

@@ -6,7 +6,5 @@ namespace vintral {
 
 /// The booster bar and what the boosters show on the board. The board needs both.
 void InstallBoosters(Node& root);
-/// After the popups' manager.
-void InstallBoosterPopUps();
 
 }  // namespace vintral

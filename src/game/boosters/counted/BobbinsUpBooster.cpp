@@ -7,6 +7,7 @@
 #include "game/boosters/BoosterManager.h"
 #include "game/boosters/counted/TutorialSteps.h"
 #include "game/foundation/sound/AudioManager.h"
+#include "game/mechanics/ice/IceParent.h"
 
 namespace vintral {
 namespace {
@@ -22,7 +23,7 @@ void Lift(GridCell& cell) {
     if (isHeldByCompassAlone) cell.SetIsLocked(false);
     const Ref<BobbinParent> bobbin = cell.GetBobbinParent();
     bobbin->GetBobbinModel()->OpenForBobbinsUpBooster(bobbin);
-    // TODO(mechanics): for an ice bobbin, bobbin->GetIceParent()->OpenBlendShape(bobbin).
+    if (bobbin->GetIsIceBobbin()) bobbin->GetIceParent()->OpenBlendShape(bobbin);
 }
 
 void Lower(GridCell& cell) {
@@ -30,7 +31,7 @@ void Lower(GridCell& cell) {
     const Ref<BobbinParent> bobbin = cell.GetBobbinParent();
     bobbin->GetBobbinModel()->StopBobbinsUpAnimate();
     cell.IsPathAvailableToAnyTarget(true, true);
-    // TODO(mechanics): for an ice bobbin on a cell that is not available, bobbin->GetIceParent()->CloseBlendShape().
+    if (bobbin->GetIsIceBobbin() && !cell.isAvailable) bobbin->GetIceParent()->CloseBlendShape();
 }
 
 }  // namespace

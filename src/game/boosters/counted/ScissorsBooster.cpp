@@ -16,6 +16,7 @@
 #include "game/foundation/config/LocalRemoteManager.h"
 #include "game/foundation/config/RemoteManager.h"
 #include "game/foundation/sound/HapticManager.h"
+#include "game/mechanics/ice/IceParent.h"
 
 namespace vintral {
 namespace {
@@ -57,7 +58,8 @@ void SendBobbinToBeCut() {
     GridManager& grid = *GridManager::Instance();
     for (const Ref<GridCell>& cell : Snapshot(grid.GetAllGridCells())) {
         if (!CanBeSent(*cell)) continue;
-        // TODO(mechanics): for an ice bobbin, cell->GetBobbinParent()->GetIceParent()->ReviveIce().
+        const Ref<BobbinParent> bobbin = cell->GetBobbinParent();
+        if (bobbin->GetIsIceBobbin()) bobbin->GetIceParent()->ReviveIce(bobbin);
         grid.OnGridTapped(cell, false, false, true);
         return;
     }
