@@ -14,6 +14,8 @@
 #include "game/board/slots/Slot.h"
 #include "game/board/slots/SlotManager.h"
 #include "game/mechanics/LevelMechanicManager.h"
+#include "game/mechanics/cloth/ClothParent.h"
+#include "game/mechanics/locks/KeyModel.h"
 
 using namespace vintral;
 
@@ -68,6 +70,13 @@ std::vector<BoardView::Run> ReadFabric(const KnotHandler& fabric) {
     return runs;
 }
 
+bool IsAnyLockOpening() {
+    const auto isFlying = [](const Ref<KeyModel>& key) { return key->GetIsMoving() && tween::IsTweening(key->node); };
+    const auto isRising = [](const Ref<ClothParent>& cloth) { return tween::IsTweening(cloth->node); };
+    return std::ranges::any_of(Scenes::FindAll<KeyModel>(), isFlying) ||
+           std::ranges::any_of(GridManager::Instance()->node.GetAllInChildren<ClothParent>(), isRising);
+}
+
 bool IsBusy() {
     if (!GridManager::Instance()) return false;
     const SlotManager& row = *SlotManager::Instance();
@@ -75,7 +84,7 @@ bool IsBusy() {
                          &SlotManager::InvalidBobbinCheckForFailureControlAgain};
     const LevelMechanicManager& mechanics = *LevelMechanicManager::Instance();
     if (mechanics.GetIsMovingLoopMechanic() || mechanics.GetActiveMergedHalfBobbinCount() > 0) return true;
-    if (mechanics.GetNumberOfMovingKeys() > 0) return true;
+    if (mechanics.GetNumberOfMovingKeys() > 0 || IsAnyLockOpening()) return true;
     return KnotRopeManager::Instance()->GetActiveKnotRopeCount() > 0 || row.GetIsFailureEffectStarted() ||
            std::ranges::any_of(checks, [&](auto check) { return row.IsCallPending(check); });
 }

@@ -3,7 +3,11 @@
 #include "game/board/bobbins/BobbinParent.h"
 #include "game/board/bobbins/SpoolMeasures.h"
 #include "game/board/grid/GridCell.h"
+#include "game/levels/format/LevelContext.h"
+#include "game/mechanics/LevelMechanicManager.h"
 #include "game/mechanics/hyperactive/HyperactiveParent.h"
+#include "game/mechanics/locks/KeyModel.h"
+#include "game/mechanics/locks/LockModel.h"
 #include "game/mechanics/markers/LayeredBobbinParent.h"
 #include "game/mechanics/paintbrush/PaintbrushParent.h"
 #include "game/mechanics/switcher/BobbinColorSwitcher.h"
@@ -16,6 +20,13 @@ Tween Ride(Tween& running, Node& mounted, bool up, float raised, float lowered) 
     running.Kill();
     running = tween::LocalMove(mounted, Axis::Y, up ? raised : lowered, up ? 0.08f : 0.11f);
     return running.Eased(Ease::InOutSine);
+}
+
+/// A level under test may still hold what its designer has placed.
+template <class Piece>
+void HideLeftOver(const Node& model) {
+    if (!IsLevelTestMode()) return;
+    if (const Ref<Piece> piece = model.GetInChildren<Piece>()) piece->node.SetActive(false);
 }
 
 }  // namespace
@@ -43,13 +54,17 @@ void BobbinModel::MoveUpOrDownMounted(bool up) {
 void BobbinModel::MoveUpOrDownKeyModel(bool up) {
     _keyModelIsUpPosition = up;
     _keyTween.Kill();
-    // TODO(mechanics): key = the keyModel of the bobbin's ChainPoints when that is active, else _keyModel; unless none
-    // or isMoving: key->StopAnimate(false); its keyAnimateTween = Ride(_keyTween, key->node, up, 1, 0.437f), ending in
-    // key->StartAnimate().
+    if (!_keyModel || _keyModel->GetIsMoving()) return;
+    _keyModel->StopAnimate(false);
+    Ride(_keyTween, _keyModel->node, up, 1, 0.437f).OnComplete([key = _keyModel] {
+        key->SetKeyAnimateTween({});
+        key->StartAnimate();
+    });
+    _keyModel->SetKeyAnimateTween(_keyTween);
 }
 
-void BobbinModel::MoveUpOrDownLockModel([[maybe_unused]] bool up) {
-    // TODO(mechanics): if (_lockModel) Ride(_lockTween, _lockModel->node, up, 1, 0.528f);
+void BobbinModel::MoveUpOrDownLockModel(bool up) {
+    if (_lockModel) Ride(_lockTween, _lockModel->node, up, 1, 0.528f);
 }
 
 void BobbinModel::MoveUpOrDownBobbinColorSwitchModel(bool up) {
@@ -115,33 +130,35 @@ void BobbinModel::Mount(Node& mounted, Vec3 onSpool, Vec3 onCell) {
 }
 
 void BobbinModel::SetLockModel(Ref<LockModel> lockModel) {
-    // TODO(mechanics): when IsLevelTestMode() first hide any LockModel among the children.
+    HideLeftOver<LockModel>(node);
     _lockModel = lockModel;
-    // TODO(mechanics): Mount(lockModel->node, {0, 0.528f, -0.101f}, {0, 0.26f, -0.175f});
+    Mount(lockModel->node, {0, 0.528f, -0.101f}, {0, 0.26f, -0.175f});
 }
 
-void BobbinModel::SetKeyModel(Ref<KeyModel> keyModel, [[maybe_unused]] bool isChildKeyControl) {
-    // TODO(mechanics): when IsLevelTestMode() with isChildKeyControl first hide any KeyModel among the children.
+void BobbinModel::SetKeyModel(Ref<KeyModel> keyModel, bool isChildKeyControl) {
+    if (isChildKeyControl) HideLeftOver<KeyModel>(node);
     _keyModel = keyModel;
-    // TODO(mechanics): keyModel->SetBlockerCell(true) when the bobbin's cell GetIsFlipGateCell(); Mount(keyModel->node,
-    // {0, 0.437f, 0}, {0, 0.119f, 0});
+    const Ref<GridCell> cell = node.GetInParents<GridCell>(Inactive::Include);
+    if (cell && cell->GetIsFlipGateCell()) keyModel->SetBlockerCell();
+    Mount(keyModel->node, {0, 0.437f, 0}, {0, 0.119f, 0});
+    if (_isOpen) MoveUpOrDownKeyModel(true);
 }
 
 void BobbinModel::UnlockLockModel(Ref<GridCell> gridCellWithKey, Ref<GridCell> lockedCell) {
     const Ref<KeyModel> key = gridCellWithKey->GetBobbinParent()->GetBobbinModel()->GetKeyModel();
     if (!_isDisabledModel) {
-        // TODO(mechanics): _lockModel->Unlock(key, lockedCell, _bobbinParent);
+        _lockModel->Unlock(key, lockedCell, _bobbinParent);
         return;
     }
     _lockedCell = lockedCell;
     if (!AddUnique(pendingKeyModels, key)) return;
-    // TODO(mechanics): LevelMechanicManager::Instance()->KeyModelMovePendingPosForBrokenBox(key);
+    LevelMechanicManager::Instance()->KeyModelMovePendingPosForBrokenBox(key);
 }
 
 void BobbinModel::SetIsDisableModel(bool isDisable) {
     _isDisabledModel = isDisable;
-    // TODO(mechanics): unless isDisable, _lockModel->Unlock(key, _lockedCell, nullptr) for each key of
-    // pendingKeyModels.
+    if (isDisable) return;
+    for (const auto& key : std::exchange(pendingKeyModels, {})) _lockModel->Unlock(key, _lockedCell, _bobbinParent);
 }
 
 }  // namespace vintral

@@ -1,8 +1,24 @@
 #include "game/board/bobbins/BobbinModel.h"
 #include "game/board/bobbins/BobbinParent.h"
 #include "game/board/grid/GridCell.h"
+#include "game/foundation/materials/MaterialManager.h"
+#include "game/foundation/pool/PoolManager.h"
+#include "game/mechanics/chain/ChainPoints.h"
+#include "game/mechanics/locks/KeyModel.h"
+#include "game/mechanics/locks/LockModel.h"
+#include "game/mechanics/locks/LockedSlotParent.h"
 
 namespace vintral {
+namespace {
+
+Ref<KeyModel> PutKeyOn(BobbinModel& carrier, int colorId) {
+    const Ref<KeyModel> key = PoolManager::Instance()->GetKeyModel();
+    carrier.SetKeyModel(key, true);
+    key->Init(MaterialManager::Instance()->GetKeyMaterial(colorId), true, 0);
+    return key;
+}
+
+}  // namespace
 
 void BobbinParent::SetIsKeyCell(bool value, Ref<ChainPoints> chainPoints, Ref<GridCell> lockedCell,
                                 Ref<GridCell> activeCell, Ref<LockModel> lockModel,
@@ -20,18 +36,16 @@ void BobbinParent::CarryKeyForCell(Ref<GridCell> lockedCell, Ref<LockModel> lock
     const Ref<BobbinParent> locked = lockedCell->GetBobbinParent();
     const Ref<BobbinModel> lockedModel = locked->GetBobbinModel();
     if (!lockedModel->GetLockModel()) lockedModel->SetLockModel(lockModel);
-    // TODO(mechanics): lockedModel->GetLockModel()->IncreaseCellWithKeyCount();
+    lockedModel->GetLockModel()->IncreaseCellWithKeyCount();
     MarkKeyCellIfHidden(lockedCell);
     locked->SetIsLocked(true);
-    // TODO(mechanics): key = the pool's GetKeyModel(); bobbinModel->SetKeyModel(key, true);
-    // key->Init(GetKeyMaterial(lockedCell->lockMode->color), true, 0).
+    PutKeyOn(*bobbinModel, static_cast<int>(lockedCell->lockMode->color))->lockedBobbin = locked;
 }
 
 void BobbinParent::CarryKeyForSlot(Ref<LockedSlotParent> lockedSlotParent, Ref<GridCell> lockedCell) {
-    // TODO(mechanics): lockedSlotParent->lockModel->IncreaseCellWithKeyCount();
+    lockedSlotParent->lockModel->IncreaseCellWithKeyCount();
     if (lockedCell) MarkKeyCellIfHidden(lockedCell);
-    // TODO(mechanics): key = the pool's GetKeyModel(); bobbinModel->SetKeyModel(key, true);
-    // key->Init(GetKeyMaterial(lockedSlotParent->colorId), true, 0).
+    PutKeyOn(*bobbinModel, lockedSlotParent->GetColorId());
     SetIsSlotKey(lockedSlotParent);
 }
 
@@ -56,25 +70,24 @@ void BobbinParent::KeyControl(Ref<GridCell> activeCell) {
     if (!_isKeyCell) return;
     if (_isSlotKey) return UnlockSlotKey();
     if (_isKnotKey) return UnlockKnotKey();
-    // TODO(mechanics): if (_chainPoints) return _chainPoints->Cut(bobbinModel->GetKeyModel());
-    if (!_lockedCell || !_lockedCell->GetBobbinParent()) return;
+    const Ref<KeyModel> key = bobbinModel->GetKeyModel();
+    if (_chainPoints) return _chainPoints->Cut(key);
+    if (!_lockedCell || !key->lockedBobbin) return;
 
+    // The lock's record names where the key began, but a belt or a loop may have moved it since.
     const Ref<GridCell> namedKeyCell = _lockedCell->lockMode->gridCellWithKey;
-    const Ref<BobbinModel> lockedModel = _lockedCell->GetBobbinParent()->GetBobbinModel();
-    lockedModel->UnlockLockModel(namedKeyCell ? namedKeyCell : _activeCell, _lockedCell);
+    key->lockedBobbin->GetBobbinModel()->UnlockLockModel(_activeCell ? _activeCell : namedKeyCell, _lockedCell);
     if (namedKeyCell) _isKeyCell = false;
 }
 
 void BobbinParent::UnlockSlotKey() {
     _isSlotKey = false;
-    // TODO(mechanics): _lockedSlotParent->Unlock(bobbinModel->GetKeyModel());
+    _lockedSlotParent->Unlock(bobbinModel->GetKeyModel());
 }
 
 void BobbinParent::UnlockKnotKey() {
     _isKnotKey = false;
-    // TODO(mechanics): when the row of _lockModelForKnot is its handler's GetFirstKnotsParent(),
-    // _lockModelForKnot->UnlockKnotsParent(key), else LevelMechanicManager::AddPendingKeyModel(key, row); key is
-    // bobbinModel->GetKeyModel().
+    _lockModelForKnot->UnlockRowOrPark(bobbinModel->GetKeyModel());
 }
 
 }  // namespace vintral

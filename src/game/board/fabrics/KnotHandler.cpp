@@ -8,6 +8,7 @@
 #include "game/foundation/pool/PoolManager.h"
 #include "game/foundation/save/Prefs.h"
 #include "game/levels/format/LevelContext.h"
+#include "game/mechanics/LevelMechanicManager.h"
 #include "game/mechanics/garage/GarageParent.h"
 
 namespace vintral {
@@ -150,7 +151,7 @@ void KnotHandler::RemoveKnot(Ref<Knot> knot) {
     if (row.GetIsContainsKey()) row.MoveContainsKey();
     Remove(_listOfAllKnots, knot);
     row.DecreaseTotalKnotCount();
-    // TODO(mechanics): LevelMechanicManager::Instance()->PendingKeyModelsControl(this).
+    LevelMechanicManager::Instance()->PendingKeyModelsControl(this);
 
     if (atFront) {
         QuestionKnotControl(RevealLead);

@@ -3,9 +3,12 @@
 #include "game/board/fabrics/KnotHandler.h"
 #include "game/board/fabrics/KnotHandlerData.h"
 #include "game/board/fabrics/KnotModel.h"
+#include "game/board/grid/GridCell.h"
 #include "game/foundation/materials/MaterialManager.h"
 #include "game/foundation/pool/PoolManager.h"
 #include "game/mechanics/garage/GarageParent.h"
+#include "game/mechanics/locks/KeyModel.h"
+#include "game/mechanics/locks/LockModel.h"
 #include "game/mechanics/markers/LayeredFabricParent.h"
 
 namespace vintral {
@@ -72,7 +75,9 @@ void KnotsParent::SetLayeredFabricForLevelDesign(int layerCount) {
 }
 
 void KnotsParent::DisabledLockMode() {
-    // TODO(mechanics): DestroyAllBelow<KeyModel> on each carrier of lockMode, and DestroyAllBelow<LockModel>(node).
+    for (const auto& cell : lockMode.gridCellsWithKey) DestroyAllBelow<KeyModel>(cell->node);
+    for (const auto& row : lockMode.knotsParentsWithKey) DestroyAllBelow<KeyModel>(row->node);
+    DestroyAllBelow<LockModel>(node);
     lockMode.gridCellsWithKey.clear();
     lockMode.knotsParentsWithKey.clear();
     ForgetInRecord(&KnotHandlerData::lockAndKeyModes, &fabric::LockAndKeyMode::currentLockKnotsParentIndex);

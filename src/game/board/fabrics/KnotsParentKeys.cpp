@@ -3,6 +3,12 @@
 #include "game/board/fabrics/KnotManager.h"
 #include "game/board/grid/GridCell.h"
 #include "game/board/grid/GridManager.h"
+#include "game/foundation/materials/MaterialManager.h"
+#include "game/foundation/pool/PoolManager.h"
+#include "game/mechanics/chain/ChainPoints.h"
+#include "game/mechanics/locks/KeyModel.h"
+#include "game/mechanics/locks/LockModel.h"
+#include "game/mechanics/locks/LockedSlotParent.h"
 
 namespace vintral {
 
@@ -13,8 +19,11 @@ void KnotsParent::SetLockModel(const fabric::LockAndKeyMode& lockAndKeyMode) {
         return;
     }
     _isLocked = true;
-    // TODO(mechanics): _lockModel = pool GetLockModel(); Init(GetLockMaterial(materialId)); SetLockedKnotsParent(this).
-    // TODO(mechanics): Attach(_lockModel->node, {0.35f, -0.033f, 0.075f}), zero angles, scale {1.1f, 1, 1.1f}.
+    _lockModel = PoolManager::Instance()->GetLockModel();
+    _lockModel->Init(MaterialManager::Instance()->GetLockMaterial(materialId));
+    _lockModel->SetLockedKnotsParent(this);
+    Attach(_lockModel->node, {0.35f, -0.033f, 0.075f});
+    _lockModel->node.SetLocalScale({1.1f, 1, 1.1f});
 
     for (const int cellIndex : lockAndKeyMode.cellsWithKeyIndexes) GiveKeyToCell(cellIndex, materialId);
     const std::vector<int>& handlerIndexes = lockAndKeyMode.knotHandlerIndexes;
@@ -26,7 +35,7 @@ void KnotsParent::SetLockModel(const fabric::LockAndKeyMode& lockAndKeyMode) {
     node.name = "LockModeActive";
 }
 
-void KnotsParent::GiveKeyToCell(int cellIndex, [[maybe_unused]] int materialId) {
+void KnotsParent::GiveKeyToCell(int cellIndex, int materialId) {
     const GridManager::Cells& cells = GridManager::Instance()->GetAllGridCells();
     const Ref<GridCell> cell = HasIndex(cells, cellIndex) ? cells[cellIndex] : nullptr;
     const Ref<BobbinParent> bobbin = cell ? cell->GetBobbinParent() : nullptr;
@@ -34,10 +43,12 @@ void KnotsParent::GiveKeyToCell(int cellIndex, [[maybe_unused]] int materialId) 
         Log::Error("[KnotsParent] No bobbin in cell {} to carry a key of row {}; skipped.", cellIndex, currentIndex);
         return;
     }
-    // TODO(mechanics): key = pool GetKeyModel(), under the bobbin's model at {0, 0.437f, 0}; Init(key material, true,
-    // 0).
-    // TODO(mechanics): bobbin->SetIsKeyCell(true, {}, {}, cell, {}, {}); bobbin->SetIsKnotKey(_lockModel).
-    // TODO(mechanics): bobbin->GetBobbinModel()->SetKeyModel(key, false); _lockModel->IncreaseCellWithKeyCount().
+    const Ref<KeyModel> key = PoolManager::Instance()->GetKeyModel();
+    key->Init(MaterialManager::Instance()->GetKeyMaterial(materialId), true, 0);
+    bobbin->SetIsKeyCell(true, nullptr, nullptr, cell, nullptr, nullptr);
+    bobbin->SetIsKnotKey(_lockModel);
+    bobbin->GetBobbinModel()->SetKeyModel(key, false);
+    _lockModel->IncreaseCellWithKeyCount();
     lockMode.gridCellsWithKey.push_back(cell);
 }
 
@@ -49,13 +60,14 @@ void KnotsParent::GiveKeyToRow(int handlerIndex, int rowIndex, int materialId) {
     }
     const Ref<KnotsParent> carrier = handlers[handlerIndex]->GetKnotParents()[rowIndex];
     lockMode.knotsParentsWithKey.push_back(carrier);
-    // TODO(mechanics): _lockModel->IncreaseCellWithKeyCount().
+    _lockModel->IncreaseCellWithKeyCount();
     carrier->SetIsKeyKnot(this, materialId);
 }
 
 void KnotsParent::SetIsKeyCell(Ref<GridCell> lockedCell) {
     _lockedCell = lockedCell;
-    if (const Ref<BobbinParent> bobbin = lockedCell->GetBobbinParent()) bobbin->SetIsLocked(true);
+    SetCurrentLockedBobbinParent(lockedCell->GetBobbinParent());
+    if (_currentLockedBobbinParent) _currentLockedBobbinParent->SetIsLocked(true);
     TakeKey(static_cast<int>(lockedCell->lockMode->color));
 }
 
@@ -67,14 +79,15 @@ void KnotsParent::SetIsKeyKnot(Ref<KnotsParent> lockedKnotsParent, int materialI
 void KnotsParent::SetIsKeySlot(Ref<LockedSlotParent> lockedSlotParent) {
     _lockedSlotParent = lockedSlotParent;
     _isSlotKey = true;
-    TakeKey(0);  // TODO(mechanics): the colour is lockedSlotParent->GetColorId().
+    TakeKey(lockedSlotParent->GetColorId());
 }
 
-void KnotsParent::SetChainPointsKey(Ref<ChainPoints> chainPoints, int materialId, Ref<KeyModel> /*keyModel*/) {
+void KnotsParent::SetChainPointsKey(Ref<ChainPoints> chainPoints, int materialId, Ref<KeyModel> keyModel) {
     _chainPoints = chainPoints;
     _isChainPointsKey = true;
     TakeKey(materialId);
-    // TODO(mechanics): _keyModel takes `target` and `targetEnd` from keyModel.
+    _keyModel->target = keyModel->target;
+    _keyModel->targetEnd = keyModel->targetEnd;
 }
 
 void KnotsParent::TakeKey(int materialId) {
@@ -88,29 +101,27 @@ void KnotsParent::TakeKey(int materialId) {
 }
 
 void KnotsParent::SetKeyPosition() {
-    // TODO(mechanics): _keyModel = pool GetKeyModel(); Attach(its node, {0.35f, 0, 0.25f}), angles {0, 45, 0}, scale
-    // 0.8f.
+    _keyModel = PoolManager::Instance()->GetKeyModel();
+    Attach(_keyModel->node, {0.35f, 0.2f, 0.25f});
+    _keyModel->node.SetLocalEuler({0, 45, 0}).SetLocalScale(0.8f);
 }
 
-void KnotsParent::InitKey(int /*materialId*/, float /*idleDelay*/) {
-    // TODO(mechanics): _keyModel->Init(MaterialManager::Instance()->GetKeyMaterial(materialId), false, idleDelay).
+void KnotsParent::InitKey(int materialId, float idleDelay) {
+    _keyModel->Init(MaterialManager::Instance()->GetKeyMaterial(materialId), false, idleDelay);
 }
 
 void KnotsParent::MoveContainsKey() {
     _isContainsKey = false;
+    // A booster can take knots from a row that has never been shown.
+    if (_activeKeyMaterialId != -1) InitKey(_activeKeyMaterialId, 0);
     if (std::exchange(_isSlotKey, false)) {
-        // TODO(mechanics): _lockedSlotParent->Unlock(_keyModel).
+        _lockedSlotParent->Unlock(_keyModel);
     } else if (_isChainPointsKey) {
-        // TODO(mechanics): _chainPoints->Cut(_keyModel).
+        _chainPoints->Cut(_keyModel);
     } else if (_lockedKnotsParent) {
-        if (_lockedKnotsParent->GetKnotHandler()->GetFirstKnotsParent() == _lockedKnotsParent) {
-            // TODO(mechanics): _lockedKnotsParent->GetLockModel()->UnlockKnotsParent(_keyModel).
-        } else {
-            // TODO(mechanics): LevelMechanicManager::Instance()->AddPendingKeyModel(_keyModel, _lockedKnotsParent).
-        }
-    } else if (_currentLockedBobbinParent || _lockedCell->GetBobbinParent()) {
-        // TODO(mechanics): that bobbin's model's GetLockModel()->Unlock(_keyModel, _lockedCell,
-        // _currentLockedBobbinParent).
+        _lockedKnotsParent->GetLockModel()->UnlockRowOrPark(_keyModel);
+    } else if (const Ref<BobbinParent> locked = _currentLockedBobbinParent) {
+        locked->GetBobbinModel()->GetLockModel()->Unlock(_keyModel, _lockedCell, locked);
     }
 }
 

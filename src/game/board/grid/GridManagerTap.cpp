@@ -133,6 +133,7 @@ void GridManager::SendBobbin(const Tap& tap) {
     AudioManager::Instance()->PlaySound(SoundName::BobbinSelect);
     LevelStats::Add("move_count", 1);
     tap.bobbin->GetBobbinMovement()->MoveBobbin(tap.bobbin, tap.slot);
+    if (cell.GetIsLinkedChain()) cell.SetIsLinkedChain(false);
     cell.SetConveyorBobbinParent(nullptr);
     cell.SetIsOccupied(false);
 }

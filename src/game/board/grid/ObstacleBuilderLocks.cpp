@@ -3,13 +3,17 @@
 #include "game/board/fabrics/KnotManager.h"
 #include "game/board/grid/GridCell.h"
 #include "game/board/grid/ObstacleBuilder.h"
+#include "game/foundation/materials/MaterialManager.h"
+#include "game/foundation/pool/PoolManager.h"
+#include "game/mechanics/locks/LockModel.h"
 
 namespace vintral {
 namespace {
 
-Ref<LockModel> MakeLock(LockColor /*color*/) {
-    // TODO(mechanics): the pool's GetLockModel(), after Init(MaterialManager's GetLockMaterial of the colour's number).
-    return nullptr;
+Ref<LockModel> MakeLock(LockColor color) {
+    const Ref<LockModel> lock = PoolManager::Instance()->GetLockModel();
+    lock->Init(MaterialManager::Instance()->GetLockMaterial(static_cast<int>(color)));
+    return lock;
 }
 
 }  // namespace
@@ -67,7 +71,7 @@ void ObstacleBuilder::RowKeys(const GridLayout::LockAndKeyMode& record) const {
     if (!model.GetLockModel()) model.SetLockModel(MakeLock(cell.lockMode->color));
     for (const Ref<KnotsParent>& row : rows) {
         cell.lockMode->knotsParentsWithKey.push_back(row);
-        // TODO(mechanics): model.GetLockModel()->IncreaseCellWithKeyCount().
+        model.GetLockModel()->IncreaseCellWithKeyCount();
         row->SetIsKeyCell(cell);
     }
     cell.SetIsLocked(true);

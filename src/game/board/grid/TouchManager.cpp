@@ -99,9 +99,7 @@ void TouchManager::TapBobbin(const Node& hit) const {
     } else {
         GridManager& board = *GridManager::Instance();
         board.OnGridTapped(cell, true, false, false);
-        const bool hasLeft = cell->bobbinParent.Get() != &bobbin;
-        if (hasLeft && cell->GetIsLinkedChain()) cell->SetIsLinkedChain(false);
-        if (hasLeft) BoosterManager::Instance()->DeactivateBooster(true);
+        if (cell->bobbinParent.Get() != &bobbin) BoosterManager::Instance()->DeactivateBooster(true);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "game/board/fabrics/KnotsParent.h"
 #include "game/board/grid/GridCell.h"
 #include "game/foundation/pool/ParticleManager.h"
+#include "game/mechanics/blockchain/BlockChainParent.h"
 #include "game/mechanics/brokenbox/BrokenBoxParent.h"
 #include "game/mechanics/compass/CompassParent.h"
 #include "game/mechanics/conveyor/ConveyorController.h"
@@ -13,6 +14,9 @@
 #include "game/mechanics/hatch/HatchParent.h"
 #include "game/mechanics/hyperactive/HyperactiveParent.h"
 #include "game/mechanics/ice/IceParent.h"
+#include "game/mechanics/locks/KeyModel.h"
+#include "game/mechanics/locks/LockModel.h"
+#include "game/mechanics/locks/LockedSlotParent.h"
 #include "game/mechanics/loop/LoopMechanicArrow.h"
 #include "game/mechanics/magnet/MagnetParent.h"
 #include "game/mechanics/markers/Lastic.h"
@@ -126,6 +130,22 @@ Ref<BrokenBoxParent> PoolManager::GetBrokenBoxParent() {
 
 Ref<HyperactiveParent> PoolManager::GetHyperactiveParent() {
     return Make<HyperactiveParent>();
+}
+
+Ref<LockModel> PoolManager::GetLockModel() {
+    return Make<LockModel>();
+}
+
+Ref<KeyModel> PoolManager::GetKeyModel() {
+    return Make<KeyModel>();
+}
+
+Ref<LockedSlotParent> PoolManager::GetLockedSlotParent() {
+    return Make<LockedSlotParent>();
+}
+
+Ref<BlockChainParent> PoolManager::GetBlockChainParent() {
+    return Make<BlockChainParent>();
 }
 
 Ref<GarageParent> PoolManager::GetGarageParent() {

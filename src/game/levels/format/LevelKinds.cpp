@@ -7,6 +7,8 @@
 #include "game/board/grid/GridManagerData.h"
 #include "game/board/grid/Wall.h"
 #include "game/levels/scenery/LevelDesignData.h"
+#include "game/mechanics/chain/ChainPointsData.h"
+#include "game/mechanics/cloth/ClothParent.h"
 #include "game/mechanics/pin/PinParent.h"
 #include "game/mechanics/underground/UndergroundParent.h"
 
@@ -24,8 +26,8 @@ const LevelKind Kinds[] = {
     Kind<KnotHandlerData>(LevelKind::Fabric, "KnotHandlerData"),
     Kind<LevelDesignData>(LevelKind::Design, "LevelDesignData"),
     Kind<Wall>(LevelKind::Wall, "Wall"),
-    // TODO(mechanics): Kind<ChainPointsData>(LevelKind::Chain, "ChainPointsData"),
-    // TODO(mechanics): Kind<ClothParent>(LevelKind::Cloth, "ClothParent"),
+    Kind<ChainPointsData>(LevelKind::Chain, "ChainPointsData"),
+    Kind<ClothParent>(LevelKind::Cloth, "ClothParent"),
     Kind<KnotHandlersParent>(LevelKind::FabricsParent, "KnotHandlersParent"),
     Kind<PinParent>(LevelKind::Pin, "PinParent"),
     Kind<GridCellData>(LevelKind::Cell, "GridCellData"),

@@ -49,7 +49,7 @@ void ChainModel::Explode() {
 }
 
 Routine ChainModel::Fly() {
-    co_await Seconds(0);
+    co_await NextStep();
     HapticManager::Instance()->PlayRigid();
     RandomGenerator random = GeneratorFor(node);
     const auto within = [&random](float bound) { return random.Range(-bound, bound); };
@@ -60,7 +60,7 @@ Routine ChainModel::Fly() {
     while (node.Position().y > 0 || velocity.y > 0) {
         velocity.y -= Gravity * Time::Delta();
         node.SetPosition(node.Position() + velocity * Time::Delta()).Rotate(spin * Time::Delta());
-        co_await Seconds(0);
+        co_await NextStep();
     }
     node.SetActive(false);
 }

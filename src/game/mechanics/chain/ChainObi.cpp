@@ -36,7 +36,8 @@ void ChainObi::Close(Ref<ChainPoints> chainPoints, Ref<KeyModel> keyModel) {
     _chainPoints = chainPoints;
     const Ref<KeyModel> key = keyModel ? keyModel : chainPoints->keyModel;
     key->MoveTarget();
-    if (!std::exchange(_notAgainSetActiveKeyCount, true)) _activeKeyCount = chainPoints->lockModel->GetCellWithKeyCount();
+    if (!std::exchange(_notAgainSetActiveKeyCount, true))
+        _activeKeyCount = chainPoints->lockModel->GetCellWithKeyCount();
 
     if (--_activeKeyCount < 1) {
         CallAfter(KeyModel::FlightSeconds, &ChainObi::Cut);

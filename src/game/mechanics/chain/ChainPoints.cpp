@@ -78,7 +78,8 @@ void ChainPoints::SetCellWithKeyParameter() {
     knotsParentsWithKey.clear();
     for (int i = 0; i < Count(data->knotsParentsWithKeyIndexes); ++i) {
         const int fabric = HasIndex(data->indexesKnotHandler, i) ? data->indexesKnotHandler[i] : -1;
-        if (const auto row = CarrierRow(fabric, data->knotsParentsWithKeyIndexes[i])) AddUnique(knotsParentsWithKey, row);
+        if (const auto row = CarrierRow(fabric, data->knotsParentsWithKeyIndexes[i]))
+            AddUnique(knotsParentsWithKey, row);
     }
     if (!gridCellsWithKey.empty() || !knotsParentsWithKey.empty() || data->cellWithKeyIndex == -1) return;
     cellWithKey = CarrierCell(data->cellWithKeyIndex);

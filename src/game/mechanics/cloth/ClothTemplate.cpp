@@ -1,5 +1,3 @@
-#include <map>
-
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
@@ -24,12 +22,6 @@ constexpr float FrameHeight = 0.56f;
 constexpr float CurtainHeight = 0.49f;
 constexpr float FoldDepth = 0.05f;
 constexpr float FoldsPerUnit = 3.5f;
-
-struct Meshes {
-    MeshRef frame;
-    MeshRef curtain;
-    MeshRef cord;
-};
 
 /// From its rail at x 0 to the middle of the frame, in folds.
 MeshBuilder Curtain(float width, float length) {
@@ -63,18 +55,6 @@ MeshBuilder Lacing(float length) {
         }
     }
     return lacing;
-}
-
-const Meshes& MeshesFor(Vec2 cells) {
-    static std::map<std::pair<float, float>, Meshes> made;
-    Meshes& meshes = made[{cells.x, cells.y}];
-    if (meshes.frame) return meshes;
-    const Vec2 size = cells - Vec2(0.02f);
-    const Vec2 opening = size - Vec2(FrameWidth);
-    meshes.frame = shapes::Frame(outlines::RoundedRect(size, 0.18f), FrameWidth, FrameHeight, 0.04f).Build();
-    meshes.curtain = Curtain(opening.x / 2, opening.y).Build();
-    meshes.cord = Lacing(opening.y - FrameWidth).Build();
-    return meshes;
 }
 
 /// Held clear of the curtains, over the middle of the cloth.
@@ -112,16 +92,25 @@ ParticleSettings Scraps(int count, float radius) {
 
 Ref<ClothModel> ClothModel::Build(Node& parent, Vec2 cells) {
     return Assemble<ClothModel>(parent, "ClothModel", [cells](ClothModel& cloth, Node& root) {
-        const Meshes& meshes = MeshesFor(cells);
-        cloth.frameUp = AddMesh(root, "frameUp", meshes.frame, Material::Wood(Wood)).node;
+        const Vec2 size = cells - Vec2(0.02f);
+        const Vec2 opening = size - Vec2(FrameWidth);
+        const auto cached = [&](const char* piece, auto make) {
+            return CachedMesh(fmt::format("cloth {} {}x{}", piece, cells.x, cells.y), [&] { return make().Build(); });
+        };
+        const MeshRef frame = cached(
+            "frame", [&] { return shapes::Frame(outlines::RoundedRect(size, 0.18f), FrameWidth, FrameHeight, 0.04f); });
+        const MeshRef folds = cached("curtain", [&] { return Curtain(opening.x / 2, opening.y); });
+        const MeshRef lacing = cached("lacing", [&] { return Lacing(opening.y - FrameWidth); });
+
+        cloth.frameUp = AddMesh(root, "frameUp", frame, Material::Wood(Wood)).node;
         const Material gingham = Material::Matte(Berry).With(Pattern::Checks, {3.5f, 3.5f}, Cream);
         for (const float side : {-1.0f, 1.0f}) {
-            const Vec3 rail{side * (cells.x - 0.02f - FrameWidth) / 2, CurtainHeight, 0};
-            Node& curtain = AddMesh(root, "curtain", meshes.curtain, gingham, rail).node;
+            const Vec3 rail{side * opening.x / 2, CurtainHeight, 0};
+            Node& curtain = AddMesh(root, "curtain", folds, gingham, rail).node;
             cloth.curtains.emplace_back(curtain.SetLocalEuler({0, side < 0 ? 0 : 180, 0}));
         }
         const Vec3 onSeam{0, CurtainHeight + FoldDepth, 0};
-        cloth.ropes.emplace_back(AddMesh(root, "lacing", meshes.cord, Material::Plastic(Cord, 0.2f), onSeam).node);
+        cloth.ropes.emplace_back(AddMesh(root, "lacing", lacing, Material::Plastic(Cord, 0.2f), onSeam).node);
 
         Node& sign = AddMesh(root, "sign", SignMesh(), Material::Matte(colors::White), SignPosition).node;
         cloth.bobbinAmountParent = sign.SetLocalEuler(SignTilt).SetLocalScale(SignScale);

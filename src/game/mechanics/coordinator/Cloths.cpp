@@ -1,4 +1,5 @@
 #include "game/mechanics/LevelMechanicManager.h"
+#include "game/mechanics/cloth/ClothParent.h"
 
 namespace vintral {
 
@@ -12,9 +13,9 @@ void LevelMechanicManager::RemoveActiveClothParent(Ref<ClothParent> clothParent)
     --_activeClothParentsCount;
 }
 
-void LevelMechanicManager::ClothControl([[maybe_unused]] int bobbinId) {
+void LevelMechanicManager::ClothControl(int bobbinId) {
     if (_activeClothParentsCount < 1) return;
-    // TODO(mechanics): for (const auto& cloth : Snapshot(activeClothParents)) cloth->Control(bobbinId);
+    for (const auto& cloth : Snapshot(activeClothParents)) cloth->Control(bobbinId);
     for (const auto& cloth : removedActiveClothParents) Remove(activeClothParents, cloth);
     removedActiveClothParents.clear();
 }

@@ -26,8 +26,9 @@ MeshRef ClaspMesh() {
 }
 
 MeshRef PinMesh() {
-    static const MeshRef mesh =
-        shapes::Extrude(outlines::Star(8, 0.2f, 0.14f), 0.04f).Add(shapes::Sphere(0.09f, 8).Move({0, 0.07f, 0})).Build();
+    static const MeshRef mesh = shapes::Extrude(outlines::Star(8, 0.2f, 0.14f), 0.04f)
+                                    .Add(shapes::Sphere(0.09f, 8).Move({0, 0.07f, 0}))
+                                    .Build();
     return mesh;
 }
 

@@ -7,7 +7,7 @@
 namespace engine {
 class MeshRenderer;
 class WorldText;
-}
+}  // namespace engine
 
 /// The pieces that locks and chains are made of.
 namespace vintral::hardware {

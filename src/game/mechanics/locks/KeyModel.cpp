@@ -28,7 +28,8 @@ void KeyModel::ChangeMaterial(const Material& mat) {
 }
 
 void KeyModel::StartAnimate() {
-    if (_isAnimate || _isMoving || _isBlockerCell) return;
+    // A hop would take the key back to where its carrier is lifting it from.
+    if (_isAnimate || _isMoving || _isBlockerCell || _keyAnimateTween.IsActive()) return;
     _isAnimate = true;
     if (node.IsActive()) StartRoutine(Idle());
 }

@@ -4,7 +4,7 @@
 #include "engine/render/paint/WorldText.h"
 #include "game/board/bobbins/BobbinParent.h"
 #include "game/board/bobbins/Pulse.h"
-#include "game/board/fabrics/KnotsParent.h"
+#include "game/board/fabrics/KnotHandler.h"
 #include "game/board/grid/GridCell.h"
 #include "game/board/grid/GridManager.h"
 #include "game/board/slots/SlotManager.h"
@@ -85,7 +85,16 @@ void LockModel::UnlockKnotsParent(Ref<KeyModel> keyModel) {
         CountKeyInFlight(false);
         SlotManager::Instance()->BobbinControl();
     };
-    Receive(keyModel, {1.1f, 1, 1.2f}, [] { CountKeyInFlight(false); }, open);
+    Receive(
+        keyModel, {1.1f, 1, 1.2f}, [] { CountKeyInFlight(false); }, open);
+}
+
+void LockModel::UnlockRowOrPark(Ref<KeyModel> keyModel) {
+    if (_lockedKnotsParent->GetKnotHandler()->GetFirstKnotsParent() == _lockedKnotsParent) {
+        UnlockKnotsParent(keyModel);
+    } else {
+        LevelMechanicManager::Instance()->AddPendingKeyModel(keyModel, _lockedKnotsParent);
+    }
 }
 
 void LockModel::UnlockSlot(Ref<KeyModel> keyModel, Ref<LockedSlotParent> lockedSlotParent) {

@@ -45,6 +45,8 @@ public:
     /// `currentBobbinParent`, when given, is followed if it has left `lockedCell` by then.
     void Unlock(Ref<KeyModel> keyModel, Ref<GridCell> lockedCell, Ref<BobbinParent> currentBobbinParent);
     void UnlockKnotsParent(Ref<KeyModel> keyModel);
+    /// A row opens only at the front of its fabric; until then its keys are parked.
+    void UnlockRowOrPark(Ref<KeyModel> keyModel);
     void UnlockSlot(Ref<KeyModel> keyModel, Ref<LockedSlotParent> lockedSlotParent);
 
     /// The shackle springs and the lock swells to `scale`; then `onOpen` runs, and it shrinks away.

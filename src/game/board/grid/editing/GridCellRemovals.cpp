@@ -1,16 +1,20 @@
 #include "game/board/bobbins/BobbinModel.h"
 #include "game/board/bobbins/BobbinParent.h"
+#include "game/board/fabrics/KnotsParent.h"
 #include "game/board/grid/GridCell.h"
 #include "game/board/grid/GridManager.h"
 #include "game/board/grid/GridManagerData.h"
 #include "game/board/grid/GridModel.h"
 #include "game/foundation/materials/ColorModeObject.h"
 #include "game/mechanics/LevelMechanicManager.h"
+#include "game/mechanics/blockchain/BlockChainParent.h"
 #include "game/mechanics/brokenbox/BrokenBoxParent.h"
 #include "game/mechanics/compass/CompassParent.h"
 #include "game/mechanics/hatch/HatchParent.h"
 #include "game/mechanics/hyperactive/HyperactiveParent.h"
 #include "game/mechanics/ice/IceParent.h"
+#include "game/mechanics/locks/KeyModel.h"
+#include "game/mechanics/locks/LockModel.h"
 #include "game/mechanics/loop/LoopMechanicArrow.h"
 #include "game/mechanics/markers/Lastic.h"
 #include "game/mechanics/markers/LayeredBobbinParent.h"
@@ -106,7 +110,9 @@ void GridCell::DisabledStuckMode() {
 }
 
 void GridCell::DisabledLockMode() {
-    // TODO(mechanics): DestroyUnder<KeyModel> each key cell and row of lockMode; DestroyUnder<LockModel>(node).
+    for (const auto& cell : lockMode->gridCellsWithKey) DestroyUnder<KeyModel>(cell->node);
+    for (const auto& row : lockMode->knotsParentsWithKey) DestroyUnder<KeyModel>(row->node);
+    DestroyUnder<LockModel>(node);
     *lockMode = {.color = lockMode->color};
     EraseEntry(Record().lockAndKeyModes, EditorIndex());
 }
@@ -245,7 +251,7 @@ void GridCell::DisabledMovingObstacleMode() {
 
 void GridCell::DisabledBlockChainBobbinMode() {
     blockChainBobbinMode = {};
-    // TODO(mechanics): DestroyUnder<BlockChainParent>(node).
+    DestroyUnder<BlockChainParent>(node);
     EraseEntry(Record().blockChainModeDataList, EditorIndex());
 }
 

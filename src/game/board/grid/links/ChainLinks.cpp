@@ -1,4 +1,11 @@
+#include "game/board/bobbins/BobbinModel.h"
+#include "game/board/bobbins/BobbinParent.h"
 #include "game/board/grid/GridCell.h"
+#include "game/board/grid/links/Mount.h"
+#include "game/foundation/pool/PoolManager.h"
+#include "game/mechanics/blockchain/BlockChainModel.h"
+#include "game/mechanics/blockchain/BlockChainParent.h"
+#include "game/mechanics/linkedchain/LinkedChainModel.h"
 
 namespace vintral {
 
@@ -8,6 +15,7 @@ void GridCell::SetMainChain() {
         ++_linkedChainCount;
         linked->SetLinkedChain(this);
     }
+    LinkedChainModel::Build(*this);
 }
 
 void GridCell::SetLinkedChain(Ref<GridCell> gridCell) {
@@ -25,8 +33,9 @@ void GridCell::DecreaseLinkedChainCount() {
 }
 
 void GridCell::SetBlockChainBobbin() {
-    // TODO(mechanics): Mount the pool's GetBlockChainParent() on the model; Init(blockChainBobbinMode.targetCells,
-    // this).
+    const Ref<BlockChainParent> ring = PoolManager::Instance()->GetBlockChainParent();
+    Mount(ring, bobbinParent->GetBobbinModel());
+    ring->Init(blockChainBobbinMode.targetCells, this);
     _isLocked = true;
     _isBlockChainCell = true;
     ++_blockerCount;
@@ -41,7 +50,7 @@ void GridCell::SetBlockChainNeighbour(bool isNeighbour, Ref<BlockChainParent> ch
 
 bool GridCell::ReleaseBlockChains() {
     if (!_isChainBlockNeighbour) return false;
-    // TODO(mechanics): for (const auto& piece : Snapshot(_blockChainModels)) piece->Disabled().
+    for (const auto& piece : Snapshot(_blockChainModels)) piece->Disabled();
     SetBlockChainNeighbour(false, nullptr, nullptr);
     return true;
 }
