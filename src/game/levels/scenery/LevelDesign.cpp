@@ -8,6 +8,9 @@
 #include "game/board/grid/GridManager.h"
 #include "game/board/slots/SlotManager.h"
 #include "game/foundation/pool/PoolManager.h"
+#include "game/mechanics/locks/KeyModel.h"
+#include "game/mechanics/locks/LockModel.h"
+#include "game/mechanics/locks/LockedSlotParent.h"
 
 namespace vintral {
 namespace {
@@ -36,12 +39,12 @@ void GiveKeyToRow(LevelDesign::LockModeOfSlot& lock, int handlerIndex, int rowIn
                           rowIndex, lock.slotIndex);
     }
     lock.knotsParentsWithKey.push_back(row);
-    // TODO(mechanics): lock.lockedSlotParent->lockModel->IncreaseCellWithKeyCount();
+    lock.lockedSlotParent->lockModel->IncreaseCellWithKeyCount();
     row->SetIsKeySlot(lock.lockedSlotParent);
 }
 
-void DestroyKeysBelow([[maybe_unused]] const Node& carrier) {
-    // TODO(mechanics): destroy the node of every KeyModel below the carrier, inactive ones too.
+void DestroyKeysBelow(const Node& carrier) {
+    for (const auto& key : carrier.GetAllInChildren<KeyModel>(Inactive::Include)) key->node.Destroy();
 }
 
 }  // namespace
@@ -73,9 +76,8 @@ void LevelDesign::LockModeDataControl() {
     lockModeOfSlots.clear();
     for (const Entry& entry : GetData()->lockModeOfSlotsData) {
         LockModeOfSlot lock{.slotIndex = entry.slotIndex, .color = static_cast<LockColor>(entry.materialId)};
-        // TODO(mechanics): lock.lockedSlotParent = PoolManager::Instance()->GetLockedSlotParent();
-        // Each earlier lock has taken its slot out of the row.
-        // TODO(mechanics): lock.lockedSlotParent->Init(entry.slotIndex - Count(lockModeOfSlots), entry.materialId);
+        lock.lockedSlotParent = PoolManager::Instance()->GetLockedSlotParent();
+        lock.lockedSlotParent->Init(entry.slotIndex - Count(lockModeOfSlots), entry.materialId);
         for (const int cellIndex : entry.cellsWithKeyIndexes) GiveKeyToCell(lock, cellIndex);
         lockModeOfSlots.push_back(std::move(lock));
     }
@@ -95,7 +97,7 @@ void LevelDesign::DisableLockModeOfSlot() {
     for (const LockModeOfSlot& lock : lockModeOfSlots) {
         for (const Ref<GridCell>& cell : lock.gridCellsWithKey) DestroyKeysBelow(cell->node);
         for (const Ref<KnotsParent>& row : lock.knotsParentsWithKey) DestroyKeysBelow(row->node);
-        // TODO(mechanics): if (lock.lockedSlotParent) lock.lockedSlotParent->node.Destroy();
+        if (lock.lockedSlotParent) lock.lockedSlotParent->node.Destroy();
     }
     lockModeOfSlots.clear();
     GetData()->lockModeOfSlotsData.clear();

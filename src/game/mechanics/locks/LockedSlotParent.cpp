@@ -14,15 +14,11 @@ constexpr float SwayPause = 5;
 
 }  // namespace
 
-bool LockedSlotParent::Init(int slotIndex, int colorId) {
+void LockedSlotParent::Init(int slotIndex, int colorId) {
     SlotManager& row = *SlotManager::Instance();
-    if (!HasIndex(row.GetSlots(), slotIndex) || !IsLockColorId(colorId)) {
-        Log::Error("[LockedSlotParent] Slot {} cannot take a lock of colour {}; skipped.", slotIndex, colorId);
-        return false;
-    }
     _slotIndex = slotIndex;
     _colorId = colorId;
-    _activeSlot = row.GetSlots()[slotIndex];
+    _activeSlot = row.GetSlots().at(slotIndex);
     Mount(this, _activeSlot);
     _activeSlot->GetSlotBody()->SetLocalEuler({-5, 0, 0});
     lockModel->Init(MaterialManager::Instance()->GetLockMaterial(colorId));
@@ -30,7 +26,6 @@ bool LockedSlotParent::Init(int slotIndex, int colorId) {
     row.DecreaseSlotsCount();
     _isChainEffect = true;
     StartRoutine(Sway());
-    return true;
 }
 
 Routine LockedSlotParent::Sway() {

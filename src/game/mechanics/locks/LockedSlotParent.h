@@ -16,8 +16,8 @@ public:
 
     Ref<LockModel> lockModel;
 
-    /// `slotIndex` counts in the row as it is now. False, with a complaint, when there is no such slot or colour.
-    bool Init(int slotIndex, int colorId);
+    /// `slotIndex` counts in the row as it is now.
+    void Init(int slotIndex, int colorId);
     void Unlock(Ref<KeyModel> keyModel);
     /// Gives the slot back.
     void Close();
