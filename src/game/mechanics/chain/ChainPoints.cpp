@@ -15,6 +15,7 @@
 #include "game/mechanics/finders/ShutCells.h"
 #include "game/mechanics/locks/KeyModel.h"
 #include "game/mechanics/locks/LockModel.h"
+#include "game/mechanics/zipper/ZipperBagParent.h"
 
 namespace vintral {
 namespace {
@@ -118,7 +119,7 @@ void ChainPoints::Cut(Ref<KeyModel> key) {
 void ChainPoints::OpenCells() {
     for (const auto& cell : Snapshot(lockedEmptyCells)) {
         if (!cell || !ReleaseShutCell(*cell)) continue;
-        // TODO(mechanics): if (const auto bag = cell->GetZipperBagParent()) bag->ControlForChainPoints();
+        if (const auto bag = cell->GetZipperBagParent()) bag->ControlForChainPoints();
     }
     GridManager::Instance()->IsPathAvailableToAnyTargetControl();
 }

@@ -5,6 +5,7 @@
 #include "game/board/bobbins/BobbinModel.h"
 #include "game/board/bobbins/BobbinParent.h"
 #include "game/board/grid/GridCell.h"
+#include "game/mechanics/locks/KeyModel.h"
 #include "game/mechanics/paintbrush/PaintbrushParent.h"
 
 namespace vintral {
@@ -84,7 +85,10 @@ void ZipperBagParent::Disabled() {
 
 void ZipperBagParent::KeyAndPaintBrushClosedControl() {
     const BobbinModel& model = *_bobbinParent->GetBobbinModel();
-    // TODO(mechanics): on model.GetKeyModel(), if any: StopAnimate(false), and hide it.
+    if (const Ref<KeyModel> key = model.GetKeyModel()) {
+        key->StopAnimate(false);
+        key->node.SetActive(false);
+    }
     if (const Ref<PaintbrushParent> brush = model.GetPaintBrushParent()) brush->node.SetActive(false);
 }
 
@@ -106,7 +110,7 @@ void ZipperBagParent::Change() {
 void ZipperBagParent::Open() {
     CancelCalls(&ZipperBagParent::KeyAndPaintBrushClosedControl);
     ZipperSliderMove(true);
-    // TODO(mechanics): show the model's GetKeyModel(), if any.
+    if (const Ref<KeyModel> key = _bobbinParent->GetBobbinModel()->GetKeyModel()) key->node.SetActive(true);
     KillShapeTweens();
     _blendTween = tween::Sequence(this)
                       .Append(TweenBulge(0, 30))
