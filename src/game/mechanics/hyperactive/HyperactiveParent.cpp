@@ -54,7 +54,9 @@ void HyperactiveParent::Move() {
 void HyperactiveParent::MoveInvoke() {
     // If the player was quicker, a pipe or a hatch may have put another bobbin there.
     const Ref<GridCell> cell = _bobbinParent->GetCurrentCell();
-    if (cell && cell->bobbinParent == _bobbinParent) GridManager::Instance()->OnGridTapped(cell, true, false, false);
+    if (!cell || cell->bobbinParent != _bobbinParent) return;
+    // A rising cell asks again on arrival, when the boxes and hatches beside it have found it.
+    if (!cell->IsLowered()) GridManager::Instance()->OnGridTapped(cell, true, false, false);
 }
 
 void HyperactiveParent::Disabled() {

@@ -9,10 +9,10 @@
 namespace vintral {
 namespace {
 
-constexpr Color ClearIce = Color::Hex(0x9fe6ff, 0.3f);
-constexpr Color DullIce = Color::Hex(0xaee4ff, 0.34f);
+constexpr Color ClearIce = Color::Hex(0xcdf1ff, 0.24f);
+constexpr Color DullIce = Color::Hex(0xdcf3ff, 0.2f);
 constexpr Color Frost = Color::Hex(0xf4fdff);
-constexpr Color DenseEdge{1.15f, 1.1f, 1.05f, 2.4f};
+constexpr Color DenseEdge{0.82f, 1, 1.08f, 3.4f};
 constexpr float Width = 0.9f;
 constexpr float OpenHeight = 0.98f;
 constexpr float ClosedHeight = 0.46f;
@@ -53,7 +53,7 @@ ParticleSettings Shards() {
             .size = {0.14f, 0.3f},
             .spin = 360,
             .radius = 0.2f,
-            .palette = {Frost, ClearIce.WithAlpha(1), Color::Hex(0x7fd4f7)}};
+            .palette = {Frost, Color::Hex(0x7fd4f7)}};
 }
 
 }  // namespace

@@ -13,6 +13,7 @@ constexpr Color Night = Color::Hex(0x26284f);
 constexpr float Radius = 0.32f;
 constexpr float Axle = 0.31f;
 constexpr float CollarStart = 0.22f;
+constexpr float Throat = 0.32f;
 constexpr float CollarEnd = 0.47f;
 
 /// Lays a profile of (radius, z) along the pipe.
@@ -38,8 +39,7 @@ MeshBuilder Pipe(float flare) {
                     {collar - 0.025f, CollarEnd},
                     {collar - 0.07f, CollarEnd}})
                  .Paint(Brass));
-    pipe.Add(Along({{collar - 0.07f, CollarEnd}, {collar - 0.09f, CollarStart + 0.05f}, {0, CollarStart + 0.05f}})
-                 .Paint(Night));
+    pipe.Add(Along({{collar - 0.07f, CollarEnd}, {collar - 0.09f, Throat}, {0, Throat}}).Paint(Night));
     const Outline arrow{{-0.11f, CollarStart + 0.055f}, {0.11f, CollarStart + 0.055f}, {0, CollarEnd - 0.035f}};
     return pipe.Add(shapes::Flat(arrow).Move({0, Axle + collar + 0.004f, 0}).Paint(Night));
 }

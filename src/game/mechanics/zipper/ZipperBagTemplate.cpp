@@ -46,6 +46,7 @@ MeshBuilder Strip(float from, float to, int rows, float lift = 0) {
 
 MeshBuilder Half(float raised) {
     MeshBuilder half = Strip(0, raised, 5);
+    half.Add(Strip(0, raised, 3).Invert().Paint(Cloth));
     half.Add(Strip(raised - 12, raised, 2, 0.012f).Paint(Tape));
     // The other half is this one turned about, so its teeth fall into these gaps.
     for (float along = 14; along < 175; along += 16) {
