@@ -17,7 +17,9 @@ bool IsHeldByBlockChain(const GridCell& cell) {
     return cell.GetIsBlockChainCell() || cell.GetIsBlockChainNeighbour();
 }
 
-bool IsEmpty(const GridCell& cell) {
+bool IsEmpty(GridCell& cell) {
+    // Asking is what makes a belt cell forget a bobbin that has moved on.
+    cell.GetIsOccupied();
     return !cell.bobbinParent && !cell.GetConveyorBobbinParent();
 }
 
