@@ -6,6 +6,7 @@
 #include "game/economy/rewards/GridRewardUI.h"
 #include "game/economy/rewards/RewardUIManager.h"
 #include "game/economy/rewards/SingleFlyInRewardUI.h"
+#include "game/economy/shop/ShopPrefabSelector.h"
 #include "game/kit/Layers.h"
 #include "game/popups/framework/PopUpManager.h"
 
@@ -19,6 +20,8 @@ void InstallEconomy(Node& root) {
     PurchasingManager::Instance();
     PopUpManager::Instance()->waitingCircle = WaitingCircle::Build(kit::LayerRoot(kit::Layer::Notices));
     PopUpManager::Instance()->purchaseStatePanel = PurchaseStatePanel::Build(kit::LayerRoot(kit::Layer::Notices));
+
+    root.AddChild("ShopPrefabSelector").Add<ShopPrefabSelector>(kit::LayerRoot(kit::Layer::Pages));
 }
 
 }  // namespace vintral

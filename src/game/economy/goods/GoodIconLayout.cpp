@@ -55,8 +55,7 @@ void AddPicture(kit::Widget picture, GoodType type) {
 }  // namespace
 
 Node& BuildGoodIcon(GoodType type) {
-    const kit::Widget icon(Node::Create("goodIcon"));
-    icon.Size(Vec2(IconSize));
+    const kit::Widget icon(ui::RectOf(Node::Create("goodIcon")).SetSize(Vec2(IconSize)));
     const kit::Widget picture = kit::Box(icon, Vec2(PictureSize), "picture").At(0, 20);
     picture->Add<ui::Glow>().SetEnabled(false);
     AddPicture(picture, type);

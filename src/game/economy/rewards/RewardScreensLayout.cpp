@@ -7,7 +7,10 @@
 namespace vintral {
 
 void IRewardUI::BuildFrame() {
-    blackScreen = kit::Dim(node, 0);
+    // Denser than a popup's dim, since no panel stands between the goods and the screen behind.
+    const kit::Widget backdrop = kit::Group(node, "blackScreen");
+    blackScreen = backdrop->Add<ui::Image>(kit::Dimming.WithAlpha(0));
+    backdrop.Blocking();
     kit::Ribbon(node, "", kit::Accent, {1000, 200}).At(0, 760).Scaled(0).Into(titleRoot, titleText);
     rewardsGridContent = kit::Grid(node, 3, Vec2(RewardItemView::CellSize), {20, 40}).At(0, 20);
     kit::Title(node, "", kit::ButtonSize).At(0, -780).Scaled(0).Into(tapRoot, tapText);

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "game/board/grid/TouchManager.h"
+#include "game/economy/shop/ShopManager.h"
 #include "game/foundation/config/RemoteManager.h"
 #include "game/foundation/save/PlayerData.h"
 #include "game/kit/Kit.h"
@@ -69,6 +70,7 @@ void PopUpManager::ReleaseBoardInput() const {
 bool PopUpManager::MayBoardTakeInput() const {
     // TODO(menus): false while UserInterface exists and its main menu is open (_isMainMenuOpen).
     // TODO(boosters): false while MagicNeedleHandler's ActiveMagicNeedleCount is 1 or more, or MagicNeedleTime is set.
+    if (const auto shop = ShopManager::Instance(); shop && shop->GetShopIsOpen()) return false;
     return !_inGameStartPopUpState && _activeOpenPopUpCount < 1;
 }
 

@@ -1,0 +1,115 @@
+#include "game/economy/shop/ShopManager.h"
+
+#include "game/board/grid/TouchManager.h"
+#include "game/economy/currencies/Inventory.h"
+#include "game/economy/purchasing/PurchasingManager.h"
+#include "game/economy/shop/CurtainParent.h"
+#include "game/economy/shop/ShopTab.h"
+#include "game/economy/shop/cards/ShopBundleItem.h"
+#include "game/foundation/helpers/DeviceInfoHelper.h"
+#include "game/foundation/sound/HapticManager.h"
+#include "game/kit/Layers.h"
+#include "game/menus/targets/TargetRegistryManager.h"
+#include "game/popups/framework/PopUpManager.h"
+
+namespace vintral {
+namespace {
+
+constexpr float TabletTopInset = 250;
+constexpr float PhoneTopInset = 100;
+/// Clear of the tab bar.
+constexpr float MenuBottomInset = 430;
+constexpr float LevelBottomInset = 40;
+
+bool IsMainMenuOpen() {
+    // TODO(menus): UserInterface exists and its main menu is open.
+    return false;
+}
+
+}  // namespace
+
+void ShopManager::OnStart() {
+    // TODO(pass): hear OnActivePassesInitialized, OnPremiumPurchased and OnPassExpiredRuntime; the last also calls
+    // PopUpManager::ExpiredBattlePassOffer.
+    PurchasingManager::OnCatalogueProductUsed.Subscribe(this, &ShopManager::NoAdsControl);
+    NoAdsControl();
+    BattlePassRemoteControl();
+}
+
+void ShopManager::OpenShop(float targetScrollRect) {
+    _isShopOpen = true;
+    const bool isOverLevel = !IsMainMenuOpen();
+    if (const auto touch = TouchManager::Instance(); touch && isOverLevel) touch->SetShouldUpdateWork(false);
+    // TODO(daily): switch the daily puzzle's touch input off.
+
+    curtainParent->CloseOrOpenExitButton(isOverLevel);
+    panel->SetActive(true);
+    BattlePassContentControl();
+    shopTab->RefreshAllSeparators();
+    ArrangeVerticalLayout();
+    scrollRect->StopMovement();
+    scrollRect->SetPosition(targetScrollRect);
+    curtainParent->Open();
+}
+
+void ShopManager::ArrangeVerticalLayout() {
+    ui::Insets& padding = contentVerticalLayout->padding;
+    padding.top = shopVersion == 1 && DeviceInfoHelper::IsTablet() ? TabletTopInset : PhoneTopInset;
+    padding.bottom = IsMainMenuOpen() ? MenuBottomInset : LevelBottomInset;
+    ui::RebuildLayout(contentVerticalLayout);
+}
+
+void ShopManager::CloseShop() {
+    _onAutoCloseAction = {};
+    _isShopOpen = false;
+    _autoCloseOnPurchase = false;
+    if (const auto popups = PopUpManager::Instance()) popups->ReleaseBoardInput();
+    // TODO(daily): switch the daily puzzle's touch input on, unless its out-of-space or failure screen is open.
+    curtainParent->Close();
+    panel->SetActive(false);
+}
+
+void ShopManager::ExitPressed() {
+    // TODO(menus): over the main menu, BottomMenu::HomePressed() in place of the rest.
+    HapticManager::Instance()->PlaySoft();
+    if (const auto targets = TargetRegistryManager::Instance()) targets->PopEnvironment();
+    CloseShop();
+}
+
+void ShopManager::SetParentForInGame() {
+    node.SetParent(kit::LayerRoot(kit::Layer::OverPopups), false);
+    kit::LiftTo(kit::Layer::OverPopups, node);
+}
+
+void ShopManager::NoAdsControl() {
+    if (Inventory::NoAds.Value() == 1) DisableNoAdsBundles();
+}
+
+void ShopManager::ApplyNoAdsCards(bool isOwned) {
+    for (const Ref<ShopBundleItem>& card : noAdsObjects) {
+        if (!card->ContainsNoAdsGood()) continue;
+        card->node.SetActive(!card->IsOneTimeAlreadyPurchased() && !(isOwned && card->DisableWhenNoAdsActivated()));
+        card->SetNoAdsBadgeVisible(!isOwned);
+    }
+    shopTab->RefreshAllSeparators();
+}
+
+void ShopManager::BattlePassRemoteControl() {
+    BattlePassShopControl();
+    BattlePassContentControl();
+    shopTab->RefreshBattlePassItems();
+    shopTab->RefreshAllSeparators();
+}
+
+void ShopManager::BattlePassShopControl() {
+    _isActiveInBattlePassShop = false;
+    _bpIsPremiumPurchased = false;
+    // TODO(pass): offer the first active pass of "shop_config"'s BattlePassProductIds whose premium is not yet bought,
+    // and keep it for GetActiveBattlePass.
+}
+
+void ShopManager::BattlePassContentControl() {
+    for (const Ref<Node>& part : battlePassObjects) part->SetActive(_isActiveInBattlePassShop);
+}
+
+}  // namespace vintral
