@@ -3,11 +3,11 @@
 #include "engine/physics/BoxCollider.h"
 #include "game/board/grid/GridCell.h"
 #include "game/board/grid/GridManager.h"
-#include "game/board/grid/GridModel.h"
 #include "game/foundation/sound/AudioManager.h"
 #include "game/foundation/sound/HapticManager.h"
 #include "game/levels/format/LevelContext.h"
 #include "game/mechanics/LevelMechanicManager.h"
+#include "game/mechanics/finders/ShutCells.h"
 #include "game/mechanics/finders/TimedCellFinder.h"
 
 namespace vintral {
@@ -23,16 +23,6 @@ Vec3 PullFor(float yaw) {
     if (yaw == 180) return {1, 0, 0};
     if (yaw == 270) return {0, 0, -1};
     return {};
-}
-
-void Release(GridCell& cell) {
-    cell.DecreaseBlockerCount();
-    if (cell.GetBlockerCount() > 0) return;
-    if (!cell.HasShownBobbin()) cell.SetIsOccupied(false);
-    if (cell.GetCompassCount() < 1) cell.SetIsLocked(false);
-    cell.SetIsLockedForChainDown(false);
-    if (cell.GetIsPinParentCell() && !cell.bobbinParent) cell.OpenPins();
-    LevelMechanicManager::Instance()->ActiveMagnetControl(cell);
 }
 
 }  // namespace
@@ -57,11 +47,7 @@ void PinParent::StopBarring() {
 
 void PinParent::OnTriggerEnter(BoxCollider& other) {
     const Ref<GridCell> cell = CellOf(other);
-    if (!cell || !AddUnique(lockedEmptyCells, cell)) return;
-    cell->SetIsOccupied(true);
-    cell->SetIsLocked(true);
-    cell->IncreaseBlockerCount();
-    if (cell->HasShownBobbin()) cell->SetIsLockedForChainDown(true);
+    if (cell && AddUnique(lockedEmptyCells, cell)) ShutCell(*cell);
 }
 
 void PinParent::SetTargetCell(Ref<GridCell> cell) {
@@ -84,7 +70,9 @@ void PinParent::Open() {
 void PinParent::ReleaseCells() {
     node.SetActive(false);
     for (const Ref<GridCell>& cell : lockedEmptyCells) {
-        if (cell->gridModel->node.ActiveSelf()) Release(*cell);
+        if (!ReleaseShutCell(*cell)) continue;
+        if (cell->GetIsPinParentCell() && !cell->bobbinParent) cell->OpenPins();
+        LevelMechanicManager::Instance()->ActiveMagnetControl(cell);
     }
     GridManager::Instance()->IsPathAvailableToAnyTargetControl();
 }
