@@ -95,7 +95,8 @@ TEST_F(TimedBoostersTest, OnlyTheSnapshotDecidesWhetherAWinIsDoubled) {
 }
 
 TEST_F(TimedBoostersTest, TheDoubleRewardShowsItsTwoLargestUnits) {
-    const std::pair<int, const char*> cases[] = {{11109, "3h 05m"}, {93600, "26h 00m"}, {309, "5m 09s"}, {42, "42s"}, {-3, "0s"}};
+    const std::pair<int, const char*> cases[] = {
+        {11109, "3h 05m"}, {93600, "26h 00m"}, {309, "5m 09s"}, {42, "42s"}, {-3, "0s"}};
     for (const auto& [seconds, text] : cases) {
         EXPECT_EQ(DoubleRewardManager::FormatRemaining(TimeSpan::FromSeconds(seconds)), text);
     }
