@@ -164,6 +164,4 @@ Ref<LayeredBobbinParent> PoolManager::GetLayeredBobbinParent() {
     return Make<LayeredBobbinParent>();
 }
 
-// TODO(mechanics): define the other getters of the header the same way; each is Make<Kind>().
-
 }  // namespace vintral

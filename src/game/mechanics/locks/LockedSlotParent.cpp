@@ -11,6 +11,8 @@ namespace {
 
 constexpr float SwaySeconds = 0.5f;
 constexpr float SwayPause = 5;
+/// Laid nearly flat, the slot's body would reach past its rim.
+constexpr Vec3 ShutBodyScale{1, 1, 0.886f};
 
 }  // namespace
 
@@ -20,7 +22,7 @@ void LockedSlotParent::Init(int slotIndex, int colorId) {
     _colorId = colorId;
     _activeSlot = row.GetSlots().at(slotIndex);
     Mount(this, _activeSlot);
-    _activeSlot->GetSlotBody()->SetLocalEuler({-5, 0, 0});
+    _activeSlot->GetSlotBody()->SetLocalEuler({-5, 0, 0}).SetLocalScale(ShutBodyScale);
     lockModel->Init(MaterialManager::Instance()->GetLockMaterial(colorId));
     row.RemoveSlot(_activeSlot);
     row.DecreaseSlotsCount();
@@ -58,6 +60,7 @@ void LockedSlotParent::Close() {
     tween::Scale(chainObjectRight, {0, 1, 1}, 0.1f).Eased(Ease::InOutSine).OnComplete([this] {
         node.SetActive(false);
         tween::LocalRotate(_activeSlot->GetSlotBody(), {-28, 0, 0}, 0.25f).Eased(Ease::InOutSine);
+        tween::Scale(_activeSlot->GetSlotBody(), 1, 0.25f).Eased(Ease::InOutSine);
     });
 }
 

@@ -1,6 +1,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/board/slots/ReviveManager.h"
 #include "game/foundation/config/RemoteManager.h"
+#include "game/levels/outcome/FailureManager.h"
 #include "support/SlotRowTest.h"
 
 using namespace vintral;
@@ -104,6 +105,8 @@ TEST_F(SlotManagerTest, TouchableBobbinsThatNoCellLetsGoEndTheLevel) {
     EXPECT_FALSE(Row().GetIsFailureEffectStarted());
     Wait(0.13);
     EXPECT_TRUE(Row().GetIsFailureEffectStarted());
+    Wait(1);
+    EXPECT_TRUE(FailureManager::Instance()->GetIsFailedLevel()) << "there is no offer to keep playing first";
 }
 
 TEST_F(SlotManagerTest, ScissorsSkipABobbinThatHasGone) {
