@@ -7,6 +7,7 @@
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include "engine/core/Screen.h"
+#include "engine/core/Static.h"
 #include "engine/render/gl/RenderTarget.h"
 #include "engine/render/gl/WorldPass.h"
 #include "engine/render/paint/Painter.h"
@@ -29,6 +30,7 @@ struct Pictures {
 
 // It follows the context, which outlives the app, so it is no Static.
 bool started = false;
+Static<int> qualityLevel{1};
 
 void DrawCanvases(ui::Pass pass) {
     const Rect canvas = ui::CanvasRect();
@@ -93,8 +95,13 @@ bool Renderer::IsStarted() {
     return started;
 }
 
+void Renderer::SetQualityLevel(int level) {
+    qualityLevel = level;
+}
+
 FrameStats Renderer::DrawFrame(Quality quality) {
-    const Smoothing smoothing = quality == Quality::Live && gl::IsSoftware() ? Smoothing::Filter : Smoothing::Samples;
+    const bool isCheap = quality == Quality::Live && (gl::IsSoftware() || *qualityLevel == 0);
+    const Smoothing smoothing = isCheap ? Smoothing::Filter : Smoothing::Samples;
     auto& pictures = gl::PerContext<Pictures>();
     if (!pictures.screen || !pictures.screen->Is(Screen::Size(), smoothing)) {
         pictures.screen.emplace(Screen::Size(), smoothing);

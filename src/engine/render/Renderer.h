@@ -41,6 +41,9 @@ enum class Quality {
     Still,  ///< as a graphics card draws it, however long that takes
 };
 
+/// At level 0 a graphics card smooths live pictures the cheap way too. It starts at 1.
+void SetQualityLevel(int level);
+
 /// Draws a frame of Screen::Size into the renderer's own picture.
 FrameStats DrawFrame(Quality quality = Quality::Live);
 /// Copies that picture into the window, with its bottom left at `origin` and margins round it.

@@ -16,13 +16,15 @@ constexpr int MeasuredFrames = 21;
 std::optional<ClipRecorder> recorder;
 int stepsRecorded = 0;
 bool isWatching = false;
+bool isPaused = false;
 
 void BeginClip(Playtest& play, std::optional<Rect> crop) {
     recorder.emplace(crop);
     stepsRecorded = 0;
+    isPaused = false;
     if (std::exchange(isWatching, true)) return;
     play.OnEachStep([] {
-        if (recorder && stepsRecorded++ % StepsPerClipFrame == 0)
+        if (recorder && !isPaused && stepsRecorded++ % StepsPerClipFrame == 0)
             recorder->AddFrame(StepsPerClipFrame * Time::StepSeconds);
     });
 }
@@ -56,6 +58,8 @@ const Command recordBegin("record begin", [](Playtest& play, Args& args) {
     BeginClip(play, Rect{corner, corner + ReadPair(args)});
 });
 
+const Command recordPause("record pause", [](Playtest&, Args&) { isPaused = true; });
+const Command recordResume("record resume", [](Playtest&, Args&) { isPaused = false; });
 const Command recordEnd("record end", [](Playtest& play, Args& args) { EndClip(play.Resolve(args.Word())); });
 
 const Command printFrame("print frame", [](Playtest& play, Args&) {

@@ -8,6 +8,8 @@
 #include "game/foundation/config/RemoteManager.h"
 #include "game/foundation/save/PlayerData.h"
 #include "game/levels/format/LevelContext.h"
+#include "game/popups/framework/PopUpManager.h"
+#include "game/popups/level/NewMechanicPopUp.h"
 
 namespace vintral {
 namespace {
@@ -55,7 +57,9 @@ void KnotManager::GenerateRandomRainbowFabric() {
     if (!config.enabled || config.unlockLevel > level) return;
 
     const bool isTutorialLevel = config.unlockLevel == level && config.tutorialIsActive;
-    // TODO(popups): if (isTutorialLevel && tries == 0) the NewMechanicPopUp's SetRainbowFabricTutorialActive().
+    if (const auto popups = PopUpManager::Instance(); popups && isTutorialLevel && tries == 0) {
+        popups->GetNewMechanicPopUp()->SetRainbowFabricTutorialActive();
+    }
     const int defaultCount = CurrentLevelOverride().defaultRainbowKnotCount;
     const bool hasRule = rules && FindTryDataClampToLast(&*rules, tries);
     if (!isTutorialLevel && !hasRule && defaultCount == 0 && !config.usePercentageBasedSystem) return;

@@ -102,7 +102,9 @@ public:
     // Keeping playing.
 
     void MultipleFailureControl();
+    /// Frees as many places as the out-of-space popup has offered.
     void ReviveTime();
+    void ReviveTime(int placesToFree);
     void IceReviveTime();
     /// Turns back every bobbin that is not in one of `reviveSlots`.
     void ReviveEffect(const Slots& reviveSlots = {});

@@ -7,17 +7,14 @@
 #include "game/boosters/BoosterManager.h"
 #include "game/foundation/config/RemoteManager.h"
 #include "game/mechanics/LevelMechanicManager.h"
+#include "game/menus/fail/OutOfSpacePopUp.h"
+#include "game/popups/framework/PopUpManager.h"
 
 namespace vintral {
 namespace {
 
 void EnableBoosterButtons() {
     BoosterManager::Instance()->SetBoostersBtnInteractable(true);
-}
-
-int PlacesToFree() {
-    // TODO(menus): the OutOfSpacePopUp's GetKeepPlayingTargetSlotCount() in place of the configured count.
-    return std::max(RemoteManager::Instance()->keepPlayingSlotCount, 1);
 }
 
 }  // namespace
@@ -35,6 +32,10 @@ void SlotManager::MultipleFailureControl() {
 }
 
 void SlotManager::ReviveTime() {
+    ReviveTime(PopUpManager::Instance()->GetOutOfSpacePopUp()->GetKeepPlayingTargetSlotCount());
+}
+
+void SlotManager::ReviveTime(int placesToFree) {
     MultipleFailureControl();
     const auto registry = BobbinManager::Instance();
     const bool hasMovesLeft = registry->GetTouchableBobbinCount() > 0 || registry->GetIceBobbinCount() > 0;
@@ -46,7 +47,7 @@ void SlotManager::ReviveTime() {
 
     _isReviveTimeForTwoSlot = RemoteManager::Instance()->keepPlayingSlotCount > 1;
     // Taking the compasses away is enough when the row was not full.
-    ReviveEffect(_isCompassFailure && !_isMultipleFailure ? Slots() : FreePlaces(PlacesToFree()));
+    ReviveEffect(_isCompassFailure && !_isMultipleFailure ? Slots() : FreePlaces(std::max(placesToFree, 1)));
     BoosterArrowTutorialControl(false);
     EnableBoosterButtons();
     _isReviveTimeForTwoSlot = false;

@@ -6,6 +6,8 @@
 #include "game/economy/shop/cards/BattlePassBundleItem.h"
 #include "game/economy/shop/cards/ShopBundleItem.h"
 #include "game/economy/shop/cards/ShopPackItem.h"
+#include "game/popups/framework/PopUpManager.h"
+#include "game/popups/general/NoAdsPopUp.h"
 
 namespace vintral {
 
@@ -41,7 +43,7 @@ void ShopTab::BindCards(const Shop& shop) {
     }
     if (!shop.NoAds) return;
     noAdsPack->InitNoAds(*shop.NoAds);
-    // TODO(popups): when the hub has its noAdsPopUp, Init(*shop.NoAds) it and hear its OnProductPurchased as a card's.
+    if (const auto popUps = PopUpManager::Instance()) popUps->noAdsPopUp->Init(*shop.NoAds);
 }
 
 std::vector<Ref<ShopProductCard>> ShopTab::ProductCards() const {

@@ -1,6 +1,5 @@
 #include "game/popups/boosters/BoosterUnlockPopUp.h"
 
-#include "engine/ui/Clip.h"
 #include "engine/ui/Image.h"
 #include "game/boosters/BaseBooster.h"
 #include "game/boosters/BoosterManager.h"
@@ -10,6 +9,7 @@
 #include "game/kit/Ui.h"
 #include "game/levels/order/LevelManager.h"
 #include "game/popups/framework/PopUpManager.h"
+#include "game/popups/framework/PopUpVideo.h"
 
 namespace vintral {
 namespace {
@@ -40,7 +40,7 @@ void BoosterUnlockPopUp::SetBoosterUnlockControl() {
     if (!control) return;
     headerText->SetText(control->header).SetFontSize(control->headerFontSize);
     descriptionText->SetText(control->description).SetFontSize(control->descFontSize);
-    videoPlayer->SetClip(control->videoClip);
+    video->SetClip(control->videoClip);
     iconImage->sprite = control->icon;
 
     BoosterManager& bar = *BoosterManager::Instance();

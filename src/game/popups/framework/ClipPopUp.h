@@ -2,13 +2,9 @@
 
 #include "game/popups/framework/PopUpBase.h"
 
-namespace engine::ui {
-class Clip;
-}
-
 namespace vintral {
 
-class SmoothVideoLooper;
+class PopUpVideo;
 
 /// A popup of a level's start that teaches something with a looping clip.
 class ClipPopUp : public PopUpBase {
@@ -19,12 +15,8 @@ public:
 protected:
     /// For a layout: adds the framed screen to the popup's column.
     void AddScreen(const kit::Widget& popup);
-    void OpenVideoPlayerCanvasGroup();
-    virtual void CloseVideoPlayerCanvasGroup();
 
-    Ref<ui::Clip> videoPlayer;
-    Ref<SmoothVideoLooper> smoothVideoLooper;
-    Ref<ui::CanvasGroup> videoPlayerCanvasGroup;
+    Ref<PopUpVideo> video;
 };
 
 }  // namespace vintral

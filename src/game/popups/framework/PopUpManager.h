@@ -15,7 +15,7 @@ class BoosterUnlockPopUp;
 class BuyBoosterPopUp;
 class DifficultyLevelPopUp;
 class DifficultyUiContent;
-class EvensInGameFailPopUp;
+class EventsInGameFailPopup;
 class NewMechanicPopUp;
 class NoAdsPopUp;
 class OutOfLivesPopUp;
@@ -82,6 +82,8 @@ public:
     void PressOutOfSpacePopUpOffer(bool isSpecialOffer);
     void ExpiredBattlePassOffer();
     void OpenAreYouSurePopUp(bool isRetry);
+    /// Leaves the level with no life spent, after the warning of a live event that it would set back.
+    void OpenUnlimitedFailFlow(bool isRetry);
     void CloseAreYouSurePopUp();
     Ref<OutOfSpacePopUp> GetOutOfSpacePopUp() const { return outOfSpacePopUp; }
 
@@ -112,7 +114,7 @@ public:
     Ref<BoosterUnlockPopUp> boosterUnlockPopUp;
     Ref<WaitingCircle> waitingCircle;
     Ref<PurchaseStatePanel> purchaseStatePanel;
-    Ref<EvensInGameFailPopUp> evensInGameFailPopUp;
+    Ref<EventsInGameFailPopup> evensInGameFailPopUp;
 
     /// Set while the out-of-lives popup shows the life timer.
     bool anotherTimerState = false;

@@ -1,33 +1,71 @@
+#include "game/board/slots/ReviveManager.h"
+#include "game/board/slots/SlotManager.h"
+#include "game/foundation/save/PlayerData.h"
+#include "game/foundation/sound/HapticManager.h"
+#include "game/levels/outcome/FailureManager.h"
+#include "game/menus/fail/AreYouSurePopUp.h"
+#include "game/menus/fail/EventsInGameFailPopup.h"
+#include "game/menus/fail/OutOfSpacePopUp.h"
+#include "game/menus/fail/Stakes.h"
 #include "game/popups/framework/PopUpManager.h"
 
 namespace vintral {
+namespace {
+
+constexpr int MostOffersInOneAttempt = 7;
+
+}  // namespace
 
 void PopUpManager::OpenOutOfSpacePopUp() {
-    // TODO(menus): hand this on to the popup.
+    if (outOfSpacePopUp->IsOpen()) return;
+    const bool hasRoom = !SlotManager::Instance()->GetReviveManager()->ReviveSlotsControlForFailure();
+    if (hasRoom && outOfSpacePopUp->GetReviveMultiplier() <= MostOffersInOneAttempt) {
+        OpenWithBlackScreen(*outOfSpacePopUp);
+    } else {
+        FailureManager::Instance()->Open();
+    }
 }
 
 void PopUpManager::BuySpecialOfferForOutOfSpacePopUp() {
-    // TODO(menus): hand this on to the popup.
+    outOfSpacePopUp->BuySpecialOffer();
 }
 
 void PopUpManager::BuyBattlePassOfferOutOfSpacePopUp() {
-    // TODO(menus): hand this on to the popup.
+    outOfSpacePopUp->BuyBattlePassOffer();
 }
 
-void PopUpManager::PressOutOfSpacePopUpOffer(bool) {
-    // TODO(menus): hand this on to the popup.
+void PopUpManager::PressOutOfSpacePopUpOffer(bool /*isSpecialOffer*/) {
+    // TODO(offers): turn the popup's slider to that card: PressSpecialOfferBtn, or else PressBattlePassOfferBtn.
 }
 
 void PopUpManager::ExpiredBattlePassOffer() {
-    // TODO(menus): hand this on to the popup.
+    // TODO(pass): take the pass's card off the out-of-space popup, then off the out-of-lives popup.
 }
 
-void PopUpManager::OpenAreYouSurePopUp(bool) {
-    // TODO(menus): hand this on to the popup.
+void PopUpManager::OpenAreYouSurePopUp(bool isRetry) {
+    areYouSurePopUp->SetRetryTxt(isRetry);
+    if (PlayerData::ActiveUnlimited.Get() == 0) {
+        OpenWithBlackScreen(*areYouSurePopUp);
+    } else if (Stakes::Current().Any()) {
+        OpenWithBlackScreen(*evensInGameFailPopUp);
+        evensInGameFailPopUp->SetRetryTxt(isRetry);
+    } else {
+        OpenUnlimitedFailFlow(isRetry);
+    }
+}
+
+void PopUpManager::OpenUnlimitedFailFlow(bool isRetry) {
+    // TODO(league): the league's fail popup instead when a streak or a first try is at stake, with
+    // SetRetryTxt(isRetry).
+    // TODO(events): else the button quest's, when a multiplier is.
+    // TODO(races): else the elimination race's, while it runs.
+    HapticManager::Instance()->PlaySoft();
+    areYouSurePopUp->SetRetryTxt(isRetry);
+    areYouSurePopUp->UnlimitedTimePressed();
 }
 
 void PopUpManager::CloseAreYouSurePopUp() {
-    // TODO(menus): hand this on to the popup.
+    areYouSurePopUp->Close();
 }
 
 }  // namespace vintral

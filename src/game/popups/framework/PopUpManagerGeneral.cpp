@@ -1,53 +1,68 @@
+#include "game/kit/Ui.h"
 #include "game/popups/framework/PopUpManager.h"
+#include "game/popups/general/NoAdsPopUp.h"
+#include "game/popups/level/NewMechanicPopUp.h"
+#include "game/popups/lives/OutOfLivesPopUp.h"
 
 namespace vintral {
+namespace {
+
+constexpr float BlackScreenAlpha = 0.99f;
+
+}  // namespace
 
 void PopUpManager::OpenOrCloseSettingsPopUp(bool) {
-    // TODO(popups): hand this on to the popup.
+    // TODO(popups): once the menus are there.
 }
 
 void PopUpManager::OpenOrClosePausePopUp(bool) {
-    // TODO(popups): hand this on to the popup.
+    // TODO(popups): once the menus are there.
 }
 
 void PopUpManager::OpenOrClosePreGamePopUp(bool) {
-    // TODO(popups): hand this on to the popup.
+    // TODO(popups): once the menus are there.
 }
 
-void PopUpManager::OpenOrCloseNoAdsPopUp(bool, bool) {
-    // TODO(popups): hand this on to the popup.
+void PopUpManager::OpenOrCloseNoAdsPopUp(bool isOpen, bool inGameControl) {
+    if (!isOpen) return noAdsPopUp->Close();
+    OpenBlackScreenWithAlphaValue(BlackScreenAlpha);
+    noAdsPopUp->Open(inGameControl);
 }
 
 void PopUpManager::OpenDifficultyLevelPopUp(int, Ref<DifficultyUiContent>) {
-    // TODO(popups): hand this on to the popup.
+    // TODO(popups): once the menus are there.
 }
 
 void PopUpManager::OpenDifficultyIconOnly(int, Ref<DifficultyUiContent>) {
-    // TODO(popups): hand this on to the popup.
+    // TODO(popups): once the menus are there.
 }
 
 void PopUpManager::OpenNewMechanicPopUpControl() {
-    // TODO(popups): hand this on to the popup.
+    newMechanicPopUp->Control();
 }
 
-void PopUpManager::OpenOutOfLivesPopUp(std::string, bool, bool) {
-    // TODO(popups): hand this on to the popup.
+void PopUpManager::OpenOutOfLivesPopUp(std::string headerText, bool retryOutOfLives, bool fromFailPopUp) {
+    if (outOfLivesPopUp->IsOpen()) return;
+    outOfLivesPopUp->headerTxt->SetText(std::move(headerText));
+    anotherTimerState = true;
+    OpenBlackScreenWithAlphaValue(BlackScreenAlpha);
+    retryOutOfLives ? outOfLivesPopUp->OpenForRetry(fromFailPopUp) : outOfLivesPopUp->Open();
 }
 
-void PopUpManager::SetAnotherTimerText(std::string) {
-    // TODO(popups): hand this on to the popup.
+void PopUpManager::SetAnotherTimerText(std::string timerText) {
+    outOfLivesPopUp->timerTxt->SetText(std::move(timerText));
 }
 
-void PopUpManager::PressOutOfLivesPopUpOffer(bool) {
-    // TODO(popups): hand this on to the popup.
+void PopUpManager::PressOutOfLivesPopUpOffer(bool /*isBundleOffer*/) {
+    // TODO(offers): turn the popup's slider to that card: PressBundleOfferBtn, or else PressBattlePassOfferBtn.
 }
 
 void PopUpManager::OpenFakePopUpsForLagManager() {
-    // TODO(popups): hand this on to the popup.
+    newMechanicPopUp->FakeOpenForLagManager();
 }
 
 void PopUpManager::CloseFakePopUpsForLagManager() {
-    // TODO(popups): hand this on to the popup.
+    newMechanicPopUp->FakeCloseForLagManager();
 }
 
 }  // namespace vintral

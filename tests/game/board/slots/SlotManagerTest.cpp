@@ -15,8 +15,7 @@ protected:
     }
 
     void Revive(int places) {
-        RemoteManager::Instance()->keepPlayingSlotCount = places;
-        Row().ReviveTime();
+        Row().ReviveTime(places);
         Wait(0.4);
     }
 };

@@ -4,8 +4,22 @@
 #include "game/economy/purchasing/PurchasingManager.h"
 #include "game/economy/shop/ShopManager.h"
 #include "game/popups/framework/PopUpManager.h"
+#include "game/popups/lives/OutOfLivesPopUp.h"
 
 namespace vintral {
+namespace {
+
+std::string OutOfLivesSource() {
+    using Location = OutOfLivesPopUp::OpenedInLocation;
+    switch (PopUpManager::Instance()->outOfLivesPopUp->OpenedIn) {
+        case Location::MainMenu: return "bp_offer_on_out_of_lives_in_main_menu";
+        case Location::OnRetry: return "bp_offer_on_out_of_lives_in_game_retry";
+        case Location::OnFail: return "bp_offer_on_out_of_lives_in_game_fail";
+        default: return "Shop";
+    }
+}
+
+}  // namespace
 namespace {
 
 constexpr int Minute = 60;
@@ -73,10 +87,7 @@ void BattlePassBundleItem::BuyProduct() {
 
 std::string BattlePassBundleItem::Source() const {
     switch (cardLocation) {
-        case CardLocation::OutOfLivesPopUp:
-            // TODO(popups): by OutOfLivesPopUp's OpenedIn: "bp_offer_on_out_of_lives_in_main_menu",
-            // "bp_offer_on_out_of_lives_in_game_retry" or "bp_offer_on_out_of_lives_in_game_fail".
-            return "Shop";
+        case CardLocation::OutOfLivesPopUp: return OutOfLivesSource();
         case CardLocation::OutOfSpacePopUp: return "keep_play_scene";
         case CardLocation::DailyOutOfSpacePopUp: return "daily_keep_play_scene";
         default: return ShopSource();
@@ -86,7 +97,7 @@ std::string BattlePassBundleItem::Source() const {
 void BattlePassBundleItem::OnPurchased() {
     // TODO(pass): BattlePassManager::PurchasePremiumByProductId(_premiumProductId, Source()).
     // TODO(daily): at DailyOutOfSpacePopUp, that popup's OnBattlePassPurchased().
-    // TODO(popups): at OutOfLivesPopUp, BundleBought() on the popup above this card.
+    if (cardLocation == CardLocation::OutOfLivesPopUp) PopUpManager::Instance()->outOfLivesPopUp->BundleBought();
     if (cardLocation == CardLocation::OutOfSpacePopUp) PopUpManager::Instance()->BuyBattlePassOfferOutOfSpacePopUp();
     OnProductPurchased.Raise();
     ShopManager::Instance()->BattlePassRemoteControl();

@@ -1,0 +1,105 @@
+#include "game/menus/fail/AreYouSurePopUp.h"
+
+#include "game/foundation/analytics/AnalyticsManager.h"
+#include "game/foundation/save/PlayerData.h"
+#include "game/foundation/startup/GameManager.h"
+#include "game/levels/lives/LifeTimerController.h"
+#include "game/levels/order/LevelManager.h"
+#include "game/menus/fail/StakesView.h"
+#include "game/popups/framework/PopUpManager.h"
+
+namespace vintral {
+namespace {
+
+constexpr std::string_view LevelRefresh = "level_refresh";
+
+void ReportRefresh() {
+    AnalyticsManager::Event(LevelRefresh, PlayerData::Level.Get() + 1);
+}
+
+}  // namespace
+
+void AreYouSurePopUp::Open() {
+    PopUpBase::Open();
+    const Stakes stakes = Stakes::Current();
+    stakesView->Show(stakes);
+    areYouSurePanel->SetActive(!stakes.Any());
+    lifeAndCWPanel->SetActive(stakes.Any());
+}
+
+void AreYouSurePopUp::SetRetryTxt(bool isRetry) {
+    _isRetryState = isRetry;
+    txt->SetText(LeaveCaption(isRetry));
+    lifeAndCWContinueBtnText->SetText(LeaveCaption(isRetry));
+}
+
+void AreYouSurePopUp::ContinueBtnPressed() {
+    // TODO(league): the league's panel comes next when a streak or a first try is at stake.
+    // TODO(events): else the button quest's, when a multiplier is.
+    // TODO(races): else the elimination race's, while it runs. Each one's continue button leads on to the lines below.
+    Close();
+    CallAfter(0.15f, &AreYouSurePopUp::GoHomeOrRetry);
+}
+
+void AreYouSurePopUp::GoHomeOrRetry() {
+    LifeTimerController::Instance()->SpendLife();
+    if (!_isRetryState) {
+        RequestHome();
+    } else if (!RequestRetry()) {
+        return;
+    }
+    LeaveLevel();
+}
+
+bool AreYouSurePopUp::RequestRetry() {
+    ReportRefresh();
+    LevelManager::Instance()->SendLevelFailedEvent(LevelRefresh);
+    const bool canPlay = PlayerData::CurrentLifeCount.Get() >= 1 || PlayerData::ActiveUnlimited.Get() != 0;
+    if (!canPlay && PopUpManager::ShowRefillOnRetryAndFail()) {
+        PopUpManager::Instance()->OpenOutOfLivesPopUp("Refill To Retry", true, false);
+        return false;
+    }
+    GameManager::RetryRequested = canPlay;
+    return true;
+}
+
+void AreYouSurePopUp::RequestHome() {
+    GiveUpOrFailedEventControl();
+    GameManager::GoHomeRequested = true;
+    GameManager::SessionStarted = false;
+}
+
+void AreYouSurePopUp::GiveUpOrFailedEventControl() {
+    LevelManager& level = *LevelManager::Instance();
+    level.isInGameFirstTapState ? level.SendLevelFailedEvent("back_to_home") : ReportGiveUp();
+}
+
+void AreYouSurePopUp::UnlimitedTimePressed() {
+    if (_isRetryState) {
+        GameManager::RetryRequested = true;
+        LevelManager::Instance()->SendLevelFailedEvent(LevelRefresh);
+        ReportRefresh();
+    } else {
+        RequestHome();
+    }
+    LeaveLevel();
+}
+
+void AreYouSurePopUp::LeaveLevel() {
+    // TODO(ads): FailInterstitialController::RegisterFail(), then TryShowOnFailScreenClosed().
+    CallLevelFailed();
+    LevelManager& level = *LevelManager::Instance();
+    // Clearing the flag keeps a lost focus, before the scene reloads, from costing a second life.
+    if (std::exchange(level.isInGameFirstTapState, false)) level.SetZeroConsecutiveWinCount();
+    // TODO(races): when SkyRaceManager's Pending is active and isFail, open the SkyRaceRunView and go on at OnClosed.
+    ProceedToNextLevelAndLoading();
+}
+
+void AreYouSurePopUp::ProceedToNextLevelAndLoading() {
+    // Nothing more can be tapped in a level that has been left.
+    PopUpManager::Instance()->OpenBlackScreenWithAlphaValue(0.99f);
+    // TODO(popups): once the menus are there.
+    CallAfter(0.5f, [] { LevelManager::Instance()->NextLevel(); });
+}
+
+}  // namespace vintral

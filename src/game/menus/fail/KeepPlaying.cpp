@@ -1,0 +1,81 @@
+#include "game/menus/fail/KeepPlaying.h"
+
+#include "game/board/bobbins/BobbinManager.h"
+#include "game/board/slots/SlotManager.h"
+#include "game/economy/currencies/Inventory.h"
+#include "game/foundation/LevelStats.h"
+#include "game/foundation/analytics/AnalyticsManager.h"
+#include "game/foundation/config/LocalRemoteManager.h"
+#include "game/foundation/save/PlayerData.h"
+#include "game/levels/order/LevelManager.h"
+#include "game/levels/outcome/FailureManager.h"
+
+namespace vintral {
+namespace {
+
+constexpr std::string_view Purchased = "keep_playing_purchased";
+
+int LevelNumber() {
+    return PlayerData::Level.Get() + 1;
+}
+
+Params MoneyAndHearts() {
+    return Params::New().Set("money", Inventory::Coin.Value()).Set("heart", PlayerData::CurrentLifeCount.Get());
+}
+
+double RemainingLevelPercentage() {
+    const int initial = BobbinManager::Instance()->GetInitialAllActiveBobbinParentsCount();
+    return initial > 0 ? 100.0 * (initial - LevelStats::GetInt("move_count")) / initial : 0;
+}
+
+void GoShop() {
+    // TODO(popups): once the menus are there.
+}
+
+}  // namespace
+
+void KeepPlaying::TopUpForFootage(int price) {
+    const int missing = price - Inventory::Coin.Value();
+    if (missing > 0 && LocalRemoteManager::Instance()->isSpecialEditorBuild) Inventory::Coin.Add(missing, "", true);
+}
+
+void KeepPlaying::ForgetFailure() {
+    FailureManager::Instance()->SetIsFailureEffectStarted(false);
+    SlotManager::Instance()->SetIsIceFailure(false);
+    SlotManager::Instance()->SetIsCompassFailure(false);
+}
+
+void KeepPlaying::Pay(int price) {
+    Inventory::Coin.Spend(price, "out_of_slots_popup", true);
+    LevelStats::Add(Purchased, 1);
+}
+
+void KeepPlaying::CannotAfford() {
+    AnalyticsManager::Event("keep_playing_cantafford", LevelNumber());
+    GoShop();
+}
+
+void KeepPlaying::ReportClick(std::string_view event) {
+    AnalyticsManager::Event(event, LevelNumber(), MoneyAndHearts());
+}
+
+void KeepPlaying::ReportPurchase(std::string_view reviveType) {
+    Params parameters = MoneyAndHearts();
+    if (!reviveType.empty()) parameters.Set("revive_type", reviveType);
+    const auto [questStep, questMultiplier] = AnalyticsManager::GetButtonQuestEventParameters();
+    // TODO(races): bobbin_race_step is SkyRaceManager's CurrentStepIndex + 1 while it IsRunning.
+    // TODO(boosters): rainbow_yarn_used_count from GetRainbowYarnBoosterInGameUi(); rainbow_yarn_step = TotalWinCount.
+    parameters.Set("purchase_count", LevelStats::GetInt(Purchased))
+        .Set("bobbin_race_step", -1.0)
+        .Set("remaining_level_percentage", RemainingLevelPercentage())
+        .Set("rainbow_yarn_used_count", 0)
+        .Set("rainbow_yarn_step", 0.0)
+        .Set("loop", LevelManager::Instance()->GetInLoopLevelCount())
+        .Set("button_quest_step", questStep)
+        .Set("button_quest_multiplier", questMultiplier)
+        .Set("knitting_race_stage", static_cast<double>(AnalyticsManager::GetKnittingRaceStageId()));
+    // TODO(league): LeagueManager::AppendLeagueParams(parameters).
+    AnalyticsManager::Event(Purchased, LevelNumber(), parameters);
+}
+
+}  // namespace vintral

@@ -1,0 +1,201 @@
+#include "game/menus/fail/OutOfSpacePopUp.h"
+
+#include <array>
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Particles.h"
+#include "game/board/grid/TouchManager.h"
+#include "game/foundation/config/RemoteManager.h"
+#include "game/foundation/save/PlayerData.h"
+#include "game/foundation/sound/AudioManager.h"
+#include "game/foundation/sound/HapticManager.h"
+#include "game/kit/Ui.h"
+#include "game/levels/lives/LifeTimerController.h"
+#include "game/levels/order/LevelManager.h"
+#include "game/levels/outcome/FailureManager.h"
+#include "game/menus/fail/KeepPlaying.h"
+#include "game/menus/fail/KeepPlayingRemoteConfig.h"
+#include "game/menus/fail/StakesView.h"
+#include "game/menus/targets/TargetRegistryManager.h"
+#include "game/popups/framework/PopUpManager.h"
+#include "game/popups/framework/PopUpVideo.h"
+
+namespace vintral {
+namespace {
+
+constexpr int LastPriceStep = 5;
+constexpr int ClipPauseSeconds = 3;
+constexpr float CloseSeconds = 0.15f;
+constexpr float SeeTheBoardSeconds = 0.25f;
+
+constexpr int FirstClipSlotCount = 2;
+constexpr std::array videoClips{"out_of_space_2", "out_of_space_3", "out_of_space_4"};
+constexpr auto videoClipForTwoSlot = videoClips.front();
+
+std::string Describe(int slotCount) {
+    return fmt::format("Clear {} {} and keep playing", slotCount, slotCount == 1 ? "space" : "spaces");
+}
+
+void StopMusicControl(int difficulty) {
+    AudioManager::Instance()->PauseMusic(static_cast<MusicName>(difficulty), true);
+}
+
+}  // namespace
+
+void OutOfSpacePopUp::Open() {
+    CancelCalls(&OutOfSpacePopUp::ResetOutOfSpacePanel);
+    _isPlayPressed = false;
+    // TODO(offers): show the rescue bundle's card when BundleOfferManager::IsBundleAvailable(), until it is bought.
+    // TODO(pass): show the pass's card when ShopManager::GetIsActiveInBattlePassShop(), until it is bought.
+    // TODO(ads): available when not _watchAdUsedThisLevel and EgoRewardedController::IsWatchAdAvailable().
+    SetWatchAdAvailable(false);
+    DifficultyControl();
+    outOfSpacePanel.node->SetActive(true);
+    AudioManager::Instance()->PlaySound(SoundName::Fail);
+    RaisePrice();
+    if (const auto lives = LifeTimerController::Instance()) lives->ClampLife();
+    CallAfter(0.2f, &OutOfSpacePopUp::OpenSpecialOffer);
+    PopUpBase::Open();
+
+    ChooseTargetSlotCount();
+    OverrideTargetSlotCount();
+    video->PlayWithPause(ClipPauseSeconds);
+    TargetRegistryManager::Instance()->PushEnvironment(TargetRegistryEnvironmentType::OutOfSpace);
+}
+
+void OutOfSpacePopUp::ChooseTargetSlotCount() {
+    const auto& config = RemoteManager::Instance()->Record<KeepPlayingRemoteConfig>();
+    if (LevelManager::Instance()->levelTestMode || !config.enabled) return;
+    if (const auto settings = config.SettingsFor(PlayerData::LevelTryCount.Get())) {
+        _keepPlayingTargetSlotCount = std::max(settings->targetSlotCount, 1);
+        descText->SetText(Describe(_keepPlayingTargetSlotCount));
+        const int clip = _keepPlayingTargetSlotCount - FirstClipSlotCount;
+        if (clip >= 0 && clip < std::ssize(videoClips)) video->SetClip(videoClips.at(clip));
+    }
+    if (_keepPlayingTargetSlotCount != 1) StartRoutine(TargetSlotEffect());
+}
+
+void OutOfSpacePopUp::OverrideTargetSlotCount() {
+    const int count = RemoteManager::Instance()->keepPlayingSlotCount;
+    if (count <= 1) return;
+    video->SetClip(videoClipForTwoSlot);
+    descText->SetText(Describe(FirstClipSlotCount));
+    _keepPlayingTargetSlotCount = count;
+}
+
+/// The number appears large, then shrinks into its place in the description.
+Routine OutOfSpacePopUp::TargetSlotEffect() {
+    ui::Text& number = *targetSlotEffectTxt;
+    tween::Kill(targetSlotEffectTxt);
+    tween::Kill(descText);
+    descText->SetAlpha(0);
+    number.SetNumber(_keepPlayingTargetSlotCount).SetAlpha(0);
+    number.Transform().SetAnchored({0, -232});
+    number.node.SetLocalScale(2.501928f).SetActive(true);
+    particleImage->Play();
+    co_await tween::Fade(targetSlotEffectTxt, 1, 0.75f).Eased(Ease::InOutSine);
+
+    tween::Scale(number, 0.95581f, 0.5f).Eased(Ease::InOutSine);
+    co_await tween::AnchoredX(number, -204.7f, 0.5f).Eased(Ease::InOutBack, 1);
+    particleImage->Play();
+    number.SetText({});
+    co_await tween::Fade(targetSlotEffectTxt, 0, 0.1f);
+
+    HapticManager::Instance()->PlaySoft();
+    co_await tween::Fade(descText, 1, 0.25f).Eased(Ease::InOutSine);
+    number.node.SetActive(false);
+}
+
+void OutOfSpacePopUp::SetWatchAdAvailable(bool isAvailable) {
+    for (const auto& button : keepPlayingSoloButtons) button->SetActive(!isAvailable);
+    for (const auto& button : keepPlayingDualButtons) button->SetActive(isAvailable);
+    for (const auto& button : watchAdButtons) button->SetActive(isAvailable);
+}
+
+void OutOfSpacePopUp::DifficultyControl() {
+    const int difficulty = LevelManager::Instance()->currentDifficultyId;
+    StopMusicControl(difficulty);
+    if (!std::exchange(_notAgainDifficultyControl, true) && difficulty > 0) ApplyDifficultyLook(difficulty);
+}
+
+void OutOfSpacePopUp::RaisePrice() {
+    const int steps = std::min(_reviveMultiplier++, LastPriceStep) - 1;
+    reviveValue = RemoteManager::Instance()->revivePrice + steps * KeepPlaying::PriceStep;
+    for (const auto& text : priceTxts) text->SetNumber(reviveValue);
+}
+
+void OutOfSpacePopUp::OpenSpecialOffer() {
+    // TODO(offers): with a card to show, lift the panels to y = 370; with both, turn the slider's pages.
+    HapticManager::Instance()->PlayLight();
+}
+
+void OutOfSpacePopUp::ExitPressed() {
+    outOfSpacePanel.node->SetActive(false);
+    // TODO(league): the league's panel comes first when a streak or a first try is at stake.
+    // TODO(events): else the button quest's, when a multiplier is.
+    // TODO(races): else the elimination race's, while it runs. Each one's exit button leads on to the line below.
+    ShowNextPanelAfterOutOfSpaceOrSkyRace();
+}
+
+void OutOfSpacePopUp::ShowNextPanelAfterOutOfSpaceOrSkyRace() {
+    const Stakes stakes = Stakes::Current();
+    stakesView->Show(stakes);
+    (stakes.Any() ? lifeAndCWPanel : areYouSurePanel).node->SetActive(true);
+}
+
+void OutOfSpacePopUp::GiveUpPressed() {
+    if (std::exchange(_notAgainPressedGiveUp, true)) return;
+    LifeTimerController::Instance()->SpendLife();
+    CallLevelFailed();
+    ReportGiveUp();
+    // TODO(races): open the SkyRaceRunView when SkyRaceManager's Pending is active and isFail.
+    Close();
+    CallAfter(CloseSeconds, &OutOfSpacePopUp::OpenFailurePanel);
+}
+
+void OutOfSpacePopUp::OpenFailurePanel() {
+    FailureManager::Instance()->Open();
+}
+
+void OutOfSpacePopUp::Close() {
+    if (!IsOpen()) return;
+    StopAllRoutines();
+    _seeTheBoardTween.Kill();
+    PopUpBase::Close();
+    video->Close();
+    CallAfter(CloseSeconds, &OutOfSpacePopUp::ResetOutOfSpacePanel);
+    TargetRegistryManager::Instance()->PopEnvironment();
+}
+
+void OutOfSpacePopUp::ResetOutOfSpacePanel() {
+    node.SetActive(false);
+    if (_isPlayPressed) {
+        TouchManager::Instance()->SetShouldUpdateWork(true);
+        PopUpManager::Instance()->SetActiveOpenPopUpCount(0);
+    }
+    holdToSeeCanvasGroup->alpha = 1;
+    areYouSurePanel.node->SetActive(false);
+    lifeAndCWPanel.node->SetActive(false);
+}
+
+void OutOfSpacePopUp::OnDown() {
+    if (!IsOpen()) return;
+    FadeToSeeTheBoard(0, 0);
+    PopUpManager::Instance()->CloseBlackScreenWithDuration(SeeTheBoardSeconds);
+}
+
+void OutOfSpacePopUp::OnUp() {
+    if (!IsOpen()) return;
+    FadeToSeeTheBoard(1, 0.96f);
+    PopUpManager::Instance()->OpenBlackScreenWithAlphaValue(0.99f);
+}
+
+void OutOfSpacePopUp::FadeToSeeTheBoard(float panelsAlpha, float dimAlpha) {
+    _seeTheBoardTween.Kill();
+    _seeTheBoardTween =
+        tween::Sequence(this)
+            .Append(tween::Fade(holdToSeeCanvasGroup, panelsAlpha, SeeTheBoardSeconds).Eased(Ease::InOutSine))
+            .Join(tween::Fade(blackScreen, dimAlpha, SeeTheBoardSeconds).Eased(Ease::InOutSine));
+}
+
+}  // namespace vintral

@@ -1,0 +1,79 @@
+#include "game/board/slots/SlotManager.h"
+#include "game/economy/currencies/Inventory.h"
+#include "game/foundation/sound/AudioManager.h"
+#include "game/foundation/sound/HapticManager.h"
+#include "game/levels/order/LevelManager.h"
+#include "game/mechanics/LevelMechanicManager.h"
+#include "game/menus/fail/KeepPlaying.h"
+#include "game/menus/fail/OutOfSpacePopUp.h"
+
+namespace vintral {
+
+int OutOfSpacePopUp::GetKeepPlayingTargetSlotCount() const {
+    return _watchAdSlotOverride > 0 ? _watchAdSlotOverride : _keepPlayingTargetSlotCount;
+}
+
+void OutOfSpacePopUp::PlayPressed() {
+    KeepPlaying::TopUpForFootage(reviveValue);
+    Revive(false, false);
+}
+
+void OutOfSpacePopUp::WatchAdPressed() {
+    // TODO(ads): also nothing when EgoRewardedController::IsWatchAdAvailable() is false.
+    if (_watchAdUsedThisLevel) return;
+    KeepPlaying::ReportClick("ego_rewarded_clicked");
+    // TODO(ads): AdsManager::ShowRewardedAd(Level, NormalLevel, "ego_rewarded"); OnAdRewarded() on a reward.
+}
+
+void OutOfSpacePopUp::OnAdRewarded() {
+    _watchAdUsedThisLevel = true;
+    // TODO(ads): EgoRewardedController::RegisterWatched(); its GetSlotGranted() in place of a target count of 1.
+    SetWatchAdAvailable(false);
+    _watchAdSlotOverride = _keepPlayingTargetSlotCount;
+    Revive(true, true);
+    _watchAdSlotOverride = 0;
+}
+
+void OutOfSpacePopUp::BuySpecialOffer() {
+    // TODO(offers): fade the bundle's card out for the rest of the attempt, and lower the panels.
+    HapticManager::Instance()->PlayLight();
+    Revive(true, false);
+}
+
+void OutOfSpacePopUp::BuyBattlePassOffer() {
+    // TODO(pass): hide the pass's card for the rest of the attempt, and lower the panels.
+    HapticManager::Instance()->PlayLight();
+    Revive(true, false);
+}
+
+void OutOfSpacePopUp::Revive(bool isFree, bool isAdRevive) {
+    // A purchase or an advert can answer after the player has played on or given up.
+    if (!IsOpen()) return;
+    if (!isAdRevive) KeepPlaying::ReportClick("keep_playing_clicked");
+    if (!isFree && Inventory::Coin.Value() < reviveValue) return KeepPlaying::CannotAfford();
+
+    ++LevelManager::Instance()->activeKeepPlayingCount;
+    LevelMechanicManager::Instance()->ControlHyperBobbinsForReviveTime();
+    AudioManager::Instance()->ResumeBgMusicAfterRevive();
+    _isPlayPressed = true;
+    Close();
+    ReviveBoard();
+    if (isFree) {
+        --_reviveMultiplier;
+    } else {
+        KeepPlaying::Pay(reviveValue);
+    }
+    KeepPlaying::ReportPurchase(isAdRevive ? "rewarded_ad" : isFree ? "bundle" : "coin");
+}
+
+void OutOfSpacePopUp::ReviveBoard() {
+    SlotManager& row = *SlotManager::Instance();
+    if (row.GetIsIceFailure()) {
+        row.MultipleFailureControl();
+        if (!row.GetIsMultipleFailure()) row.IceReviveTime();
+    }
+    row.ReviveTime();
+    KeepPlaying::ForgetFailure();
+}
+
+}  // namespace vintral

@@ -1,0 +1,39 @@
+#include "game/menus/fail/Stakes.h"
+
+#include "game/foundation/analytics/AnalyticsManager.h"
+#include "game/foundation/save/PlayerData.h"
+#include "game/levels/order/LevelManager.h"
+
+namespace vintral {
+
+int GetActiveEventRewardCount() {
+    // TODO(events): the Magic_Needle amount of ConsecutiveWinManager::GetCurrentRewards(), while it IsActive.
+    return 0;
+}
+
+Stakes Stakes::Current() {
+    // TODO(boosters): rainbowYarn is RainbowYarnManager's IsRainbowYarnRewardActive.
+    return {.magicNeedles = GetActiveEventRewardCount(), .rainbowYarn = false};
+}
+
+void CallLevelFailed() {
+    // TODO(events): ConsecutiveWinManager::OnLevelFailed().
+    // TODO(races): SkyRaceManager::LevelFail(true).
+    // TODO(boosters): RainbowYarnManager::OnLevelFailed().
+    // TODO(events): ButtonQuestManager::OnLevelFailed().
+    // TODO(league): LeagueManager::OnLevelFailed().
+    // TODO(profile): PlayerInGameStatsManager::OnLevelFailed().
+    // TODO(races): KnittingRaceManager::OnLevelFailed(), then VidEdudManager::OnLevelFailed().
+}
+
+void ReportGiveUp() {
+    const int level = PlayerData::Level.Get() + 1;
+    AnalyticsManager::Event("giveup_clicked", level, Params::New().Set("heart", PlayerData::CurrentLifeCount.Get()));
+    AnalyticsManager::TryResult(level, LevelManager::Instance()->GetCurrentJsonId(), "false");
+}
+
+std::string LeaveCaption(bool isRetry) {
+    return isRetry ? "Retry" : "Go Home";
+}
+
+}  // namespace vintral

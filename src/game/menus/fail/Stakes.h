@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/Game.h"
+
+// What every way of giving up a level has in common.
+
+namespace vintral {
+
+/// The magic needles that the win streak has earned.
+int GetActiveEventRewardCount();
+
+/// What giving up would cost, apart from a life.
+struct Stakes {
+    int magicNeedles = 0;
+    bool rainbowYarn = false;
+
+    static Stakes Current();
+    bool Any() const { return magicNeedles > 0 || rainbowYarn; }
+};
+
+/// Tells every live feature that the level is lost.
+void CallLevelFailed();
+/// "giveup_clicked" and the failed try.
+void ReportGiveUp();
+/// The caption of the button that leaves a level.
+std::string LeaveCaption(bool isRetry);
+
+}  // namespace vintral

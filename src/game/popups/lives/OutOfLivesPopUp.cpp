@@ -1,0 +1,124 @@
+#include "game/popups/lives/OutOfLivesPopUp.h"
+
+#include "game/economy/currencies/Inventory.h"
+#include "game/economy/shop/ShopManager.h"
+#include "game/foundation/analytics/AnalyticsManager.h"
+#include "game/foundation/config/RemoteManager.h"
+#include "game/foundation/save/PlayerData.h"
+#include "game/foundation/sound/HapticManager.h"
+#include "game/kit/Ui.h"
+#include "game/levels/lives/LifeTimerController.h"
+#include "game/levels/outcome/FailureManager.h"
+#include "game/popups/framework/PopUpManager.h"
+
+namespace vintral {
+namespace {
+
+void Report(std::string_view event) {
+    AnalyticsManager::Event(event, PlayerData::Level.Get() + 1);
+}
+
+}  // namespace
+
+void OutOfLivesPopUp::Open() {
+    if (const auto remote = RemoteManager::Instance()) _priceValue = remote->refillPrice;
+    // TODO(offers): SetupOffersView: with showBunleOnOutOfLivesPopUp, the bundle's card, tagged "Free life refill!".
+    // TODO(pass): likewise the pass's card, while its premium tier is on sale.
+    priceTxt->SetText(fmt::format("Refill <sprite name=\"coin\">{}", _priceValue));
+    ShowLives(PlayerData::CurrentLifeCount.Get());
+    LifeTimerController::Instance()->OnLifeChanged.Subscribe(this, &OutOfLivesPopUp::ShowLives);
+    OpenedIn = OpenedInLocation::MainMenu;
+    _userResponse = ResponseState::None;
+    CallAfter(0.2f, &OutOfLivesPopUp::OpenOffers);
+    PopUpBase::Open();
+}
+
+void OutOfLivesPopUp::ShowLives(int count) {
+    count = std::max(count, 0);
+    heartTxt->SetNumber(count);
+    toBeAddedLivesTxt->SetText(fmt::format("+{}", std::max(LifeTimerController::MaxLifeCount() - count, 0)));
+}
+
+void OutOfLivesPopUp::OpenOffers() {
+    HapticManager::Instance()->PlayLight();
+    // TODO(offers): with both cards shown, slide from one to the other every 4.25 s until the player swipes.
+}
+
+void OutOfLivesPopUp::OpenForRetry(bool fromFailPopUp) {
+    Open();
+    OpenedIn = fromFailPopUp ? OpenedInLocation::OnFail : OpenedInLocation::OnRetry;
+    _userResponse = ResponseState::WaitingResponse;
+    StartRoutine(WaitForResponse());
+}
+
+Routine OutOfLivesPopUp::WaitForResponse() {
+    while (_userResponse == ResponseState::WaitingResponse || _userResponse == ResponseState::InShop) {
+        co_await NextStep();
+    }
+    if (_userResponse == ResponseState::None) co_return;
+    if (OpenedIn == OpenedInLocation::OnFail) {
+        FailureManager::Instance()->Open();
+    } else {
+        // The question is asked again, so the life that it took comes back.
+        LifeTimerController::Instance()->AddLifeUnsafe();
+        PopUpManager::Instance()->OpenAreYouSurePopUp(true);
+    }
+}
+
+void OutOfLivesPopUp::Close() {
+    PopUpManager::Instance()->anotherTimerState = false;
+    LifeTimerController::Instance()->OnLifeChanged.Unsubscribe(this);
+    PopUpBase::Close();
+}
+
+void OutOfLivesPopUp::Answer(ResponseState response) {
+    _userResponse = response;
+    Close();
+}
+
+void OutOfLivesPopUp::RefillBtnPressed() {
+    Report("heartrefill_clicked");
+    // The last missing life can come back while the popup is open, and then there is nothing to sell.
+    if (LifeTimerController::IsFull()) return Answer(ResponseState::Refill);
+    if (Inventory::Coin.Value() < _priceValue) {
+        Report("heartrefill_cantafford");
+        CancelCalls(&OutOfLivesPopUp::GoShop);
+        CallAfter(0.15f, &OutOfLivesPopUp::GoShop);
+        if (_userResponse == ResponseState::None) Close();
+        return;
+    }
+    LifeTimerController::Instance()->SetRefill();
+    Inventory::Coin.Spend(_priceValue, "out_of_live_popup", true);
+    Report("heartrefill_purchased");
+    Answer(ResponseState::Refill);
+}
+
+void OutOfLivesPopUp::GoShop() {
+    _userResponse = ResponseState::InShop;
+    if (OpenedIn != OpenedInLocation::OnFail) ShopManager::Instance()->SetOnAutoCloseAction([this] { OnShopClosed(); });
+    // TODO(popups): once the menus are there.
+}
+
+void OutOfLivesPopUp::OnShopClosed() {
+    const bool isUnlimited = PlayerData::ActiveUnlimited.Get() != 0;
+    if (OpenedIn == OpenedInLocation::OnRetry && isUnlimited) ExitPressed();
+    if (OpenedIn == OpenedInLocation::MainMenu && !isUnlimited) {
+        PopUpManager::Instance()->OpenOutOfLivesPopUp(headerTxt->GetText(), false, false);
+    }
+}
+
+void OutOfLivesPopUp::RwBtnPressed() {
+    rwBtn->interactable = false;
+    // TODO(ads): AdsManager::ShowRewardedAd(Other, LiveEvent, "rw_life_refilled"), whose result goes to the line below.
+    OnAdFinished(false);
+}
+
+void OutOfLivesPopUp::OnAdFinished(bool isRewarded) {
+    rwBtn->interactable = true;
+    if (!isRewarded) return;
+    Report("rw_life_refilled");
+    LifeTimerController::Instance()->AddLife();
+    Answer(ResponseState::Refill);
+}
+
+}  // namespace vintral
