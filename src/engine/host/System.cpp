@@ -7,9 +7,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/host/App.h"
+#include "engine/core/Static.h"
 
 namespace engine::System {
 namespace {
+
+Static<std::string> headlessClipboard;
 
 utsname Kernel() {
     utsname kernel{};
@@ -47,6 +50,17 @@ bool IsNetworkReachable() {
 
 void OpenUrl(const std::string& url) {
     if (!App::IsHeadless() && SDL_OpenURL(url.c_str()) != 0) Log::Warning("No browser could be opened.");
+}
+
+std::string Clipboard() {
+    if (App::IsHeadless()) return *headlessClipboard;
+    const std::unique_ptr<char, void (*)(void*)> text(SDL_GetClipboardText(), SDL_free);
+    return text ? text.get() : "";
+}
+
+void SetClipboard(const std::string& text) {
+    headlessClipboard = text;
+    if (!App::IsHeadless()) SDL_SetClipboardText(text.c_str());
 }
 
 }  // namespace engine::System

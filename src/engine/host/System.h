@@ -16,4 +16,8 @@ bool IsNetworkReachable();
 /// In the player's browser. Does nothing headless.
 void OpenUrl(const std::string& url);
 
+/// Headless, the clipboard is the app's own.
+std::string Clipboard();
+void SetClipboard(const std::string& text);
+
 }  // namespace engine::System

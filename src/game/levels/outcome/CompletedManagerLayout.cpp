@@ -79,7 +79,7 @@ void CompletedManager::BuildPrize(Node& parent) {
     const kit::Widget box = kit::Box(parent, {ColumnWidth, PrizeHeight}, "prize").Into(prize);
 
     const kit::Widget award = kit::Box(box, Vec2(760), "trophy").At(ui::Center, TrophyPlace).Scaled(0).Into(trophy);
-    kit::Rays(award, 1300);
+    kit::Rays(award, 1180);
     kit::Halo(award, 1000);
     kit::Icon(award, "knitted_trophy", 740).Turned(3);
     ui::ParticleStyle twinkle = ui::ParticleStyle::Twinkle(Sprite::Named("sparkle"));

@@ -41,25 +41,30 @@ public:
 
     std::string Damage(const std::string& text) {
         Json level = Json::Parse(text);
-        for (int count = _random.Range(1, 12); count > 0; --count) level = Changed(level, 0);
+        for (int count = _random.Range(1, 3 + Count(text) / 300); count > 0; --count) level = Changed(level, 0);
         std::string damaged = level.Dump();
         if (_random.Range(0, 10) == 0) DamageBytes(damaged);
         return damaged;
     }
 
 private:
-    Json OddValue() {
-        static constexpr std::array Values{"-1",         "0",           "1",   "39",   "255",   "100000",
-                                           "2147483647", "-2147483648", "0.5", "1e30", "-1e30", "null",
-                                           "true",       "\"\"",        "[]",  "{}"};
-        return _random.Range(0, 2) == 0 ? Json(_random.Range(-2, 60)) : Json::Parse(_random.Pick(Values));
+    /// Seldom of another type, which costs the whole record.
+    Json OddValue(const Json& old) {
+        static constexpr std::array Extremes{"-1", "0", "39", "255", "100000", "2147483647", "-2147483648"};
+        static constexpr std::array OtherTypes{"0.5", "1e30", "-1e30", "null", "true", "\"\"", "[]", "{}"};
+        const int choice = _random.Range(0, 20);
+        if (choice == 0) return Json::Parse(_random.Pick(OtherTypes));
+        if (old.IsArray() || old.IsObject()) return old.IsArray() ? Json::Array() : Json::Object();
+        if (old.AsText() == "true" || old.AsText() == "false") return Json(old.AsText() == "false");
+        if (choice < 6) return Json::Parse(_random.Pick(Extremes));
+        return Json(_random.Range(0, choice < 13 ? 8 : 60));
     }
 
     /// Walks down to one place and changes that.
     Json Changed(const Json& value, int depth) {
         const bool stopsHere = depth > 2 && _random.Range(0, 12) == 0;
         if (!stopsHere && !value.Items().empty()) return ChangedList(value.Items(), depth);
-        if (stopsHere || value.Members().empty()) return OddValue();
+        if (stopsHere || value.Members().empty()) return OddValue(value);
 
         const Json::Member& member = depth == 0 || value.Find("$values")
                                          ? value.Members().back()
