@@ -8,7 +8,7 @@ namespace vintral {
 Ref<LifeBar> LifeBar::Build(Node& parent, float x) {
     constexpr Vec2 Size{290, 96};
     constexpr float HeartSize = 132;
-    constexpr ui::Insets TextInsets{88, 0, 48, 0};
+    constexpr ui::Insets TextInsets{88, 0, 56, 0};
 
     const kit::Widget bar = kit::Box(parent, {Size.x, HeartSize}).At(ui::Top, {x, HiddenY}).AsButton("lifeBar");
     return AssembleOn<LifeBar>(bar, [&](LifeBar& self, Node&) {

@@ -27,8 +27,7 @@ void MapAll(const Mapping& mapping, std::vector<ColorId>& colors) {
 }
 
 void Recolor(KnotHandler& fabric, const Mapping& mapping) {
-    for (const Ref<Knot>& knot : fabric.GetKnots())
-        knot->ChangeIdAndMaterial(Mapped(mapping, knot->GetKnotId()), false);
+    for (const Ref<Knot>& knot : fabric.GetKnots()) knot->ChangeIdAndMaterial(Mapped(mapping, knot->GetKnotId()), false);
     for (fabric::GarageModeControl& garage : fabric.GetData()->garageModeControls) {
         for (fabric::KnotControl& rows : garage.knotControls) rows.bobbinColor = Mapped(mapping, rows.bobbinColor);
     }
@@ -48,10 +47,10 @@ void Recolor(GridCell& cell, const Mapping& mapping) {
 }
 
 /// Brushes and switchers wear the colours of bobbins.
-void RefreshMarkers([[maybe_unused]] const GridCell& cell) {
-    // TODO(mechanics): const auto brush = cell.node.GetInChildren<PaintbrushParent>(Inactive::Include);
-    // TODO(mechanics): if (brush && cell.paintedBobbinMode.isActive) brush->ChangeMaterial(cell.bobbinParent);
-    // TODO(mechanics): SetColor() on the BobbinColorSwitcher below the cell, inactive too.
+void RefreshMarkers(const GridCell& cell) {
+    const auto brush = cell.node.GetInChildren<PaintbrushParent>(Inactive::Include);
+    if (brush && cell.paintedBobbinMode.isActive) brush->ChangeMaterial(cell.bobbinParent);
+    if (const auto switcher = cell.node.GetInChildren<BobbinColorSwitcher>(Inactive::Include)) switcher->SetColor();
 }
 
 }  // namespace

@@ -104,6 +104,8 @@ TEST_F(LevelFuzzTest, DamagedFilesBuildAndTakeTapsOrAreRefused) {
     int built = 0;
     for (int round = first; round < first + rounds; ++round) {
         SCOPED_TRACE(fmt::format("round {}", round));
+        // A crash prints no trace.
+        if (rounds != DefaultRounds) fmt::print(stderr, "round {}\n", round);
         alarm(HangSeconds);
         ResetBoard();
         const LevelFile source =
