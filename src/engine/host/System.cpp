@@ -6,8 +6,8 @@
 #include <sys/utsname.h>
 
 #include "engine/core/Log.h"
-#include "engine/host/App.h"
 #include "engine/core/Static.h"
+#include "engine/host/App.h"
 
 namespace engine::System {
 namespace {

@@ -24,6 +24,8 @@ constexpr float Hem = 0.5f;
 constexpr float Tuck = 0.28f;
 /// A stitch whose origin is this far beyond the rod has no part in front of it.
 constexpr float StitchReach = 0.16f;
+/// Far wider than any screen. A damaged level could ask for a seam that takes for ever to stitch.
+constexpr float MaxWidth = 100;
 
 MeshRef RodMesh() {
     constexpr float Length = GlassControl::RodLength;
@@ -81,7 +83,7 @@ void GlassControl::Set(Ref<Knot> leftKnot, Ref<Knot> rightKnot) {
     const float z = frontZ + LocalRemoteManager::Instance()->glassIncreaseZValue;
     const float left = leftKnot->node.Position().x - LeftMargin;
     const float right = rightKnot->node.Position().x + RightMargin;
-    const float width = std::abs(right - left);
+    const float width = std::min(std::abs(right - left), MaxWidth);
     Frame((left + right) / 2, width, frontZ, z + RodOffset.z);
 
     const Ref<LevelDesign> design = LevelDesign::Instance();

@@ -27,7 +27,8 @@ void MapAll(const Mapping& mapping, std::vector<ColorId>& colors) {
 }
 
 void Recolor(KnotHandler& fabric, const Mapping& mapping) {
-    for (const Ref<Knot>& knot : fabric.GetKnots()) knot->ChangeIdAndMaterial(Mapped(mapping, knot->GetKnotId()), false);
+    for (const Ref<Knot>& knot : fabric.GetKnots())
+        knot->ChangeIdAndMaterial(Mapped(mapping, knot->GetKnotId()), false);
     for (fabric::GarageModeControl& garage : fabric.GetData()->garageModeControls) {
         for (fabric::KnotControl& rows : garage.knotControls) rows.bobbinColor = Mapped(mapping, rows.bobbinColor);
     }

@@ -13,7 +13,6 @@
 #include "game/board/grid/TouchManager.h"
 #include "game/levels/format/LevelController.h"
 #include "game/levels/format/LevelJsonData.h"
-#include "game/levels/format/LevelKinds.h"
 #include "support/BoardTest.h"
 
 namespace vintral {
@@ -152,13 +151,7 @@ TEST_F(LevelFuzzTest, TheRecordsOfEveryKindSurviveWritingAndReading) {
     };
     const LevelFile once = rewritten(EveryKind());
     EXPECT_EQ(rewritten(once).text, once.text);
-
-    Json known = Json::Array();
-    const Json source = Json::Parse(EveryKind().text);
-    for (const Json& object : source["allObjects"].Items()) {
-        if (LevelKind::Find(*object["oId"].AsInt())) known.Add(object);
-    }
-    ExpectKept(known, Json::Parse(once.text)["allObjects"], "allObjects");
+    ExpectKept(Json::Parse(EveryKind().text)["allObjects"], Json::Parse(once.text)["allObjects"], "allObjects");
 }
 
 }  // namespace
