@@ -25,6 +25,7 @@ protected:
 
     /// For a layout: sets the references below.
     void BuildFrame();
+    void FitGrid(int cellCount);
 
     /// Takes the screen over, with nothing showing yet. The open sequence follows in a moment.
     void Begin(const RewardRequest& request, std::vector<RewardModel> rewards, Action onComplete);

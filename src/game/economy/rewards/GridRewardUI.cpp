@@ -31,16 +31,6 @@ std::vector<RewardModel> MergeByType(const std::vector<RewardModel>& rewards) {
     return merged;
 }
 
-/// Three rows of three fit between the title and the prompt; more goods make a larger square, drawn smaller.
-void FitGrid(Node& grid, int cellCount) {
-    constexpr int FullSizeColumns = 3;
-    const int side = static_cast<int>(std::ceil(std::sqrt(cellCount)));
-    const int columns = cellCount == 4 ? 2 : std::max(side, FullSizeColumns);
-    grid.Get<ui::GridLayout>()->columns = columns;
-    grid.SetLocalScale(std::min(1.0f, 1.0f * FullSizeColumns / columns));
-    ui::RebuildLayout(grid);
-}
-
 }  // namespace
 
 void GridRewardUI::Open(const GridRewardRequest& request, Action onComplete) {
@@ -73,7 +63,7 @@ void GridRewardUI::BuildRewards() {
         const auto cell = RewardAnimationComponent::Build(*rewardsGridContent, {overlayRoot}, reward);
         if (cell) _items.push_back(cell);
     }
-    FitGrid(*rewardsGridContent, Count(_items));
+    FitGrid(Count(_items));
 }
 
 void GridRewardUI::PlayOpenSequence(Sequence sequence) {

@@ -26,6 +26,13 @@ bool RewardItemView::Build(const RewardModel& reward, bool glowEnabled) {
     return true;
 }
 
+Ref<Node> RewardItemView::CreateOverlayCopy(Ref<Node> overlayRoot) const {
+    const Ref<Node> copy = CreateOverlayCopy(_iconInstance, overlayRoot);
+    // A screen scales its grid to suit the number of goods.
+    if (copy) copy->SetLocalScale(node.Parent()->LocalScale());
+    return copy;
+}
+
 Ref<Node> RewardItemView::CreateOverlayCopy(Ref<Node> icon, Ref<Node> overlayRoot) {
     if (!icon || !overlayRoot || !ui::RectTransform::On(*icon)) return {};
     Node& copy = icon->Copy(*overlayRoot);

@@ -20,7 +20,7 @@ public:
     /// False when the good has no icon.
     bool Build(const RewardModel& reward, bool glowEnabled);
     /// A twin of the icon in the same place on the screen, to do the flying.
-    Ref<Node> CreateOverlayCopy(Ref<Node> overlayRoot) const { return CreateOverlayCopy(_iconInstance, overlayRoot); }
+    Ref<Node> CreateOverlayCopy(Ref<Node> overlayRoot) const;
     static Ref<Node> CreateOverlayCopy(Ref<Node> icon, Ref<Node> overlayRoot);
     void ShowEffect(bool show);
     /// Makes way for the overlay copy.

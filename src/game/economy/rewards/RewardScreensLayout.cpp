@@ -12,12 +12,22 @@ void IRewardUI::BuildFrame() {
     blackScreen = backdrop->Add<ui::Image>(kit::Dimming.WithAlpha(0));
     backdrop.Blocking();
     kit::Ribbon(node, "", kit::Accent, {1000, 200}).At(0, 760).Scaled(0).Into(titleRoot, titleText);
-    rewardsGridContent = kit::Grid(node, 3, Vec2(RewardItemView::CellSize), {20, 40}).At(0, 20);
+    rewardsGridContent = kit::Grid(node, 3, Vec2(RewardItemView::CellSize), {20, 40}).At(0, -40);
     kit::Title(node, "", kit::ButtonSize).At(0, -780).Scaled(0).Into(tapRoot, tapText);
     fullScreenButton = kit::TapArea(node, "fullScreenButton").OnClick(*this, &IRewardUI::OnTap);
     overlayRoot = kit::Group(node, "overlayRoot");
     // It is active for its first step, to register.
     node.Add<ui::CanvasGroup>().blocksInput = false;
+}
+
+void IRewardUI::FitGrid(int cellCount) {
+    // Three rows of three fit between the title and the prompt. Fewer goods are drawn larger, and more smaller.
+    constexpr float FullSizeColumns = 3;
+    constexpr float LargestScale = 1.8f;
+    const int columns = std::max(static_cast<int>(std::ceil(std::sqrt(cellCount))), cellCount == 3 ? 3 : 1);
+    rewardsGridContent->Get<ui::GridLayout>()->columns = columns;
+    rewardsGridContent->SetLocalScale(std::min(LargestScale, FullSizeColumns / columns));
+    ui::RebuildLayout(rewardsGridContent);
 }
 
 Ref<GridRewardUI> GridRewardUI::Build(Node& parent) {

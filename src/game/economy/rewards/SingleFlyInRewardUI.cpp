@@ -37,7 +37,7 @@ void SingleFlyInRewardUI::Open(const SingleFlyInRewardRequest& request, Action o
 void SingleFlyInRewardUI::BuildReward() {
     _item = RewardItemView::Create(*rewardsGridContent);
     if (!_item->Build(_reward, true)) _item->node.DestroyNow();
-    ui::RebuildLayout(rewardsGridContent);
+    FitGrid(1);
 }
 
 void SingleFlyInRewardUI::HandleOverlayCopy(const SingleFlyInRewardRequest& request) {
@@ -45,13 +45,14 @@ void SingleFlyInRewardUI::HandleOverlayCopy(const SingleFlyInRewardRequest& requ
         _item ? _item->CreateOverlayCopy(request.OverlayParent ? request.OverlayParent : overlayRoot) : nullptr;
     if (!_overlayCopy) return;
     _toPosition = _overlayCopy->Position();
-    _overlayCopy->SetPosition(request.FromPosition).SetLocalScale(request.FromSizeMultiplier);
+    _toScale = _overlayCopy->LocalScale();
+    _overlayCopy->SetPosition(request.FromPosition).SetLocalScale(_toScale * request.FromSizeMultiplier);
 }
 
 void SingleFlyInRewardUI::PlayOpenSequence(Sequence sequence) {
     sequence.Insert(0, FadeBackdrop(BackdropAlpha, BlackFadeInDuration));
     if (_overlayCopy) {
-        tween::Scale(_overlayCopy, 1, JumpDuration).Eased(Ease::OutSine);
+        tween::Scale(_overlayCopy, _toScale, JumpDuration).Eased(Ease::OutSine);
         tween::Jump(_overlayCopy, _toPosition, JumpPower, 1, JumpDuration)
             .Eased(Ease::OutCubic)
             .OnComplete([copy = _overlayCopy] { copy->Destroy(); });

@@ -29,6 +29,7 @@ private:
     RewardModel _reward;
     Ref<Node> _overlayCopy;
     Vec3 _toPosition;
+    Vec3 _toScale;
 };
 
 }  // namespace vintral

@@ -1,0 +1,153 @@
+#include "EconomyTest.h"
+#include "engine/core/Fault.h"
+#include "engine/core/Paths.h"
+#include "game/economy/currencies/Inventory.h"
+#include "game/economy/purchasing/PurchasingManager.h"
+#include "game/economy/shop/ShopTab.h"
+#include "game/economy/shop/cards/BattlePassBundleItem.h"
+#include "game/economy/shop/cards/ShopBundleItem.h"
+#include "game/economy/shop/cards/ShopPackItem.h"
+#include "game/popups/framework/PopUpManager.h"
+#include "services/appstore/LocalAppStore.h"
+#include "services/publisher/LtvManager.h"
+
+namespace vintral {
+namespace {
+
+using appstore::LocalAppStore;
+
+constexpr auto SmallPack = "qdx.tamsel.coins.1";
+constexpr auto LargerPack = "qdx.tamsel.coins.2";
+
+class PurchasingTest : public EconomyTest {
+protected:
+    PurchasingTest() {
+        Start(OlvendSDK::RemoteConfig::ReadFile(Paths::Asset("config/remote_config.json")));
+        Inventory::Coin.Set(0, false);
+    }
+
+    static PurchasingManager& Manager() { return *PurchasingManager::Instance(); }
+    static LocalAppStore& AppStore() { return *Scenes::Find<LocalAppStore>(); }
+
+    void Buy(const std::string& productId, Owner owner = AppOwner()) {
+        Manager().BuyProduct(productId, "test", owner, [this](bool isSuccess) {
+            answers.push_back(isSuccess);
+            coinsAtAnswer = Inventory::Coin.Value();
+        });
+        Wait(0.5);
+    }
+
+    void Confirm() {
+        AppStore().Reply(LocalAppStore::Answer::Confirm);
+        Wait(1);
+    }
+
+    std::vector<bool> answers;
+    int coinsAtAnswer = -1;
+};
+
+TEST_F(PurchasingTest, TheShippedCatalogueTheStoreAndTheCardsAgree) {
+    const Ref<ShopTab> tab = Scenes::Find<ShopTab>();
+    const std::vector<const ShopProduct*> products = Manager().defaultShop.value().ShopProducts();
+    EXPECT_EQ(products.size(), 1 + tab->packItems.size() + tab->bundleItems.size());
+    for (const auto& card : tab->packItems) EXPECT_TRUE(card->GetIsActive()) << card->PackUniqueId;
+    for (const auto& card : tab->bundleItems) EXPECT_TRUE(card->GetIsActive()) << card->BundleUniqueId;
+    for (const ShopProduct* product : products) {
+        const appstore::Product* listed = AppStore().Find(product->productId);
+        ASSERT_TRUE(listed) << product->productId;
+        EXPECT_EQ(static_cast<int>(listed->type), product->productType) << product->productId;
+    }
+}
+
+TEST_F(PurchasingTest, AnotherProductsSuccessLeavesTheWaitingPurchaseAlone) {
+    Buy(LargerPack);
+    AppStore().Deliver(SmallPack);
+    EXPECT_TRUE(answers.empty());
+    EXPECT_EQ(Count(Manager().RescueGoodsToShow), 1);
+
+    Confirm();
+    EXPECT_EQ(answers, std::vector{true});
+    EXPECT_EQ(coinsAtAnswer, 1000);
+    EXPECT_EQ(Inventory::Coin.Value(), 6000);
+    EXPECT_EQ(Count(Manager().RescueGoodsToShow), 1);
+
+    AppStore().Deliver(LargerPack);
+    EXPECT_EQ(answers, std::vector{true});
+    EXPECT_EQ(Count(Manager().RescueGoodsToShow), 2);
+}
+
+TEST_F(PurchasingTest, ASecondPurchaseFailsWithoutDisturbingTheFirst) {
+    Buy(SmallPack);
+    Buy(LargerPack);
+    Confirm();
+    EXPECT_EQ(answers, (std::vector{false, true}));
+    EXPECT_EQ(Inventory::Coin.Value(), 1000);
+}
+
+TEST_F(PurchasingTest, PaidGoodsArriveWhateverBecomesOfTheScreen) {
+    Node& screen = Node::Create("screen");
+    Buy(SmallPack, screen);
+    screen.Destroy();
+    Confirm();
+    EXPECT_TRUE(answers.empty());
+    EXPECT_EQ(Count(Manager().RescueGoodsToShow), 1);
+
+    Manager().BuyProduct(SmallPack, "test", AppOwner(), [](bool) { throw std::runtime_error("a broken screen"); });
+    Wait(0.5);
+    Confirm();
+    EXPECT_EQ(Count(TakeFaults()), 1);
+    EXPECT_EQ(Inventory::Coin.Value(), 2000);
+}
+
+TEST_F(PurchasingTest, ABundleIsGrantedInASceneWithoutALevel) {
+    AppStore().Deliver("qdx.tamsel.bundle.small");
+    EXPECT_EQ(Inventory::Coin.Value(), 5000);
+    EXPECT_TRUE(WasLogged("Transaction: Shuffle, 1, 2,"));
+}
+
+TEST_F(PurchasingTest, TheWaitingCircleCountsOnce) {
+    const Ref<PopUpManager> popups = PopUpManager::Instance();
+    popups->IncreaseActiveOpenPopUpCount();
+    for (const bool isOpen : {true, true, false, false}) popups->OpeOrCloseWaitingCircle(isOpen);
+    EXPECT_EQ(popups->GetActiveOpenPopUpCount(), 1);
+}
+
+TEST_F(EconomyTest, ACatalogueThatIsRefusedLeavesTheShopReadyAndEmpty) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "Remote shop json is empty"},
+        {"{broken", "Bundles are null or do not have enough elements"},
+        {R"({"Bundles":[{},{"goods":[]}]})", "Second bundle is empty or goods are missing"},
+    };
+    for (const auto& [json, reason] : cases) {
+        Start({{"shop_config", json}});
+        EXPECT_TRUE(WasLogged(reason)) << json;
+        EXPECT_FALSE(PurchasingManager::Instance()->defaultShop) << json;
+        EXPECT_TRUE(Scenes::Find<ShopTab>()->initialized) << json;
+    }
+}
+
+TEST_F(EconomyTest, LifetimeValueSurvivesARestart) {
+    using OlvendSDK::LtvManager;
+    EXPECT_FALSE(LtvManager::GetInstance().IsBuyer);
+    EXPECT_EQ(LtvManager::GetInstance().ConversionValue, -1);
+    OlvendSDK::BrevandOlvendManager().LogIapLtv(0.99f);
+    OlvendSDK::BrevandOlvendManager().LogLtv(0.02f);
+    LtvManager::GetInstance().UpdateConversionValue(12);
+    Step();
+    Restart();
+    EXPECT_TRUE(LtvManager::GetInstance().IsBuyer);
+    EXPECT_FLOAT_EQ(LtvManager::GetInstance().IapLifetimeRevenue, 0.99f);
+    EXPECT_FLOAT_EQ(LtvManager::GetInstance().LifeTimeRevenue, 0.02f);
+    EXPECT_EQ(LtvManager::GetInstance().ConversionValue, 12);
+}
+
+TEST(SeasonPassCard, WritesTheTimeLeftInTwoUnits) {
+    const std::pair<int, std::string> cases[] = {
+        {0, "Expired"}, {45, "0m 45s"}, {59 * 60, "0h 59m"}, {51 * 3600, "2d 3h"}};
+    for (const auto& [seconds, text] : cases) {
+        EXPECT_EQ(BattlePassBundleItem::TimeLeftText(TimeSpan::FromSeconds(seconds)), text);
+    }
+}
+
+}  // namespace
+}  // namespace vintral
