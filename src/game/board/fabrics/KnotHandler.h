@@ -136,8 +136,8 @@ private:
     /// Empty, with a complaint, when the fabric has no whole block there.
     RowList BlockAt(int firstRow, std::string_view purpose) const;
     int PickShuffleStart(int groupSize, int frontId, int targetId) const;
-    Routine RecolorTargetGroup(KnotList group, int knotId);
-    Routine RecolorFrontGroup(KnotList group, int knotId);
+    Routine RecolorTargetGroup(KnotList group);
+    Routine RecolorFrontGroup(KnotList group);
 
     Ref<KnotHandlerData> data;
     Vec3 _ownShift{0};

@@ -10,8 +10,8 @@ constexpr float SecondsPerKnot = 0.01f;
 /// Under the table, where a garage row's pulse cannot show through its box.
 constexpr float SunkenY = -1;
 
-void Recolor(Knot& knot, int knotId) {
-    knot.ChangeIdAndMaterial(knotId, knot.GetKnotsParent()->GetIsGarageMode());
+void Recolor(Knot& knot) {
+    knot.ChangeIdAndMaterial(knot.GetKnotId(), knot.GetKnotsParent()->GetIsGarageMode());
     knot.ShuffleEffect();
 }
 
@@ -28,8 +28,11 @@ int KnotHandler::Shuffle(int targetId) {
     const int frontId = _frontKnotsGroup.front()->GetKnotId();
     const int foundId = _targetKnotsGroup.front()->GetKnotId();
     if (frontId != foundId) KnotManager::Instance()->SetForceShuffleDifferentColor(true);
-    StartRoutine(RecolorTargetGroup(_targetKnotsGroup, frontId));
-    StartRoutine(RecolorFrontGroup(_frontKnotsGroup, foundId));
+    // Only the look changes knot by knot: a rope or a second shuffle must never meet half of a swap.
+    for (const Ref<Knot>& knot : _targetKnotsGroup) knot->SetKnotId(frontId);
+    for (const Ref<Knot>& knot : _frontKnotsGroup) knot->SetKnotId(foundId);
+    StartRoutine(RecolorTargetGroup(_targetKnotsGroup));
+    StartRoutine(RecolorFrontGroup(_frontKnotsGroup));
     return 1;
 }
 
@@ -80,21 +83,21 @@ int KnotHandler::PickShuffleStart(int groupSize, int frontId, int targetId) cons
     return other > 0 ? other : drawn;
 }
 
-Routine KnotHandler::RecolorTargetGroup(KnotList group, int knotId) {
+Routine KnotHandler::RecolorTargetGroup(KnotList group) {
     for (const Ref<Knot>& knot : group) {
         if (knot->GetKnotsParent()->GetIsGarageMode()) {
             Node& row = knot->GetKnotsParent()->node;
             row.SetLocalPosition({row.LocalPosition().x, SunkenY, row.LocalPosition().z});
         }
-        Recolor(*knot, knotId);
+        Recolor(*knot);
         co_await Seconds(SecondsPerKnot);
     }
     if (!_activeGarageParents.empty()) _activeGarageParents.front()->ShuffleGpuBugControl();
 }
 
-Routine KnotHandler::RecolorFrontGroup(KnotList group, int knotId) {
+Routine KnotHandler::RecolorFrontGroup(KnotList group) {
     for (const Ref<Knot>& knot : group) {
-        Recolor(*knot, knotId);
+        Recolor(*knot);
         co_await Seconds(SecondsPerKnot);
     }
     SlotManager::Instance()->BobbinControlForShuffle();

@@ -25,9 +25,10 @@ bool IsAnySlotBeingCut() {
                                [](const Ref<Slot>& slot) { return slot->GetIsScissorsActive(); });
 }
 
-bool IsAnyFabricUnravelling() {
-    return std::ranges::any_of(KnotManager::Instance()->GetKnotHandlers(),
-                               [](const Ref<KnotHandler>& fabric) { return fabric->GetIsContinue(); });
+bool IsUnravelling(const Ref<KnotHandler>& fabric) {
+    // After a cut two ropes can work on one fabric, and the first to end clears its flag.
+    const auto isClaimed = [](const Ref<Knot>& knot) { return !knot->GetIsAvailable(); };
+    return fabric->GetIsContinue() || std::ranges::any_of(fabric->GetKnots(), isClaimed);
 }
 
 /// The colours to bring forward, one for each steered fabric.
@@ -84,7 +85,7 @@ void ShuffleBooster::OnTap() {
     if (_isTutorialShuffle) BoosterTutorial::ReleaseScreen();
     CancelOtherBooster();
     if (!UseControl()) return;
-    if (IsAnyFabricUnravelling()) return haptics.PlayWarning();
+    if (std::ranges::any_of(KnotManager::Instance()->GetKnotHandlers(), IsUnravelling)) return haptics.PlayWarning();
 
     haptics.PlayRigid();
     bar.ActivateBooster(*this);
