@@ -1,0 +1,136 @@
+#include "game/menus/MainMenu.h"
+
+#include "game/foundation/save/PlayerData.h"
+#include "game/foundation/startup/GameManager.h"
+#include "game/kit/Ui.h"
+#include "game/levels/format/LevelEditor.h"
+#include "game/menus/Slide.h"
+#include "game/menus/columns/MainMenuColumnLayoutController.h"
+#include "game/menus/columns/NoAdsButton.h"
+#include "game/menus/home/MainPlatform.h"
+#include "game/menus/home/PlayButton.h"
+#include "game/menus/hud/InGameLoading.h"
+#include "game/menus/hud/LevelNumberBar.h"
+#include "game/menus/hud/Retry.h"
+#include "game/menus/hud/Settings.h"
+#include "game/menus/tabs/BottomMenu.h"
+#include "game/menus/targets/TargetRegistryManager.h"
+#include "game/menus/widgets/CoinBar.h"
+
+namespace vintral {
+namespace {
+
+constexpr float BackgroundFadeSeconds = 0.25f;
+constexpr float LoadLevelDelay = 0.2f;
+constexpr float ReloadDelay = 0.5f;
+
+}  // namespace
+
+void MainMenu::Open() {
+    TargetRegistryManager::Instance()->SetEnvironment(TargetRegistryEnvironmentType::Home);
+    // TODO(levels): LifeTimerController::Instance()->ClampLife(), when there is one.
+    for (const auto& column : mainMenuColumnLayoutControllers) column->RebuildLayout(false);
+    ApplyDeferredFailures();
+    OpenWidgets();
+    OpenFeatures();
+    RunLandingSequence();
+}
+
+void MainMenu::OpenWidgets() {
+    coinBarMainMenu->Open();
+    playButton->Open();
+    mainPlatform->Open();
+    noAdsButton->Open();
+    // TODO(levels): lifeBar->Open().
+    // TODO(profile): profileButtonController->Open(), in place of the next line.
+    SlideY(_avatar, -140, 1);
+    // TODO(pass): battlePassButtons->Open().
+    LevelNumberBar::SetControlHardOrVeryHardUiAnimation(0);
+    // TODO(events): Open consecutiveWinMainMenuUIController, then consecutiveWinLockedUIController.
+}
+
+void MainMenu::Close() {
+    for (const auto& column : mainMenuColumnLayoutControllers) column->Close();
+    playButton->Close();
+    coinBarMainMenu->Close();
+    settings->Close();
+    mainPlatform->Close();
+    noAdsButton->Close();
+    // TODO(levels): lifeBar->Close().
+    // TODO(profile): profileButtonController->Close(), in place of the next line.
+    SlideY(_avatar, 160, 0.25f);
+    CloseFeatures();
+}
+
+void MainMenu::ShowLevel() {
+    levelNumberBar->Open();
+    settings->Open();
+    retry->Open();
+    inGameLoading->Close();
+    coinBarInGame->Open();
+    // TODO(boosters): BoosterManager's OnlyRainbowYarnBoosterOpen() on level id RainbowYarnTutorialJsonId, else
+    // OpenCurrentBoosters().
+    // TODO(races): skyRaceGamePlayView->Open().
+    // TODO(levels): unless IsLevelTestMode(), deactivate the node of lifeBar.
+}
+
+void MainMenu::NextLevel() {
+    levelNumberBar->Close();
+    settings->Close();
+    retry->Close();
+    noAdsButton->Close();
+    coinBarInGame->Close();
+    // TODO(pass): battlePassButtons->Close().
+    // TODO(boosters): BoosterManager::Instance()->CloseCurrentBoosters().
+    // TODO(races): add one to SkyRaceManager's count of levels played in this run; skyRaceGamePlayView->Close().
+    CallAfter(ReloadDelay, &MainMenu::NextLevelInvoke);
+}
+
+void MainMenu::NextLevelInvoke() {
+    Scenes::Load(GameManager::HomeSceneBuildIndex);
+}
+
+void MainMenu::LoadLevel() {
+    TargetRegistryManager::Instance()->SetEnvironment(TargetRegistryEnvironmentType::InGame);
+    // TODO(levels): LevelManager::Instance()->SetTamselLevel(), in place of the next lines.
+    const int id = std::min(PlayerData::Level.Get() + 1, LevelFile::ShippedCount());
+    Scenes::Find<LevelEditor>()->Generate(LevelFile::Shipped(id));
+}
+
+void MainMenu::OpenInGameLoading() {
+    inGameLoading->Open();
+}
+
+void MainMenu::InGameLoadingFakeOpen() {
+    inGameLoading->OnlyOpen();
+}
+
+void MainMenu::OpenInGameLoadingForSessionStarted() {
+    CallAfter(LoadLevelDelay, &MainMenu::LoadLevel);
+    inGameLoading->Open();
+    BottomMenu::Instance()->node.SetActive(false);
+    playButton->node.SetActive(false);
+}
+
+void MainMenu::OpenMainMenuBackground() {
+    _backgroundFade.Kill();
+    mainBackgroundImage->node.SetActive(true);
+    _backgroundFade = tween::Fade(mainBackgroundImage, 1, BackgroundFadeSeconds).Eased(Ease::Linear);
+}
+
+void MainMenu::CloseMainMenuBackground() {
+    _backgroundFade.Kill();
+    _backgroundFade = tween::Fade(mainBackgroundImage, 0, BackgroundFadeSeconds).Eased(Ease::Linear).OnComplete([this] {
+        DisableMainMenuBackground();
+    });
+}
+
+void MainMenu::DisableMainMenuBackground() {
+    mainBackgroundImage->node.SetActive(false);
+}
+
+void MainMenu::AddColumnButton(ColumnPlace place, Ref<MainMenuColumnButtonBase> button) {
+    mainMenuColumnLayoutControllers.at(IsInLeftColumn(place) ? 0 : 1)->Add(place, button);
+}
+
+}  // namespace vintral

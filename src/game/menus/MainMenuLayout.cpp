@@ -1,0 +1,54 @@
+#include "game/kit/Kit.h"
+#include "game/menus/MainMenu.h"
+#include "game/menus/columns/MainMenuColumnLayoutController.h"
+#include "game/menus/columns/NoAdsButton.h"
+#include "game/menus/home/HomeScenery.h"
+#include "game/menus/home/MainPlatform.h"
+#include "game/menus/home/PlayButton.h"
+#include "game/menus/hud/InGameLoading.h"
+#include "game/menus/hud/LevelNumberBar.h"
+#include "game/menus/hud/Retry.h"
+#include "game/menus/hud/Settings.h"
+#include "game/menus/widgets/CoinBar.h"
+
+namespace vintral {
+
+Ref<MainMenu> MainMenu::Build(Node& parent) {
+    return Assemble<MainMenu>(parent, "MainMenu", [](MainMenu& self, Node&) {
+        self.BuildHud(kit::LayerRoot(kit::Layer::Hud));
+        self.BuildHome(kit::LayerRoot(kit::Layer::Menu));
+
+        Node& blockers = kit::LayerRoot(kit::Layer::Blocker);
+        self.mainCanvasUIBlocker = kit::Group(blockers, "mainCanvasUIBlocker").Blocking().Hidden();
+        self.inGameLoading = InGameLoading::Build(blockers);
+    });
+}
+
+void MainMenu::BuildHud(Node& hud) {
+    levelNumberBar = LevelNumberBar::Build(hud);
+    coinBarInGame = CoinBar::Build(hud, TargetRegistryEnvironmentType::InGame, false);
+    coinBarInGame->PlaceAtTop(ui::TopLeft, 186, -110);
+
+    const kit::Widget corner = kit::Group(hud, "corner").Fill({0, 32, 28, 0});
+    retry = Retry::Build(corner);
+    settings = Settings::Build(corner);
+}
+
+void MainMenu::BuildHome(Node& home) {
+    mainBackgroundImage = kit::Widget(BuildHomeScenery(home));
+    mainPlatform = MainPlatform::Build(home);
+
+    mainMenuColumnLayoutControllers = {MainMenuColumnLayoutController::Build(home, ui::TopLeft),
+                                       MainMenuColumnLayoutController::Build(home, ui::TopRight)};
+    _columnButtons = kit::Group(home, "columnButtons");
+    noAdsButton = NoAdsButton::Build(ColumnButtonParent());
+    AddColumnButton(ColumnPlace::NoAds, noAdsButton);
+
+    _avatar = kit::Box(home, {160, 160}).At(ui::TopLeft, {116, 160});
+    // TODO(levels): lifeBar = LifeBar::Build(home), 330 wide and anchored to the top at x -170.
+    coinBarMainMenu = CoinBar::Build(home, TargetRegistryEnvironmentType::Home, true);
+    coinBarMainMenu->PlaceAtTop(ui::Top, 205, -140);
+    playButton = PlayButton::Build(home, mainPlatform->NextLevelDisplay());
+}
+
+}  // namespace vintral

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "game/Game.h"
+#include "game/menus/columns/ColumnPlace.h"
+
+namespace vintral {
+
+class MainMenuColumnButtonBase;
+
+/// One side column of the home screen. It gives each of its buttons a slot, in a fixed order from the top.
+class MainMenuColumnLayoutController final : public Component {
+public:
+    /// `corner` is ui::TopLeft or ui::TopRight.
+    static Ref<MainMenuColumnLayoutController> Build(Node& parent, Vec2 corner);
+
+    void Add(ColumnPlace place, Ref<MainMenuColumnButtonBase> button);
+    void RebuildLayout(bool applyLayoutImmediately);
+    void Close();
+
+private:
+    struct MainMenuColumnButtonEntry {
+        ColumnPlace place;
+        Ref<MainMenuColumnButtonBase> controller;
+        Ref<Node> openTarget;
+    };
+
+    bool IsButtonQuestShown() const;
+    Node& AddSlot();
+
+    Ref<Node> container;
+    Ref<Node> closeTarget;
+    float firstYIfButtonQuestInactive = -355;
+    float firstYIfButtonQuestActive = -500;
+    std::vector<MainMenuColumnButtonEntry> menuColumnButtonEntries;
+};
+
+}  // namespace vintral

@@ -1,0 +1,20 @@
+#include "game/menus/difficulty/Difficulty.h"
+
+#include "game/kit/Theme.h"
+
+namespace vintral {
+
+const DifficultyLook& DifficultyLook::Of(int code) {
+    static constexpr DifficultyLook Looks[] = {{"", kit::Neutral, ""},
+                                               {"Hard", kit::Hard, "flame"},
+                                               {"Very Hard", kit::VeryHard, "skull"},
+                                               {"Extreme", kit::ExtremeHard, "skull_flame"}};
+    return Looks[IsHardDifficulty(code) ? code : 0];
+}
+
+int CurrentDifficulty() {
+    // TODO(levels): LevelManager::Instance()->currentDifficultyId.
+    return 0;
+}
+
+}  // namespace vintral

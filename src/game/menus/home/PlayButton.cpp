@@ -1,0 +1,167 @@
+#include "game/menus/home/PlayButton.h"
+
+#include "engine/ui/Effects.h"
+#include "engine/ui/Particles.h"
+#include "game/economy/currencies/Inventory.h"
+#include "game/foundation/save/PlayerData.h"
+#include "game/foundation/sound/AudioManager.h"
+#include "game/foundation/sound/HapticManager.h"
+#include "game/kit/Ui.h"
+#include "game/menus/MainMenu.h"
+#include "game/menus/Slide.h"
+#include "game/menus/UserInterface.h"
+#include "game/menus/difficulty/DifficultyUiContent.h"
+#include "game/menus/home/MainMenuLevelNumber.h"
+#include "game/menus/home/WinStreakRoom.h"
+#include "game/menus/hud/InGameLoading.h"
+#include "game/menus/widgets/CoinBar.h"
+#include "game/popups/framework/PopUpManager.h"
+
+namespace vintral {
+namespace {
+
+constexpr float HiddenY = -300;
+constexpr float LoadDelay = 0.13f;
+/// The first coins take this long to reach the bar.
+constexpr float CoinFlightSeconds = 0.9f;
+
+MainMenu& Menu() {
+    return *UserInterface::Instance()->GetMainMenu();
+}
+
+}  // namespace
+
+void PlayButton::OnStart() {
+    button->onClick.Subscribe(this, &PlayButton::OnPlayButtonClicked);
+    // TODO(boosters): RefreshDoubleRewardBadge(remaining) on DoubleRewardManager's OnStarted and OnTick, and with zero
+    // on its OnEnded.
+}
+
+void PlayButton::Open() {
+    difficultyContent->InitializeDifficultyUI(true);
+    _earnedCoins = PlayerData::EarningCoinValue.Get();
+    Menu().GetMainMenuCoinBar()->DecreaseCoinsTextForCoinAnimate(_earnedCoins);
+    PlayerData::EarningCoinValue.Set(0);
+    RefreshDoubleRewardBadge();
+    RefreshLevelPackRewardPreview();
+
+    _slide.Kill();
+    _slide = SlideY(buttonTransform, PlaceForWinStreak(cwClosedYValue, normalYValue, hardYValue), 1).OnComplete([this] {
+        if (_earnedCoins > 0) MaybePlayCoinsOrDefer();
+    });
+    CallAfter(0.5f, &PlayButton::AnimateDifficultyContent);
+}
+
+void PlayButton::AnimateDifficultyContent() {
+    difficultyContent->MoveUp();
+}
+
+void PlayButton::Close() {
+    difficultyContent->Close();
+    _slide.Kill();
+    _slide = tween::AnchoredY(buttonTransform, HiddenY, 0.5f).Eased(Ease::InOutSine).OnComplete([this] {
+        node.SetActive(false);
+    });
+}
+
+void PlayButton::OnPlayButtonClicked() {
+    if (!_isActive) return;
+    AudioManager::Instance()->PlaySound(SoundName::ButtonTap);
+    TryStartLevel();
+}
+
+void PlayButton::TryStartLevel() {
+    if (PlayerData::CurrentLifeCount.Get() <= 0 && PlayerData::ActiveUnlimited.Get() == 0) {
+        PopUpManager::Instance()->OpenOutOfLivesPopUp("Out Of Lives", false, false);
+        return;
+    }
+    OnPlayInitiated.Raise();
+    Menu().GetInGameLoading()->OpenFast();
+    UserInterface::Instance()->CloseMainMenu();
+    HapticManager::Instance()->PlayRigid();
+    button->interactable = false;
+    CallAfter(LoadDelay, &PlayButton::LoadLevel);
+    CallAfter(LoadDelay, &PlayButton::StopCoinAnimation);
+}
+
+void PlayButton::LoadLevel() {
+    Menu().LoadLevel();
+}
+
+void PlayButton::ActivatePlayButton(bool isActive) {
+    button->interactable = _isActive = isActive;
+    if (node.IsActive()) StartLevelNumberPulse();
+}
+
+void PlayButton::ToggleShinyEffect(bool isEnabled) {
+    shinyEffect->SetEnabled(isEnabled);
+}
+
+void PlayButton::StartLevelNumberPulse() {
+    levelNumberIndicator->StartAnimateCoroutine();
+}
+
+void PlayButton::AnimateUnlocking(Action onComplete) {
+    tween::Kill(button);
+    button->node.SetLocalScale(1);
+    flashImage->SetAlpha(0);
+    const Tween flash = tween::Fade(flashImage, 0.8f, 0.1f).Delayed(0.15f).OnComplete([this] {
+        particleImage->Play();
+        tween::Fade(flashImage, 0, 0.2f);
+    });
+    tween::Sequence(button)
+        .Append(tween::Scale(button, 0.9f, 0.15f).Eased(Ease::Linear))
+        .Append(tween::Scale(button, 1.15f, 0.25f).Eased(Ease::OutCubic))
+        .Append(tween::Scale(button, 1, 0.25f).Eased(Ease::OutExpo))
+        .Join(flash)
+        .OnComplete([this, onComplete] {
+            HapticManager::Instance()->PlaySoft();
+            shinyEffect->Play();
+            if (onComplete) onComplete();
+        });
+}
+
+void PlayButton::RefreshDoubleRewardBadge() {
+    // TODO(boosters): DoubleRewardManager's Remaining, when there is one.
+    RefreshDoubleRewardBadge(TimeSpan());
+}
+
+void PlayButton::RefreshDoubleRewardBadge(TimeSpan remaining) {
+    doubleRewardRoot->SetActive(remaining > TimeSpan());
+    // TODO(boosters): while it shows, doubleRewardTimeText says DoubleRewardManager::FormatRemaining(remaining).
+}
+
+void PlayButton::RefreshLevelPackRewardPreview() {
+    levelPackRewardContainer->DestroyChildren();
+    // TODO(collection): when the collection IsUnlockedAndEnabled and GetCurrentLevelPackGain() gives a gain that needs
+    // no first try (or this is one), put its icon, 140 square and with a clickable bubble, in levelPackRewardContainer
+    // and show levelPackRewardRoot.
+    levelPackRewardRoot->SetActive(false);
+}
+
+void PlayButton::MaybePlayCoinsOrDefer() {
+    // TODO(races): while SkyRaceRunView is open, or a shown race is running or has an advance pending, hold the coins
+    // until the view closes, or until RunViewOpenTimeout (3 s of real time) passes without it opening.
+    StartCoinAnimationSafe();
+}
+
+void PlayButton::StartCoinAnimationSafe() {
+    if (!std::exchange(_coinAnimStarted, true)) StartCoinAnimation();
+}
+
+void PlayButton::StartCoinAnimation() {
+    HapticManager::Instance()->PlaySuccess();
+    // TODO(economy): activate coinSpawner (from this button to the menu's coin bar); StartSpawning(_earnedCoins).
+    Menu().GetMainMenuCoinBar()->DecreaseCoinsTextForCoinAnimate(_earnedCoins);
+    CallAfter(CoinFlightSeconds, &PlayButton::TriggerCoinTweenIncrease);
+}
+
+void PlayButton::TriggerCoinTweenIncrease() {
+    Inventory::Coin.Tween(_earnedCoins, 1, true);
+}
+
+void PlayButton::StopCoinAnimation() {
+    // TODO(economy): coinSpawner->StopSpawning(), and deactivate its node.
+}
+
+}  // namespace vintral

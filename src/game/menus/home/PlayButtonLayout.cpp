@@ -1,0 +1,45 @@
+#include "engine/ui/Effects.h"
+#include "engine/ui/Particles.h"
+#include "game/kit/Kit.h"
+#include "game/menus/difficulty/DifficultyUiContent.h"
+#include "game/menus/home/PlayButton.h"
+#include "game/menus/targets/TargetRegistryComponent.h"
+
+namespace vintral {
+namespace {
+
+constexpr Vec2 Size{640, 230};
+/// The button's heights are measured from this far under the screen.
+constexpr float Sunk = 220;
+
+}  // namespace
+
+Ref<PlayButton> PlayButton::Build(Node& parent, Ref<MainMenuLevelNumber> levelNumberIndicator) {
+    return Assemble<PlayButton>(parent, "PlayButton", [&](PlayButton& self, Node& root) {
+        const kit::Widget holder = kit::Box(kit::Widget(root).Fill({0, 0, 0, -Sunk}), Size).At(ui::Bottom, {0, -300});
+        const kit::Widget button = kit::Button(holder, "playButton", "Play", kit::Go, Size).Shining();
+        self.buttonTransform = holder;
+        self.levelNumberIndicator = levelNumberIndicator;
+        button.Into(self.button, self.shinyEffect);
+        self.button->silent = true;
+        self.flashImage = kit::Plate(button, Size, colors::White, 68).Alpha(0);
+        self.particleImage =
+            kit::Box(holder, Size)->Add<ui::Particles>(ui::ParticleStyle::Burst(Sprite::Named("sparkle"), 22));
+        self.particleImage->style.speed = {700, 1500};
+
+        self.difficultyContent = DifficultyUiContent::Build(holder, button, {320, 96});
+        self.difficultyContent->targetAnchorY = Size.y / 2 + 36;
+        self.difficultyContent->node.SetAsFirstSibling();
+
+        const kit::Widget timer = kit::Pill(holder, {}, "double_reward", {300, 76}).At(ui::Bottom, {16, -30}).Hidden();
+        timer.Into(self.doubleRewardRoot, self.doubleRewardTimeText);
+        const kit::Widget preview = kit::Box(holder, {140, 140}, "levelPackRewardRoot").At(ui::TopRight, {-24, -20});
+        kit::Halo(preview.Hidden(), 280, colors::White);
+        self.levelPackRewardRoot = preview;
+        self.levelPackRewardContainer = kit::Group(preview, "levelPackRewardContainer");
+
+        AddDefaultTarget(holder, TargetRegistryEnvironmentType::Home);
+    });
+}
+
+}  // namespace vintral

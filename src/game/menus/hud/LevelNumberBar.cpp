@@ -1,0 +1,112 @@
+#include "game/menus/hud/LevelNumberBar.h"
+
+#include "game/board/grid/TouchManager.h"
+#include "game/foundation/save/PlayerData.h"
+#include "game/foundation/save/Prefs.h"
+#include "game/kit/Kit.h"
+#include "game/menus/MainMenu.h"
+#include "game/menus/Slide.h"
+#include "game/menus/UserInterface.h"
+#include "game/menus/difficulty/DifficultyUiContent.h"
+#include "game/popups/framework/PopUpManager.h"
+
+namespace vintral {
+namespace {
+
+constexpr auto AnnouncedKey = "controlHardOrVeryHardUiAnimation";
+constexpr float ShownY = -172;
+constexpr float HiddenY = 110;
+constexpr float IntroDelay = 0.5f;
+
+bool IsRainbowYarnTutorial() {
+    return PlayerData::UserJsonId.Get() == MainMenu::RainbowYarnTutorialJsonId;
+}
+
+}  // namespace
+
+Ref<LevelNumberBar> LevelNumberBar::Build(Node& parent) {
+    const kit::Widget bar = kit::Box(parent, {420, 124}, "levelNumberBar").Pivot(ui::Bottom).At(ui::Top, {0, HiddenY});
+    return AssembleOn<LevelNumberBar>(bar.Hidden(), [&](LevelNumberBar& self, Node&) {
+        const kit::Widget ribbon = kit::Ribbon(bar, {}, kit::Accent, {420, 124}).At(0, 4);
+        self.levelNumberTxt = ribbon;
+        self.difficultyUiContent = DifficultyUiContent::Build(bar, ribbon, {230, 58});
+        self.difficultyUiContent->canvasGroup->alpha = 0;
+    });
+}
+
+int LevelNumberBar::ControlHardOrVeryHardUiAnimation() {
+    return Prefs::GetInt(AnnouncedKey);
+}
+
+void LevelNumberBar::SetControlHardOrVeryHardUiAnimation(int value) {
+    Prefs::SetInt(AnnouncedKey, value);
+}
+
+void LevelNumberBar::Open() {
+    PrepareMagicNeedles();
+    UserInterface::Instance()->SetMainMenuIsOpen(false);
+    // TODO(economy): ShopManager::Instance()->SetParentForInGame().
+
+    node.SetActive(!UserInterface::IsHudHiddenForFootage());
+    levelNumberTxt->SetText(fmt::format("Level {}", PlayerData::Level.Get() + 1));
+    SlideY(node, ShownY, 1);
+
+    shouldOpenDifficultyPopUp = ControlHardOrVeryHardUiAnimation() != 1;
+    if (shouldOpenDifficultyPopUp) {
+        CallAfter(IntroDelay, &LevelNumberBar::DifficultyContentControl);
+    } else {
+        DifficultyContentControl();
+        CallAfter(IntroDelay, &LevelNumberBar::MagicNeedleControl);
+    }
+    CallAfter(IntroDelay, &LevelNumberBar::RainbowYarnLevelStartTutorialControl);
+}
+
+void LevelNumberBar::Close() {
+    SlideY(node, HiddenY, 0.5f);
+    difficultyUiContent->CloseForInGame();
+}
+
+void LevelNumberBar::PrepareMagicNeedles() {
+    // TODO(boosters): MagicNeedleHandler::Instance()->ResetMagicNeedle().
+    const bool isWithheld = Prefs::GetInt("MagicNeedleActiveInLevel") == 1 || IsRainbowYarnTutorial();
+    _magicNeedleCount = isWithheld ? 0 : GetActiveEventRewardCount();
+    // TODO(boosters): keep the count in MagicNeedleHandler's ActiveMagicNeedleCount, not in _magicNeedleCount.
+    if (_magicNeedleCount < 1) return;
+    TouchManager::Instance()->SetShouldUpdateWork(false);
+    // TODO(boosters): BoosterManager::Instance()->SetBoostersBtnInteractable(false, -1).
+}
+
+int LevelNumberBar::GetActiveEventRewardCount() const {
+    // TODO(events): while ConsecutiveWinManager is active, the Magic_Needle of its GetCurrentRewards().
+    return 0;
+}
+
+void LevelNumberBar::DifficultyContentControl() {
+    if (difficultyUiContent->InitializeDifficultyUI(shouldOpenDifficultyPopUp)) {
+        difficultyUiContent->OpenForInGame(shouldOpenDifficultyPopUp);
+        SetControlHardOrVeryHardUiAnimation(1);
+    }
+    const Ref<PopUpManager> popups = PopUpManager::Instance();
+    if (popups->GetIngamePopUpState()) return;
+    // A popup that the player has opened meanwhile gives the input back itself, when it closes.
+    if (_magicNeedleCount < 1 && popups->GetActiveOpenPopUpCount() < 1) {
+        TouchManager::Instance()->SetShouldUpdateWork(true);
+    }
+    CallAfter(IntroDelay, &LevelNumberBar::MagicNeedleControl);
+}
+
+void LevelNumberBar::MagicNeedleControl() {
+    if (PopUpManager::Instance()->GetIngamePopUpState() || _magicNeedleControlIsActive) return;
+    _magicNeedleControlIsActive = true;
+    // TODO(boosters): MagicNeedleHandler::Instance()->MagicNeedleControl().
+}
+
+void LevelNumberBar::RainbowYarnLevelStartTutorialControl() {
+    // TODO(boosters): if IsRainbowYarnTutorial(), BoosterManager::Instance()->RainbowYarnLevelStartTutorial().
+}
+
+void LevelNumberBar::OpenDifficultyContentEffect(int difficultyIndex) {
+    difficultyUiContent->ShowDifficultyEffect(difficultyIndex);
+}
+
+}  // namespace vintral

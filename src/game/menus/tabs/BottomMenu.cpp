@@ -1,0 +1,140 @@
+#include "game/menus/tabs/BottomMenu.h"
+
+#include "game/foundation/analytics/AnalyticsManager.h"
+#include "game/foundation/save/PlayerData.h"
+#include "game/foundation/sound/HapticManager.h"
+#include "game/menus/Slide.h"
+#include "game/menus/UserInterface.h"
+#include "game/menus/tabs/BottomBtn.h"
+#include "game/menus/tabs/SettingsPanel.h"
+#include "game/menus/targets/TargetRegistryManager.h"
+
+namespace vintral {
+namespace {
+
+constexpr float HiddenY = -450;
+
+// Both give whether the tab has changed.
+
+bool OpenTab(BottomBtn& tab, bool& isOpen) {
+    if (std::exchange(isOpen, true)) return false;
+    tab.Open();
+    return true;
+}
+
+bool CloseTab(BottomBtn& tab, bool& isOpen) {
+    if (!std::exchange(isOpen, false)) return false;
+    tab.Close();
+    return true;
+}
+
+}  // namespace
+
+void BottomMenu::OnEnable() {
+    // TODO(collection): RefreshCollectionsBadge on CollectionManager's OnInitialized and OnPlayerDataChanged, until
+    // OnDisable.
+}
+
+void BottomMenu::Open() {
+    KillTweens();
+    _tween = SlideY(bottomMenuRectTransform, 0, 1).Eased(Ease::InOutBack, 1);
+}
+
+void BottomMenu::Close() {
+    KillTweens();
+    _tween = SlideY(bottomMenuRectTransform, HiddenY, 0.5f).OnComplete([this] { node.SetActive(false); });
+}
+
+void BottomMenu::MoveHighlightTo(Ref<BottomBtn> target) {
+    if (!target || target == _activeBtn) return;
+    if (_activeBtn) _activeBtn->SetIndicatorActive(false);
+    target->SetIndicatorActive(true);
+    _activeBtn = target;
+}
+
+void BottomMenu::Select(Ref<BottomBtn> tab) {
+    if (tab != shopBtn) HapticManager::Instance()->PlaySoft();
+    MoveHighlightTo(tab);
+    if (tab != homeBtn) CloseIfOpen_Home();
+    if (tab != shopBtn) CloseIfOpen_Shop();
+    if (tab != leaderboardBtn) CloseIfOpen_Leaderboard();
+    if (tab != settingsBtn) CloseIfOpen_Settings();
+    if (tab != collectionsBtn) CloseIfOpen_Collections();
+}
+
+void BottomMenu::HomePressed() {
+    Select(homeBtn);
+    OpenTab(*homeBtn, _homeIsOpen);
+}
+
+void BottomMenu::CloseIfOpen_Home() {
+    CloseTab(*homeBtn, _homeIsOpen);
+}
+
+void BottomMenu::ShopPressed(float /*targetScrollRect*/, const std::string& source) {
+    if (!OpenShopTab(source)) return;
+    // TODO(economy): ShopManager's SetAutoCloseOnPurchase(source == "auto_landing"), then OpenShop(targetScrollRect).
+}
+
+void BottomMenu::ShopPressedForBottomBtn() {
+    if (!OpenShopTab("ui_button")) return;
+    // TODO(economy): ShopManager::Instance()->OpenShop(1).
+}
+
+bool BottomMenu::OpenShopTab(const std::string& source) {
+    AnalyticsManager::Event("iap_store_opened", PlayerData::Level.Get() + 1, {{"source", source}});
+    Select(shopBtn);
+    if (_shopIsOpen && UserInterface::Instance()->GetMainMenuIsOpen()) return false;
+    _shopIsOpen = true;
+    shopBtn->Open();
+    TargetRegistryManager::Instance()->PushEnvironment(TargetRegistryEnvironmentType::Shop);
+    return true;
+}
+
+void BottomMenu::CloseIfOpen_Shop() {
+    if (!CloseTab(*shopBtn, _shopIsOpen)) return;
+    // TODO(economy): ShopManager::Instance()->CloseShop().
+    TargetRegistryManager::Instance()->PopEnvironment();
+}
+
+void BottomMenu::LeaderboardPressed() {
+    Select(leaderboardBtn);
+    // TODO(league): leagueLeaderboardView->Open() and Close(), in place of _leagueClosedPage.
+    if (OpenTab(*leaderboardBtn, _leaderboardIsOpen)) _leagueClosedPage->SetActive(true);
+}
+
+void BottomMenu::CloseIfOpen_Leaderboard() {
+    if (CloseTab(*leaderboardBtn, _leaderboardIsOpen)) _leagueClosedPage->SetActive(false);
+}
+
+void BottomMenu::SettingsPressed() {
+    Select(settingsBtn);
+    if (OpenTab(*settingsBtn, _settingsPanelIsOpen)) settingsPanel->Open();
+}
+
+void BottomMenu::CloseIfOpen_Settings() {
+    if (CloseTab(*settingsBtn, _settingsPanelIsOpen)) settingsPanel->Close();
+}
+
+void BottomMenu::CollectionsPressed() {
+    Select(collectionsBtn);
+    if (!OpenTab(*collectionsBtn, _collectionsPanelIsOpen)) return;
+    collectionsBtn->SetNotification({});
+    // TODO(collection): collectionsPanel->Open() and Close(), in place of _collectionsClosedPage.
+    _collectionsClosedPage->SetActive(true);
+    TargetRegistryManager::Instance()->PushEnvironment(TargetRegistryEnvironmentType::Collection);
+}
+
+void BottomMenu::CloseIfOpen_Collections() {
+    if (!CloseTab(*collectionsBtn, _collectionsPanelIsOpen)) return;
+    _collectionsClosedPage->SetActive(false);
+    TargetRegistryManager::Instance()->PopEnvironment();
+}
+
+void BottomMenu::RefreshCollectionsBadge() {
+    if (_collectionsPanelIsOpen) return;
+    // TODO(collection): "!" when CollectionManager's GetNewCardCount() is at least 1.
+    collectionsBtn->SetNotification({});
+}
+
+}  // namespace vintral

@@ -1,0 +1,81 @@
+#include "game/menus/widgets/CoinBar.h"
+
+#include "game/economy/currencies/Inventory.h"
+#include "game/kit/Kit.h"
+#include "game/menus/Slide.h"
+#include "game/menus/UserInterface.h"
+#include "game/menus/tabs/BottomMenu.h"
+#include "game/menus/targets/TargetRegistryComponent.h"
+
+namespace vintral {
+
+Ref<CoinBar> CoinBar::Build(Node& parent, TargetRegistryEnvironmentType environment, bool interactable) {
+    const kit::Widget pill = kit::Pill(parent, {}, "coin", {interactable ? 310 : 270, 96}).Named("coinBar");
+    return AssembleOn<CoinBar>(pill, [&](CoinBar& self, Node&) {
+        self.interactable = interactable;
+        self.coinsText = pill["label"].Fill({84, 0, interactable ? 52.0f : 24.0f, 0});
+        self.coinIcon = pill["icon"];
+        const kit::Widget button = kit::TapArea(pill, "buyButton").Fill({-40, -10});
+        self.buyButton = button;
+        self.plusIconObject = kit::PlusButton(button, "plusIconObject")
+                                  .At(ui::Right, {-42, 0})
+                                  .OnClick(self, &CoinBar::OpenShop);
+        AddGoodTargets(self.coinIcon, environment, GoodType::Coin1, GoodType::Coin6, self.coinsText);
+    });
+}
+
+void CoinBar::PlaceAtTop(Vec2 anchor, float x, float shownY) {
+    openYValue = shownY;
+    kit::Widget(node).At(anchor, {x, closeYValue}).Hidden();
+}
+
+void CoinBar::OnCreate() {
+    Inventory::Coin.OnChanged.Subscribe(this, &CoinBar::SetText);
+    SetText(0);
+    buyButton->interactable = interactable;
+    plusIconObject->SetActive(interactable);
+    buyButton->onClick.Subscribe(this, &CoinBar::OpenShop);
+}
+
+void CoinBar::OnEnable() {
+    Inventory::Coin.OnChanged.Subscribe(this, &CoinBar::SetCoinCountTextWithTween);
+}
+
+void CoinBar::OnDisable() {
+    Inventory::Coin.OnChanged.Unsubscribe(this, &CoinBar::SetCoinCountTextWithTween);
+}
+
+void CoinBar::SetText(int /*value*/) {
+    coinsText->SetNumber(Inventory::Coin.Value());
+}
+
+void CoinBar::SetCoinCountTextWithTween(int value) {
+    coinsText->SetNumber(value);
+}
+
+void CoinBar::OpenShop() {
+    if (const auto tabs = BottomMenu::Instance()) tabs->ShopPressed(0, "ui_button");
+}
+
+void CoinBar::Open() {
+    _openTween.Kill();
+    node.SetActive(!UserInterface::IsHudHiddenForFootage());
+    _openTween = SlideY(node, openYValue, 1);
+}
+
+void CoinBar::Close() {
+    _openTween.Kill();
+    _openTween =
+        tween::AnchoredY(node, closeYValue, 0.25f).Eased(Ease::InOutSine).OnComplete([this] { node.SetActive(false); });
+}
+
+void CoinBar::DecreaseCoinsTextForCoinAnimate(int earningValue) {
+    coinsText->SetNumber(std::max(Inventory::Coin.Value() - earningValue, 0));
+}
+
+void CoinBar::TweenCoinsText(int amount, float duration) {
+    const int shown = std::stoi(coinsText->GetText());
+    tween::Int(this, shown, shown + amount, duration, [this](int value) { coinsText->SetNumber(value); });
+}
+
+}  // namespace vintral
