@@ -7,9 +7,9 @@
 #include "game/foundation/sound/InstallSound.h"
 #include "game/foundation/startup/InstallStartup.h"
 #include "game/levels/Install.h"
-#include "game/levels/order/LevelManager.h"
 #include "game/menus/effects/InstallEffects.h"
 #include "game/popups/InstallPopups.h"
+#include "game/menus/InstallMenus.h"
 
 namespace vintral {
 
@@ -23,8 +23,7 @@ void BuildGameScene(engine::Node& root) {
     InstallBoard(root);
     InstallLevels(root);
     InstallBoosters(root);
-    // TODO(menus): the main menu starts the level, in place of this.
-    LevelManager::Instance()->CallAfter(0.2f, &LevelManager::SetTamselLevel);
+    InstallMenus(root);
 }
 
 }  // namespace vintral

@@ -1,9 +1,7 @@
 #include "game/menus/MainMenu.h"
 
-#include "game/foundation/save/PlayerData.h"
 #include "game/foundation/startup/GameManager.h"
 #include "game/kit/Ui.h"
-#include "game/levels/format/LevelEditor.h"
 #include "game/menus/Slide.h"
 #include "game/menus/columns/MainMenuColumnLayoutController.h"
 #include "game/menus/columns/NoAdsButton.h"
@@ -16,6 +14,11 @@
 #include "game/menus/tabs/BottomMenu.h"
 #include "game/menus/targets/TargetRegistryManager.h"
 #include "game/menus/widgets/CoinBar.h"
+#include "game/levels/order/LevelManager.h"
+#include "game/boosters/BoosterManager.h"
+#include "game/levels/lives/LifeBar.h"
+#include "game/levels/lives/LifeTimerController.h"
+#include "game/levels/format/LevelContext.h"
 
 namespace vintral {
 namespace {
@@ -28,7 +31,7 @@ constexpr float ReloadDelay = 0.5f;
 
 void MainMenu::Open() {
     TargetRegistryManager::Instance()->SetEnvironment(TargetRegistryEnvironmentType::Home);
-    // TODO(levels): LifeTimerController::Instance()->ClampLife(), when there is one.
+if (const auto lives = LifeTimerController::Instance()) lives->ClampLife();
     for (const auto& column : mainMenuColumnLayoutControllers) column->RebuildLayout(false);
     ApplyDeferredFailures();
     OpenWidgets();
@@ -41,7 +44,7 @@ void MainMenu::OpenWidgets() {
     playButton->Open();
     mainPlatform->Open();
     noAdsButton->Open();
-    // TODO(levels): lifeBar->Open().
+lifeBar->Open();
     // TODO(profile): profileButtonController->Open(), in place of the next line.
     SlideY(_avatar, -140, 1);
     // TODO(pass): battlePassButtons->Open().
@@ -56,7 +59,7 @@ void MainMenu::Close() {
     settings->Close();
     mainPlatform->Close();
     noAdsButton->Close();
-    // TODO(levels): lifeBar->Close().
+lifeBar->Close();
     // TODO(profile): profileButtonController->Close(), in place of the next line.
     SlideY(_avatar, 160, 0.25f);
     CloseFeatures();
@@ -68,10 +71,13 @@ void MainMenu::ShowLevel() {
     retry->Open();
     inGameLoading->Close();
     coinBarInGame->Open();
-    // TODO(boosters): BoosterManager's OnlyRainbowYarnBoosterOpen() on level id RainbowYarnTutorialJsonId, else
-    // OpenCurrentBoosters().
+if (LevelManager::Instance()->GetCurrentJsonId() == RainbowYarnTutorialJsonId) {
+BoosterManager::Instance()->OnlyRainbowYarnBoosterOpen();
+} else {
+BoosterManager::Instance()->OpenCurrentBoosters();
+}
     // TODO(races): skyRaceGamePlayView->Open().
-    // TODO(levels): unless IsLevelTestMode(), deactivate the node of lifeBar.
+if (!IsLevelTestMode()) lifeBar->node.SetActive(false);
 }
 
 void MainMenu::NextLevel() {
@@ -81,7 +87,7 @@ void MainMenu::NextLevel() {
     noAdsButton->Close();
     coinBarInGame->Close();
     // TODO(pass): battlePassButtons->Close().
-    // TODO(boosters): BoosterManager::Instance()->CloseCurrentBoosters().
+BoosterManager::Instance()->CloseCurrentBoosters();
     // TODO(races): add one to SkyRaceManager's count of levels played in this run; skyRaceGamePlayView->Close().
     CallAfter(ReloadDelay, &MainMenu::NextLevelInvoke);
 }
@@ -92,9 +98,7 @@ void MainMenu::NextLevelInvoke() {
 
 void MainMenu::LoadLevel() {
     TargetRegistryManager::Instance()->SetEnvironment(TargetRegistryEnvironmentType::InGame);
-    // TODO(levels): LevelManager::Instance()->SetTamselLevel(), in place of the next lines.
-    const int id = std::min(PlayerData::Level.Get() + 1, LevelFile::ShippedCount());
-    Scenes::Find<LevelEditor>()->Generate(LevelFile::Shipped(id));
+LevelManager::Instance()->SetTamselLevel();
 }
 
 void MainMenu::OpenInGameLoading() {

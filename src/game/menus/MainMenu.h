@@ -10,6 +10,7 @@ class CanvasGroup;
 namespace vintral {
 
 class CoinBar;
+class FreeBoosterMainMenuUIController;
 class InGameLoading;
 class LevelNumberBar;
 class LifeBar;
@@ -85,6 +86,7 @@ private:
     Ref<CoinBar> coinBarMainMenu;
     Ref<CoinBar> coinBarInGame;
     Ref<UpdatePopupController> updatePopupController;
+    Ref<FreeBoosterMainMenuUIController> freeBoosterMainMenuUIController;
     std::vector<Ref<MainMenuColumnLayoutController>> mainMenuColumnLayoutControllers;
     Ref<MainMenuLandingSequenceRunner> landingRunner;
     Ref<ui::CanvasGroup> mainBackgroundImage;

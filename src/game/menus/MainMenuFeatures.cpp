@@ -2,6 +2,7 @@
 
 #include "game/menus/MainMenu.h"
 #include "game/menus/home/PlayButton.h"
+#include "game/boosters/timed/FreeBoosterMainMenuUIController.h"
 
 namespace vintral {
 
@@ -21,7 +22,7 @@ void MainMenu::OpenFeatures() {
     // vidEdudLockedUIController.
     // TODO(profile): followUsManager->OpenPopUp().
     // TODO(events): Open watchPartyMainButtonController.
-    // TODO(boosters): Open freeBoosterMainMenuUIController.
+freeBoosterMainMenuUIController->Open();
     // TODO(league): Open leagueMainButtonController.
     // TODO(daily): Open dailyPuzzleMainButtonController, dailyPuzzleLockedUIController.
     // TODO(profile): nameInputRequestManager->OpenPopUp().
@@ -39,7 +40,7 @@ void MainMenu::CloseFeatures() {
     // TODO(races): Close knittingRaceMainButtonController, knittingRaceLockedUIController, vidEdudMainButtonController,
     // vidEdudLockedUIController.
     // TODO(events): Close watchPartyMainButtonController.
-    // TODO(boosters): Close freeBoosterMainMenuUIController.
+freeBoosterMainMenuUIController->Close();
     // TODO(league): Close leagueMainButtonController.
     // TODO(daily): Close dailyPuzzleLockedUIController.
 }

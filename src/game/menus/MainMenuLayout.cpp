@@ -10,6 +10,8 @@
 #include "game/menus/hud/Retry.h"
 #include "game/menus/hud/Settings.h"
 #include "game/menus/widgets/CoinBar.h"
+#include "game/boosters/timed/FreeBoosterMainMenuUIController.h"
+#include "game/levels/lives/LifeBar.h"
 
 namespace vintral {
 
@@ -26,8 +28,7 @@ Ref<MainMenu> MainMenu::Build(Node& parent) {
 
 void MainMenu::BuildHud(Node& hud) {
     levelNumberBar = LevelNumberBar::Build(hud);
-    coinBarInGame = CoinBar::Build(hud, TargetRegistryEnvironmentType::InGame, false);
-    coinBarInGame->PlaceAtTop(ui::TopLeft, 186, -110);
+    coinBarInGame = CoinBar::BuildInLevelCorner(hud, TargetRegistryEnvironmentType::InGame);
 
     const kit::Widget corner = kit::Group(hud, "corner").Fill({0, 32, 28, 0});
     retry = Retry::Build(corner);
@@ -45,10 +46,12 @@ void MainMenu::BuildHome(Node& home) {
     AddColumnButton(ColumnPlace::NoAds, noAdsButton);
 
     _avatar = kit::Box(home, {160, 160}).At(ui::TopLeft, {116, 160});
-    // TODO(levels): lifeBar = LifeBar::Build(home), 330 wide and anchored to the top at x -170.
+lifeBar = LifeBar::Build(home, -135);
     coinBarMainMenu = CoinBar::Build(home, TargetRegistryEnvironmentType::Home, true);
-    coinBarMainMenu->PlaceAtTop(ui::Top, 205, -140);
-    playButton = PlayButton::Build(home, mainPlatform->NextLevelDisplay());
+    coinBarMainMenu->PlaceAtTop(ui::Top, 225, -140);
+    playButton = PlayButton::Build(home, mainPlatform->NextLevelDisplay(), coinBarMainMenu->coinIcon);
+freeBoosterMainMenuUIController = FreeBoosterMainMenuUIController::Build(home);
+kit::Widget(freeBoosterMainMenuUIController).At(ui::Bottom, {16, 372});
 }
 
 }  // namespace vintral

@@ -35,6 +35,8 @@ public:
     /// True from the scene's creation until the level's header opens.
     bool GetMainMenuIsOpen() const { return _isMainMenuOpen; }
     void SetMainMenuIsOpen(bool isOpen) { _isMainMenuOpen = isOpen; }
+    /// The same, and false in a scene that has no menus.
+    static bool IsOnMainMenu() { return Instance() && Instance()->_isMainMenuOpen; }
     Ref<MainMenu> GetMainMenu() const { return mainMenu; }
     Ref<Node> GetMainCanvas() const { return mainCanvas; }
 

@@ -7,6 +7,7 @@
 #include "playtest/Command.h"
 #include "playtest/board/BoardView.h"
 #include "playtest/board/LevelSketch.h"
+#include "playtest/MenuView.h"
 
 using namespace engine;
 using namespace vintral;
@@ -32,7 +33,7 @@ const Command level("level", [](Playtest& play, Args& args) {
 const Command levelTest("level-test",
                         [](Playtest& play, Args& args) { play.options.levelTest = play.Resolve(args.Word()); });
 
-const Command untilBoard("until board", [](Playtest& play, Args&) { play.Until("the board", BoardTakesTaps); });
+const Command untilBoard("until board", [](Playtest& play, Args&) { UntilBoard(play); });
 const Command settle("settle", [](Playtest& play, Args&) { Settle(play); });
 const Command tapCell("tap cell", [](Playtest& play, Args& args) { TapCell(play, args.Int()); });
 const Command tapSlot("tap slot", [](Playtest& play, Args& args) { TapSlot(play, args.Int()); });

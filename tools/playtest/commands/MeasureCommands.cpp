@@ -9,6 +9,7 @@
 #include "engine/scene/Scenes.h"
 #include "playtest/Command.h"
 #include "playtest/board/BoardView.h"
+#include "playtest/MenuView.h"
 
 using namespace engine;
 
@@ -62,7 +63,7 @@ double ReloadMilliseconds(Playtest& play) {
     const Clock::time_point start = Clock::now();
     Scenes::Load(Scenes::ActiveIndex());
     play.Step();
-    play.Until("the board", BoardTakesTaps);
+    UntilBoard(play);
     return MillisecondsSince(start);
 }
 

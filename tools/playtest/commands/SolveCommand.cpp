@@ -9,6 +9,7 @@
 #include "playtest/Command.h"
 #include "playtest/Sight.h"
 #include "playtest/board/BoardView.h"
+#include "playtest/MenuView.h"
 
 using namespace engine;
 using namespace vintral;
@@ -23,7 +24,7 @@ constexpr double QuietSeconds = 1;
 void LeaveIntroPopups(Playtest& play) {
     const auto findExit = [] { return FindPressable("exitButton"); };
     for (;;) {
-        play.Until("the board", [&] { return BoardTakesTaps() || findExit(); });
+        UntilBoard(play, [&] { return findExit().has_value(); });
         if (!play.TryUntil([&] { return !BoardTakesTaps() || findExit(); }, QuietSeconds)) return;
         play.Wait(QuietSeconds / 2);
         if (const std::optional<Pressable> exit = findExit()) play.Tap(exit->pixel);

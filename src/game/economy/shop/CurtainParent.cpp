@@ -1,6 +1,7 @@
 #include "game/economy/shop/CurtainParent.h"
 
 #include "game/economy/shop/ShopObject.h"
+#include "game/menus/widgets/CoinBar.h"
 
 namespace vintral {
 namespace {
@@ -19,7 +20,7 @@ void CurtainParent::Open() {
     _curtainTweens = {Swinging(tween::AnchoredY(topCurtain, 0, 0.6f)),
                       Swinging(tween::AnchoredX(leftCurtain, 0, 0.85f)),
                       Swinging(tween::AnchoredX(rightCurtain, -SideWidth, 0.85f))};
-    // TODO(menus): coinBar->Open().
+coinBar->Open();
     StartRoutine(RevealCards());
 }
 
@@ -29,7 +30,7 @@ void CurtainParent::Close() {
     _curtainTweens = {Swinging(tween::AnchoredY(topCurtain, TopClosedY, Duration)),
                       Swinging(tween::AnchoredX(leftCurtain, LeftClosedX, Duration)),
                       Swinging(tween::AnchoredX(rightCurtain, RightClosedX, Duration))};
-    // TODO(menus): coinBar->Close().
+coinBar->Close();
     _exitButtonTween.Kill();
     ui::RectOf(exitButton).SetAnchored(ExitButtonAway);
 }

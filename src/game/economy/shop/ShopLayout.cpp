@@ -9,6 +9,7 @@
 #include "game/kit/Kit.h"
 #include "game/kit/Styles.h"
 #include "game/menus/targets/TargetRegistryComponent.h"
+#include "game/menus/widgets/CoinBar.h"
 
 namespace vintral {
 namespace {
@@ -95,7 +96,8 @@ Ref<ShopManager> ShopManager::Build(Node& parent, ShopLook look) {
         self.BuildCards(content.Into(self.scrollRect, self.contentVerticalLayout), look);
 
         curtains.topCurtain = Awning(panel, scheme);
-        // TODO(menus): curtains.coinBar, on the left of the sign, as the shop's target for coins.
+curtains.coinBar = CoinBar::Build(panel, TargetRegistryEnvironmentType::Shop, false);
+curtains.coinBar->PlaceAtTop(ui::TopLeft, 200, -83);
         curtains.exitButton = kit::ExitButton(panel)
                                   .At(ui::TopRight, CurtainParent::ExitButtonAway)
                                   .OnClick(self, &ShopManager::ExitPressed);

@@ -11,6 +11,8 @@
 #include "game/kit/Layers.h"
 #include "game/menus/targets/TargetRegistryManager.h"
 #include "game/popups/framework/PopUpManager.h"
+#include "game/menus/UserInterface.h"
+#include "game/menus/tabs/BottomMenu.h"
 
 namespace vintral {
 namespace {
@@ -20,11 +22,6 @@ constexpr float PhoneTopInset = 100;
 /// Clear of the tab bar.
 constexpr float MenuBottomInset = 430;
 constexpr float LevelBottomInset = 40;
-
-bool IsMainMenuOpen() {
-    // TODO(menus): UserInterface exists and its main menu is open.
-    return false;
-}
 
 }  // namespace
 
@@ -38,7 +35,7 @@ void ShopManager::OnStart() {
 
 void ShopManager::OpenShop(float targetScrollRect) {
     _isShopOpen = true;
-    const bool isOverLevel = !IsMainMenuOpen();
+    const bool isOverLevel = !UserInterface::IsOnMainMenu();
     if (const auto touch = TouchManager::Instance(); touch && isOverLevel) touch->SetShouldUpdateWork(false);
     // TODO(daily): switch the daily puzzle's touch input off.
 
@@ -55,7 +52,7 @@ void ShopManager::OpenShop(float targetScrollRect) {
 void ShopManager::ArrangeVerticalLayout() {
     ui::Insets& padding = contentVerticalLayout->padding;
     padding.top = shopVersion == 1 && DeviceInfoHelper::IsTablet() ? TabletTopInset : PhoneTopInset;
-    padding.bottom = IsMainMenuOpen() ? MenuBottomInset : LevelBottomInset;
+    padding.bottom = UserInterface::IsOnMainMenu() ? MenuBottomInset : LevelBottomInset;
     ui::RebuildLayout(contentVerticalLayout);
 }
 
@@ -70,7 +67,7 @@ void ShopManager::CloseShop() {
 }
 
 void ShopManager::ExitPressed() {
-    // TODO(menus): over the main menu, BottomMenu::HomePressed() in place of the rest.
+if (UserInterface::IsOnMainMenu()) return BottomMenu::Instance()->HomePressed();
     HapticManager::Instance()->PlaySoft();
     if (const auto targets = TargetRegistryManager::Instance()) targets->PopEnvironment();
     CloseShop();

@@ -1,6 +1,7 @@
 #include "game/foundation/startup/GameLoading.h"
 
 #include "engine/audio/Audio.h"
+#include "game/menus/UserInterface.h"
 
 namespace vintral {
 namespace {
@@ -25,7 +26,7 @@ Routine GameLoading::CoverFirstLaunch() {
 
     splashCanvasGroup->blocksInput = false;
     tween::Fade(splashCanvasGroup, 0, 0.15f).Delayed(0.25f).Eased(Ease::Linear).OnComplete([this] { Hide(); });
-    // TODO(menus): UserInterface::Instance()->InitializeUI().
+UserInterface::Instance()->InitializeUI();
 }
 
 void GameLoading::OpenForDailyPuzzle() {

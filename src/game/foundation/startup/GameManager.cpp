@@ -2,6 +2,8 @@
 
 #include "game/foundation/config/RemoteManager.h"
 #include "game/foundation/save/PlayerData.h"
+#include "game/menus/UserInterface.h"
+#include "game/levels/format/LevelContext.h"
 
 namespace vintral {
 
@@ -11,7 +13,6 @@ int GameManager::StartOrder() const {
 }
 
 void GameManager::OnStart() {
-    // TODO(menus): if IsLevelTestMode(), activate the node of UserInterface.
     HandleHomeScreenFlow();
     CallAfter(SessionStartDelay, [] { SessionStarted = true; });
 }
@@ -44,7 +45,8 @@ void GameManager::ReturnHomeOrRetry() {
 
 void GameManager::SetRetryState(bool isRetryState) {
     _isRetryState = isRetryState;
-    // TODO(menus): hand it to UserInterface (its _isRetryState).
+// A level under test is built at once, whatever the save says.
+if (const auto screens = UserInterface::Instance()) screens->SetRetryState(isRetryState || IsLevelTestMode());
 }
 
 }  // namespace vintral

@@ -7,7 +7,7 @@ namespace vintral {
 /// The whole of the loading scene.
 void BuildLoadingScene(engine::Node& root);
 
-/// Adds GameManager and the first-launch cover to the game scene.
+/// Adds GameManager to the game scene.
 void InstallStartup(engine::Node& root);
 
 }  // namespace vintral

@@ -6,8 +6,6 @@
 #include "game/board/grid/GridManager.h"
 #include "game/board/grid/GridManagerData.h"
 #include "game/board/grid/TouchManager.h"
-#include "game/board/slots/SlotManager.h"
-#include "game/boosters/BoosterManager.h"
 #include "game/foundation/config/LocalRemoteManager.h"
 #include "game/foundation/materials/MaterialManager.h"
 #include "game/foundation/save/PlayerData.h"
@@ -17,7 +15,8 @@
 #include "game/levels/format/LevelJsonData.h"
 #include "game/levels/format/LevelKinds.h"
 #include "game/levels/order/LevelManager.h"
-#include "game/popups/framework/PopUpManager.h"
+#include "game/menus/UserInterface.h"
+#include "engine/ui/Text.h"
 
 namespace vintral {
 namespace {
@@ -87,7 +86,7 @@ Ref<LevelController> LevelEditor::Generate(const LevelFile& levelJSON) {
     controller.export_name = root.name;
     LevelManager::Instance()->SetCurrentJsonId(level.level_id);
     Generate(level, root);
-    // TODO(menus): when there is a UserInterface, its jsonIdText shows "JSON: " followed by level.level_id.
+if (const auto screens = UserInterface::Instance()) screens->jsonIdText->SetText(fmt::format("JSON: {}", level.level_id));
     return controller;
 }
 
@@ -124,14 +123,8 @@ void LevelEditor::ShowLevel() {
 }
 
 void LevelEditor::ShowLevelInvoke() {
-    // TODO(menus): UserInterface::Instance()->ShowLevel() when there is one, in place of the next two lines.
-    TouchManager::Instance()->SetShouldUpdateWork(true);
-    // TODO(menus): the loading cover does this.
-    LevelManager::Instance()->SendLevelStartedEvent();
-    SlotManager::Instance()->LockSlotEffectControl();
-    // TODO(menus): MainMenu::ShowLevel opens the bar, and the loading cover offers the unlock popup.
-    BoosterManager::Instance()->OpenCurrentBoosters();
-    if (const auto popUps = PopUpManager::Instance()) popUps->OpenBoosterUnlockPopUpControl();
+if (const auto screens = UserInterface::Instance()) return screens->ShowLevel();
+TouchManager::Instance()->SetShouldUpdateWork(true);
 }
 
 void LevelEditor::BuildLevelDictionary() {

@@ -4,6 +4,7 @@
 #include "game/levels/order/LevelManager.h"
 #include "game/levels/outcome/FailureManager.h"
 #include "services/publisher/Olvend.h"
+#include "game/menus/UserInterface.h"
 
 namespace vintral {
 
@@ -17,8 +18,7 @@ void LevelManager::HandleAppExit() {
     if (FailureManager::Instance()->GetIsFailedLevel() || hasExited) return;
     hasExited = true;
     PlayerData::HasExited.Set(1);
-    // TODO(menus): isMainMenuOpen is UserInterface's _isMainMenuOpen.
-    const bool isMainMenuOpen = false;
+const bool isMainMenuOpen = UserInterface::IsOnMainMenu();
     if (!isPurchasing && !isMainMenuOpen && isInGameFirstTapState) FailProvisionally();
     Olvend::SaveStorage();
 }

@@ -11,6 +11,7 @@
 #include "game/kit/Ui.h"
 #include "game/levels/order/LevelManager.h"
 #include "game/levels/outcome/PopUpCloseControl.h"
+#include "game/menus/widgets/CoinBar.h"
 
 namespace vintral {
 namespace {
@@ -64,7 +65,8 @@ void CompletedManager::PayForWin() {
     earningValue = RemoteManager::Instance()->levelEndEarnings;
     AddCoin(earningValue);
     AddBattlePassXp();
-    // TODO(menus): show coinBar, and call its DecreaseCoinsTextForCoinAnimate(earningValue).
+coinBar->Open();
+coinBar->DecreaseCoinsTextForCoinAnimate(earningValue);
     PlayerData::EarningCoinValue.Set(earningValue);
     earningText->SetNumber(earningValue);
     rwEarningText->SetNumber(2LL * earningValue);

@@ -44,6 +44,7 @@ public:
 
     static void AddCoin(int amount);
     static void AddBattlePassXp();
+    static void RunCompletionHooks();
 
     /// Makes room under the prize for the panels of the events that are running.
     void ApplyEventsDependentLayout();
@@ -60,7 +61,6 @@ private:
     static void InstantMode();
     void HideRwButton();
     void PayForWin();
-    static void RunCompletionHooks();
 
     Routine ShowWin(float duration);
     void ShowBackdrop();

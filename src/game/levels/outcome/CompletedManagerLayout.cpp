@@ -5,6 +5,7 @@
 #include "game/kit/Kit.h"
 #include "game/levels/outcome/CompletedManager.h"
 #include "game/menus/effects/ShinyCoin.h"
+#include "game/menus/widgets/CoinBar.h"
 
 namespace vintral {
 namespace {
@@ -57,6 +58,8 @@ Ref<CompletedManager> CompletedManager::Build(Node& parent) {
         self.BuildColumn(panel);
         self.confetti = Confetti(panel);
         self.BuildButtons(panel);
+self.coinBar = CoinBar::BuildInLevelCorner(root, {});
+self.coinSpawner->targetPoint = self.coinBar->coinIcon;
     });
 }
 

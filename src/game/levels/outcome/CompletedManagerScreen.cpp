@@ -11,6 +11,9 @@
 #include "game/levels/order/LevelManager.h"
 #include "game/levels/outcome/CompletedManager.h"
 #include "game/levels/outcome/PopUpCloseControl.h"
+#include "game/menus/UserInterface.h"
+#include "game/menus/MainMenu.h"
+#include "game/menus/widgets/CoinBar.h"
 
 namespace vintral {
 namespace {
@@ -169,8 +172,8 @@ void CompletedManager::CoinIncreaseWithTweenInvoke() {
 
 void CompletedManager::NextLevel() {
     HapticManager::Instance()->PlayRigid();
-    // TODO(menus): UserInterface::Instance()->NextLevel(), in place of the next line.
-    CallAfter(0.5f, [] { LevelManager::Instance()->NextLevel(); });
+UserInterface::Instance()->NextLevel();
+coinBar->Close();
     Close();
 }
 
@@ -186,7 +189,7 @@ void CompletedManager::Close() {
     FadeLinear(insideCanvasGroup, 0, FadeSeconds).OnComplete([] {
         AudioManager::Instance()->StopMusic(MusicName::ShinyCoin, true);
         LevelManager::Instance()->InterstitialShow();
-        // TODO(menus): MainMenu's InGameLoadingFakeOpen().
+UserInterface::Instance()->GetMainMenu()->InGameLoadingFakeOpen();
     });
     // TODO(events): buttonQuestSuccessView's Close().
     // TODO(races): Close() on knittingRaceSuccessView and vidEdudSuccessView.

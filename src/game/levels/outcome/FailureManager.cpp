@@ -13,6 +13,8 @@
 #include "game/levels/order/LevelManager.h"
 #include "game/levels/outcome/CompletedManager.h"
 #include "game/levels/outcome/PopUpCloseControl.h"
+#include "game/menus/UserInterface.h"
+#include "game/menus/MainMenu.h"
 
 namespace vintral {
 namespace {
@@ -146,8 +148,8 @@ void FailureManager::Leave() {
 }
 
 void FailureManager::GoHomeOrTryAgain() {
-    // TODO(menus): UserInterface's NextLevel(), and 0.18 s later MainMenu's InGameLoadingFakeOpen(), in place of this.
-    CallAfter(0.5f, [] { LevelManager::Instance()->NextLevel(); });
+UserInterface::Instance()->NextLevel();
+CallAfter(0.18f, [] { UserInterface::Instance()->GetMainMenu()->InGameLoadingFakeOpen(); });
 }
 
 }  // namespace vintral

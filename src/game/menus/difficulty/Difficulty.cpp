@@ -1,6 +1,7 @@
 #include "game/menus/difficulty/Difficulty.h"
 
 #include "game/kit/Theme.h"
+#include "game/levels/order/LevelManager.h"
 
 namespace vintral {
 
@@ -13,8 +14,7 @@ const DifficultyLook& DifficultyLook::Of(int code) {
 }
 
 int CurrentDifficulty() {
-    // TODO(levels): LevelManager::Instance()->currentDifficultyId.
-    return 0;
+return LevelManager::Instance()->currentDifficultyId;
 }
 
 }  // namespace vintral

@@ -5,6 +5,7 @@
 #include "game/menus/UserInterface.h"
 #include "game/menus/difficulty/Difficulty.h"
 #include "game/popups/framework/PopUpManager.h"
+#include "game/boosters/BoosterManager.h"
 
 namespace vintral {
 namespace {
@@ -56,7 +57,7 @@ void DifficultyUiContent::Close() {
 void DifficultyUiContent::OpenForInGame(bool shouldOpenPopUp) {
     SlideY(contentTransform, UnderHeaderY, 1).OnComplete([this] { FadeIn(); });
     if (shouldOpenPopUp) {
-        // TODO(boosters): BoosterManager::Instance()->SetBoostersBtnInteractable(false, -1).
+BoosterManager::Instance()->SetBoostersBtnInteractable(false);
         PopUpManager::Instance()->OpenDifficultyLevelPopUp(currentDifficulty, this);
     } else {
         PopUpManager::Instance()->OpenDifficultyIconOnly(currentDifficulty, this);

@@ -16,6 +16,8 @@
 #include "game/menus/hud/InGameLoading.h"
 #include "game/menus/widgets/CoinBar.h"
 #include "game/popups/framework/PopUpManager.h"
+#include "game/economy/rewards/CoinSpawner.h"
+#include "game/boosters/timed/DoubleRewardManager.h"
 
 namespace vintral {
 namespace {
@@ -33,8 +35,10 @@ MainMenu& Menu() {
 
 void PlayButton::OnStart() {
     button->onClick.Subscribe(this, &PlayButton::OnPlayButtonClicked);
-    // TODO(boosters): RefreshDoubleRewardBadge(remaining) on DoubleRewardManager's OnStarted and OnTick, and with zero
-    // on its OnEnded.
+const auto showRemaining = [this](TimeSpan remaining) { RefreshDoubleRewardBadge(remaining); };
+DoubleRewardManager::OnStarted.Subscribe(this, showRemaining);
+DoubleRewardManager::OnTick.Subscribe(this, showRemaining);
+DoubleRewardManager::OnEnded.Subscribe(this, [this] { RefreshDoubleRewardBadge(TimeSpan()); });
 }
 
 void PlayButton::Open() {
@@ -122,13 +126,12 @@ void PlayButton::AnimateUnlocking(Action onComplete) {
 }
 
 void PlayButton::RefreshDoubleRewardBadge() {
-    // TODO(boosters): DoubleRewardManager's Remaining, when there is one.
-    RefreshDoubleRewardBadge(TimeSpan());
+RefreshDoubleRewardBadge(DoubleRewardManager::Instance()->Remaining());
 }
 
 void PlayButton::RefreshDoubleRewardBadge(TimeSpan remaining) {
     doubleRewardRoot->SetActive(remaining > TimeSpan());
-    // TODO(boosters): while it shows, doubleRewardTimeText says DoubleRewardManager::FormatRemaining(remaining).
+doubleRewardTimeText->SetText(DoubleRewardManager::FormatRemaining(remaining));
 }
 
 void PlayButton::RefreshLevelPackRewardPreview() {
@@ -151,7 +154,8 @@ void PlayButton::StartCoinAnimationSafe() {
 
 void PlayButton::StartCoinAnimation() {
     HapticManager::Instance()->PlaySuccess();
-    // TODO(economy): activate coinSpawner (from this button to the menu's coin bar); StartSpawning(_earnedCoins).
+coinSpawner->node.SetActive(true);
+coinSpawner->StartSpawning(_earnedCoins);
     Menu().GetMainMenuCoinBar()->DecreaseCoinsTextForCoinAnimate(_earnedCoins);
     CallAfter(CoinFlightSeconds, &PlayButton::TriggerCoinTweenIncrease);
 }
@@ -161,7 +165,8 @@ void PlayButton::TriggerCoinTweenIncrease() {
 }
 
 void PlayButton::StopCoinAnimation() {
-    // TODO(economy): coinSpawner->StopSpawning(), and deactivate its node.
+coinSpawner->StopSpawning();
+coinSpawner->node.SetActive(false);
 }
 
 }  // namespace vintral

@@ -13,13 +13,14 @@ class Text;
 
 namespace vintral {
 
+class CoinSpawner;
 class DifficultyUiContent;
 class MainMenuLevelNumber;
 
 /// The home screen's Play button, with what the next level holds, and the flight of the coins won in the last one.
 class PlayButton final : public Component {
 public:
-    static Ref<PlayButton> Build(Node& parent, Ref<MainMenuLevelNumber> levelNumberIndicator);
+    static Ref<PlayButton> Build(Node& parent, Ref<MainMenuLevelNumber> levelNumberIndicator, Ref<Node> coinTarget);
 
     static inline Event<> OnPlayInitiated;
 
@@ -54,6 +55,7 @@ private:
     Ref<DifficultyUiContent> difficultyContent;
     Ref<Node> buttonTransform;
     Ref<MainMenuLevelNumber> levelNumberIndicator;
+    Ref<CoinSpawner> coinSpawner;
     Ref<ui::Graphic> flashImage;
     Ref<ui::Particles> particleImage;
     Ref<Node> doubleRewardRoot;

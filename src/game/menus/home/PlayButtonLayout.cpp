@@ -4,6 +4,7 @@
 #include "game/menus/difficulty/DifficultyUiContent.h"
 #include "game/menus/home/PlayButton.h"
 #include "game/menus/targets/TargetRegistryComponent.h"
+#include "game/economy/rewards/CoinSpawner.h"
 
 namespace vintral {
 namespace {
@@ -14,7 +15,7 @@ constexpr float Sunk = 220;
 
 }  // namespace
 
-Ref<PlayButton> PlayButton::Build(Node& parent, Ref<MainMenuLevelNumber> levelNumberIndicator) {
+Ref<PlayButton> PlayButton::Build(Node& parent, Ref<MainMenuLevelNumber> levelNumberIndicator, Ref<Node> coinTarget) {
     return Assemble<PlayButton>(parent, "PlayButton", [&](PlayButton& self, Node& root) {
         const kit::Widget holder = kit::Box(kit::Widget(root).Fill({0, 0, 0, -Sunk}), Size).At(ui::Bottom, {0, -300});
         const kit::Widget button = kit::Button(holder, "playButton", "Play", kit::Go, Size).Shining();
@@ -38,6 +39,8 @@ Ref<PlayButton> PlayButton::Build(Node& parent, Ref<MainMenuLevelNumber> levelNu
         self.levelPackRewardRoot = preview;
         self.levelPackRewardContainer = kit::Group(preview, "levelPackRewardContainer");
 
+        self.coinSpawner = CoinSpawner::Build(holder);
+self.coinSpawner->targetPoint = coinTarget;
         AddDefaultTarget(holder, TargetRegistryEnvironmentType::Home);
     });
 }

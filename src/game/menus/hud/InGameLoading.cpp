@@ -7,6 +7,7 @@
 #include "game/menus/UserInterface.h"
 #include "game/menus/tabs/BottomMenu.h"
 #include "game/popups/framework/PopUpManager.h"
+#include "game/levels/order/LevelManager.h"
 
 namespace vintral {
 namespace {
@@ -53,7 +54,7 @@ void InGameLoading::OpenFast() {
 }
 
 void InGameLoading::Close() {
-    // TODO(levels): LevelManager::Instance()->SendLevelStartedEvent().
+LevelManager::Instance()->SendLevelStartedEvent();
     UserInterface::Instance()->GetMainMenu()->CloseMainMenuBackground();
     SlotManager::Instance()->LockSlotEffectControl();
     _fade.Kill();

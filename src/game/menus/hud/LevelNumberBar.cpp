@@ -9,6 +9,9 @@
 #include "game/menus/UserInterface.h"
 #include "game/menus/difficulty/DifficultyUiContent.h"
 #include "game/popups/framework/PopUpManager.h"
+#include "game/boosters/BoosterManager.h"
+#include "game/economy/shop/ShopManager.h"
+#include "game/levels/order/LevelManager.h"
 
 namespace vintral {
 namespace {
@@ -19,7 +22,7 @@ constexpr float HiddenY = 110;
 constexpr float IntroDelay = 0.5f;
 
 bool IsRainbowYarnTutorial() {
-    return PlayerData::UserJsonId.Get() == MainMenu::RainbowYarnTutorialJsonId;
+    return LevelManager::Instance()->GetCurrentJsonId() == MainMenu::RainbowYarnTutorialJsonId;
 }
 
 }  // namespace
@@ -45,7 +48,7 @@ void LevelNumberBar::SetControlHardOrVeryHardUiAnimation(int value) {
 void LevelNumberBar::Open() {
     PrepareMagicNeedles();
     UserInterface::Instance()->SetMainMenuIsOpen(false);
-    // TODO(economy): ShopManager::Instance()->SetParentForInGame().
+ShopManager::Instance()->SetParentForInGame();
 
     node.SetActive(!UserInterface::IsHudHiddenForFootage());
     levelNumberTxt->SetText(fmt::format("Level {}", PlayerData::Level.Get() + 1));
@@ -73,7 +76,7 @@ void LevelNumberBar::PrepareMagicNeedles() {
     // TODO(boosters): keep the count in MagicNeedleHandler's ActiveMagicNeedleCount, not in _magicNeedleCount.
     if (_magicNeedleCount < 1) return;
     TouchManager::Instance()->SetShouldUpdateWork(false);
-    // TODO(boosters): BoosterManager::Instance()->SetBoostersBtnInteractable(false, -1).
+BoosterManager::Instance()->SetBoostersBtnInteractable(false);
 }
 
 int LevelNumberBar::GetActiveEventRewardCount() const {
@@ -102,7 +105,7 @@ void LevelNumberBar::MagicNeedleControl() {
 }
 
 void LevelNumberBar::RainbowYarnLevelStartTutorialControl() {
-    // TODO(boosters): if IsRainbowYarnTutorial(), BoosterManager::Instance()->RainbowYarnLevelStartTutorial().
+if (IsRainbowYarnTutorial()) BoosterManager::Instance()->RainbowYarnLevelStartTutorial();
 }
 
 void LevelNumberBar::OpenDifficultyContentEffect(int difficultyIndex) {

@@ -8,6 +8,7 @@
 #include "game/menus/tabs/BottomBtn.h"
 #include "game/menus/tabs/SettingsPanel.h"
 #include "game/menus/targets/TargetRegistryManager.h"
+#include "game/economy/shop/ShopManager.h"
 
 namespace vintral {
 namespace {
@@ -71,14 +72,14 @@ void BottomMenu::CloseIfOpen_Home() {
     CloseTab(*homeBtn, _homeIsOpen);
 }
 
-void BottomMenu::ShopPressed(float /*targetScrollRect*/, const std::string& source) {
+void BottomMenu::ShopPressed(float targetScrollRect, const std::string& source) {
     if (!OpenShopTab(source)) return;
-    // TODO(economy): ShopManager's SetAutoCloseOnPurchase(source == "auto_landing"), then OpenShop(targetScrollRect).
+ShopManager::Instance()->SetAutoCloseOnPurchase(source == "auto_landing");
+ShopManager::Instance()->OpenShop(targetScrollRect);
 }
 
 void BottomMenu::ShopPressedForBottomBtn() {
-    if (!OpenShopTab("ui_button")) return;
-    // TODO(economy): ShopManager::Instance()->OpenShop(1).
+if (OpenShopTab("ui_button")) ShopManager::Instance()->OpenShop(1);
 }
 
 bool BottomMenu::OpenShopTab(const std::string& source) {
@@ -93,7 +94,7 @@ bool BottomMenu::OpenShopTab(const std::string& source) {
 
 void BottomMenu::CloseIfOpen_Shop() {
     if (!CloseTab(*shopBtn, _shopIsOpen)) return;
-    // TODO(economy): ShopManager::Instance()->CloseShop().
+ShopManager::Instance()->CloseShop();
     TargetRegistryManager::Instance()->PopEnvironment();
 }
 

@@ -9,8 +9,8 @@
 
 namespace vintral {
 
-Ref<CoinBar> CoinBar::Build(Node& parent, TargetRegistryEnvironmentType environment, bool interactable) {
-    const kit::Widget pill = kit::Pill(parent, {}, "coin", {interactable ? 310 : 270, 96}).Named("coinBar");
+Ref<CoinBar> CoinBar::Build(Node& parent, Environment environment, bool interactable) {
+    const kit::Widget pill = kit::Pill(parent, {}, "coin", {interactable ? 290 : 260, 96}).Named("coinBar");
     return AssembleOn<CoinBar>(pill, [&](CoinBar& self, Node&) {
         self.interactable = interactable;
         self.coinsText = pill["label"].Fill({84, 0, interactable ? 52.0f : 24.0f, 0});
@@ -20,8 +20,14 @@ Ref<CoinBar> CoinBar::Build(Node& parent, TargetRegistryEnvironmentType environm
         self.plusIconObject = kit::PlusButton(button, "plusIconObject")
                                   .At(ui::Right, {-42, 0})
                                   .OnClick(self, &CoinBar::OpenShop);
-        AddGoodTargets(self.coinIcon, environment, GoodType::Coin1, GoodType::Coin6, self.coinsText);
+        if (environment) AddGoodTargets(self.coinIcon, *environment, GoodType::Coin1, GoodType::Coin6, self.coinsText);
     });
+}
+
+Ref<CoinBar> CoinBar::BuildInLevelCorner(Node& parent, Environment environment) {
+const Ref<CoinBar> bar = Build(parent, environment, false);
+bar->PlaceAtTop(ui::TopLeft, 190, -110);
+return bar;
 }
 
 void CoinBar::PlaceAtTop(Vec2 anchor, float x, float shownY) {

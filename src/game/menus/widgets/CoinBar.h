@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/Game.h"
 #include "game/menus/targets/TargetRegistryManager.h"
 
@@ -13,8 +15,12 @@ namespace vintral {
 /// The coin balance at the top of a screen. It counts up as flying coins land.
 class CoinBar final : public Component {
 public:
-    /// Coins fly to it in `environment`. An `interactable` bar has a plus sign and opens the shop.
-    static Ref<CoinBar> Build(Node& parent, TargetRegistryEnvironmentType environment, bool interactable);
+    using Environment = std::optional<TargetRegistryEnvironmentType>;
+
+    /// Coins fly to it in `environment`, if one is given. An `interactable` bar has a plus sign and opens the shop.
+    static Ref<CoinBar> Build(Node& parent, Environment environment, bool interactable);
+    /// Where the HUD has it, for the screens that show the balance over a level.
+    static Ref<CoinBar> BuildInLevelCorner(Node& parent, Environment environment);
     /// Hides it above that place on the parent's top edge, from where Open slides it to `shownY`.
     void PlaceAtTop(Vec2 anchor, float x, float shownY);
 

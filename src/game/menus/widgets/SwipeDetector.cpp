@@ -1,13 +1,13 @@
 #include "game/menus/widgets/SwipeDetector.h"
 
 #include "game/kit/Ui.h"
+#include "game/economy/shop/ShopManager.h"
 
 namespace vintral {
 namespace {
 
 bool HasSecondPage() {
-    // TODO(economy): ShopManager::Instance()->GetIsActiveInBattlePassShop().
-    return false;
+return ShopManager::Instance()->GetIsActiveInBattlePassShop();
 }
 
 }  // namespace

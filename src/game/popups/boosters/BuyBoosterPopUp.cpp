@@ -8,6 +8,8 @@
 #include "game/foundation/save/PlayerData.h"
 #include "game/kit/Ui.h"
 #include "game/levels/order/LevelManager.h"
+#include "game/menus/UserInterface.h"
+#include "game/menus/tabs/BottomMenu.h"
 
 namespace vintral {
 namespace {
@@ -79,7 +81,8 @@ void BuyBoosterPopUp::WatchAdBtnPressed() {
 }
 
 void BuyBoosterPopUp::OpenShop() {
-    // TODO(menus): BottomMenu's ShopPressed(scroll, "auto_landing").
+const float withoutNoAdsCards = UserInterface::IsOnMainMenu() ? 0.06f : 0.2f;
+BottomMenu::Instance()->ShopPressed(Inventory::NoAds.Value() == 0 ? 0.1f : withoutNoAdsCards, "auto_landing");
 }
 
 void BuyBoosterPopUp::GrantAndClose(int count, const std::string& source) {

@@ -8,6 +8,7 @@
 #include "game/kit/Kit.h"
 #include "game/popups/framework/PopUpBase.h"
 #include "services/device/ReviewPrompt.h"
+#include "game/menus/UserInterface.h"
 
 namespace vintral {
 namespace {
@@ -68,7 +69,7 @@ void PopUpManager::ReleaseBoardInput() const {
 }
 
 bool PopUpManager::MayBoardTakeInput() const {
-    // TODO(menus): false while UserInterface exists and its main menu is open (_isMainMenuOpen).
+if (UserInterface::IsOnMainMenu()) return false;
     // TODO(boosters): false while MagicNeedleHandler's ActiveMagicNeedleCount is 1 or more, or MagicNeedleTime is set.
     if (const auto shop = ShopManager::Instance(); shop && shop->GetShopIsOpen()) return false;
     return !_inGameStartPopUpState && _activeOpenPopUpCount < 1;
