@@ -7,9 +7,9 @@
 #include "game/foundation/sound/InstallSound.h"
 #include "game/foundation/startup/InstallStartup.h"
 #include "game/levels/Install.h"
+#include "game/menus/InstallMenus.h"
 #include "game/menus/effects/InstallEffects.h"
 #include "game/popups/InstallPopups.h"
-#include "game/menus/InstallMenus.h"
 
 namespace vintral {
 

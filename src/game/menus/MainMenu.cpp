@@ -1,7 +1,12 @@
 #include "game/menus/MainMenu.h"
 
+#include "game/boosters/BoosterManager.h"
 #include "game/foundation/startup/GameManager.h"
 #include "game/kit/Ui.h"
+#include "game/levels/format/LevelContext.h"
+#include "game/levels/lives/LifeBar.h"
+#include "game/levels/lives/LifeTimerController.h"
+#include "game/levels/order/LevelManager.h"
 #include "game/menus/Slide.h"
 #include "game/menus/columns/MainMenuColumnLayoutController.h"
 #include "game/menus/columns/NoAdsButton.h"
@@ -14,11 +19,6 @@
 #include "game/menus/tabs/BottomMenu.h"
 #include "game/menus/targets/TargetRegistryManager.h"
 #include "game/menus/widgets/CoinBar.h"
-#include "game/levels/order/LevelManager.h"
-#include "game/boosters/BoosterManager.h"
-#include "game/levels/lives/LifeBar.h"
-#include "game/levels/lives/LifeTimerController.h"
-#include "game/levels/format/LevelContext.h"
 
 namespace vintral {
 namespace {
@@ -31,7 +31,7 @@ constexpr float ReloadDelay = 0.5f;
 
 void MainMenu::Open() {
     TargetRegistryManager::Instance()->SetEnvironment(TargetRegistryEnvironmentType::Home);
-if (const auto lives = LifeTimerController::Instance()) lives->ClampLife();
+    if (const auto lives = LifeTimerController::Instance()) lives->ClampLife();
     for (const auto& column : mainMenuColumnLayoutControllers) column->RebuildLayout(false);
     ApplyDeferredFailures();
     OpenWidgets();
@@ -44,7 +44,7 @@ void MainMenu::OpenWidgets() {
     playButton->Open();
     mainPlatform->Open();
     noAdsButton->Open();
-lifeBar->Open();
+    lifeBar->Open();
     // TODO(profile): profileButtonController->Open(), in place of the next line.
     SlideY(_avatar, -140, 1);
     // TODO(pass): battlePassButtons->Open().
@@ -59,7 +59,7 @@ void MainMenu::Close() {
     settings->Close();
     mainPlatform->Close();
     noAdsButton->Close();
-lifeBar->Close();
+    lifeBar->Close();
     // TODO(profile): profileButtonController->Close(), in place of the next line.
     SlideY(_avatar, 160, 0.25f);
     CloseFeatures();
@@ -71,13 +71,13 @@ void MainMenu::ShowLevel() {
     retry->Open();
     inGameLoading->Close();
     coinBarInGame->Open();
-if (LevelManager::Instance()->GetCurrentJsonId() == RainbowYarnTutorialJsonId) {
-BoosterManager::Instance()->OnlyRainbowYarnBoosterOpen();
-} else {
-BoosterManager::Instance()->OpenCurrentBoosters();
-}
+    if (LevelManager::Instance()->GetCurrentJsonId() == RainbowYarnTutorialJsonId) {
+        BoosterManager::Instance()->OnlyRainbowYarnBoosterOpen();
+    } else {
+        BoosterManager::Instance()->OpenCurrentBoosters();
+    }
     // TODO(races): skyRaceGamePlayView->Open().
-if (!IsLevelTestMode()) lifeBar->node.SetActive(false);
+    if (!IsLevelTestMode()) lifeBar->node.SetActive(false);
 }
 
 void MainMenu::NextLevel() {
@@ -87,7 +87,7 @@ void MainMenu::NextLevel() {
     noAdsButton->Close();
     coinBarInGame->Close();
     // TODO(pass): battlePassButtons->Close().
-BoosterManager::Instance()->CloseCurrentBoosters();
+    BoosterManager::Instance()->CloseCurrentBoosters();
     // TODO(races): add one to SkyRaceManager's count of levels played in this run; skyRaceGamePlayView->Close().
     CallAfter(ReloadDelay, &MainMenu::NextLevelInvoke);
 }
@@ -98,7 +98,7 @@ void MainMenu::NextLevelInvoke() {
 
 void MainMenu::LoadLevel() {
     TargetRegistryManager::Instance()->SetEnvironment(TargetRegistryEnvironmentType::InGame);
-LevelManager::Instance()->SetTamselLevel();
+    LevelManager::Instance()->SetTamselLevel();
 }
 
 void MainMenu::OpenInGameLoading() {

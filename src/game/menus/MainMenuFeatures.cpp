@@ -1,8 +1,8 @@
 // What the home screen tells the live features as it opens and closes. The order matters.
 
+#include "game/boosters/timed/FreeBoosterMainMenuUIController.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/home/PlayButton.h"
-#include "game/boosters/timed/FreeBoosterMainMenuUIController.h"
 
 namespace vintral {
 
@@ -22,7 +22,7 @@ void MainMenu::OpenFeatures() {
     // vidEdudLockedUIController.
     // TODO(profile): followUsManager->OpenPopUp().
     // TODO(events): Open watchPartyMainButtonController.
-freeBoosterMainMenuUIController->Open();
+    freeBoosterMainMenuUIController->Open();
     // TODO(league): Open leagueMainButtonController.
     // TODO(daily): Open dailyPuzzleMainButtonController, dailyPuzzleLockedUIController.
     // TODO(profile): nameInputRequestManager->OpenPopUp().
@@ -40,7 +40,7 @@ void MainMenu::CloseFeatures() {
     // TODO(races): Close knittingRaceMainButtonController, knittingRaceLockedUIController, vidEdudMainButtonController,
     // vidEdudLockedUIController.
     // TODO(events): Close watchPartyMainButtonController.
-freeBoosterMainMenuUIController->Close();
+    freeBoosterMainMenuUIController->Close();
     // TODO(league): Close leagueMainButtonController.
     // TODO(daily): Close dailyPuzzleLockedUIController.
 }

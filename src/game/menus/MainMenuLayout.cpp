@@ -1,4 +1,6 @@
+#include "game/boosters/timed/FreeBoosterMainMenuUIController.h"
 #include "game/kit/Kit.h"
+#include "game/levels/lives/LifeBar.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/columns/MainMenuColumnLayoutController.h"
 #include "game/menus/columns/NoAdsButton.h"
@@ -10,8 +12,6 @@
 #include "game/menus/hud/Retry.h"
 #include "game/menus/hud/Settings.h"
 #include "game/menus/widgets/CoinBar.h"
-#include "game/boosters/timed/FreeBoosterMainMenuUIController.h"
-#include "game/levels/lives/LifeBar.h"
 
 namespace vintral {
 
@@ -46,12 +46,12 @@ void MainMenu::BuildHome(Node& home) {
     AddColumnButton(ColumnPlace::NoAds, noAdsButton);
 
     _avatar = kit::Box(home, {160, 160}).At(ui::TopLeft, {116, 160});
-lifeBar = LifeBar::Build(home, -135);
+    lifeBar = LifeBar::Build(home, -135);
     coinBarMainMenu = CoinBar::Build(home, TargetRegistryEnvironmentType::Home, true);
     coinBarMainMenu->PlaceAtTop(ui::Top, 225, -140);
     playButton = PlayButton::Build(home, mainPlatform->NextLevelDisplay(), coinBarMainMenu->coinIcon);
-freeBoosterMainMenuUIController = FreeBoosterMainMenuUIController::Build(home);
-kit::Widget(freeBoosterMainMenuUIController).At(ui::Bottom, {16, 372});
+    freeBoosterMainMenuUIController = FreeBoosterMainMenuUIController::Build(home);
+    kit::Widget(freeBoosterMainMenuUIController).At(ui::Bottom, {16, 372});
 }
 
 }  // namespace vintral

@@ -1,12 +1,12 @@
 #include "game/board/grid/TouchManager.h"
+#include "game/boosters/timed/DoubleRewardManager.h"
+#include "game/foundation/materials/MaterialManager.h"
 #include "game/foundation/save/PlayerData.h"
 #include "game/foundation/save/Prefs.h"
 #include "game/kit/Ui.h"
-#include "game/menus/UserInterface.h"
 #include "game/levels/order/LevelManager.h"
 #include "game/levels/outcome/CompletedManager.h"
-#include "game/boosters/timed/DoubleRewardManager.h"
-#include "game/foundation/materials/MaterialManager.h"
+#include "game/menus/UserInterface.h"
 
 namespace vintral {
 
@@ -26,39 +26,39 @@ void UserInterface::OpenCreativeManager() {
 }
 
 void UserInterface::CompletedLevelForDebug() {
-CompletedManager::Instance()->Open(0);
+    CompletedManager::Instance()->Open(0);
     TouchManager::Instance()->SetShouldUpdateWork(false);
 }
 
 void UserInterface::NextLevelBtn() {
-LevelManager& levels = *LevelManager::Instance();
-if (levels.GetCurrentJsonId() == -1) return;
-ToggleJsonIdDisplay(false);
-DoubleRewardManager::Instance()->CaptureSnapshotForCurrentAttempt();
-levels.IncreaseLevelNumber();
-levels.LevelLoopManagerOnLevelCompleted();
-MaterialManager::Instance()->IncreaseColorModeIndex();
-levels.NextLevel();
-CompletedManager::AddBattlePassXp();
-// TODO(races): add one to SkyRaceManager's count of levels played; NotifyLevelPlayedForForcePopup on the other two.
-CompletedManager::RunCompletionHooks();
-PlayerData::LevelTryCount.Set(0);
-PlayerData::RainbowFabricTryCount.Set(0);
-PlayerData::LastRemainingLevelPercentageValue.Set(100);
+    LevelManager& levels = *LevelManager::Instance();
+    if (levels.GetCurrentJsonId() == -1) return;
+    ToggleJsonIdDisplay(false);
+    DoubleRewardManager::Instance()->CaptureSnapshotForCurrentAttempt();
+    levels.IncreaseLevelNumber();
+    levels.LevelLoopManagerOnLevelCompleted();
+    MaterialManager::Instance()->IncreaseColorModeIndex();
+    levels.NextLevel();
+    CompletedManager::AddBattlePassXp();
+    // TODO(races): add one to SkyRaceManager's count of levels played; NotifyLevelPlayedForForcePopup on the other two.
+    CompletedManager::RunCompletionHooks();
+    PlayerData::LevelTryCount.Set(0);
+    PlayerData::RainbowFabricTryCount.Set(0);
+    PlayerData::LastRemainingLevelPercentageValue.Set(100);
 }
 
 void UserInterface::PrevLevelForRemote() {
-ToggleJsonIdDisplay(false);
-DoubleRewardManager::Instance()->ClearSnapshotForCurrentAttempt();
-LevelManager::Instance()->PreviousLevel();
-// TODO(events): ConsecutiveWinManager's OnLevelFailed().
-// TODO(races): SkyRaceManager's LevelFail(true), and add one to its count of levels played.
-// TODO(boosters): RainbowYarnManager's OnLevelFailed().
-// TODO(events): ButtonQuestManager's OnLevelFailed().
-// TODO(league): LeagueManager's OnLevelFailed().
-// TODO(profile): PlayerInGameStatsManager's OnLevelFailed().
-PlayerData::LevelTryCount.Set(1);
-// TODO(races): OnLevelFailed() and NotifyLevelPlayedForForcePopup() on KnittingRaceManager and VidEdudManager.
+    ToggleJsonIdDisplay(false);
+    DoubleRewardManager::Instance()->ClearSnapshotForCurrentAttempt();
+    LevelManager::Instance()->PreviousLevel();
+    // TODO(events): ConsecutiveWinManager's OnLevelFailed().
+    // TODO(races): SkyRaceManager's LevelFail(true), and add one to its count of levels played.
+    // TODO(boosters): RainbowYarnManager's OnLevelFailed().
+    // TODO(events): ButtonQuestManager's OnLevelFailed().
+    // TODO(league): LeagueManager's OnLevelFailed().
+    // TODO(profile): PlayerInGameStatsManager's OnLevelFailed().
+    PlayerData::LevelTryCount.Set(1);
+    // TODO(races): OnLevelFailed() and NotifyLevelPlayedForForcePopup() on KnittingRaceManager and VidEdudManager.
 }
 
 }  // namespace vintral

@@ -5,9 +5,9 @@
 #include "game/foundation/LevelStats.h"
 #include "game/levels/format/LevelFile.h"
 #include "playtest/Command.h"
+#include "playtest/MenuView.h"
 #include "playtest/board/BoardView.h"
 #include "playtest/board/LevelSketch.h"
-#include "playtest/MenuView.h"
 
 using namespace engine;
 using namespace vintral;

@@ -8,8 +8,8 @@
 #include "engine/host/Capture.h"
 #include "engine/scene/Scenes.h"
 #include "playtest/Command.h"
-#include "playtest/board/BoardView.h"
 #include "playtest/MenuView.h"
+#include "playtest/board/BoardView.h"
 
 using namespace engine;
 

@@ -7,9 +7,9 @@
 #include "game/levels/outcome/CompletedManager.h"
 #include "game/popups/framework/PopUpManager.h"
 #include "playtest/Command.h"
+#include "playtest/MenuView.h"
 #include "playtest/Sight.h"
 #include "playtest/board/BoardView.h"
-#include "playtest/MenuView.h"
 
 using namespace engine;
 using namespace vintral;

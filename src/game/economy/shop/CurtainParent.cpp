@@ -20,7 +20,7 @@ void CurtainParent::Open() {
     _curtainTweens = {Swinging(tween::AnchoredY(topCurtain, 0, 0.6f)),
                       Swinging(tween::AnchoredX(leftCurtain, 0, 0.85f)),
                       Swinging(tween::AnchoredX(rightCurtain, -SideWidth, 0.85f))};
-coinBar->Open();
+    coinBar->Open();
     StartRoutine(RevealCards());
 }
 
@@ -30,7 +30,7 @@ void CurtainParent::Close() {
     _curtainTweens = {Swinging(tween::AnchoredY(topCurtain, TopClosedY, Duration)),
                       Swinging(tween::AnchoredX(leftCurtain, LeftClosedX, Duration)),
                       Swinging(tween::AnchoredX(rightCurtain, RightClosedX, Duration))};
-coinBar->Close();
+    coinBar->Close();
     _exitButtonTween.Kill();
     ui::RectOf(exitButton).SetAnchored(ExitButtonAway);
 }

@@ -96,8 +96,8 @@ Ref<ShopManager> ShopManager::Build(Node& parent, ShopLook look) {
         self.BuildCards(content.Into(self.scrollRect, self.contentVerticalLayout), look);
 
         curtains.topCurtain = Awning(panel, scheme);
-curtains.coinBar = CoinBar::Build(panel, TargetRegistryEnvironmentType::Shop, false);
-curtains.coinBar->PlaceAtTop(ui::TopLeft, 200, -83);
+        curtains.coinBar = CoinBar::Build(panel, TargetRegistryEnvironmentType::Shop, false);
+        curtains.coinBar->PlaceAtTop(ui::TopLeft, 200, -83);
         curtains.exitButton = kit::ExitButton(panel)
                                   .At(ui::TopRight, CurtainParent::ExitButtonAway)
                                   .OnClick(self, &ShopManager::ExitPressed);

@@ -9,10 +9,10 @@
 #include "game/foundation/helpers/DeviceInfoHelper.h"
 #include "game/foundation/sound/HapticManager.h"
 #include "game/kit/Layers.h"
-#include "game/menus/targets/TargetRegistryManager.h"
-#include "game/popups/framework/PopUpManager.h"
 #include "game/menus/UserInterface.h"
 #include "game/menus/tabs/BottomMenu.h"
+#include "game/menus/targets/TargetRegistryManager.h"
+#include "game/popups/framework/PopUpManager.h"
 
 namespace vintral {
 namespace {
@@ -67,7 +67,7 @@ void ShopManager::CloseShop() {
 }
 
 void ShopManager::ExitPressed() {
-if (UserInterface::IsOnMainMenu()) return BottomMenu::Instance()->HomePressed();
+    if (UserInterface::IsOnMainMenu()) return BottomMenu::Instance()->HomePressed();
     HapticManager::Instance()->PlaySoft();
     if (const auto targets = TargetRegistryManager::Instance()) targets->PopEnvironment();
     CloseShop();

@@ -2,8 +2,8 @@
 
 #include "game/foundation/config/RemoteManager.h"
 #include "game/foundation/save/PlayerData.h"
-#include "game/menus/UserInterface.h"
 #include "game/levels/format/LevelContext.h"
+#include "game/menus/UserInterface.h"
 
 namespace vintral {
 
@@ -45,8 +45,8 @@ void GameManager::ReturnHomeOrRetry() {
 
 void GameManager::SetRetryState(bool isRetryState) {
     _isRetryState = isRetryState;
-// A level under test is built at once, whatever the save says.
-if (const auto screens = UserInterface::Instance()) screens->SetRetryState(isRetryState || IsLevelTestMode());
+    // A level under test is built at once, whatever the save says.
+    if (const auto screens = UserInterface::Instance()) screens->SetRetryState(isRetryState || IsLevelTestMode());
 }
 
 }  // namespace vintral

@@ -12,7 +12,6 @@ void BuildLoadingScene(Node& /*root*/) {
 
 void InstallStartup(Node& root) {
     root.AddChild("GameManager").Add<GameManager>();
-
 }
 
 }  // namespace vintral

@@ -1,6 +1,7 @@
 #include "game/levels/format/LevelEditor.h"
 
 #include "engine/json/Json.h"
+#include "engine/ui/Text.h"
 #include "game/board/fabrics/KnotHandlerData.h"
 #include "game/board/fabrics/KnotManager.h"
 #include "game/board/grid/GridManager.h"
@@ -16,7 +17,6 @@
 #include "game/levels/format/LevelKinds.h"
 #include "game/levels/order/LevelManager.h"
 #include "game/menus/UserInterface.h"
-#include "engine/ui/Text.h"
 
 namespace vintral {
 namespace {
@@ -86,7 +86,8 @@ Ref<LevelController> LevelEditor::Generate(const LevelFile& levelJSON) {
     controller.export_name = root.name;
     LevelManager::Instance()->SetCurrentJsonId(level.level_id);
     Generate(level, root);
-if (const auto screens = UserInterface::Instance()) screens->jsonIdText->SetText(fmt::format("JSON: {}", level.level_id));
+    if (const auto screens = UserInterface::Instance())
+        screens->jsonIdText->SetText(fmt::format("JSON: {}", level.level_id));
     return controller;
 }
 
@@ -123,8 +124,8 @@ void LevelEditor::ShowLevel() {
 }
 
 void LevelEditor::ShowLevelInvoke() {
-if (const auto screens = UserInterface::Instance()) return screens->ShowLevel();
-TouchManager::Instance()->SetShouldUpdateWork(true);
+    if (const auto screens = UserInterface::Instance()) return screens->ShowLevel();
+    TouchManager::Instance()->SetShouldUpdateWork(true);
 }
 
 void LevelEditor::BuildLevelDictionary() {

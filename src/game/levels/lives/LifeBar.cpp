@@ -3,8 +3,8 @@
 #include "game/foundation/save/PlayerData.h"
 #include "game/levels/lives/LifeTimerController.h"
 #include "game/levels/lives/UnlimitedLifeTimer.h"
-#include "game/popups/framework/PopUpManager.h"
 #include "game/menus/tabs/BottomMenu.h"
+#include "game/popups/framework/PopUpManager.h"
 
 namespace vintral {
 namespace {
@@ -63,7 +63,7 @@ void LifeBar::Tapped() {
     if (PlayerData::CurrentLifeCount.Get() < RefillLimit && PlayerData::ActiveUnlimited.Get() == 0) {
         return PopUpManager::Instance()->OpenOutOfLivesPopUp("Life Refill", false, false);
     }
-BottomMenu::Instance()->ShopPressed(1, "ui_button");
+    BottomMenu::Instance()->ShopPressed(1, "ui_button");
 }
 
 void LifeBar::SetTimerText(const std::string& text) {

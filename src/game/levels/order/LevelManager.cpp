@@ -17,8 +17,8 @@
 #include "game/levels/order/LevelLoopManager.h"
 #include "game/levels/scenery/LevelDesign.h"
 #include "game/levels/shuffle/LevelShuffler.h"
-#include "game/menus/UserInterface.h"
 #include "game/menus/MainMenu.h"
+#include "game/menus/UserInterface.h"
 #include "game/menus/home/MainPlatform.h"
 
 namespace vintral {
@@ -86,7 +86,8 @@ void LevelManager::PreviewLevels() {
         PlayerData::CurrentLoopLevelIndex.Get(), TrimmedLevelFunnelIds(), TrimmedLevelFunnelLoopIds(), PreviewCount);
     for (int& id : levelIds) id = FileOf(id).LevelId().value_or(0);
     SetCurrentJsonId(levelIds.front());
-if (const auto screens = UserInterface::Instance()) screens->GetMainMenu()->GetMainPlatform()->SetJsonLevelIds(levelIds);
+    if (const auto screens = UserInterface::Instance())
+        screens->GetMainMenu()->GetMainPlatform()->SetJsonLevelIds(levelIds);
 }
 
 void LevelManager::DecideDifficulty() {

@@ -3,8 +3,8 @@
 #include "game/levels/lives/LifeTimerController.h"
 #include "game/levels/order/LevelManager.h"
 #include "game/levels/outcome/FailureManager.h"
-#include "services/publisher/Olvend.h"
 #include "game/menus/UserInterface.h"
+#include "services/publisher/Olvend.h"
 
 namespace vintral {
 
@@ -18,7 +18,7 @@ void LevelManager::HandleAppExit() {
     if (FailureManager::Instance()->GetIsFailedLevel() || hasExited) return;
     hasExited = true;
     PlayerData::HasExited.Set(1);
-const bool isMainMenuOpen = UserInterface::IsOnMainMenu();
+    const bool isMainMenuOpen = UserInterface::IsOnMainMenu();
     if (!isPurchasing && !isMainMenuOpen && isInGameFirstTapState) FailProvisionally();
     Olvend::SaveStorage();
 }

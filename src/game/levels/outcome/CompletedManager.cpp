@@ -65,8 +65,8 @@ void CompletedManager::PayForWin() {
     earningValue = RemoteManager::Instance()->levelEndEarnings;
     AddCoin(earningValue);
     AddBattlePassXp();
-coinBar->Open();
-coinBar->DecreaseCoinsTextForCoinAnimate(earningValue);
+    coinBar->Open();
+    coinBar->DecreaseCoinsTextForCoinAnimate(earningValue);
     PlayerData::EarningCoinValue.Set(earningValue);
     earningText->SetNumber(earningValue);
     rwEarningText->SetNumber(2LL * earningValue);

@@ -58,8 +58,8 @@ Ref<CompletedManager> CompletedManager::Build(Node& parent) {
         self.BuildColumn(panel);
         self.confetti = Confetti(panel);
         self.BuildButtons(panel);
-self.coinBar = CoinBar::BuildInLevelCorner(root, {});
-self.coinSpawner->targetPoint = self.coinBar->coinIcon;
+        self.coinBar = CoinBar::BuildInLevelCorner(root, {});
+        self.coinSpawner->targetPoint = self.coinBar->coinIcon;
     });
 }
 

@@ -11,8 +11,8 @@
 #include "game/levels/order/LevelManager.h"
 #include "game/levels/outcome/CompletedManager.h"
 #include "game/levels/outcome/PopUpCloseControl.h"
-#include "game/menus/UserInterface.h"
 #include "game/menus/MainMenu.h"
+#include "game/menus/UserInterface.h"
 #include "game/menus/widgets/CoinBar.h"
 
 namespace vintral {
@@ -172,8 +172,8 @@ void CompletedManager::CoinIncreaseWithTweenInvoke() {
 
 void CompletedManager::NextLevel() {
     HapticManager::Instance()->PlayRigid();
-UserInterface::Instance()->NextLevel();
-coinBar->Close();
+    UserInterface::Instance()->NextLevel();
+    coinBar->Close();
     Close();
 }
 
@@ -189,7 +189,7 @@ void CompletedManager::Close() {
     FadeLinear(insideCanvasGroup, 0, FadeSeconds).OnComplete([] {
         AudioManager::Instance()->StopMusic(MusicName::ShinyCoin, true);
         LevelManager::Instance()->InterstitialShow();
-UserInterface::Instance()->GetMainMenu()->InGameLoadingFakeOpen();
+        UserInterface::Instance()->GetMainMenu()->InGameLoadingFakeOpen();
     });
     // TODO(events): buttonQuestSuccessView's Close().
     // TODO(races): Close() on knittingRaceSuccessView and vidEdudSuccessView.

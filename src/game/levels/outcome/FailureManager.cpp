@@ -13,8 +13,8 @@
 #include "game/levels/order/LevelManager.h"
 #include "game/levels/outcome/CompletedManager.h"
 #include "game/levels/outcome/PopUpCloseControl.h"
-#include "game/menus/UserInterface.h"
 #include "game/menus/MainMenu.h"
+#include "game/menus/UserInterface.h"
 
 namespace vintral {
 namespace {
@@ -148,8 +148,8 @@ void FailureManager::Leave() {
 }
 
 void FailureManager::GoHomeOrTryAgain() {
-UserInterface::Instance()->NextLevel();
-CallAfter(0.18f, [] { UserInterface::Instance()->GetMainMenu()->InGameLoadingFakeOpen(); });
+    UserInterface::Instance()->NextLevel();
+    CallAfter(0.18f, [] { UserInterface::Instance()->GetMainMenu()->InGameLoadingFakeOpen(); });
 }
 
 }  // namespace vintral

@@ -51,9 +51,9 @@ void MainMenuColumnButtonBase::SetEnabled(bool isEnabled) {
     if (!isEnabled || _isVisible || !_shouldBeVisible || _isPlayingOpenAnimation) return;
     _move.Kill();
     _move = tween::DelayedCall(this, 0, [this] {
-        SnapToTarget(_openTarget);
-        OnOpenComplete();
-    }).Unscaled();
+                SnapToTarget(_openTarget);
+                OnOpenComplete();
+            }).Unscaled();
 }
 
 void MainMenuColumnButtonBase::SnapToTarget(Ref<Node> target) {

@@ -14,7 +14,7 @@ const DifficultyLook& DifficultyLook::Of(int code) {
 }
 
 int CurrentDifficulty() {
-return LevelManager::Instance()->currentDifficultyId;
+    return LevelManager::Instance()->currentDifficultyId;
 }
 
 }  // namespace vintral

@@ -1,11 +1,11 @@
 #include "game/menus/difficulty/DifficultyUiContent.h"
 
+#include "game/boosters/BoosterManager.h"
 #include "game/kit/Kit.h"
 #include "game/menus/Slide.h"
 #include "game/menus/UserInterface.h"
 #include "game/menus/difficulty/Difficulty.h"
 #include "game/popups/framework/PopUpManager.h"
-#include "game/boosters/BoosterManager.h"
 
 namespace vintral {
 namespace {
@@ -57,7 +57,7 @@ void DifficultyUiContent::Close() {
 void DifficultyUiContent::OpenForInGame(bool shouldOpenPopUp) {
     SlideY(contentTransform, UnderHeaderY, 1).OnComplete([this] { FadeIn(); });
     if (shouldOpenPopUp) {
-BoosterManager::Instance()->SetBoostersBtnInteractable(false);
+        BoosterManager::Instance()->SetBoostersBtnInteractable(false);
         PopUpManager::Instance()->OpenDifficultyLevelPopUp(currentDifficulty, this);
     } else {
         PopUpManager::Instance()->OpenDifficultyIconOnly(currentDifficulty, this);

@@ -8,6 +8,7 @@
 #include "game/menus/fail/OutOfSpacePopUp.h"
 #include "game/menus/fail/StakesView.h"
 #include "game/menus/targets/TargetRegistryComponent.h"
+#include "game/menus/widgets/CoinBar.h"
 #include "game/popups/framework/PopUpVideo.h"
 
 namespace vintral {
@@ -33,7 +34,7 @@ Ref<OutOfSpacePopUp> OutOfSpacePopUp::Build(Node& parent) {
         const kit::Widget content = kit::Group(root, "content");
         const kit::Widget panels = kit::Group(content, "panels").Into(self.holdToSeeCanvasGroup);
         self.AddHoldToSee(dim, panels);
-        // TODO(menus): a CoinBar over the dimming.
+        CoinBar::BuildInLevelCorner(panels, TargetRegistryEnvironmentType::OutOfSpace)->ShowAtOnce();
         AddDefaultTarget(kit::Box(panels, {}, "target"), TargetRegistryEnvironmentType::OutOfSpace);
 
         self.outOfSpacePanel = self.AddPanel(panels, "outOfSpacePanel", "Out of Space", &OutOfSpacePopUp::ExitPressed);

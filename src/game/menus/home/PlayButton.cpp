@@ -2,7 +2,9 @@
 
 #include "engine/ui/Effects.h"
 #include "engine/ui/Particles.h"
+#include "game/boosters/timed/DoubleRewardManager.h"
 #include "game/economy/currencies/Inventory.h"
+#include "game/economy/rewards/CoinSpawner.h"
 #include "game/foundation/save/PlayerData.h"
 #include "game/foundation/sound/AudioManager.h"
 #include "game/foundation/sound/HapticManager.h"
@@ -16,8 +18,6 @@
 #include "game/menus/hud/InGameLoading.h"
 #include "game/menus/widgets/CoinBar.h"
 #include "game/popups/framework/PopUpManager.h"
-#include "game/economy/rewards/CoinSpawner.h"
-#include "game/boosters/timed/DoubleRewardManager.h"
 
 namespace vintral {
 namespace {
@@ -35,10 +35,10 @@ MainMenu& Menu() {
 
 void PlayButton::OnStart() {
     button->onClick.Subscribe(this, &PlayButton::OnPlayButtonClicked);
-const auto showRemaining = [this](TimeSpan remaining) { RefreshDoubleRewardBadge(remaining); };
-DoubleRewardManager::OnStarted.Subscribe(this, showRemaining);
-DoubleRewardManager::OnTick.Subscribe(this, showRemaining);
-DoubleRewardManager::OnEnded.Subscribe(this, [this] { RefreshDoubleRewardBadge(TimeSpan()); });
+    const auto showRemaining = [this](TimeSpan remaining) { RefreshDoubleRewardBadge(remaining); };
+    DoubleRewardManager::OnStarted.Subscribe(this, showRemaining);
+    DoubleRewardManager::OnTick.Subscribe(this, showRemaining);
+    DoubleRewardManager::OnEnded.Subscribe(this, [this] { RefreshDoubleRewardBadge(TimeSpan()); });
 }
 
 void PlayButton::Open() {
@@ -126,12 +126,12 @@ void PlayButton::AnimateUnlocking(Action onComplete) {
 }
 
 void PlayButton::RefreshDoubleRewardBadge() {
-RefreshDoubleRewardBadge(DoubleRewardManager::Instance()->Remaining());
+    RefreshDoubleRewardBadge(DoubleRewardManager::Instance()->Remaining());
 }
 
 void PlayButton::RefreshDoubleRewardBadge(TimeSpan remaining) {
     doubleRewardRoot->SetActive(remaining > TimeSpan());
-doubleRewardTimeText->SetText(DoubleRewardManager::FormatRemaining(remaining));
+    doubleRewardTimeText->SetText(DoubleRewardManager::FormatRemaining(remaining));
 }
 
 void PlayButton::RefreshLevelPackRewardPreview() {
@@ -154,8 +154,8 @@ void PlayButton::StartCoinAnimationSafe() {
 
 void PlayButton::StartCoinAnimation() {
     HapticManager::Instance()->PlaySuccess();
-coinSpawner->node.SetActive(true);
-coinSpawner->StartSpawning(_earnedCoins);
+    coinSpawner->node.SetActive(true);
+    coinSpawner->StartSpawning(_earnedCoins);
     Menu().GetMainMenuCoinBar()->DecreaseCoinsTextForCoinAnimate(_earnedCoins);
     CallAfter(CoinFlightSeconds, &PlayButton::TriggerCoinTweenIncrease);
 }
@@ -165,8 +165,8 @@ void PlayButton::TriggerCoinTweenIncrease() {
 }
 
 void PlayButton::StopCoinAnimation() {
-coinSpawner->StopSpawning();
-coinSpawner->node.SetActive(false);
+    coinSpawner->StopSpawning();
+    coinSpawner->node.SetActive(false);
 }
 
 }  // namespace vintral

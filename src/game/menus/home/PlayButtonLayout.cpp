@@ -1,10 +1,10 @@
 #include "engine/ui/Effects.h"
 #include "engine/ui/Particles.h"
+#include "game/economy/rewards/CoinSpawner.h"
 #include "game/kit/Kit.h"
 #include "game/menus/difficulty/DifficultyUiContent.h"
 #include "game/menus/home/PlayButton.h"
 #include "game/menus/targets/TargetRegistryComponent.h"
-#include "game/economy/rewards/CoinSpawner.h"
 
 namespace vintral {
 namespace {
@@ -40,7 +40,7 @@ Ref<PlayButton> PlayButton::Build(Node& parent, Ref<MainMenuLevelNumber> levelNu
         self.levelPackRewardContainer = kit::Group(preview, "levelPackRewardContainer");
 
         self.coinSpawner = CoinSpawner::Build(holder);
-self.coinSpawner->targetPoint = coinTarget;
+        self.coinSpawner->targetPoint = coinTarget;
         AddDefaultTarget(holder, TargetRegistryEnvironmentType::Home);
     });
 }

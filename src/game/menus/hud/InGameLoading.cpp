@@ -3,11 +3,11 @@
 #include "game/board/slots/SlotManager.h"
 #include "game/kit/Kit.h"
 #include "game/levels/format/LevelContext.h"
+#include "game/levels/order/LevelManager.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/UserInterface.h"
 #include "game/menus/tabs/BottomMenu.h"
 #include "game/popups/framework/PopUpManager.h"
-#include "game/levels/order/LevelManager.h"
 
 namespace vintral {
 namespace {
@@ -54,7 +54,7 @@ void InGameLoading::OpenFast() {
 }
 
 void InGameLoading::Close() {
-LevelManager::Instance()->SendLevelStartedEvent();
+    LevelManager::Instance()->SendLevelStartedEvent();
     UserInterface::Instance()->GetMainMenu()->CloseMainMenuBackground();
     SlotManager::Instance()->LockSlotEffectControl();
     _fade.Kill();

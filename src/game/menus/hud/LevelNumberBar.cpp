@@ -1,17 +1,17 @@
 #include "game/menus/hud/LevelNumberBar.h"
 
 #include "game/board/grid/TouchManager.h"
+#include "game/boosters/BoosterManager.h"
+#include "game/economy/shop/ShopManager.h"
 #include "game/foundation/save/PlayerData.h"
 #include "game/foundation/save/Prefs.h"
 #include "game/kit/Kit.h"
+#include "game/levels/order/LevelManager.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/Slide.h"
 #include "game/menus/UserInterface.h"
 #include "game/menus/difficulty/DifficultyUiContent.h"
 #include "game/popups/framework/PopUpManager.h"
-#include "game/boosters/BoosterManager.h"
-#include "game/economy/shop/ShopManager.h"
-#include "game/levels/order/LevelManager.h"
 
 namespace vintral {
 namespace {
@@ -48,7 +48,7 @@ void LevelNumberBar::SetControlHardOrVeryHardUiAnimation(int value) {
 void LevelNumberBar::Open() {
     PrepareMagicNeedles();
     UserInterface::Instance()->SetMainMenuIsOpen(false);
-ShopManager::Instance()->SetParentForInGame();
+    ShopManager::Instance()->SetParentForInGame();
 
     node.SetActive(!UserInterface::IsHudHiddenForFootage());
     levelNumberTxt->SetText(fmt::format("Level {}", PlayerData::Level.Get() + 1));
@@ -76,7 +76,7 @@ void LevelNumberBar::PrepareMagicNeedles() {
     // TODO(boosters): keep the count in MagicNeedleHandler's ActiveMagicNeedleCount, not in _magicNeedleCount.
     if (_magicNeedleCount < 1) return;
     TouchManager::Instance()->SetShouldUpdateWork(false);
-BoosterManager::Instance()->SetBoostersBtnInteractable(false);
+    BoosterManager::Instance()->SetBoostersBtnInteractable(false);
 }
 
 int LevelNumberBar::GetActiveEventRewardCount() const {
@@ -105,7 +105,7 @@ void LevelNumberBar::MagicNeedleControl() {
 }
 
 void LevelNumberBar::RainbowYarnLevelStartTutorialControl() {
-if (IsRainbowYarnTutorial()) BoosterManager::Instance()->RainbowYarnLevelStartTutorial();
+    // TODO(boosters): if IsRainbowYarnTutorial(), BoosterManager::Instance()->RainbowYarnLevelStartTutorial().
 }
 
 void LevelNumberBar::OpenDifficultyContentEffect(int difficultyIndex) {

@@ -14,8 +14,9 @@ constexpr float HiddenY = 110;
 
 Ref<Retry> Retry::Build(Node& parent) {
     const kit::Widget button = kit::IconButton(parent, "retry", "retry", kit::Neutral, 120);
-    return AssembleOn<Retry>(
-        button, [&](Retry& self, Node&) { button.At(ui::TopRight, {-208, HiddenY}).OnClick(self, &Retry::Tap); });
+    return AssembleOn<Retry>(button, [&](Retry& self, Node&) {
+        button.At(ui::TopRight, {-208, HiddenY}).OnClick(self, &Retry::Tap);
+    });
 }
 
 void Retry::Open() {

@@ -1,5 +1,6 @@
 #include "game/menus/tabs/BottomMenu.h"
 
+#include "game/economy/shop/ShopManager.h"
 #include "game/foundation/analytics/AnalyticsManager.h"
 #include "game/foundation/save/PlayerData.h"
 #include "game/foundation/sound/HapticManager.h"
@@ -8,7 +9,6 @@
 #include "game/menus/tabs/BottomBtn.h"
 #include "game/menus/tabs/SettingsPanel.h"
 #include "game/menus/targets/TargetRegistryManager.h"
-#include "game/economy/shop/ShopManager.h"
 
 namespace vintral {
 namespace {
@@ -74,16 +74,16 @@ void BottomMenu::CloseIfOpen_Home() {
 
 void BottomMenu::ShopPressed(float targetScrollRect, const std::string& source) {
     if (!OpenShopTab(source)) return;
-ShopManager::Instance()->SetAutoCloseOnPurchase(source == "auto_landing");
-ShopManager::Instance()->OpenShop(targetScrollRect);
+    ShopManager::Instance()->SetAutoCloseOnPurchase(source == "auto_landing");
+    ShopManager::Instance()->OpenShop(targetScrollRect);
 }
 
 void BottomMenu::ShopPressedForBottomBtn() {
-if (OpenShopTab("ui_button")) ShopManager::Instance()->OpenShop(1);
+    if (OpenShopTab("ui_button")) ShopManager::Instance()->OpenShop(1);
 }
 
 bool BottomMenu::OpenShopTab(const std::string& source) {
-    AnalyticsManager::Event("iap_store_opened", PlayerData::Level.Get() + 1, {{"source", source}});
+    AnalyticsManager::Event("iap_store_opened", PlayerData::Level.Get() + 1, Params::New().Set("source", source));
     Select(shopBtn);
     if (_shopIsOpen && UserInterface::Instance()->GetMainMenuIsOpen()) return false;
     _shopIsOpen = true;
@@ -94,7 +94,7 @@ bool BottomMenu::OpenShopTab(const std::string& source) {
 
 void BottomMenu::CloseIfOpen_Shop() {
     if (!CloseTab(*shopBtn, _shopIsOpen)) return;
-ShopManager::Instance()->CloseShop();
+    ShopManager::Instance()->CloseShop();
     TargetRegistryManager::Instance()->PopEnvironment();
 }
 

@@ -17,17 +17,16 @@ Ref<CoinBar> CoinBar::Build(Node& parent, Environment environment, bool interact
         self.coinIcon = pill["icon"];
         const kit::Widget button = kit::TapArea(pill, "buyButton").Fill({-40, -10});
         self.buyButton = button;
-        self.plusIconObject = kit::PlusButton(button, "plusIconObject")
-                                  .At(ui::Right, {-42, 0})
-                                  .OnClick(self, &CoinBar::OpenShop);
+        self.plusIconObject =
+            kit::PlusButton(button, "plusIconObject").At(ui::Right, {-42, 0}).OnClick(self, &CoinBar::OpenShop);
         if (environment) AddGoodTargets(self.coinIcon, *environment, GoodType::Coin1, GoodType::Coin6, self.coinsText);
     });
 }
 
 Ref<CoinBar> CoinBar::BuildInLevelCorner(Node& parent, Environment environment) {
-const Ref<CoinBar> bar = Build(parent, environment, false);
-bar->PlaceAtTop(ui::TopLeft, 190, -110);
-return bar;
+    const Ref<CoinBar> bar = Build(parent, environment, false);
+    bar->PlaceAtTop(ui::TopLeft, 190, -110);
+    return bar;
 }
 
 void CoinBar::PlaceAtTop(Vec2 anchor, float x, float shownY) {
@@ -67,6 +66,11 @@ void CoinBar::Open() {
     _openTween.Kill();
     node.SetActive(!UserInterface::IsHudHiddenForFootage());
     _openTween = SlideY(node, openYValue, 1);
+}
+
+void CoinBar::ShowAtOnce() {
+    ui::RectOf(node).SetAnchoredY(openYValue);
+    node.SetActive(true);
 }
 
 void CoinBar::Close() {

@@ -25,6 +25,8 @@ public:
     void PlaceAtTop(Vec2 anchor, float x, float shownY);
 
     void Open();
+    /// With no slide, for a bar that comes and goes with its screen.
+    void ShowAtOnce();
     void Close();
     void OpenShop();
     /// Shows the balance without the coins that are about to fly in.

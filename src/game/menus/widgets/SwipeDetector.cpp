@@ -1,13 +1,13 @@
 #include "game/menus/widgets/SwipeDetector.h"
 
-#include "game/kit/Ui.h"
 #include "game/economy/shop/ShopManager.h"
+#include "game/kit/Ui.h"
 
 namespace vintral {
 namespace {
 
 bool HasSecondPage() {
-return ShopManager::Instance()->GetIsActiveInBattlePassShop();
+    return ShopManager::Instance()->GetIsActiveInBattlePassShop();
 }
 
 }  // namespace

@@ -81,8 +81,8 @@ void BuyBoosterPopUp::WatchAdBtnPressed() {
 }
 
 void BuyBoosterPopUp::OpenShop() {
-const float withoutNoAdsCards = UserInterface::IsOnMainMenu() ? 0.06f : 0.2f;
-BottomMenu::Instance()->ShopPressed(Inventory::NoAds.Value() == 0 ? 0.1f : withoutNoAdsCards, "auto_landing");
+    const float withoutNoAdsCards = UserInterface::IsOnMainMenu() ? 0.06f : 0.2f;
+    BottomMenu::Instance()->ShopPressed(Inventory::NoAds.Value() == 0 ? 0.1f : withoutNoAdsCards, "auto_landing");
 }
 
 void BuyBoosterPopUp::GrantAndClose(int count, const std::string& source) {

@@ -6,9 +6,9 @@
 #include "game/foundation/config/RemoteManager.h"
 #include "game/foundation/save/PlayerData.h"
 #include "game/kit/Kit.h"
+#include "game/menus/UserInterface.h"
 #include "game/popups/framework/PopUpBase.h"
 #include "services/device/ReviewPrompt.h"
-#include "game/menus/UserInterface.h"
 
 namespace vintral {
 namespace {
@@ -69,7 +69,7 @@ void PopUpManager::ReleaseBoardInput() const {
 }
 
 bool PopUpManager::MayBoardTakeInput() const {
-if (UserInterface::IsOnMainMenu()) return false;
+    if (UserInterface::IsOnMainMenu()) return false;
     // TODO(boosters): false while MagicNeedleHandler's ActiveMagicNeedleCount is 1 or more, or MagicNeedleTime is set.
     if (const auto shop = ShopManager::Instance(); shop && shop->GetShopIsOpen()) return false;
     return !_inGameStartPopUpState && _activeOpenPopUpCount < 1;
