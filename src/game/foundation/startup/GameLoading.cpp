@@ -26,7 +26,7 @@ Routine GameLoading::CoverFirstLaunch() {
 
     splashCanvasGroup->blocksInput = false;
     tween::Fade(splashCanvasGroup, 0, 0.15f).Delayed(0.25f).Eased(Ease::Linear).OnComplete([this] { Hide(); });
-    UserInterface::Instance()->InitializeUI();
+    if (const auto screens = UserInterface::Instance()) screens->InitializeUI();
 }
 
 void GameLoading::OpenForDailyPuzzle() {
