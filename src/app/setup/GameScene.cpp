@@ -10,6 +10,7 @@
 #include "game/menus/InstallMenus.h"
 #include "game/menus/effects/InstallEffects.h"
 #include "game/popups/InstallPopups.h"
+#include "game/foundation/rendering/InstallRendering.h"
 
 namespace vintral {
 
@@ -21,6 +22,7 @@ void BuildGameScene(engine::Node& root) {
     InstallEconomy(root);
     InstallStartup(root);
     InstallBoard(root);
+    InstallRendering(root);
     InstallLevels(root);
     InstallBoosters(root);
     InstallMenus(root);

@@ -11,6 +11,10 @@
 #include "game/popups/level/NewMechanicPopUp.h"
 #include "game/popups/lives/OutOfLivesPopUp.h"
 #include "game/popups/publisher/PublisherScreens.h"
+#include "game/popups/general/SettingsPopUp.h"
+#include "game/popups/general/PausePopUp.h"
+#include "game/popups/general/PreGamePopUp.h"
+#include "game/popups/level/DifficultyLevelPopUp.h"
 
 namespace vintral {
 
@@ -19,6 +23,10 @@ void InstallPopups(Node& root) {
     Node& layer = kit::LayerRoot(kit::Layer::Popups);
     hub.buyBoosterPopUp = BuyBoosterPopUp::Build(layer);
     hub.boosterUnlockPopUp = BoosterUnlockPopUp::Build(layer);
+    hub.settingsPopUp = SettingsPopUp::Build(layer);
+    hub.pausePopUp = PausePopUp::Build(layer);
+    hub.preGamePopUp = PreGamePopUp::Build(layer);
+    hub.difficultyLevelPopUp = DifficultyLevelPopUp::Build(layer);
     hub.noAdsPopUp = NoAdsPopUp::Build(layer);
     hub.newMechanicPopUp = NewMechanicPopUp::Build(layer);
     hub.outOfLivesPopUp = OutOfLivesPopUp::Build(layer);

@@ -8,6 +8,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Tween.h"
 #include "playtest/Command.h"
+#include "engine/core/Input.h"
 
 using namespace engine;
 
@@ -56,6 +57,16 @@ const Command tapAt("tap at", [](Playtest& play, Args& args) { play.Tap(ReadPlac
 const Command drag("drag", [](Playtest& play, Args& args) {
     const Vec2 from = ReadPlace(args);
     play.Drag(from, ReadPlace(args));
+});
+
+const Command holdAt("hold at", [](Playtest& play, Args& args) {
+    Input::QueuePress(ReadPlace(args));
+    play.Step();
+});
+
+const Command releaseAt("release at", [](Playtest& play, Args& args) {
+    Input::QueueRelease(ReadPlace(args));
+    play.Step();
 });
 
 const Command allowLog("allow log", [](Playtest& play, Args& args) { play.AllowLog(args.Word()); });

@@ -17,6 +17,7 @@
 #include "game/levels/format/LevelKinds.h"
 #include "game/levels/order/LevelManager.h"
 #include "game/menus/UserInterface.h"
+#include "game/foundation/rendering/LagManager.h"
 
 namespace vintral {
 namespace {
@@ -114,12 +115,13 @@ void LevelEditor::LevelInitControl() {
 }
 
 void LevelEditor::ShowLevel() {
-    // TODO(foundation): LagManager::Instance()->StartSessionLagControl().
+    const Ref<LagManager> warmUp = LagManager::Instance();
+    if (warmUp) warmUp->StartSessionLagControl();
     if (PlayerData::Level.Get() != 0) {
         ShowLevelInvoke();
         return;
     }
-    // TODO(foundation): LagManager::Instance()->StartLagControl().
+    if (warmUp) warmUp->StartLagControl();
     CallAfter(WarmUpSeconds, &LevelEditor::ShowLevelInvoke);
 }
 

@@ -12,12 +12,18 @@
 #include "game/menus/fail/KeepPlaying.h"
 #include "game/menus/fail/Stakes.h"
 #include "game/popups/framework/PopUpManager.h"
+#include "game/menus/MainMenu.h"
+#include "game/menus/UserInterface.h"
 
 namespace vintral {
 namespace {
 
 constexpr int HighestPrice = 4900;
 constexpr float SeeTheBoardSeconds = 0.25f;
+
+Ref<LifeBar> MenuLifeBar() {
+    return UserInterface::Instance()->GetMainMenu()->GetLifeManager();
+}
 
 Routine Swell(Ref<Node> target, float peak, float rest, float seconds) {
     co_await tween::Scale(target, peak, seconds).Eased(Ease::InOutSine);
@@ -27,6 +33,7 @@ Routine Swell(Ref<Node> target, float peak, float rest, float seconds) {
 }  // namespace
 
 void AreYouSureFailurePopUp::Open() {
+    MenuLifeBar()->Open();
     AudioManager::Instance()->PlaySound(SoundName::Fail);
     const int steps = _reviveMultiplier++ - 1;
     reviveValue = std::min(RemoteManager::Instance()->revivePrice + steps * KeepPlaying::PriceStep, HighestPrice);
@@ -38,6 +45,7 @@ void AreYouSureFailurePopUp::Open() {
 
 void AreYouSureFailurePopUp::Close() {
     PopUpBase::Close();
+    MenuLifeBar()->Close();
 }
 
 void AreYouSureFailurePopUp::OpenSpecialOffer() {

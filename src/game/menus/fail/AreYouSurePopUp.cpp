@@ -7,6 +7,9 @@
 #include "game/levels/order/LevelManager.h"
 #include "game/menus/fail/StakesView.h"
 #include "game/popups/framework/PopUpManager.h"
+#include "game/menus/MainMenu.h"
+#include "game/menus/UserInterface.h"
+#include "game/menus/hud/InGameLoading.h"
 
 namespace vintral {
 namespace {
@@ -98,8 +101,8 @@ void AreYouSurePopUp::LeaveLevel() {
 void AreYouSurePopUp::ProceedToNextLevelAndLoading() {
     // Nothing more can be tapped in a level that has been left.
     PopUpManager::Instance()->OpenBlackScreenWithAlphaValue(0.99f);
-    // TODO(popups): once the menus are there.
-    CallAfter(0.5f, [] { LevelManager::Instance()->NextLevel(); });
+    UserInterface::Instance()->NextLevel();
+    CallAfter(0.2f, [] { UserInterface::Instance()->GetMainMenu()->GetInGameLoading()->OnlyOpen(); });
 }
 
 }  // namespace vintral

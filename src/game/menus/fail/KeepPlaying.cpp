@@ -9,6 +9,7 @@
 #include "game/foundation/save/PlayerData.h"
 #include "game/levels/order/LevelManager.h"
 #include "game/levels/outcome/FailureManager.h"
+#include "game/economy/shop/CoinShop.h"
 
 namespace vintral {
 namespace {
@@ -26,10 +27,6 @@ Params MoneyAndHearts() {
 double RemainingLevelPercentage() {
     const int initial = BobbinManager::Instance()->GetInitialAllActiveBobbinParentsCount();
     return initial > 0 ? 100.0 * (initial - LevelStats::GetInt("move_count")) / initial : 0;
-}
-
-void GoShop() {
-    // TODO(popups): once the menus are there.
 }
 
 }  // namespace
@@ -52,7 +49,7 @@ void KeepPlaying::Pay(int price) {
 
 void KeepPlaying::CannotAfford() {
     AnalyticsManager::Event("keep_playing_cantafford", LevelNumber());
-    GoShop();
+    OpenShopAtCoins();
 }
 
 void KeepPlaying::ReportClick(std::string_view event) {

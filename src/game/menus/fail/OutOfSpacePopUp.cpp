@@ -19,6 +19,9 @@
 #include "game/menus/targets/TargetRegistryManager.h"
 #include "game/popups/framework/PopUpManager.h"
 #include "game/popups/framework/PopUpVideo.h"
+#include "game/menus/MainMenu.h"
+#include "game/menus/UserInterface.h"
+#include "game/menus/widgets/CoinBar.h"
 
 namespace vintral {
 namespace {
@@ -38,6 +41,10 @@ std::string Describe(int slotCount) {
 
 void StopMusicControl(int difficulty) {
     AudioManager::Instance()->PauseMusic(static_cast<MusicName>(difficulty), true);
+}
+
+Ref<CoinBar> InGameCoinBar() {
+    return UserInterface::Instance()->GetMainMenu()->GetCoinBarInGame();
 }
 
 }  // namespace
@@ -60,6 +67,7 @@ void OutOfSpacePopUp::Open() {
     ChooseTargetSlotCount();
     OverrideTargetSlotCount();
     video->PlayWithPause(ClipPauseSeconds);
+    InGameCoinBar()->node.SetActive(false);
     TargetRegistryManager::Instance()->PushEnvironment(TargetRegistryEnvironmentType::OutOfSpace);
 }
 
@@ -164,6 +172,7 @@ void OutOfSpacePopUp::Close() {
     PopUpBase::Close();
     video->Close();
     CallAfter(CloseSeconds, &OutOfSpacePopUp::ResetOutOfSpacePanel);
+    InGameCoinBar()->node.SetActive(!UserInterface::IsHudHiddenForFootage());
     TargetRegistryManager::Instance()->PopEnvironment();
 }
 

@@ -1,5 +1,3 @@
-#include <array>
-
 #include "engine/ui/Particles.h"
 #include "engine/ui/PointerArea.h"
 #include "game/kit/Kit.h"
@@ -8,23 +6,26 @@
 #include "game/menus/fail/OutOfSpacePopUp.h"
 #include "game/menus/fail/StakesView.h"
 #include "game/menus/targets/TargetRegistryComponent.h"
-#include "game/menus/widgets/CoinBar.h"
 #include "game/popups/framework/PopUpVideo.h"
+#include "game/menus/widgets/CoinBar.h"
+#include "game/menus/difficulty/Difficulty.h"
 
 namespace vintral {
 namespace {
 
-struct DifficultyLook {
-    const char* name;
-    Color color;
-};
-
-constexpr std::array<DifficultyLook, 3> DifficultyLooks{
-    {{"Hard", kit::Hard}, {"Very Hard", kit::VeryHard}, {"Extremely Hard", kit::ExtremeHard}}};
-
 constexpr float HeaderLift = 35.2f;
 /// The number's effect moves along a line this far below the middle of its parent.
 constexpr float EffectLineDrop = 232;
+
+/// The coins and lives that the offer is about, over the dimming.
+void AddBars(Node& parent) {
+    constexpr float BarY = -110;
+    CoinBar::BuildInLevelCorner(parent, TargetRegistryEnvironmentType::OutOfSpace)->ShowAtOnce();
+    const Ref<LifeBar> lives = LifeBar::Build(parent);
+    lives->interactable = false;
+    const Ref<ui::CanvasGroup> lifeBarCanvasGroup = kit::Widget(lives).At(ui::TopRight, {-196, BarY});
+    lifeBarCanvasGroup->blocksInput = false;
+}
 
 }  // namespace
 
@@ -34,7 +35,7 @@ Ref<OutOfSpacePopUp> OutOfSpacePopUp::Build(Node& parent) {
         const kit::Widget content = kit::Group(root, "content");
         const kit::Widget panels = kit::Group(content, "panels").Into(self.holdToSeeCanvasGroup);
         self.AddHoldToSee(dim, panels);
-        CoinBar::BuildInLevelCorner(panels, TargetRegistryEnvironmentType::OutOfSpace)->ShowAtOnce();
+AddBars(panels);
         AddDefaultTarget(kit::Box(panels, {}, "target"), TargetRegistryEnvironmentType::OutOfSpace);
 
         self.outOfSpacePanel = self.AddPanel(panels, "outOfSpacePanel", "Out of Space", &OutOfSpacePopUp::ExitPressed);
@@ -107,12 +108,12 @@ void OutOfSpacePopUp::AddHoldToSee(Node& dim, Node& parent) {
 }
 
 void OutOfSpacePopUp::ApplyDifficultyLook(int difficulty) {
-    const DifficultyLook& look = DifficultyLooks.at(difficulty - 1);
+    const DifficultyLook& look = DifficultyLook::Of(difficulty);
     for (const Panel& panel : {outOfSpacePanel, areYouSurePanel, lifeAndCWPanel}) {
         kit::Recolor(panel.node, look.color);
         kit::Widget(panel.ribbon).Colored(look.color).Height(230).At(ui::Top, {0, 10});
         panel.headerText->Transform().SetAnchoredY(HeaderLift);
-        panel.difficultyText->SetText(look.name).node.SetActive(true);
+        panel.difficultyText->SetText(difficulty == HardestDifficulty ? "Extremely Hard" : look.name).node.SetActive(true);
         panel.difficultyText->color = kit::Reward.Lighter(0.3f);
     }
     outOfSpacePanel.headerText->node.SetLocalScale(0.92046f);

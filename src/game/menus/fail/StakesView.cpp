@@ -1,5 +1,7 @@
 #include "game/menus/fail/StakesView.h"
 
+#include <array>
+
 #include "game/kit/Kit.h"
 #include "game/menus/effects/LifePulses.h"
 
@@ -8,8 +10,16 @@ namespace {
 
 constexpr Vec2 WellSize{kit::PopupInnerWidth, 400};
 constexpr float LossSize = 210;
-constexpr std::string_view Lead = "<color=#735135>You will lose your</color> ";
-constexpr std::string_view And = " <color=#735135>and</color> ";
+
+/// By what is at stake: the needles, the yarn, or both.
+constexpr std::array WithLife{
+    "<color=#735135>You will lose your</color> Magic Needles <color=#735135>and</color> a life!",
+    "<color=#735135>You will lose your</color> Rainbow Yarn <color=#735135>and</color> a life!",
+    "<color=#735135>You will lose your</color> Rainbow Yarn, Magic Needles <color=#735135>and</color> a life!"};
+constexpr std::array WithoutLife{
+    "<color=#735135>You will lose your</color> Magic Needles!",
+    "<color=#735135>You will lose your</color> Rainbow Yarn!",
+    "<color=#735135>You will lose your</color> Magic Needles <color=#735135>and</color> Rainbow Yarn!"};
 
 /// A picture with the amount that goes.
 kit::Widget Loss(NodeArg parent, kit::Picture picture, float size) {
@@ -51,14 +61,8 @@ void StakesView::Show(const Stakes& stakes) {
     magicNeedlesParent->SetActive(stakes.magicNeedles > 0);
     rainbowYarnParent->SetActive(stakes.rainbowYarn);
     if (stakes.magicNeedles > 0) lifeAndCWPanelRewardText->SetText(fmt::format("-{}", stakes.magicNeedles));
-    dynamicDescriptionText->SetText(Describe(stakes));
-}
-
-std::string StakesView::Describe(const Stakes& stakes) const {
-    const bool both = stakes.magicNeedles > 0 && stakes.rainbowYarn;
-    const std::string_view one = stakes.rainbowYarn ? "Rainbow Yarn" : "Magic Needles";
-    if (lifeParent) return fmt::format("{}{}{}a life!", Lead, both ? "Rainbow Yarn, Magic Needles" : one, And);
-    return both ? fmt::format("{}Magic Needles{}Rainbow Yarn!", Lead, And) : fmt::format("{}{}!", Lead, one);
+    const int row = !stakes.rainbowYarn ? 0 : stakes.magicNeedles > 0 ? 2 : 1;
+    dynamicDescriptionText->SetText((lifeParent ? WithLife : WithoutLife).at(row));
 }
 
 }  // namespace vintral

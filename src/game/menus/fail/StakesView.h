@@ -18,8 +18,6 @@ public:
     void Show(const Stakes& stakes);
 
 private:
-    std::string Describe(const Stakes& stakes) const;
-
     /// Unset when the life is spared.
     Ref<Node> lifeParent;
     Ref<Node> magicNeedlesParent;

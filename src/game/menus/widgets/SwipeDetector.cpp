@@ -33,13 +33,13 @@ void SwipeDetector::DetectSwipe() {
 
 void SwipeDetector::OnSwipeLeft() {
     if (!HasSecondPage() || !isFreeSwipeLeft) return;
-    // TODO(popups): outOfSpacePopUp->BundlesParentOnSwipeLeft(), outOfLivesPopUp->CardContainerOnSwipeLeft(), if set.
+    // TODO(offers): outOfSpacePopUp->BundlesParentOnSwipeLeft(), outOfLivesPopUp->CardContainerOnSwipeLeft(), if set.
     SwitchDots();
 }
 
 void SwipeDetector::OnSwipeRight() {
     if (!HasSecondPage() || isFreeSwipeLeft) return;
-    // TODO(popups): outOfSpacePopUp->BundlesParentOnSwipeRight(), outOfLivesPopUp->CardContainerOnSwipeRight(), if set.
+    // TODO(offers): outOfSpacePopUp->BundlesParentOnSwipeRight(), outOfLivesPopUp->CardContainerOnSwipeRight(), if set.
     SwitchDots();
 }
 

@@ -8,8 +8,7 @@
 #include "game/foundation/save/PlayerData.h"
 #include "game/kit/Ui.h"
 #include "game/levels/order/LevelManager.h"
-#include "game/menus/UserInterface.h"
-#include "game/menus/tabs/BottomMenu.h"
+#include "game/economy/shop/CoinShop.h"
 
 namespace vintral {
 namespace {
@@ -81,8 +80,7 @@ void BuyBoosterPopUp::WatchAdBtnPressed() {
 }
 
 void BuyBoosterPopUp::OpenShop() {
-    const float withoutNoAdsCards = UserInterface::IsOnMainMenu() ? 0.06f : 0.2f;
-    BottomMenu::Instance()->ShopPressed(Inventory::NoAds.Value() == 0 ? 0.1f : withoutNoAdsCards, "auto_landing");
+    OpenShopAtCoins();
 }
 
 void BuyBoosterPopUp::GrantAndClose(int count, const std::string& source) {

@@ -1,6 +1,10 @@
 #include "game/kit/Ui.h"
 #include "game/popups/framework/PopUpManager.h"
 #include "game/popups/general/NoAdsPopUp.h"
+#include "game/popups/general/PausePopUp.h"
+#include "game/popups/general/PreGamePopUp.h"
+#include "game/popups/general/SettingsPopUp.h"
+#include "game/popups/level/DifficultyLevelPopUp.h"
 #include "game/popups/level/NewMechanicPopUp.h"
 #include "game/popups/lives/OutOfLivesPopUp.h"
 
@@ -11,16 +15,16 @@ constexpr float BlackScreenAlpha = 0.99f;
 
 }  // namespace
 
-void PopUpManager::OpenOrCloseSettingsPopUp(bool) {
-    // TODO(popups): once the menus are there.
+void PopUpManager::OpenOrCloseSettingsPopUp(bool isOpen) {
+    isOpen ? OpenWithBlackScreen(*settingsPopUp) : settingsPopUp->Close();
 }
 
-void PopUpManager::OpenOrClosePausePopUp(bool) {
-    // TODO(popups): once the menus are there.
+void PopUpManager::OpenOrClosePausePopUp(bool isOpen) {
+    isOpen ? OpenWithBlackScreen(*pausePopUp) : pausePopUp->Close();
 }
 
-void PopUpManager::OpenOrClosePreGamePopUp(bool) {
-    // TODO(popups): once the menus are there.
+void PopUpManager::OpenOrClosePreGamePopUp(bool isOpen) {
+    isOpen ? OpenWithBlackScreen(*preGamePopUp) : preGamePopUp->Close();
 }
 
 void PopUpManager::OpenOrCloseNoAdsPopUp(bool isOpen, bool inGameControl) {
@@ -29,12 +33,13 @@ void PopUpManager::OpenOrCloseNoAdsPopUp(bool isOpen, bool inGameControl) {
     noAdsPopUp->Open(inGameControl);
 }
 
-void PopUpManager::OpenDifficultyLevelPopUp(int, Ref<DifficultyUiContent>) {
-    // TODO(popups): once the menus are there.
+void PopUpManager::OpenDifficultyLevelPopUp(int index, Ref<DifficultyUiContent> difficultyUiContent) {
+    OpenBlackScreenWithAlphaValue(BlackScreenAlpha);
+    difficultyLevelPopUp->Open(index, difficultyUiContent);
 }
 
-void PopUpManager::OpenDifficultyIconOnly(int, Ref<DifficultyUiContent>) {
-    // TODO(popups): once the menus are there.
+void PopUpManager::OpenDifficultyIconOnly(int index, Ref<DifficultyUiContent> difficultyUiContent) {
+    difficultyLevelPopUp->OpenDifficultyIconOnly(index, difficultyUiContent);
 }
 
 void PopUpManager::OpenNewMechanicPopUpControl() {

@@ -9,6 +9,9 @@
 #include "game/popups/framework/PopUpManager.h"
 #include "game/popups/framework/PopUpVideo.h"
 #include "game/popups/level/MechanicControl.h"
+#include "game/menus/MainMenu.h"
+#include "game/menus/UserInterface.h"
+#include "game/menus/hud/LevelNumberBar.h"
 
 namespace vintral {
 
@@ -52,6 +55,7 @@ void NewMechanicPopUp::OpenRainbowFabricMechanicControl() {
 }
 
 void NewMechanicPopUp::Introduce(const MechanicControl& control) {
+    kit::Lower(node);
     Fill(control);
     // TODO(boosters): MagicNeedleHandler::ResetMagicNeedle().
     Open();
@@ -67,10 +71,12 @@ void NewMechanicPopUp::Fill(const MechanicControl& control) {
 
 void NewMechanicPopUp::Close() {
     ClipPopUp::Close();
-    // TODO(popups): once the menus are there.
+    CallAfter(0.15f, [] { UserInterface::Instance()->GetMainMenu()->GetLevelNumberBar()->MagicNeedleControl(); });
 }
 
 void NewMechanicPopUp::FakeOpenForLagManager() {
+    // Behind the loading cover.
+    kit::LiftTo(kit::Layer::Hud, node);
     Fill(MechanicControls().front());
     PopUpBase::FakeOpenForLagManager();
     video->Play();

@@ -10,6 +10,7 @@
 #include "game/levels/lives/LifeTimerController.h"
 #include "game/levels/outcome/FailureManager.h"
 #include "game/popups/framework/PopUpManager.h"
+#include "game/menus/tabs/BottomMenu.h"
 
 namespace vintral {
 namespace {
@@ -96,7 +97,7 @@ void OutOfLivesPopUp::RefillBtnPressed() {
 void OutOfLivesPopUp::GoShop() {
     _userResponse = ResponseState::InShop;
     if (OpenedIn != OpenedInLocation::OnFail) ShopManager::Instance()->SetOnAutoCloseAction([this] { OnShopClosed(); });
-    // TODO(popups): once the menus are there.
+    BottomMenu::Instance()->ShopPressed(0, "auto_landing");
 }
 
 void OutOfLivesPopUp::OnShopClosed() {
