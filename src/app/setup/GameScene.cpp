@@ -4,13 +4,13 @@
 #include "game/boosters/InstallBoosters.h"
 #include "game/economy/InstallEconomy.h"
 #include "game/foundation/config/InstallConfiguration.h"
+#include "game/foundation/rendering/InstallRendering.h"
 #include "game/foundation/sound/InstallSound.h"
 #include "game/foundation/startup/InstallStartup.h"
 #include "game/levels/Install.h"
 #include "game/menus/InstallMenus.h"
 #include "game/menus/effects/InstallEffects.h"
 #include "game/popups/InstallPopups.h"
-#include "game/foundation/rendering/InstallRendering.h"
 
 namespace vintral {
 

@@ -8,13 +8,13 @@
 #include "game/popups/boosters/BuyBoosterPopUp.h"
 #include "game/popups/framework/PopUpManager.h"
 #include "game/popups/general/NoAdsPopUp.h"
+#include "game/popups/general/PausePopUp.h"
+#include "game/popups/general/PreGamePopUp.h"
+#include "game/popups/general/SettingsPopUp.h"
+#include "game/popups/level/DifficultyLevelPopUp.h"
 #include "game/popups/level/NewMechanicPopUp.h"
 #include "game/popups/lives/OutOfLivesPopUp.h"
 #include "game/popups/publisher/PublisherScreens.h"
-#include "game/popups/general/SettingsPopUp.h"
-#include "game/popups/general/PausePopUp.h"
-#include "game/popups/general/PreGamePopUp.h"
-#include "game/popups/level/DifficultyLevelPopUp.h"
 
 namespace vintral {
 

@@ -1,6 +1,7 @@
 // Starting and stopping the app, passing time, and the bare finger.
 
 #include "app/setup/SizeOption.h"
+#include "engine/core/Input.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
@@ -8,7 +9,6 @@
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Tween.h"
 #include "playtest/Command.h"
-#include "engine/core/Input.h"
 
 using namespace engine;
 

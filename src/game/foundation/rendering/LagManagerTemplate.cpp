@@ -20,7 +20,7 @@ constexpr float FaintAlpha = 0.002f;
 std::vector<Material> SampleMaterials() {
     const Color color = colors::White;
     std::vector<Material> materials{Material::Unlit(color), Material::Outline(color, SpeckSize), Material::Glass(color),
-                                    Material::Ice(color),   Material::Rainbow(Material::Yarn(color))};
+                                    Material::Ice(color), Material::Rainbow(Material::Yarn(color))};
     for (const Pattern pattern : {Pattern::None, Pattern::Yarn, Pattern::Knit, Pattern::Wood, Pattern::Felt,
                                   Pattern::Stripes, Pattern::Chevrons, Pattern::Checks}) {
         materials.push_back(Material::Matte(color).With(pattern));
@@ -80,7 +80,8 @@ Ref<LagManager> LagManager::Build(Node& parent) {
         self.particleSystems.back()->node.SetActive(false);
         self.rope = root.AddChild("rope");
         self.rope->SetActive(false);
-        self.obiSolver = self.rope->Add<Rope>(self.rope, self.rope->AddChild("end", {1, 0, 1}), Material::Yarn(kit::Accent));
+        self.obiSolver =
+            self.rope->Add<Rope>(self.rope, self.rope->AddChild("end", {1, 0, 1}), Material::Yarn(kit::Accent));
         self.scissorObject = ScissorObject::Build(root, {});
 
         self.uILagObjectsParent = FaintGroup(layer, "uILagObjectsParent");

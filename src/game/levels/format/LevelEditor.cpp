@@ -9,6 +9,7 @@
 #include "game/board/grid/TouchManager.h"
 #include "game/foundation/config/LocalRemoteManager.h"
 #include "game/foundation/materials/MaterialManager.h"
+#include "game/foundation/rendering/LagManager.h"
 #include "game/foundation/save/PlayerData.h"
 #include "game/foundation/save/Prefs.h"
 #include "game/levels/format/LevelContext.h"
@@ -17,7 +18,6 @@
 #include "game/levels/format/LevelKinds.h"
 #include "game/levels/order/LevelManager.h"
 #include "game/menus/UserInterface.h"
-#include "game/foundation/rendering/LagManager.h"
 
 namespace vintral {
 namespace {

@@ -9,11 +9,11 @@
 #include "game/levels/lives/LifeBar.h"
 #include "game/levels/lives/LifeTimerController.h"
 #include "game/levels/outcome/FailureManager.h"
+#include "game/menus/MainMenu.h"
+#include "game/menus/UserInterface.h"
 #include "game/menus/fail/KeepPlaying.h"
 #include "game/menus/fail/Stakes.h"
 #include "game/popups/framework/PopUpManager.h"
-#include "game/menus/MainMenu.h"
-#include "game/menus/UserInterface.h"
 
 namespace vintral {
 namespace {

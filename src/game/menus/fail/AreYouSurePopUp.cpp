@@ -5,11 +5,11 @@
 #include "game/foundation/startup/GameManager.h"
 #include "game/levels/lives/LifeTimerController.h"
 #include "game/levels/order/LevelManager.h"
-#include "game/menus/fail/StakesView.h"
-#include "game/popups/framework/PopUpManager.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/UserInterface.h"
+#include "game/menus/fail/StakesView.h"
 #include "game/menus/hud/InGameLoading.h"
+#include "game/popups/framework/PopUpManager.h"
 
 namespace vintral {
 namespace {

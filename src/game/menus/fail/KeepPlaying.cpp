@@ -3,13 +3,13 @@
 #include "game/board/bobbins/BobbinManager.h"
 #include "game/board/slots/SlotManager.h"
 #include "game/economy/currencies/Inventory.h"
+#include "game/economy/shop/CoinShop.h"
 #include "game/foundation/LevelStats.h"
 #include "game/foundation/analytics/AnalyticsManager.h"
 #include "game/foundation/config/LocalRemoteManager.h"
 #include "game/foundation/save/PlayerData.h"
 #include "game/levels/order/LevelManager.h"
 #include "game/levels/outcome/FailureManager.h"
-#include "game/economy/shop/CoinShop.h"
 
 namespace vintral {
 namespace {

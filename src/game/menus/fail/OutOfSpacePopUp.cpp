@@ -13,15 +13,15 @@
 #include "game/levels/lives/LifeTimerController.h"
 #include "game/levels/order/LevelManager.h"
 #include "game/levels/outcome/FailureManager.h"
+#include "game/menus/MainMenu.h"
+#include "game/menus/UserInterface.h"
 #include "game/menus/fail/KeepPlaying.h"
 #include "game/menus/fail/KeepPlayingRemoteConfig.h"
 #include "game/menus/fail/StakesView.h"
 #include "game/menus/targets/TargetRegistryManager.h"
+#include "game/menus/widgets/CoinBar.h"
 #include "game/popups/framework/PopUpManager.h"
 #include "game/popups/framework/PopUpVideo.h"
-#include "game/menus/MainMenu.h"
-#include "game/menus/UserInterface.h"
-#include "game/menus/widgets/CoinBar.h"
 
 namespace vintral {
 namespace {

@@ -2,13 +2,13 @@
 #include "engine/ui/PointerArea.h"
 #include "game/kit/Kit.h"
 #include "game/levels/lives/LifeBar.h"
+#include "game/menus/difficulty/Difficulty.h"
 #include "game/menus/effects/LifePulses.h"
 #include "game/menus/fail/OutOfSpacePopUp.h"
 #include "game/menus/fail/StakesView.h"
 #include "game/menus/targets/TargetRegistryComponent.h"
-#include "game/popups/framework/PopUpVideo.h"
 #include "game/menus/widgets/CoinBar.h"
-#include "game/menus/difficulty/Difficulty.h"
+#include "game/popups/framework/PopUpVideo.h"
 
 namespace vintral {
 namespace {
@@ -35,7 +35,7 @@ Ref<OutOfSpacePopUp> OutOfSpacePopUp::Build(Node& parent) {
         const kit::Widget content = kit::Group(root, "content");
         const kit::Widget panels = kit::Group(content, "panels").Into(self.holdToSeeCanvasGroup);
         self.AddHoldToSee(dim, panels);
-AddBars(panels);
+        AddBars(panels);
         AddDefaultTarget(kit::Box(panels, {}, "target"), TargetRegistryEnvironmentType::OutOfSpace);
 
         self.outOfSpacePanel = self.AddPanel(panels, "outOfSpacePanel", "Out of Space", &OutOfSpacePopUp::ExitPressed);
@@ -113,7 +113,8 @@ void OutOfSpacePopUp::ApplyDifficultyLook(int difficulty) {
         kit::Recolor(panel.node, look.color);
         kit::Widget(panel.ribbon).Colored(look.color).Height(230).At(ui::Top, {0, 10});
         panel.headerText->Transform().SetAnchoredY(HeaderLift);
-        panel.difficultyText->SetText(difficulty == HardestDifficulty ? "Extremely Hard" : look.name).node.SetActive(true);
+        panel.difficultyText->SetText(difficulty == HardestDifficulty ? "Extremely Hard" : look.name)
+            .node.SetActive(true);
         panel.difficultyText->color = kit::Reward.Lighter(0.3f);
     }
     outOfSpacePanel.headerText->node.SetLocalScale(0.92046f);

@@ -3,12 +3,12 @@
 #include "engine/ui/Image.h"
 #include "game/boosters/BaseBooster.h"
 #include "game/economy/currencies/Inventory.h"
+#include "game/economy/shop/CoinShop.h"
 #include "game/foundation/analytics/AnalyticsManager.h"
 #include "game/foundation/config/RemoteManager.h"
 #include "game/foundation/save/PlayerData.h"
 #include "game/kit/Ui.h"
 #include "game/levels/order/LevelManager.h"
-#include "game/economy/shop/CoinShop.h"
 
 namespace vintral {
 namespace {

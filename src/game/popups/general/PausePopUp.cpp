@@ -3,8 +3,8 @@
 #include "game/foundation/config/RemoteManager.h"
 #include "game/foundation/sound/HapticManager.h"
 #include "game/kit/Kit.h"
-#include "game/popups/framework/PopUpManager.h"
 #include "game/menus/widgets/SettingsIconBtn.h"
+#include "game/popups/framework/PopUpManager.h"
 #include "services/publisher/Olvend.h"
 
 namespace vintral {

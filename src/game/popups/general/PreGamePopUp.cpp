@@ -4,8 +4,8 @@
 #include "game/kit/Kit.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/UserInterface.h"
-#include "game/menus/home/PlayButton.h"
 #include "game/menus/difficulty/DifficultyUiContent.h"
+#include "game/menus/home/PlayButton.h"
 
 namespace vintral {
 namespace {
@@ -26,7 +26,7 @@ Ref<PreGamePopUp> PreGamePopUp::Build(Node& parent) {
         self.selectBoosterTxt = kit::Label(prompt, "Ready to unravel?");
         const kit::Widget play = kit::Button(popup, "btn", "Play").OnClick(self, &PreGamePopUp::PlayPressed);
         self.difficultyUiContent = DifficultyUiContent::Build(prompt, play);
-kit::Widget(self.difficultyUiContent).At(0, -40);
+        kit::Widget(self.difficultyUiContent).At(0, -40);
         self.Wire(popup);
     });
 }

@@ -1,15 +1,15 @@
 #include "game/popups/level/DifficultyLevelPopUp.h"
 
+#include "game/boosters/BoosterManager.h"
 #include "game/foundation/sound/HapticManager.h"
 #include "game/kit/Kit.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/UserInterface.h"
+#include "game/menus/difficulty/Difficulty.h"
 #include "game/menus/difficulty/DifficultyTag.h"
 #include "game/menus/difficulty/DifficultyUiContent.h"
 #include "game/menus/hud/LevelNumberBar.h"
 #include "game/popups/framework/PopUpManager.h"
-#include "game/menus/difficulty/Difficulty.h"
-#include "game/boosters/BoosterManager.h"
 
 namespace vintral {
 namespace {
@@ -38,7 +38,7 @@ Ref<LevelNumberBar> Header() {
 Ref<DifficultyLevelPopUp> DifficultyLevelPopUp::Build(Node& parent) {
     return Assemble<DifficultyLevelPopUp>(parent, "DifficultyLevelPopUp", [](DifficultyLevelPopUp& self, Node& root) {
         constexpr float IconY = 330;
-constexpr float IconSize = 330;
+        constexpr float IconSize = 330;
         const kit::Widget dim = kit::Dim(root);
         const kit::Widget panel = kit::Group(root, "panel");
         kit::Rays(panel, 1000, kit::Orange).At(0, IconY);
@@ -79,10 +79,13 @@ void DifficultyLevelPopUp::Close() {
 void DifficultyLevelPopUp::FlyIconToHeader() {
     const Perch perch = PerchFor(_difficultyUiContent->currentDifficulty);
     _currentIcon->SetParent(_difficultyUiContent->node);
-    tween::Anchored(_currentIcon, perch.position, FlightSeconds).Eased(Ease::InOutBack).OwnedBy(this).OnComplete([this] {
-        ShowDifficultyEffect();
-        HapticManager::Instance()->PlaySoft();
-    });
+    tween::Anchored(_currentIcon, perch.position, FlightSeconds)
+        .Eased(Ease::InOutBack)
+        .OwnedBy(this)
+        .OnComplete([this] {
+            ShowDifficultyEffect();
+            HapticManager::Instance()->PlaySoft();
+        });
     tween::Scale(_currentIcon, perch.scale, FlightSeconds).Eased(Ease::InOutSine).OnComplete([] {
         Header()->MagicNeedleControl();
     });

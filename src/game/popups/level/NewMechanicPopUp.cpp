@@ -6,12 +6,12 @@
 #include "game/foundation/save/Prefs.h"
 #include "game/kit/Kit.h"
 #include "game/levels/order/LevelManager.h"
-#include "game/popups/framework/PopUpManager.h"
-#include "game/popups/framework/PopUpVideo.h"
-#include "game/popups/level/MechanicControl.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/UserInterface.h"
 #include "game/menus/hud/LevelNumberBar.h"
+#include "game/popups/framework/PopUpManager.h"
+#include "game/popups/framework/PopUpVideo.h"
+#include "game/popups/level/MechanicControl.h"
 
 namespace vintral {
 

@@ -9,8 +9,8 @@
 #include "game/kit/Ui.h"
 #include "game/levels/lives/LifeTimerController.h"
 #include "game/levels/outcome/FailureManager.h"
-#include "game/popups/framework/PopUpManager.h"
 #include "game/menus/tabs/BottomMenu.h"
+#include "game/popups/framework/PopUpManager.h"
 
 namespace vintral {
 namespace {

@@ -1,5 +1,4 @@
 #include "game/foundation/rendering/PerformanceManager.h"
-
 #include "game/foundation/save/PlayerData.h"
 #include "support/AppTest.h"
 

@@ -1,6 +1,5 @@
-#include "game/menus/fail/StakesView.h"
-
 #include "game/kit/Layers.h"
+#include "game/menus/fail/StakesView.h"
 #include "support/AppTest.h"
 
 using namespace vintral;
