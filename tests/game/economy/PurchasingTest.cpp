@@ -1,8 +1,13 @@
 #include "EconomyTest.h"
 #include "engine/core/Fault.h"
 #include "engine/core/Paths.h"
+#include "engine/ui/Image.h"
+#include "game/board/grid/TouchManager.h"
 #include "game/economy/currencies/Inventory.h"
+#include "game/economy/purchasing/PurchaseStatePanel.h"
 #include "game/economy/purchasing/PurchasingManager.h"
+#include "game/economy/rewards/RewardUIManager.h"
+#include "game/economy/shop/ShopManager.h"
 #include "game/economy/shop/ShopTab.h"
 #include "game/economy/shop/cards/BattlePassBundleItem.h"
 #include "game/economy/shop/cards/ShopBundleItem.h"
@@ -103,6 +108,31 @@ TEST_F(PurchasingTest, ABundleIsGrantedInASceneWithoutALevel) {
     AppStore().Deliver("qdx.tamsel.bundle.small");
     EXPECT_EQ(Inventory::Coin.Value(), 5000);
     EXPECT_TRUE(WasLogged("Transaction: Shuffle, 1, 2,"));
+}
+
+TEST_F(PurchasingTest, TheBoardIsDeafUntilTheShopOverItHasClosed) {
+    const TouchManager& touch = Node::Create("TouchManager").Add<TouchManager>();
+    const Ref<PopUpManager> popups = PopUpManager::Instance();
+    ShopManager::Instance()->OpenShop(1);
+    const Ref<ShopPackItem> card = Scenes::Find<ShopPackItem>();
+
+    LocalAppStore::automaticAnswer = LocalAppStore::Answer::Cancel;
+    card->BuyProduct();
+    Wait(1);
+    popups->purchaseStatePanel->Close();
+    Wait(1);
+    EXPECT_FALSE(touch.TakesPresses());
+
+    LocalAppStore::automaticAnswer = LocalAppStore::Answer::Confirm;
+    RewardUIManager::IsAutoTap = true;
+    card->BuyProduct();
+    Wait(5);
+    EXPECT_EQ(Inventory::Coin.Value(), 1000);
+    EXPECT_FALSE(touch.TakesPresses());
+    EXPECT_FALSE(popups->blackScreen->node.IsActive());
+
+    ShopManager::Instance()->ExitPressed();
+    EXPECT_TRUE(touch.TakesPresses());
 }
 
 TEST_F(PurchasingTest, TheWaitingCircleCountsOnce) {

@@ -2,8 +2,6 @@
 #include "game/economy/goods/ShopGood.h"
 #include "game/economy/purchasing/PurchasingManager.h"
 #include "game/economy/rewards/RewardUIManager.h"
-#include "game/economy/shop/ShopManager.h"
-#include "game/menus/targets/TargetRegistryManager.h"
 #include "playtest/Command.h"
 #include "services/appstore/LocalAppStore.h"
 
@@ -26,13 +24,6 @@ const Command deliver("store deliver", [](Playtest& play, Args& args) {
     play.Until("the store", [] { return *PurchasingManager::Initialized; });
     Scenes::Find<LocalAppStore>()->Deliver(productId);
     play.Step();
-});
-
-const Command openShop("open shop", [](Playtest& play, Args& args) {
-    play.App();
-    ShopManager::Instance()->SetParentForInGame();
-    TargetRegistryManager::Instance()->PushEnvironment(TargetRegistryEnvironmentType::Shop);
-    ShopManager::Instance()->OpenShop(static_cast<float>(args.Number()));
 });
 
 std::vector<RewardModel> Grant(Playtest& play, Args& args) {

@@ -17,6 +17,8 @@ public:
     static std::vector<RewardModel> ProcessRewards(const std::vector<RewardModel>& rewards);
     static int RewardSortKey(GoodType goodType);
 
+    // TODO(devtools): DEBUG_GridRewardRequest and DEBUG_GridRewardRequestWithDescription, which show a sample request.
+
 private:
     void BuildRewards();
     void PlayOpenSequence(Sequence sequence) override;
