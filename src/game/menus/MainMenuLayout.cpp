@@ -46,7 +46,7 @@ void MainMenu::BuildHome(Node& home) {
     AddColumnButton(ColumnPlace::NoAds, noAdsButton);
 
     _avatar = kit::Box(home, {160, 160}).At(ui::TopLeft, {116, 160});
-    lifeBar = LifeBar::Build(home, -135);
+    lifeBar = LifeBar::Build(home, -165);
     coinBarMainMenu = CoinBar::Build(home, TargetRegistryEnvironmentType::Home, true);
     coinBarMainMenu->PlaceAtTop(ui::Top, 225, -140);
     playButton = PlayButton::Build(home, mainPlatform->NextLevelDisplay(), coinBarMainMenu->coinIcon);

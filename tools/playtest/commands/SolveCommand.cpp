@@ -19,16 +19,18 @@ namespace {
 
 /// A level's intro popups open a moment after its reveal, and one after another.
 constexpr double QuietSeconds = 1;
+constexpr int MostPopups = 20;
 
 /// By their exit buttons, since a booster's Claim button would use the booster.
 void LeaveIntroPopups(Playtest& play) {
     const auto findExit = [] { return FindPressable("exitButton"); };
-    for (;;) {
+    for (int left = 0; left < MostPopups; ++left) {
         UntilBoard(play, [&] { return findExit().has_value(); });
         if (!play.TryUntil([&] { return !BoardTakesTaps() || findExit(); }, QuietSeconds)) return;
         play.Wait(QuietSeconds / 2);
         if (const std::optional<Pressable> exit = findExit()) play.Tap(exit->pixel);
     }
+    Fail("popups keep the board from taking taps");
 }
 
 std::filesystem::path ShippedSolution() {

@@ -9,7 +9,7 @@ namespace vintral {
 class LifeBar final : public Component {
 public:
     /// It hangs from the top of its parent, `x` from the middle, out of sight until it opens.
-    static Ref<LifeBar> Build(Node& parent, float x = -170);
+    static Ref<LifeBar> Build(Node& parent, float x = 0);
 
     void Open();
     void Close();

@@ -9,13 +9,13 @@ class Image;
 class Particles;
 class RectTransform;
 class Text;
-class Typewriter;
 }  // namespace engine::ui
 
 namespace vintral {
 
 class CoinBar;
 class CoinSpawner;
+class HQText;
 
 /// Where the win screen's column stands, and how much of it the prize takes.
 struct VerticalLayoutYPositionsAndProperties {
@@ -89,7 +89,7 @@ private:
     Ref<ui::RectTransform> prize;
     Ref<Node> trophy;
     Ref<Node> confetti;
-    Ref<ui::Typewriter> wellDoneText;
+    Ref<HQText> wellDoneText;
     Ref<ui::Text> levelText;
     Ref<ui::Text> earningText;
     Ref<ui::Text> rwEarningText;

@@ -1,11 +1,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Particles.h"
-#include "engine/ui/Typewriter.h"
 #include "game/economy/rewards/CoinSpawner.h"
 #include "game/kit/Kit.h"
 #include "game/levels/outcome/CompletedManager.h"
 #include "game/menus/effects/ShinyCoin.h"
 #include "game/menus/widgets/CoinBar.h"
+#include "game/menus/widgets/HQText.h"
 
 namespace vintral {
 namespace {
@@ -69,10 +69,8 @@ void CompletedManager::BuildColumn(Node& parent) {
     const kit::Widget headline = kit::Box(column, {ColumnWidth, HeadlineHeight}, "wellDone");
     wellDoneCanvasGroup = Faded(headline);
     levelText = kit::Ribbon(headline, {}, kit::Frame, {440, 124}).At(0, 130);
-    const kit::Widget words = kit::Title(headline, "Well Done!", 190).At(0, -70).Outlined(kit::Accent);
-    const Ref<ui::Text> text = words;
-    text->SetCurve(16).visibleCharacters = 0;
-    wellDoneText = words->Add<ui::Typewriter>();
+    wellDoneText = HQText::Build(headline, "Well Done!", 190, kit::Accent);
+    kit::Widget(wellDoneText).At(0, -70);
 
     BuildPrize(kit::Box(column, {ColumnWidth, PrizeHeight}, "inside").Into(insideCanvasGroupRectTransform));
     buttonQuestsCanvasGroup = Faded(kit::Column(column).Named("events"));

@@ -1,5 +1,4 @@
 #include "engine/ui/Image.h"
-#include "engine/ui/Typewriter.h"
 #include "game/economy/currencies/Inventory.h"
 #include "game/economy/rewards/CoinSpawner.h"
 #include "game/foundation/analytics/AnalyticsManager.h"
@@ -14,6 +13,7 @@
 #include "game/menus/MainMenu.h"
 #include "game/menus/UserInterface.h"
 #include "game/menus/widgets/CoinBar.h"
+#include "game/menus/widgets/HQText.h"
 
 namespace vintral {
 namespace {
@@ -59,7 +59,7 @@ Routine CompletedManager::ShowWin(float duration) {
     tween::Scale(trophy, 1, 0.6f).Eased(Ease::OutBack);
     co_await Seconds(0.25f);
 
-    wellDoneText->Play();
+    wellDoneText->AnimateText();
     AudioManager::Instance()->PlayMusic(MusicName::ShinyCoin, true);
     co_await Seconds(0.7f);
     ShowPrizeAndButtons();
