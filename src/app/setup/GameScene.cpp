@@ -24,8 +24,8 @@ void BuildGameScene(engine::Node& root) {
     InstallBoard(root);
     InstallRendering(root);
     InstallLevels(root);
-    InstallBoosters(root);
     InstallMenus(root);
+    InstallBoosters(root);
 }
 
 }  // namespace vintral

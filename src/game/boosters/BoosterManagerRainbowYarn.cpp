@@ -10,4 +10,6 @@ void BoosterManager::OpenOrCloseRainbowYarnMeter(bool /*isOpen*/) {
     // TODO(boosters): when _rainbowYarnIsActive, Open or Close of rainbowYarnBoosterInGameUi.
 }
 
+// TODO(boosters): the other rainbow-yarn hooks that BoosterManager.h declares.
+
 }  // namespace vintral

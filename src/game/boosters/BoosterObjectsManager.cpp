@@ -44,4 +44,15 @@ void BoosterObjectsManager::OpenOrCloseScissorsFade(bool isFade) {
     }
 }
 
+void BoosterObjectsManager::OpenOrCloseRainbowYarnTutorialSprites(bool isFade) {
+    for (const Ref<WorldGraphic>& sprite : rainbowYarnTutorialSprites) {
+        tween::Kill(sprite);
+        if (isFade) sprite->node.SetActive(true);
+        const Tween fade = tween::Fade(sprite, isFade ? 0.8f : 0, 0.25f).Eased(Ease::InOutSine);
+        if (!isFade) fade.OnComplete([sprite] { sprite->node.SetActive(false); });
+    }
+}
+
+// TODO(boosters): RainbowYarnBoosterAction, with the meter's settings.
+
 }  // namespace vintral

@@ -51,7 +51,7 @@ void MainMenu::BuildHome(Node& home) {
     coinBarMainMenu->PlaceAtTop(ui::Top, 225, -140);
     playButton = PlayButton::Build(home, mainPlatform->NextLevelDisplay(), coinBarMainMenu->coinIcon);
     freeBoosterMainMenuUIController = FreeBoosterMainMenuUIController::Build(home);
-    kit::Widget(freeBoosterMainMenuUIController).At(ui::Bottom, {16, 372});
+    kit::Widget(freeBoosterMainMenuUIController).At(ui::Bottom, {-432, 570});
 }
 
 }  // namespace vintral

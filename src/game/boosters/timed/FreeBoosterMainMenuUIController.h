@@ -12,7 +12,7 @@ class Text;
 
 namespace vintral {
 
-/// The main menu's row of badges: one with a countdown for each free booster whose period runs.
+/// The main menu's badges: one with a countdown for each free booster whose period runs.
 class FreeBoosterMainMenuUIController final : public Component {
 public:
     /// In the middle of its parent until placed.

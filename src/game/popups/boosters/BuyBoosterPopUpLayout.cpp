@@ -1,6 +1,7 @@
 #include "engine/ui/Image.h"
 #include "game/kit/Kit.h"
 #include "game/popups/boosters/BuyBoosterPopUp.h"
+#include "game/menus/widgets/CoinBar.h"
 
 namespace vintral {
 
@@ -33,6 +34,7 @@ Ref<BuyBoosterPopUp> BuyBoosterPopUp::Build(Node& parent) {
         self.watchAdButton = kit::IconTextButton(watch, "watchAdButton", "video", "Free", kit::Neutral, kit::HalfButton)
                                  .OnClick(self, &BuyBoosterPopUp::WatchAdBtnPressed);
         self.watchAdRemainingTxt = kit::Label(self.watchAdButton, "", kit::CaptionSize).At(ui::Bottom, {0, -4});
+        CoinBar::BuildInLevelCorner(root, std::nullopt)->ShowAtOnce();
         self.Wire(popup);
     });
 }
