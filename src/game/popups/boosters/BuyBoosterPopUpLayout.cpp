@@ -1,7 +1,7 @@
 #include "engine/ui/Image.h"
 #include "game/kit/Kit.h"
-#include "game/popups/boosters/BuyBoosterPopUp.h"
 #include "game/menus/widgets/CoinBar.h"
+#include "game/popups/boosters/BuyBoosterPopUp.h"
 
 namespace vintral {
 
