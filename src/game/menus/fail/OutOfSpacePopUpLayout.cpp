@@ -23,7 +23,7 @@ void AddBars(Node& parent) {
     CoinBar::BuildInLevelCorner(parent, TargetRegistryEnvironmentType::OutOfSpace)->ShowAtOnce();
     const Ref<LifeBar> lives = LifeBar::Build(parent);
     lives->interactable = false;
-    const Ref<ui::CanvasGroup> lifeBarCanvasGroup = kit::Widget(lives).At(ui::TopRight, {-196, BarY});
+    const Ref<ui::CanvasGroup> lifeBarCanvasGroup = kit::Widget(lives).At(ui::TopRight, {-170, BarY});
     lifeBarCanvasGroup->blocksInput = false;
 }
 

@@ -16,6 +16,7 @@ constexpr float Rim = 10;
 Ref<PopUpVideo> PopUpVideo::Build(Node& parent, Vec2 size, std::string_view clip) {
     const kit::Widget well = kit::Well(parent, size, kit::Frame).Named("video").Rounded(CornerRadius);
     return AssembleOn<PopUpVideo>(well, [&](PopUpVideo& self, Node& root) {
+        kit::Icon(root, "yarn_ball", 220).Alpha(0.2f);
         const kit::Widget screen = kit::Group(root, "videoScreen").Fill(Rim).Into(self.videoPlayerCanvasGroup);
         self.videoPlayerCanvasGroup->alpha = 0;
         self.videoPlayer = screen->Add<ui::Clip>(clip);

@@ -45,7 +45,9 @@ Ref<DifficultyLevelPopUp> DifficultyLevelPopUp::Build(Node& parent) {
         for (int difficulty = 1; difficulty <= HardestDifficulty; ++difficulty) {
             self.tags.push_back(DifficultyTag::Build(panel, difficulty));
             kit::Widget(self.tags.back()).At(0, -170);
-            self.icons.push_back(kit::Icon(panel, DifficultyLook::Of(difficulty).icon, IconSize).At(0, IconY).Hidden());
+            const kit::Widget icon = kit::Icon(panel, DifficultyLook::Of(difficulty).icon, IconSize);
+            // Held off its middle, so that on the header it sits clear of the tag's words.
+            self.icons.push_back(icon.Pivot({0.25f, 0.5f}).At(-IconSize / 4, IconY).Hidden());
         }
         self.Wire(dim, panel);
     });

@@ -37,6 +37,7 @@ void OutOfLivesPopUp::Open() {
 void OutOfLivesPopUp::ShowLives(int count) {
     count = std::max(count, 0);
     heartTxt->SetNumber(count);
+    countdown->SetActive(count < LifeTimerController::MaxLifeCount());
     toBeAddedLivesTxt->SetText(fmt::format("+{}", std::max(LifeTimerController::MaxLifeCount() - count, 0)));
 }
 

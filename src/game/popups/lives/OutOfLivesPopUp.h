@@ -43,6 +43,7 @@ private:
 
     Ref<ui::Button> rwBtn;
     Ref<Node> heartIcon;
+    Ref<Node> countdown;
     Ref<ui::Text> heartTxt;
     Ref<ui::Text> priceTxt;
     Ref<ui::Text> toBeAddedLivesTxt;

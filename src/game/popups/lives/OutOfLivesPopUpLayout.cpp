@@ -15,7 +15,7 @@ Ref<OutOfLivesPopUp> OutOfLivesPopUp::Build(Node& parent) {
         const kit::Widget heart = kit::Icon(well, "heart", 280).At(0, 66).Into(self.heartIcon);
         heart->Add<HeartPulse>();
         self.heartTxt = kit::Title(heart, {}, 120).Outlined(kit::Danger).At(0, 8);
-        const kit::Widget countdown = kit::Row(well, 44).At(ui::Bottom, {0, 78});
+        const kit::Widget countdown = kit::Row(well, 64).At(ui::Bottom, {0, 78}).Into(self.countdown);
         kit::Label(countdown, "Next life in");
         self.timerTxt = kit::TimerTag(countdown, {}, {290, 88});
 
