@@ -33,6 +33,11 @@ Node& BuildMaterialSamples(Node& parent) {
     Node& samples = parent.AddChild("materialSamples");
     samples.SetActive(false);
     for (const Material& material : SampleMaterials()) AddMesh(samples, "sample", speck, material);
+    // Bobbins open and close by a blend shape, which takes programs of its own.
+    static const MeshRef swellingSpeck = shapes::Sphere(SpeckSize).AddBlendShape(shapes::Sphere(2 * SpeckSize)).Build();
+    for (const Material& material : {Material::Matte(colors::White), Material::Yarn(colors::White)}) {
+        AddMesh(samples, "sample", swellingSpeck, material).SetBlendShapeWeight(0, 50);
+    }
     samples.AddChild("particles").Add<ParticleSystem>(ParticleSettings{.playOnEnable = true, .size = {SpeckSize}});
     return samples;
 }
@@ -60,9 +65,10 @@ Node& BuildFlatSamples(Node& parent) {
     const kit::Widget samples = FaintGroup(parent, "glowFilterObject");
     Ref<ui::Text>(kit::Label(samples, std::move(alphabet)))->SetMarkup(false);
     AddPictureSamples(samples);
+    kit::Dim(kit::Box(samples, Vec2(100)));
     kit::Rays(samples, 100);
     kit::Halo(samples, 100);
-    const kit::Widget felt = kit::Felt(samples, kit::HalfButton).Shining();
+    const kit::Widget felt = kit::Felt(samples, kit::LargeButton).Shining();
     kit::Icon(felt, "coin", 100);
     kit::Label(felt, "0");
     return samples;

@@ -38,7 +38,7 @@ kit::Widget Description(NodeArg parent, std::string text) {
 
 Ref<StakesView> StakesView::Build(Node& parent, LifeAtStake life) {
     return AssembleOn<StakesView>(kit::Column(parent, 48), [life](StakesView& self, Node& root) {
-        const kit::Widget losses = kit::Row(kit::Well(root, WellSize), 44);
+        const kit::Widget losses = kit::Row(kit::Well(root, WellSize), 32);
         if (life == LifeAtStake::Lost) {
             Loss(losses, "heart_broken", LossSize).Into(self.lifeParent)["icon"]->Add<LifeIconPulse>();
         }
