@@ -54,6 +54,7 @@ kit::Widget FaintGroup(Node& parent, std::string name) {
 void AddPictureSamples(NodeArg parent) {
     for (const char* name : {"heart", "heart_broken", "skull", "flame", "no_ads"}) kit::Icon(parent, name, 280);
     for (const char* name : {"coin", "video", "clock", "sparkle", "lock", "question"}) kit::Icon(parent, name, 100);
+    kit::Icon(kit::Well(parent, Vec2(100)).Clipped(), "star", 100);
     kit::Icon(parent, "star", 100)->Add<ui::Glow>();
     kit::Icon(parent, "star", 100)->Add<ui::GreyFilter>();
 }
