@@ -19,6 +19,8 @@
 #include "game/menus/tabs/BottomMenu.h"
 #include "game/menus/targets/TargetRegistryManager.h"
 #include "game/menus/widgets/CoinBar.h"
+#include "game/menus/catalogues/AvatarFrameComponent.h"
+#include "game/foundation/save/PlayerData.h"
 
 namespace vintral {
 namespace {
@@ -46,10 +48,17 @@ void MainMenu::OpenWidgets() {
     noAdsButton->Open();
     lifeBar->Open();
     // TODO(profile): profileButtonController->Open(), in place of the next line.
-    SlideY(_avatar, -140, 1);
+    ShowAvatar();
     // TODO(pass): battlePassButtons->Open().
     LevelNumberBar::SetControlHardOrVeryHardUiAnimation(0);
     // TODO(events): Open consecutiveWinMainMenuUIController, then consecutiveWinLockedUIController.
+}
+
+void MainMenu::ShowAvatar() {
+_avatar->SetAvatar(PlayerData::ProfileAvatarId.Get());
+_avatar->SetFrame(PlayerData::ProfileFrameId.Get());
+_avatar->SetBadge(PlayerData::ProfileBadgeId.Get());
+SlideY(_avatar, -140, 1);
 }
 
 void MainMenu::Close() {

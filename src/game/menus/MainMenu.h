@@ -9,6 +9,7 @@ class CanvasGroup;
 
 namespace vintral {
 
+class AvatarFrameComponent;
 class CoinBar;
 class FreeBoosterMainMenuUIController;
 class InGameLoading;
@@ -69,6 +70,7 @@ private:
 
     void ApplyDeferredFailures();
     void OpenWidgets();
+    void ShowAvatar();
     void OpenFeatures();
     void CloseFeatures();
     void RunLandingSequence();
@@ -93,7 +95,7 @@ private:
     Ref<Node> mainCanvasUIBlocker;
 
     Ref<Node> _columnButtons;
-    Ref<Node> _avatar;
+    Ref<AvatarFrameComponent> _avatar;
     Tween _backgroundFade;
 };
 

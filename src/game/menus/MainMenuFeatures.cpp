@@ -2,7 +2,9 @@
 
 #include "game/boosters/timed/FreeBoosterMainMenuUIController.h"
 #include "game/menus/MainMenu.h"
-#include "game/menus/home/PlayButton.h"
+#include "game/landing/LandingStepList.h"
+#include "game/landing/MainMenuLandingContext.h"
+#include "game/landing/MainMenuLandingSequenceRunner.h"
 
 namespace vintral {
 
@@ -46,8 +48,11 @@ void MainMenu::CloseFeatures() {
 }
 
 void MainMenu::RunLandingSequence() {
-    // TODO(landing): run the steps.
-    playButton->ActivatePlayButton(true);
+const MainMenuLandingContext context{.MainMenu = this,
+.MainCanvasUIBlocker = mainCanvasUIBlocker,
+.PlayButton = playButton,
+.UpdatePopupController = updatePopupController};
+landingRunner->Run(context, MakeLandingSteps());
 }
 
 }  // namespace vintral

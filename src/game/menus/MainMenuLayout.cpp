@@ -12,11 +12,16 @@
 #include "game/menus/hud/Retry.h"
 #include "game/menus/hud/Settings.h"
 #include "game/menus/widgets/CoinBar.h"
+#include "game/landing/MainMenuLandingSequenceRunner.h"
+#include "game/menus/update/UpdatePopupController.h"
+#include "game/menus/catalogues/AvatarFrameComponent.h"
 
 namespace vintral {
 
 Ref<MainMenu> MainMenu::Build(Node& parent) {
-    return Assemble<MainMenu>(parent, "MainMenu", [](MainMenu& self, Node&) {
+    return Assemble<MainMenu>(parent, "MainMenu", [](MainMenu& self, Node& root) {
+self.landingRunner = root.Add<MainMenuLandingSequenceRunner>();
+self.updatePopupController = root.Add<UpdatePopupController>();
         self.BuildHud(kit::LayerRoot(kit::Layer::Hud));
         self.BuildHome(kit::LayerRoot(kit::Layer::Menu));
 
@@ -45,10 +50,11 @@ void MainMenu::BuildHome(Node& home) {
     noAdsButton = NoAdsButton::Build(ColumnButtonParent());
     AddColumnButton(ColumnPlace::NoAds, noAdsButton);
 
-    _avatar = kit::Box(home, {160, 160}).At(ui::TopLeft, {116, 160});
-    lifeBar = LifeBar::Build(home, -165);
+    _avatar = AvatarFrameComponent::Build(home, 140);
+kit::Widget(_avatar).At(ui::TopLeft, {104, 160});
+    lifeBar = LifeBar::Build(home, -180);
     coinBarMainMenu = CoinBar::Build(home, TargetRegistryEnvironmentType::Home, true);
-    coinBarMainMenu->PlaceAtTop(ui::Top, 225, -140);
+    coinBarMainMenu->PlaceAtTop(ui::Top, 196, -140);
     playButton = PlayButton::Build(home, mainPlatform->NextLevelDisplay(), coinBarMainMenu->coinIcon);
     freeBoosterMainMenuUIController = FreeBoosterMainMenuUIController::Build(home);
     kit::Widget(freeBoosterMainMenuUIController).At(ui::Bottom, {-432, 570});

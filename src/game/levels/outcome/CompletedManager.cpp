@@ -12,6 +12,7 @@
 #include "game/levels/order/LevelManager.h"
 #include "game/levels/outcome/PopUpCloseControl.h"
 #include "game/menus/widgets/CoinBar.h"
+#include "game/landing/steps/PlayButtonUnlockingStep.h"
 
 namespace vintral {
 namespace {
@@ -89,7 +90,7 @@ void CompletedManager::RunCompletionHooks() {
     // TODO(events): ButtonQuestManager's OnLevelCompleted().
     // TODO(profile): PlayerInGameStatsManager::OnLevelCompleted().
     // TODO(races): OnLevelCompleted() on KnittingRaceManager, then on VidEdudManager.
-    // TODO(landing): PlayButtonUnlockingStep::OnLevelCompleted().
+PlayButtonUnlockingStep::OnLevelCompleted();
     // TODO(league): LeagueManager's OnLevelCompleted().
     // TODO(collection): CollectionManager's TryGrantLevelPackReward().
 }

@@ -41,8 +41,8 @@ void AddSky(NodeArg scenery) {
     sky->style.top = Color::Hex(0x5fc4f2);
     sky->style.fill = Color::Hex(0xf2fdff);
 
-    Drift(Prop(scenery, "cloud", {330, 1720}, 330), -60, 9);
-    Drift(Prop(scenery, "cloud", {-350, 1480}, 260), 50, 7);
+    Drift(Prop(scenery, "cloud", {350, 1830}, 330), -60, 9);
+    Drift(Prop(scenery, "cloud", {-370, 1420}, 260), 50, 7);
     Drift(Prop(scenery, "cloud", {-760, 1880}, 340), 70, 11);
     Drift(Prop(scenery, "cloud", {790, 1420}, 240), -50, 8);
 }

@@ -13,7 +13,7 @@ namespace vintral {
 namespace {
 
 constexpr float FadeSeconds = 0.25f;
-constexpr float BallY = -330;
+constexpr float BallY = -480;
 
 }  // namespace
 
@@ -22,7 +22,7 @@ Ref<InGameLoading> InGameLoading::Build(Node& parent) {
         self.canvasGroup = kit::Widget(root).Blocking().Hidden();
         self.canvasGroup->alpha = 0;
         self._logo = kit::Icon(root, "logo", 940).At(0, 430);
-        kit::Halo(root, 80, kit::Dimming.WithAlpha(0.3f)).Width(240).At(0, BallY - 90);
+        kit::Disc(root, 190, kit::Dimming.WithAlpha(0.14f)).At(0, BallY - 92)->SetLocalScale({1, 0.2f, 1});
         self._ball = kit::Icon(root, "yarn_ball", 210).At(0, BallY);
         kit::Title(root, "Loading...", kit::ButtonSize).Outlined(kit::Go).At(0, BallY - 220);
     });

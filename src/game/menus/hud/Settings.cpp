@@ -24,7 +24,7 @@ Ref<Settings> Settings::Build(Node& parent) {
     const kit::Widget button = kit::IconButton(parent, "settings", "gear", kit::Neutral, 120);
     return AssembleOn<Settings>(button, [&](Settings& self, Node&) {
         // The corner lies a little under the top of the screen, and the home screen's top row does not.
-        self.icon = button.At(ui::TopRight, {Parked.x - 14, MenuY + 36}).OnClick(self, &Settings::Tap);
+        self.icon = button.At(ui::TopRight, {Parked.x - 6, MenuY + 36}).OnClick(self, &Settings::Tap);
         kit::LiftTo(kit::Layer::Menu, button);
     });
 }

@@ -7,6 +7,7 @@
 #include "game/menus/widgets/SettingsIconBtn.h"
 #include "services/device/AppInfo.h"
 #include "services/publisher/Olvend.h"
+#include "game/foundation/sound/HapticManager.h"
 
 namespace vintral {
 
@@ -45,6 +46,7 @@ void SettingsPanel::InitializeIconStates() {
 }
 
 void SettingsPanel::PrivacyBtnPressed() {
+HapticManager::Instance()->PlaySoft();
     OlvendSDK::Olvend::ShowSettingsView();
 }
 

@@ -1,0 +1,55 @@
+#include "game/landing/LandingFrames.h"
+
+#include "game/economy/rewards/RewardUIManager.h"
+#include "game/landing/MainMenuLandingContext.h"
+
+namespace vintral::landing {
+
+Action Latch::Setter() {
+    return [self = Ref<Latch>(this)] {
+        if (self) self->_isSet = true;
+    };
+}
+
+Wait Latch::operator co_await() const {
+    return Until([this] { return _isSet; });
+}
+
+Routine ShowForcedPopup(Action open, Condition isOpen) {
+    if (!isOpen()) {
+        co_await Seconds(OpenDelay);
+        open();
+    }
+    while (isOpen()) co_await NextStep();
+}
+
+Routine ShowTutorialMask(const MainMenuLandingContext& context, Action show, Condition isUp) {
+    co_await Seconds(OpenDelay);
+    show();
+    if (isUp()) context.SetUIBlockerActive(false);
+    while (isUp()) co_await NextStep();
+}
+
+Routine RunToGate(Event<>& gate, Condition start) {
+    const Latch reached(gate);
+    if (start()) co_await reached;
+}
+
+Routine WaitForEvent(Event<>& event, bool hasHappened) {
+    if (hasHappened) co_return;
+    const Latch raised(event);
+    co_await raised;
+}
+
+Routine ShowRewards(GridRewardRequest request) {
+    Latch collected;
+    RewardUIManager::Instance()->Show(request, collected.Setter());
+    while (!collected.IsSet() && RewardUIManager::Instance()->IsAnyOpen()) co_await NextStep();
+}
+
+Routine WaitForRewardScreen() {
+    const Ref<RewardUIManager> rewards = RewardUIManager::Instance();
+    while (rewards && rewards->IsAnyOpen()) co_await NextStep();
+}
+
+}  // namespace vintral::landing

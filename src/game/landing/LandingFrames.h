@@ -1,0 +1,52 @@
+#pragma once
+
+#include "game/Game.h"
+#include "game/economy/rewards/RewardRequest.h"
+
+namespace vintral {
+struct MainMenuLandingContext;
+}
+
+/// The shapes that most landing steps take. A step returns one of these from Execute, or awaits several in a row.
+/// None has a time limit of its own: the runner stops a step that outstays its time-out.
+namespace vintral::landing {
+
+using Condition = std::function<bool()>;
+
+/// The pause before a popup or a mask, and before a button's animation.
+inline constexpr float OpenDelay = 0.25f;
+inline constexpr float AnimationDelay = 0.15f;
+
+/// Remembers that an event was raised or a callback called. Both are harmless once it is gone.
+class Latch final : public Object {
+public:
+    Latch() = default;
+    explicit Latch(Event<>& event) { event.Subscribe(this, Setter()); }
+
+    Action Setter();
+    bool IsSet() const { return _isSet; }
+    Wait operator co_await() const;
+
+private:
+    bool _isSet = false;
+};
+
+/// Opens a popup after the pause, unless it is open already, and lasts until it is closed. If it does not open, that
+/// is the end.
+Routine ShowForcedPopup(Action open, Condition isOpen);
+
+/// Puts a tutorial mask up after the pause, lets taps through to the menu, and lasts until the mask has gone.
+Routine ShowTutorialMask(const MainMenuLandingContext& context, Action show, Condition isUp);
+
+/// Starts a button's animation, and lasts until it raises `gate`. `start` gives false when there was none to play.
+Routine RunToGate(Event<>& gate, Condition start);
+
+/// Lasts until `event` is raised, unless what it announces has happened already.
+Routine WaitForEvent(Event<>& event, bool hasHappened);
+
+/// Shows goods that have been granted, and lasts until they are collected.
+Routine ShowRewards(GridRewardRequest request);
+/// Lasts while a reward screen is open.
+Routine WaitForRewardScreen();
+
+}  // namespace vintral::landing

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "game/Game.h"
+
+namespace vintral {
+
+class MainMenu;
+class PlayButton;
+class UpdatePopupController;
+
+/// The parts of the main menu that the steps of one landing work with. Any of them may be absent.
+struct MainMenuLandingContext {
+    /// Locks Play and covers the menu with the blocker, or undoes both. Nothing happens without a Play button.
+    void SetPlayInteractable(bool interactable) const;
+    /// A step that needs taps on the menu takes the blocker away, for the rest of the landing.
+    void SetUIBlockerActive(bool active) const;
+    void MarkSkyRacePendingRunViewStepExecuted() { DidSkyRacePendingRunViewStepExecute = true; }
+
+    Ref<vintral::MainMenu> MainMenu;
+    Ref<Node> MainCanvasUIBlocker;
+    Ref<vintral::PlayButton> PlayButton;
+    Ref<vintral::UpdatePopupController> UpdatePopupController;
+    // TODO(boosters): RainbowYarn.
+    // TODO(collection): CollectionsPanel, CollectionStartedPopup, CollectionRoundCompletionPopup,
+    // CollectionEndedPopup, CollectionsButtonTutorial.
+    // TODO(races): the main button controller, run view and popup of SkyRace, KnittingRace and VidEdud.
+    // TODO(pass): BattlePassButtons.
+    // TODO(events): ConsecutiveWin, ButtonQuest, DailyBonusView, WatchPartyPopUp.
+    // TODO(offers): ProgressOfferPopup, TimedOfferPopup, ScheduledOfferPopup, EndlessStitchPopup.
+    // TODO(league): LeagueMainButtonController, LeagueUnlockPopup, LeaguePlayOneLevelPopup, LeagueUpgradePopup,
+    // LeagueSeasonResetPopup.
+    // TODO(daily): DailyPuzzleMainButton.
+    // TODO(profile): NameInputPopup, ProfileButton.
+    bool DidSkyRacePendingRunViewStepExecute = false;
+};
+
+}  // namespace vintral

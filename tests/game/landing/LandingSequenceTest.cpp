@@ -1,0 +1,141 @@
+#include "engine/core/Fault.h"
+#include "game/landing/LandingFrames.h"
+#include "game/landing/MainMenuLandingContext.h"
+#include "game/landing/MainMenuLandingSequenceRunner.h"
+#include "support/AppTest.h"
+
+using namespace vintral;
+
+namespace {
+
+/// Notes when it begins and when it is cancelled.
+class ScriptedStep final : public LandingStep {
+public:
+    using Body = std::function<Routine()>;
+
+    ScriptedStep(std::string name, float timeout, Body body, std::string& trace)
+        : LandingStep(std::move(name), timeout), _body(std::move(body)), _trace(trace) {}
+
+    bool IsEligible(const MainMenuLandingContext&) const override {
+        if (Name() == "?") throw std::runtime_error("cannot say");
+        return _body != nullptr;
+    }
+    Routine Execute(MainMenuLandingContext&) override {
+        _trace += Name();
+        return _body();
+    }
+    void Cancel(MainMenuLandingContext&) override { _trace += "!"; }
+
+private:
+    Body _body;
+    std::string& _trace;
+};
+
+Routine OneSecond() {
+    co_await Seconds(1);
+}
+
+Routine Throwing() {
+    co_await NextStep();
+    throw std::runtime_error("broken step");
+}
+
+class LandingSequenceTest : public AppTest {
+protected:
+    void Add(std::string name, ScriptedStep::Body body, float timeout = 999) {
+        steps.push_back(std::make_unique<ScriptedStep>(std::move(name), timeout, std::move(body), trace));
+    }
+    void Run() { runner->Run({}, std::exchange(steps, {})); }
+
+    Ref<MainMenuLandingSequenceRunner> runner = Node::Create("runner").Add<MainMenuLandingSequenceRunner>();
+    LandingSteps steps;
+    std::string trace;
+};
+
+TEST_F(LandingSequenceTest, EligibleStepsRunOneAfterAnother) {
+    Add("a", OneSecond);
+    Add("b", nullptr);
+    steps.emplace_back();
+    Add("c", OneSecond);
+    Run();
+    EXPECT_EQ(trace, "a");
+    Wait(1.5);
+    EXPECT_EQ(trace, "ac");
+    EXPECT_TRUE(runner->IsRunning());
+    Wait(1);
+    EXPECT_FALSE(runner->IsRunning());
+    EXPECT_FALSE(WasLogged("[MainMenuLanding]"));
+}
+
+TEST_F(LandingSequenceTest, AStepThatOutstaysItsTimeIsCancelled) {
+    Add("a", OneSecond, -1);
+    Add("b", OneSecond);
+    Run();
+    Wait(0.3);
+    EXPECT_EQ(trace, "a!b");
+    EXPECT_TRUE(WasLogged("[MainMenuLanding] Step timeout: a (0.1s). Requesting cancel."));
+}
+
+TEST_F(LandingSequenceTest, TheFailSafeSkipsWhatIsLeft) {
+    runner->globalFailSafeSeconds = 0.5f;
+    Add("a", OneSecond);
+    Add("b", OneSecond);
+    Run();
+    Wait(1.2);
+    EXPECT_EQ(trace, "a");
+    EXPECT_FALSE(runner->IsRunning());
+    EXPECT_TRUE(WasLogged("[MainMenuLanding] Global fail-safe hit (0.5s). Enabling Play."));
+}
+
+TEST_F(LandingSequenceTest, NoExceptionLeavesTheMenuLocked) {
+    Add("a", Throwing);
+    Add("b", Throwing);
+    Add("?", OneSecond);
+    Add("c", OneSecond);
+    Run();
+    Wait(0.2);
+    EXPECT_EQ(trace, "ab");
+    EXPECT_FALSE(runner->IsRunning());
+    EXPECT_EQ(TakeFaults().size(), 3u);
+}
+
+TEST_F(LandingSequenceTest, RunningAgainAbandonsTheFirstSequence) {
+    Add("a", OneSecond);
+    Add("b", OneSecond);
+    Run();
+    Add("x", OneSecond);
+    Run();
+    Wait(3);
+    EXPECT_EQ(trace, "ax");
+    EXPECT_FALSE(runner->IsRunning());
+}
+
+TEST_F(LandingSequenceTest, APopupOrMaskThatDoesNotOpenEndsItsStep) {
+    const MainMenuLandingContext context{.MainCanvasUIBlocker = Node::Create("blocker")};
+    Add("a", [] { return landing::ShowForcedPopup([] {}, [] { return false; }); });
+    Add("b", [&] { return landing::ShowTutorialMask(context, [] {}, [] { return false; }); });
+    Run();
+    Wait(0.7);
+    EXPECT_FALSE(runner->IsRunning());
+    EXPECT_TRUE(context.MainCanvasUIBlocker->ActiveSelf());
+}
+
+TEST_F(LandingSequenceTest, AnAnimationHoldsTheLandingUntilItsGateAndThenItsEnd) {
+    Event<> gate, landed;
+    Add("a", [&] { return landing::RunToGate(gate, [] { return false; }); });
+    Add("b", [&] { return landing::RunToGate(gate, [] { return true; }); });
+    Add("c", [&] { return landing::WaitForEvent(landed, false); });
+    Add("d", [&] { return landing::WaitForEvent(landed, true); });
+    Run();
+    Wait(1);
+    EXPECT_EQ(trace, "ab");
+    gate.Raise();
+    Wait(1);
+    EXPECT_EQ(trace, "abc");
+    EXPECT_FALSE(gate.HasSubscribers());
+    landed.Raise();
+    Step(3);
+    EXPECT_FALSE(runner->IsRunning());
+}
+
+}  // namespace

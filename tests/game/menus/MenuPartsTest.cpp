@@ -1,0 +1,115 @@
+#include "game/kit/Kit.h"
+#include "game/menus/catalogues/AvatarFrameComponent.h"
+#include "game/menus/catalogues/AvatarManager.h"
+#include "game/menus/catalogues/BadgeManager.h"
+#include "game/menus/catalogues/FrameManager.h"
+#include "game/menus/columns/MainMenuColumnButtonBase.h"
+#include "game/menus/columns/MainMenuColumnLayoutController.h"
+#include "game/menus/update/UpdatePopupController.h"
+#include "support/AppTest.h"
+
+using namespace vintral;
+
+namespace {
+
+class FeatureButton final : public MainMenuColumnButtonBase {
+public:
+    bool IsUIActive() const override { return isWanted; }
+
+    bool isWanted = true;
+    int arrivals = 0;
+
+private:
+    void OnOpenComplete() override {
+        MainMenuColumnButtonBase::OnOpenComplete();
+        ++arrivals;
+    }
+};
+
+using MenuPartsTest = AppTest;
+
+TEST_F(MenuPartsTest, AColumnKeepsItsOrderAsButtonsComeAndGo) {
+    Node& menu = kit::LayerRoot(kit::Layer::Menu);
+    const auto column = MainMenuColumnLayoutController::Build(menu, ui::TopLeft);
+    const auto add = [&](ColumnPlace place) -> FeatureButton& {
+        auto& button = kit::Box(menu, Vec2(170))->Add<FeatureButton>();
+        column->Add(place, button);
+        return button;
+    };
+    FeatureButton& lower = add(ColumnPlace::League);
+    FeatureButton& upper = add(ColumnPlace::RainbowYarn);
+    upper.isWanted = false;
+    column->RebuildLayout(false);
+    upper.Open();
+    lower.Open();
+    Wait(0.5);
+    lower.SetEnabled(true);
+    Wait(0.6);
+    const Vec3 firstRow = lower.node.Position();
+    EXPECT_TRUE(ui::CanvasRect().Contains(firstRow));
+
+    upper.isWanted = true;
+    upper.SetEnabled(true);
+    EXPECT_EQ(upper.arrivals, 0);
+    Step(2);
+    EXPECT_EQ(upper.node.Position(), firstRow);
+    EXPECT_LT(lower.node.Position().y, firstRow.y - 200);
+    EXPECT_EQ(upper.arrivals, 1);
+    EXPECT_EQ(lower.arrivals, 1);
+
+    upper.SetEnabled(false);
+    Step(2);
+    EXPECT_EQ(lower.node.Position(), firstRow);
+}
+
+TEST_F(MenuPartsTest, TheUpdatePromptGoesToARangeOfVersions) {
+    const UpdatePopupConfig config{.enabled = true, .targetVersion = "1.10.0", .minVersion = "1.3"};
+    for (const char* version : {"1.3", "1.9", "1.10"}) EXPECT_TRUE(config.AppliesTo(version)) << version;
+    for (const char* version : {"1.2.9", "1.10.1", "2"}) EXPECT_FALSE(config.AppliesTo(version)) << version;
+    EXPECT_FALSE((UpdatePopupConfig{.enabled = true}.AppliesTo("1")));
+    EXPECT_FALSE((UpdatePopupConfig{.targetVersion = "2"}.AppliesTo("1")));
+}
+
+TEST_F(MenuPartsTest, APictureFallsBackOnWhatTheCataloguesHave) {
+    Node& catalogues = Node::Create("Catalogues");
+    const auto& avatars = catalogues.Add<AvatarManager>();
+    const auto& frames = catalogues.Add<FrameManager>();
+    const auto picture = AvatarFrameComponent::Build(kit::LayerRoot(kit::Layer::Menu), 110);
+    for (const int id : {-1, Count(avatars.GetAllAvatars())}) {
+        picture->SetAvatar(3);
+        picture->SetFrame(3);
+        picture->SetAvatar(id);
+        picture->SetFrame(id);
+        EXPECT_EQ(picture->avatarImage->sprite, avatars.GetAvatarSprite(0));
+        EXPECT_EQ(picture->frameImage->sprite, frames.GetFrameAsset(0)->sprite);
+    }
+    EXPECT_FLOAT_EQ(ui::RectOf(picture->frameImage).Width(), 128);
+
+    picture->SetBadge("gold");
+    EXPECT_FALSE(picture->badgeImage->node.ActiveSelf());
+    catalogues.Add<BadgeManager>();
+    picture->SetBadge("gold");
+    EXPECT_TRUE(picture->badgeImage->node.ActiveSelf());
+}
+
+TEST_F(MenuPartsTest, UnlockedFramesAndBadgesAreListedFirst) {
+    auto& frames = Node::Create("Frames").Add<FrameManager>();
+    frames.RegisterFrame(6, false, "Win a league");
+    frames.RegisterFrame(7, true, {});
+    frames.UpdateFrame(0, false);
+    frames.UnregisterFrame(2);
+    std::vector<int> ids;
+    for (const FrameData& frame : frames.GetRegisteredFrames()) ids.push_back(frame.Asset.id);
+    EXPECT_EQ(ids, (std::vector{1, 3, 4, 5, 7, 0, 6}));
+
+    auto& badges = Node::Create("Badges").Add<BadgeManager>();
+    badges.RegisterEntry("bronze", false);
+    badges.RegisterEntry("silver", true);
+    badges.RegisterEntry("bronze", true);
+    badges.RegisterEntry("tin", true);
+    EXPECT_TRUE(WasLogged("[BadgeManager]: Register already has a entry with id: bronze"));
+    ASSERT_EQ(badges.GetRegisteredEntries().size(), 2u);
+    EXPECT_EQ(badges.GetRegisteredEntries().front().Asset.badgeId, "silver");
+}
+
+}  // namespace
