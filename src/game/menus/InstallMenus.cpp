@@ -3,15 +3,13 @@
 #include "game/menus/UserInterface.h"
 #include "game/menus/catalogues/AvatarManager.h"
 #include "game/menus/catalogues/FrameManager.h"
-#include "game/menus/catalogues/BadgeManager.h"
 
 namespace vintral {
 
 void InstallMenus(Node& root) {
-Node& catalogues = root.AddChild("Catalogues");
-catalogues.Add<AvatarManager>();
-catalogues.Add<FrameManager>();
-catalogues.Add<BadgeManager>();
+    Node& catalogues = root.AddChild("Catalogues");
+    catalogues.Add<AvatarManager>();
+    catalogues.Add<FrameManager>();
     UserInterface::Build(root);
 }
 

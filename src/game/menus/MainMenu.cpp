@@ -1,6 +1,7 @@
 #include "game/menus/MainMenu.h"
 
 #include "game/boosters/BoosterManager.h"
+#include "game/foundation/save/PlayerData.h"
 #include "game/foundation/startup/GameManager.h"
 #include "game/kit/Ui.h"
 #include "game/levels/format/LevelContext.h"
@@ -8,6 +9,7 @@
 #include "game/levels/lives/LifeTimerController.h"
 #include "game/levels/order/LevelManager.h"
 #include "game/menus/Slide.h"
+#include "game/menus/catalogues/AvatarFrameComponent.h"
 #include "game/menus/columns/MainMenuColumnLayoutController.h"
 #include "game/menus/columns/NoAdsButton.h"
 #include "game/menus/home/MainPlatform.h"
@@ -19,8 +21,6 @@
 #include "game/menus/tabs/BottomMenu.h"
 #include "game/menus/targets/TargetRegistryManager.h"
 #include "game/menus/widgets/CoinBar.h"
-#include "game/menus/catalogues/AvatarFrameComponent.h"
-#include "game/foundation/save/PlayerData.h"
 
 namespace vintral {
 namespace {
@@ -55,10 +55,10 @@ void MainMenu::OpenWidgets() {
 }
 
 void MainMenu::ShowAvatar() {
-_avatar->SetAvatar(PlayerData::ProfileAvatarId.Get());
-_avatar->SetFrame(PlayerData::ProfileFrameId.Get());
-_avatar->SetBadge(PlayerData::ProfileBadgeId.Get());
-SlideY(_avatar, -140, 1);
+    _avatar->SetAvatar(PlayerData::ProfileAvatarId.Get());
+    _avatar->SetFrame(PlayerData::ProfileFrameId.Get());
+    _avatar->SetBadge(PlayerData::ProfileBadgeId.Get());
+    SlideY(_avatar, -140, 1);
 }
 
 void MainMenu::Close() {

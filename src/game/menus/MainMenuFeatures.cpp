@@ -1,10 +1,10 @@
 // What the home screen tells the live features as it opens and closes. The order matters.
 
 #include "game/boosters/timed/FreeBoosterMainMenuUIController.h"
-#include "game/menus/MainMenu.h"
 #include "game/landing/LandingStepList.h"
 #include "game/landing/MainMenuLandingContext.h"
 #include "game/landing/MainMenuLandingSequenceRunner.h"
+#include "game/menus/MainMenu.h"
 
 namespace vintral {
 
@@ -48,11 +48,11 @@ void MainMenu::CloseFeatures() {
 }
 
 void MainMenu::RunLandingSequence() {
-const MainMenuLandingContext context{.MainMenu = this,
-.MainCanvasUIBlocker = mainCanvasUIBlocker,
-.PlayButton = playButton,
-.UpdatePopupController = updatePopupController};
-landingRunner->Run(context, MakeLandingSteps());
+    const MainMenuLandingContext context{.MainMenu = this,
+                                         .MainCanvasUIBlocker = mainCanvasUIBlocker,
+                                         .PlayButton = playButton,
+                                         .UpdatePopupController = updatePopupController};
+    landingRunner->Run(context, MakeLandingSteps());
 }
 
 }  // namespace vintral

@@ -1,7 +1,9 @@
 #include "game/boosters/timed/FreeBoosterMainMenuUIController.h"
 #include "game/kit/Kit.h"
+#include "game/landing/MainMenuLandingSequenceRunner.h"
 #include "game/levels/lives/LifeBar.h"
 #include "game/menus/MainMenu.h"
+#include "game/menus/catalogues/AvatarFrameComponent.h"
 #include "game/menus/columns/MainMenuColumnLayoutController.h"
 #include "game/menus/columns/NoAdsButton.h"
 #include "game/menus/home/HomeScenery.h"
@@ -11,17 +13,15 @@
 #include "game/menus/hud/LevelNumberBar.h"
 #include "game/menus/hud/Retry.h"
 #include "game/menus/hud/Settings.h"
-#include "game/menus/widgets/CoinBar.h"
-#include "game/landing/MainMenuLandingSequenceRunner.h"
 #include "game/menus/update/UpdatePopupController.h"
-#include "game/menus/catalogues/AvatarFrameComponent.h"
+#include "game/menus/widgets/CoinBar.h"
 
 namespace vintral {
 
 Ref<MainMenu> MainMenu::Build(Node& parent) {
     return Assemble<MainMenu>(parent, "MainMenu", [](MainMenu& self, Node& root) {
-self.landingRunner = root.Add<MainMenuLandingSequenceRunner>();
-self.updatePopupController = root.Add<UpdatePopupController>();
+        self.landingRunner = root.Add<MainMenuLandingSequenceRunner>();
+        self.updatePopupController = root.Add<UpdatePopupController>();
         self.BuildHud(kit::LayerRoot(kit::Layer::Hud));
         self.BuildHome(kit::LayerRoot(kit::Layer::Menu));
 
@@ -51,7 +51,7 @@ void MainMenu::BuildHome(Node& home) {
     AddColumnButton(ColumnPlace::NoAds, noAdsButton);
 
     _avatar = AvatarFrameComponent::Build(home, 140);
-kit::Widget(_avatar).At(ui::TopLeft, {104, 160});
+    kit::Widget(_avatar).At(ui::TopLeft, {104, 160});
     lifeBar = LifeBar::Build(home, -180);
     coinBarMainMenu = CoinBar::Build(home, TargetRegistryEnvironmentType::Home, true);
     coinBarMainMenu->PlaceAtTop(ui::Top, 196, -140);

@@ -113,7 +113,10 @@ TEST_F(LandingSequenceTest, RunningAgainAbandonsTheFirstSequence) {
 TEST_F(LandingSequenceTest, APopupOrMaskThatDoesNotOpenEndsItsStep) {
     const MainMenuLandingContext context{.MainCanvasUIBlocker = Node::Create("blocker")};
     Add("a", [] { return landing::ShowForcedPopup([] {}, [] { return false; }); });
-    Add("b", [&] { return landing::ShowTutorialMask(context, [] {}, [] { return false; }); });
+    Add("b", [&] {
+        return landing::ShowTutorialMask(
+            context, [] {}, [] { return false; });
+    });
     Run();
     Wait(0.7);
     EXPECT_FALSE(runner->IsRunning());

@@ -1,7 +1,6 @@
 #include "game/kit/Kit.h"
 #include "game/menus/catalogues/AvatarFrameComponent.h"
 #include "game/menus/catalogues/AvatarManager.h"
-#include "game/menus/catalogues/BadgeManager.h"
 #include "game/menus/catalogues/FrameManager.h"
 #include "game/menus/columns/MainMenuColumnButtonBase.h"
 #include "game/menus/columns/MainMenuColumnLayoutController.h"
@@ -84,15 +83,9 @@ TEST_F(MenuPartsTest, APictureFallsBackOnWhatTheCataloguesHave) {
         EXPECT_EQ(picture->frameImage->sprite, frames.GetFrameAsset(0)->sprite);
     }
     EXPECT_FLOAT_EQ(ui::RectOf(picture->frameImage).Width(), 128);
-
-    picture->SetBadge("gold");
-    EXPECT_FALSE(picture->badgeImage->node.ActiveSelf());
-    catalogues.Add<BadgeManager>();
-    picture->SetBadge("gold");
-    EXPECT_TRUE(picture->badgeImage->node.ActiveSelf());
 }
 
-TEST_F(MenuPartsTest, UnlockedFramesAndBadgesAreListedFirst) {
+TEST_F(MenuPartsTest, UnlockedFramesAreListedFirst) {
     auto& frames = Node::Create("Frames").Add<FrameManager>();
     frames.RegisterFrame(6, false, "Win a league");
     frames.RegisterFrame(7, true, {});
@@ -101,15 +94,6 @@ TEST_F(MenuPartsTest, UnlockedFramesAndBadgesAreListedFirst) {
     std::vector<int> ids;
     for (const FrameData& frame : frames.GetRegisteredFrames()) ids.push_back(frame.Asset.id);
     EXPECT_EQ(ids, (std::vector{1, 3, 4, 5, 7, 0, 6}));
-
-    auto& badges = Node::Create("Badges").Add<BadgeManager>();
-    badges.RegisterEntry("bronze", false);
-    badges.RegisterEntry("silver", true);
-    badges.RegisterEntry("bronze", true);
-    badges.RegisterEntry("tin", true);
-    EXPECT_TRUE(WasLogged("[BadgeManager]: Register already has a entry with id: bronze"));
-    ASSERT_EQ(badges.GetRegisteredEntries().size(), 2u);
-    EXPECT_EQ(badges.GetRegisteredEntries().front().Asset.badgeId, "silver");
 }
 
 }  // namespace

@@ -9,10 +9,10 @@
 #include "game/foundation/save/PlayerData.h"
 #include "game/foundation/startup/GameManager.h"
 #include "game/kit/Ui.h"
+#include "game/landing/steps/PlayButtonUnlockingStep.h"
 #include "game/levels/order/LevelManager.h"
 #include "game/levels/outcome/PopUpCloseControl.h"
 #include "game/menus/widgets/CoinBar.h"
-#include "game/landing/steps/PlayButtonUnlockingStep.h"
 
 namespace vintral {
 namespace {
@@ -90,7 +90,7 @@ void CompletedManager::RunCompletionHooks() {
     // TODO(events): ButtonQuestManager's OnLevelCompleted().
     // TODO(profile): PlayerInGameStatsManager::OnLevelCompleted().
     // TODO(races): OnLevelCompleted() on KnittingRaceManager, then on VidEdudManager.
-PlayButtonUnlockingStep::OnLevelCompleted();
+    PlayButtonUnlockingStep::OnLevelCompleted();
     // TODO(league): LeagueManager's OnLevelCompleted().
     // TODO(collection): CollectionManager's TryGrantLevelPackReward().
 }

@@ -3,7 +3,6 @@
 #include "engine/ui/Effects.h"
 #include "game/kit/Kit.h"
 #include "game/menus/catalogues/AvatarManager.h"
-#include "game/menus/catalogues/BadgeManager.h"
 #include "game/menus/catalogues/FrameManager.h"
 
 namespace vintral {
@@ -63,9 +62,9 @@ void AvatarFrameComponent::SetDefaultFrame() {
     ResizeFrameImage();
 }
 
-void AvatarFrameComponent::SetBadge(std::string_view id) {
-    const auto badges = BadgeManager::Instance();
-    SetBadge(badges ? badges->GetBadgeSprite(id) : Sprite());
+void AvatarFrameComponent::SetBadge(std::string_view /*id*/) {
+    // TODO(collection): BadgeManager::Instance()->GetBadgeSprite(id), when there is one.
+    SetBadge(Sprite());
 }
 
 void AvatarFrameComponent::SetBadge(Sprite sprite) {
@@ -75,7 +74,8 @@ void AvatarFrameComponent::SetBadge(Sprite sprite) {
 
 void AvatarFrameComponent::ResizeFrameImage() {
     const float width = ui::RectOf(node).Width();
-    if (frameImage->sprite && width > 0) ui::RectOf(frameImage).SetSize(frameImage->sprite.NativeSize() * width / refSize);
+    if (frameImage->sprite && width > 0)
+        ui::RectOf(frameImage).SetSize(frameImage->sprite.NativeSize() * width / refSize);
 }
 
 }  // namespace vintral

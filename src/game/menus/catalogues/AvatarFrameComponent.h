@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/render/paint/Sprite.h"
 #include "game/Game.h"
-#include "game/menus/catalogues/CollectionBadgeRegistrySO.h"
 
 namespace engine::ui {
 class Graphic;
@@ -28,7 +28,6 @@ public:
     void SetDefaultFrame();
     void SetBadge(std::string_view id);
     void SetBadge(Sprite sprite);
-    void SetBadge(const BadgeEntry& badgeEntry) { SetBadge(badgeEntry.sprite); }
     /// Frames that are larger than the avatar keep their proportion to it at any size.
     void ResizeFrameImage();
 

@@ -3,8 +3,8 @@
 namespace vintral {
 
 AvatarManager::AvatarManager() {
-    for (const char* face : {"🐱", "🐶", "🐰", "🦊", "🐻", "🐼", "🐨", "🐯", "🦁", "🐮",
-                             "🐷", "🐸", "🐵", "🐥", "🦉", "🐧", "🐹", "🦄", "🐑", "🦔"}) {
+    for (const char* face : {"🐱", "🐶", "🐰", "🦊", "🐻",    "🐼", "🐨", "🐯",    "🦁", "🐮",
+                             "🐷", "🐸", "🐵", "🐥",    "🦉", "🐧", "🐹", "🦄", "🐑",    "🦔"}) {
         avatarSprites.push_back(Sprite::Emoji(face));
     }
 }

@@ -1,13 +1,13 @@
 #include "game/menus/tabs/SettingsPanel.h"
 
 #include "game/foundation/config/RemoteManager.h"
+#include "game/foundation/sound/HapticManager.h"
 #include "game/kit/Kit.h"
 #include "game/menus/tabs/BottomMenu.h"
 #include "game/menus/tabs/TabPage.h"
 #include "game/menus/widgets/SettingsIconBtn.h"
 #include "services/device/AppInfo.h"
 #include "services/publisher/Olvend.h"
-#include "game/foundation/sound/HapticManager.h"
 
 namespace vintral {
 
@@ -46,7 +46,7 @@ void SettingsPanel::InitializeIconStates() {
 }
 
 void SettingsPanel::PrivacyBtnPressed() {
-HapticManager::Instance()->PlaySoft();
+    HapticManager::Instance()->PlaySoft();
     OlvendSDK::Olvend::ShowSettingsView();
 }
 

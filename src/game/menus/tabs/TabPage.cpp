@@ -13,7 +13,7 @@ void BuildTabPage(NodeArg root, std::string title, Color color) {
 Node& BuildClosedPage(Node& parent, std::string title, Color color, kit::Picture icon, std::string explanation) {
     const kit::Widget page = kit::Group(parent, "closedPage");
     BuildTabPage(page, std::move(title), color);
-SettingsMainMenuButtonController::Build(page);
+    SettingsMainMenuButtonController::Build(page);
 
     const kit::Widget panel = kit::Panel(page, {kit::PopupWidth, 1240}).At(0, 80);
     kit::Rays(panel, 820).At(0, 190);
