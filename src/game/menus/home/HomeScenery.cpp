@@ -41,25 +41,25 @@ void AddSky(NodeArg scenery) {
     sky->style.top = Color::Hex(0x5fc4f2);
     sky->style.fill = Color::Hex(0xf2fdff);
 
-    Drift(Prop(scenery, "cloud", {350, 1830}, 330), -60, 9);
+    Drift(Prop(scenery, "cloud", {350, 1640}, 330), -60, 9);
     Drift(Prop(scenery, "cloud", {-370, 1420}, 260), 50, 7);
-    Drift(Prop(scenery, "cloud", {-760, 1880}, 340), 70, 11);
-    Drift(Prop(scenery, "cloud", {790, 1420}, 240), -50, 8);
+    Drift(Prop(scenery, "cloud", {-780, 1780}, 300), 70, 11);
+    Drift(Prop(scenery, "cloud", {830, 1420}, 240), -50, 8);
 }
 
 void AddMeadow(NodeArg scenery) {
     Hill(scenery, {620, 1270}, 900, Color::Hex(0xb5ecb0));
-    Prop(scenery, "tree", {740, 1190}, 230);
+    Prop(scenery, "tree", {830, 1170}, 230);
     Hill(scenery, {-480, 1210}, 1150, Color::Hex(0x9ce49b));
     Sway(Prop(scenery, "tree", {-380, 1090}, 340), 1.5f, 2.6f);
-    Prop(scenery, "tree", {-740, 1040}, 280);
+    Prop(scenery, "tree", {-830, 1050}, 240);
     Hill(scenery, {560, 1030}, 1250, Color::Hex(0x84dc88));
     Prop(scenery, "cottage", {370, 900}, 370);
     Hill(scenery, {-260, 860}, 2000, Color::Hex(0x66d078));
     Sway(Prop(scenery, "sheep", {-345, 770}, 230), -4, 1.7f);
-    Sway(Prop(scenery, "sheep", {730, 520}, 200), 4, 2.1f);
+    Sway(Prop(scenery, "sheep", {820, 520}, 200), 4, 2.1f);
 
-    constexpr Vec2 Flowers[] = {{-450, 380}, {440, 420}, {-300, 290}, {290, 300}, {-700, 560}, {-820, 340}, {800, 310}};
+    constexpr Vec2 Flowers[] = {{-450, 380}, {440, 420}, {-300, 290}, {290, 300}, {-610, 560}, {-820, 340}, {800, 310}};
     for (int i = 0; i < Count(Flowers); ++i) {
         Sway(Prop(scenery, i % 3 ? "flower_pink" : "flower_yellow", Flowers[i], i % 2 ? 120 : 100), 6, 1.4f + 0.2f * i);
     }

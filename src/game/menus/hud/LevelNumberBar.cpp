@@ -32,7 +32,7 @@ Ref<LevelNumberBar> LevelNumberBar::Build(Node& parent) {
     return AssembleOn<LevelNumberBar>(bar.Hidden(), [&](LevelNumberBar& self, Node&) {
         const kit::Widget ribbon = kit::Ribbon(bar, {}, kit::Accent, {420, 124}).At(0, 4);
         self.levelNumberTxt = ribbon;
-        self.difficultyUiContent = DifficultyUiContent::Build(bar, ribbon, {230, 58});
+        self.difficultyUiContent = DifficultyUiContent::Build(bar, ribbon, {240, 63});
         self.difficultyUiContent->canvasGroup->alpha = 0;
     });
 }
