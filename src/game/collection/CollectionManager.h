@@ -127,6 +127,8 @@ private:
     void LoadPlayerData();
     void SetFlag(bool& flag, bool value);
 
+    static std::string OwnWindowKey(int seasonId);
+    std::string ActiveSeasonText() const;
     void ResolveActiveSeason();
     void ResolveByServerTime(DateTime now);
     void ResumeStoredWindow();
@@ -139,6 +141,7 @@ private:
     void RebuildStarLookup();
     void EnsurePool();
 
+    std::set<int> GetUnlockedAlbumNumbers() const;
     std::set<std::string> BuildOwnedSet() const;
     int GetConsecutiveMisses(std::string_view packId) const;
     DrawnCard ApplyCardDraw(const std::string& cardId);

@@ -1,0 +1,16 @@
+#include "game/collection/InstallCollection.h"
+
+#include "game/collection/CollectionManager.h"
+#include "game/collection/CollectionPackDeliveryManager.h"
+#include "game/profile/BadgeManager.h"
+
+namespace vintral {
+
+void InstallCollection(Node& root) {
+    using namespace CollectionSystem;
+    CollectionPackDeliveryManager::Bootstrap();
+    root.AddChild("BadgeManager").Add<BadgeManager>(CollectionBadgeRegistrySO::Shipped());
+    root.AddChild("CollectionManager").Add<CollectionManager>(CollectionThemeRegistrySO::Shipped());
+}
+
+}  // namespace vintral
