@@ -2,6 +2,7 @@
 
 #include "game/board/Install.h"
 #include "game/boosters/InstallBoosters.h"
+#include "game/collection/InstallCollection.h"
 #include "game/economy/InstallEconomy.h"
 #include "game/foundation/config/InstallConfiguration.h"
 #include "game/foundation/rendering/InstallRendering.h"
@@ -24,6 +25,7 @@ void BuildGameScene(engine::Node& root) {
     InstallBoard(root);
     InstallRendering(root);
     InstallLevels(root);
+    InstallCollection(root);
     InstallMenus(root);
     InstallBoosters(root);
 }

@@ -17,11 +17,12 @@ void Print(fmt::format_string<Args...> line, Args&&... arguments) {
 }  // namespace
 
 void CollectionDebug::Debug_PrintCoreState() const {
-    Print("CoreState => initialized={}, enabled={}, unlockLevel={}, activeSeason={}, round={}, starCount={}, "
-          "previousRoundStarCount={}, uniqueOwned={}, poolEntries={}",
-          _manager.IsInitialized(), _manager.IsEnabled(), _manager.UnlockLevel(), _manager.ActiveSeasonText(),
-          _manager._isPlayerDataLoaded ? _data.currentCompletionRound : -1, _data.starCount,
-          _data.previousRoundStarCount, Count(_data.ownedCards), Count(_data.pool));
+    Print(
+        "CoreState => initialized={}, enabled={}, unlockLevel={}, activeSeason={}, round={}, starCount={}, "
+        "previousRoundStarCount={}, uniqueOwned={}, poolEntries={}",
+        _manager.IsInitialized(), _manager.IsEnabled(), _manager.UnlockLevel(), _manager.ActiveSeasonText(),
+        _manager._isPlayerDataLoaded ? _data.currentCompletionRound : -1, _data.starCount, _data.previousRoundStarCount,
+        Count(_data.ownedCards), Count(_data.pool));
 }
 
 void CollectionDebug::Debug_PrintPlayerDataJson() const {
@@ -92,9 +93,10 @@ void CollectionDebug::Debug_CompleteAlbumInOrder() {
     const int added = AddMissingCards(*album);
     _manager.GrantAlbumReward(*album);
     if (_manager.IsCollectionComplete()) {
-        Print("Completed album {:02} → collection completed at round {}. Added {} card(s); "
-              "album+completion(+early)+round advance applied.",
-              *album, _data.currentCompletionRound, added);
+        Print(
+            "Completed album {:02} → collection completed at round {}. Added {} card(s); "
+            "album+completion(+early)+round advance applied.",
+            *album, _data.currentCompletionRound, added);
         PackOpenResult unshown;
         _manager.CompleteRound(unshown, true);
     } else {

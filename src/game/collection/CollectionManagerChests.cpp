@@ -39,8 +39,9 @@ bool CollectionManager::OpenChestById(int chestId) {
     const int rest = price - fromBank;
     const int spent = CollectAndRemoveDuplicates(rest);
     if (rest > 0 && spent == 0) {
-        return Refuse(fmt::format(
-            "chest #{} no valid duplicate combination for remaining {} stars (all duplicates exceed it).", chestId, rest));
+        return Refuse(
+            fmt::format("chest #{} no valid duplicate combination for remaining {} stars (all duplicates exceed it).",
+                        chestId, rest));
     }
     _playerData.starCount -= spent;
     _playerData.previousRoundStarCount -= fromBank;

@@ -71,7 +71,8 @@ void FlushPending() {
 }  // namespace
 
 void Grant(const std::string& packId, int count, int coinEquivalent, const std::string& source) {
-    if (packId.empty()) return Log::Warning("[CollectionPackDeliveryManager] Grant called with empty packId; ignoring.");
+    if (packId.empty())
+        return Log::Warning("[CollectionPackDeliveryManager] Grant called with empty packId; ignoring.");
     const PendingGrant grant{packId, std::max(count, 1), coinEquivalent, source};
     if (const Ref<CollectionManager> manager = StartedManager()) return Deliver(grant, *manager);
     Enqueue(grant);

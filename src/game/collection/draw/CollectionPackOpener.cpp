@@ -62,7 +62,8 @@ Drawn DrawGuaranteedThenRest(const PackDefinition& pack, CardPool& mainPool, Car
 }
 
 bool RollNewCardRule(const PackDefinition& pack, int misses) {
-    const NewCardRule::NewCardStep* step = pack.newCardRule ? ResolveApplicableStep(*pack.newCardRule, misses) : nullptr;
+    const NewCardRule::NewCardStep* step =
+        pack.newCardRule ? ResolveApplicableStep(*pack.newCardRule, misses) : nullptr;
     return step && Random::Range(0, 100) < step->chancePercent;
 }
 

@@ -57,7 +57,8 @@ std::vector<const AlbumTheme*> GetUnlockedAlbumDefs(const CollectionManager& man
     return unlocked;
 }
 
-CardViewModel BuildCardViewModel(const CollectionManager& manager, const AlbumTheme& album, const CardDefinition& card) {
+CardViewModel BuildCardViewModel(const CollectionManager& manager, const AlbumTheme& album,
+                                 const CardDefinition& card) {
     const CollectionCardThemeDefinition* look = album.GetCardDefinition(card.id);
     const CardCountEntry* owned = FindBy(manager.PlayerDataSnapshot().ownedCards, &CardCountEntry::cardId, card.id);
     return {.cardId = card.id,
@@ -178,7 +179,8 @@ std::vector<CompletedAlbumModel> BuildCompletedAlbums(const PackOpenResult& resu
     for (const int number : result.newlyCompletedAlbumNumbers) {
         const AlbumTheme* album = theme.GetAlbumThemeDefinition(CollectionSystemUtilities::AlbumId(number));
         if (!album) continue;
-        albums.push_back({number, ResolveAlbumName(season, *album), album->albumSprite, BuildAlbumReward(season, number)});
+        albums.push_back(
+            {number, ResolveAlbumName(season, *album), album->albumSprite, BuildAlbumReward(season, number)});
     }
     return albums;
 }

@@ -38,7 +38,8 @@ void VisitEntries(JsonMembers& members, std::string_view name, std::vector<Entry
 }
 
 void CheckNeighbours(const SeasonDefinition& a, const SeasonDefinition& b) {
-    if (b.seasonId - a.seasonId != 1) Warn("seasonId not monotone: {} -> {} (expected gap of 1).", a.seasonId, b.seasonId);
+    if (b.seasonId - a.seasonId != 1)
+        Warn("seasonId not monotone: {} -> {} (expected gap of 1).", a.seasonId, b.seasonId);
     const std::optional<DateTime> end = TryParseIso(a.endTime);
     const std::optional<DateTime> start = TryParseIso(b.startTime);
     if (end && start && *end != *start) {
@@ -97,7 +98,8 @@ void ClampLevelPackGains(CollectionRemoteConfig& config) {
             return false;
         }
         if (seen.insert(gain.difficultyId).second) return true;
-        Warn("Duplicate difficultyId '{}' in levelPackGains at index {}; removing duplicate.", gain.difficultyId, index);
+        Warn("Duplicate difficultyId '{}' in levelPackGains at index {}; removing duplicate.", gain.difficultyId,
+             index);
         return false;
     });
 }

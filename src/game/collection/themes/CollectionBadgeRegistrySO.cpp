@@ -24,11 +24,11 @@ Ref<Node> BuildPreview(Node& parent, Sprite sprite) {
 }
 
 BadgeEntry Badge(const std::string& themeId, const std::string& rank, std::string name) {
-    const Sprite sprite = Sprite::Named(fmt::format("collection/{}/badge_{}", themeId, rank));
+    const Sprite sprite = Sprite::Named(fmt::format("badges/{}_{}", themeId, rank));
     return {.badgeId = fmt::format("{}_{}", themeId, rank),
             .badgeName = std::move(name),
             .sprite = sprite,
-            .lockedSprite = Sprite::Named("collection/badge_locked"),
+            .lockedSprite = Sprite::Named("badges/locked"),
             .headerSprite = Sprite::Named(fmt::format("collection/{}/started", themeId)),
             .previewPrefab = [sprite](Node& parent) { return BuildPreview(parent, sprite); }};
 }

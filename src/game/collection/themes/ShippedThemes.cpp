@@ -124,7 +124,7 @@ Sprite Art(std::string_view prefix, std::string_view name) {
 }
 
 TextStyle Lettering(Hue hue) {
-    return TextStyle::Outlined(kit::Shade(hue.color, 0.6f));
+    return TextStyle::Outlined(kit::Shade(hue.color, 0.52f));
 }
 
 CollectionAlbumThemeDefinitionSO MakeAlbum(int number, const Album& album) {

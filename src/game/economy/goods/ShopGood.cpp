@@ -1,5 +1,6 @@
 #include "game/economy/goods/ShopGood.h"
 
+#include "game/collection/CollectionPackDeliveryManager.h"
 #include "game/economy/currencies/Inventory.h"
 #include "game/economy/goods/GoodTypePackMapping.h"
 #include "game/foundation/config/RemoteManager.h"
@@ -10,8 +11,8 @@ void ApplyGood(const ShopGood& good, const std::string& source) {
     if (ICurrency* currency = Inventory::Of(good.goodType)) {
         currency->Add(good.goodType == GoodType::NoAds ? 1 : good.amount, source, true);
     } else if (GoodTypePackMapping::IsPackGoodType(good.goodType)) {
-        // TODO(collection): CollectionPackDeliveryManager::Grant(ToPackId(good.goodType), amount, coinEquivalent,
-        // source).
+        CollectionSystem::CollectionPackDeliveryManager::Grant(GoodTypePackMapping::ToPackId(good.goodType),
+                                                               good.amount, good.coinEquivalent, source);
     } else if (IsCoinFallbackEnabled() && good.coinEquivalent >= 1) {
         Inventory::Coin.Add(good.coinEquivalent, source + "_fallback", true);
     }

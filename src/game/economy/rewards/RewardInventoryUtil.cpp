@@ -2,6 +2,7 @@
 
 #include "game/boosters/BaseBooster.h"
 #include "game/boosters/BoosterManager.h"
+#include "game/collection/CollectionManager.h"
 #include "game/economy/currencies/Inventory.h"
 #include "game/economy/goods/GoodTypePackMapping.h"
 #include "game/economy/goods/ShopGood.h"
@@ -16,9 +17,14 @@ RewardModel AsCoins(const RewardModel& reward, int coins) {
     return coins >= 1 ? RewardModel{GoodType::Coin1, coins, coins} : reward;
 }
 
-int CoinsPerPack(GoodType /*goodType*/) {
-    // TODO(collection): the coinEquivalent of CollectionManager's definition of the pack, when there is one.
-    return 0;
+const CollectionSystem::PackDefinition* PackOf(GoodType goodType) {
+    const auto collection = CollectionSystem::CollectionManager::Instance();
+    return collection ? collection->GetPackDefinition(GoodTypePackMapping::ToPackId(goodType)) : nullptr;
+}
+
+int CoinsPerPack(GoodType goodType) {
+    const CollectionSystem::PackDefinition* pack = PackOf(goodType);
+    return pack ? pack->coinEquivalent : 0;
 }
 
 }  // namespace
@@ -27,9 +33,8 @@ bool IsValidGoodType(int goodType) {
     return goodType >= 0 && goodType <= static_cast<int>(GoodType::CollectionPack6);
 }
 
-bool CanGrantPack(GoodType /*goodType*/) {
-    // TODO(collection): true when CollectionManager has a definition of the pack, and is unlocked and enabled.
-    return false;
+bool CanGrantPack(GoodType goodType) {
+    return PackOf(goodType) && CollectionSystem::CollectionManager::Instance()->IsUnlockedAndEnabled();
 }
 
 RewardModel FallbackToCoinsIfInvalid(const RewardModel& reward) {

@@ -3,6 +3,7 @@
 #include "game/board/bobbins/BobbinManager.h"
 #include "game/board/grid/TouchManager.h"
 #include "game/boosters/BoosterManager.h"
+#include "game/collection/CollectionManager.h"
 #include "game/economy/currencies/Inventory.h"
 #include "game/foundation/config/RemoteManager.h"
 #include "game/foundation/config/WinTimeScaleRemoteConfig.h"
@@ -92,7 +93,7 @@ void CompletedManager::RunCompletionHooks() {
     // TODO(races): OnLevelCompleted() on KnittingRaceManager, then on VidEdudManager.
     PlayButtonUnlockingStep::OnLevelCompleted();
     // TODO(league): LeagueManager's OnLevelCompleted().
-    // TODO(collection): CollectionManager's TryGrantLevelPackReward().
+    if (const auto collection = CollectionSystem::CollectionManager::Instance()) collection->TryGrantLevelPackReward();
 }
 
 void CompletedManager::OpenTapToSkip() {

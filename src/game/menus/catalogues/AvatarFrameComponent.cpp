@@ -4,6 +4,7 @@
 #include "game/kit/Kit.h"
 #include "game/menus/catalogues/AvatarManager.h"
 #include "game/menus/catalogues/FrameManager.h"
+#include "game/profile/BadgeManager.h"
 
 namespace vintral {
 namespace {
@@ -62,9 +63,9 @@ void AvatarFrameComponent::SetDefaultFrame() {
     ResizeFrameImage();
 }
 
-void AvatarFrameComponent::SetBadge(std::string_view /*id*/) {
-    // TODO(collection): BadgeManager::Instance()->GetBadgeSprite(id), when there is one.
-    SetBadge(Sprite());
+void AvatarFrameComponent::SetBadge(std::string_view id) {
+    const Ref<BadgeManager> badges = BadgeManager::Instance();
+    SetBadge(badges ? badges->GetBadgeSprite(id) : Sprite());
 }
 
 void AvatarFrameComponent::SetBadge(Sprite sprite) {

@@ -3,7 +3,10 @@
 #include "engine/ui/Effects.h"
 #include "engine/ui/Particles.h"
 #include "game/boosters/timed/DoubleRewardManager.h"
+#include "game/collection/CollectionManager.h"
 #include "game/economy/currencies/Inventory.h"
+#include "game/economy/goods/GoodPrefabManagerSO.h"
+#include "game/economy/goods/GoodTypePackMapping.h"
 #include "game/economy/rewards/CoinSpawner.h"
 #include "game/foundation/save/PlayerData.h"
 #include "game/foundation/sound/AudioManager.h"
@@ -136,10 +139,18 @@ void PlayButton::RefreshDoubleRewardBadge(TimeSpan remaining) {
 
 void PlayButton::RefreshLevelPackRewardPreview() {
     levelPackRewardContainer->DestroyChildren();
-    // TODO(collection): when the collection IsUnlockedAndEnabled and GetCurrentLevelPackGain() gives a gain that needs
-    // no first try (or this is one), put its icon, 140 square and with a clickable bubble, in levelPackRewardContainer
-    // and show levelPackRewardRoot.
-    levelPackRewardRoot->SetActive(false);
+    const auto collection = CollectionSystem::CollectionManager::Instance();
+    const auto* gain =
+        collection && collection->IsUnlockedAndEnabled() ? collection->GetCurrentLevelPackGain() : nullptr;
+    Ref<Node> icon;
+    // TODO(profile): a gain that requires the first try shows while PlayerInGameStatsManager::IsCurrentLevelFirstTry.
+    if (gain && !gain->isFirstTryRequired) {
+        constexpr float PreviewSize = 140;
+        const ShopGood packs{GoodTypePackMapping::FromPackId(gain->packId), gain->count,
+                             collection->GetPackDefinition(gain->packId)->coinEquivalent};
+        icon = GoodPrefabManagerSO::AddGoodIcon(*levelPackRewardContainer, packs, PreviewSize, false, true);
+    }
+    levelPackRewardRoot->SetActive(static_cast<bool>(icon));
 }
 
 void PlayButton::MaybePlayCoinsOrDefer() {

@@ -1,5 +1,6 @@
 #include "game/menus/tabs/BottomMenu.h"
 
+#include "game/collection/CollectionManager.h"
 #include "game/economy/shop/ShopManager.h"
 #include "game/foundation/analytics/AnalyticsManager.h"
 #include "game/foundation/save/PlayerData.h"
@@ -32,8 +33,13 @@ bool CloseTab(BottomBtn& tab, bool& isOpen) {
 }  // namespace
 
 void BottomMenu::OnEnable() {
-    // TODO(collection): RefreshCollectionsBadge on CollectionManager's OnInitialized and OnPlayerDataChanged, until
-    // OnDisable.
+    CollectionSystem::CollectionManager::OnInitialized.Subscribe(this, &BottomMenu::RefreshCollectionsBadge);
+    CollectionSystem::CollectionManager::OnPlayerDataChanged.Subscribe(this, &BottomMenu::RefreshCollectionsBadge);
+}
+
+void BottomMenu::OnDisable() {
+    CollectionSystem::CollectionManager::OnInitialized.Unsubscribe(this);
+    CollectionSystem::CollectionManager::OnPlayerDataChanged.Unsubscribe(this);
 }
 
 void BottomMenu::Open() {
@@ -134,8 +140,8 @@ void BottomMenu::CloseIfOpen_Collections() {
 
 void BottomMenu::RefreshCollectionsBadge() {
     if (_collectionsPanelIsOpen) return;
-    // TODO(collection): "!" when CollectionManager's GetNewCardCount() is at least 1.
-    collectionsBtn->SetNotification({});
+    const auto collection = CollectionSystem::CollectionManager::Instance();
+    collectionsBtn->SetNotification(collection && collection->GetNewCardCount() >= 1 ? "!" : "");
 }
 
 }  // namespace vintral

@@ -47,6 +47,7 @@ public:
 
 private:
     void OnEnable() override;
+    void OnDisable() override;
     /// Highlights the tab and closes the others.
     void Select(Ref<BottomBtn> tab);
     /// False when the shop is on the screen already.
