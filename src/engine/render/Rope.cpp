@@ -14,6 +14,8 @@ constexpr int YarnSides = 6;
 constexpr float RecoilSeconds = 0.45f;
 /// Radians a second.
 constexpr float SwaySpeed = 9;
+/// How much of the way along `endAxis` the rope takes to line up with it.
+constexpr float EndRun = 0.5f;
 /// The springs would blow up on a longer step.
 constexpr float LongestStep = 1.0f / 30;
 
@@ -36,6 +38,7 @@ void Rope::Tear() {
 Vec3 Rope::RestingPlace(int weight) const {
     const Vec3 start = startPoint->Position();
     const Vec3 span = endPoint->Position() - start;
+    if (weight == 1 && endAxis != Vec3()) return start + span - endAxis * (glm::dot(span, endAxis) * EndRun);
     const float swing = (weight == 0 ? 1.0f : -1.0f) * sway * float(3 + std::sin(Time::Now() * SwaySpeed + weight));
     return start + span * (float(weight + 1) / 3) + sag * glm::length(span) + Vec3(span.z, 0, -span.x) * swing;
 }

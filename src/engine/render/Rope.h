@@ -23,6 +23,8 @@ public:
     Vec3 sag{0.05f, -0.05f, 0};
     /// How far it snakes from side to side, for each unit of length.
     float sway = 0.04f;
+    /// When set, the rope runs into its end along this axis, as yarn meets a spool squarely.
+    Vec3 endAxis{0};
     /// How quickly the middle catches up with the ends, and how quickly its swinging dies down.
     float stiffness = 140;
     float damping = 11;

@@ -122,8 +122,10 @@ void BobbinMovement::Land() {
 void BobbinMovement::SettleInSlot() {
     PositionsSetNull();
     _bobbinParent->SetIsAvailable(true);
-    _bobbinParent->GetBobbinModel()->Init(_bobbinParent, _targetSlot);
-    _targetSlot->GetSlotBar()->Open(ColorOf(*_bobbinParent));
+    BobbinModel& model = *_bobbinParent->GetBobbinModel();
+    model.Init(_bobbinParent, _targetSlot);
+    // A layer can be served in mid-jump. Its bar is counting already, and opening would wipe it.
+    if (model.GetCurrentOpenRopeValue() == 0) _targetSlot->GetSlotBar()->Open(ColorOf(*_bobbinParent));
 }
 
 void BobbinMovement::InstantJump() {

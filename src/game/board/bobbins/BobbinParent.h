@@ -22,6 +22,9 @@ struct LockMode;
 /// is its BobbinModel, its jumps are its BobbinMovement.
 class BobbinParent final : public Component {
 public:
+    /// A slot has room beside it for this many waiting layers.
+    static constexpr int MaxLayers = 4;
+
     /// An inactive, closed bobbin with no colour yet.
     static Ref<BobbinParent> Build(Node& parent);
 

@@ -19,13 +19,12 @@
 namespace vintral {
 namespace {
 
-constexpr int MaxLayers = 4;
 constexpr float MergeStepSeconds = 0.25f;
 constexpr float MergeOvershoot = 1;
 
 /// Where the layers wait behind their bobbin once it lies in a slot, in its own space.
 Vec3 LayerPosition(int layer, int layerCount) {
-    constexpr float Along[MaxLayers][MaxLayers] = {
+    constexpr float Along[BobbinParent::MaxLayers][BobbinParent::MaxLayers] = {
         {0.429f},
         {0.589f, 0.275f},
         {0.747f, 0.433f, 0.12f},
@@ -217,6 +216,7 @@ void BobbinParent::SendNextLayer(Ref<Slot> targetSlot) {
     _targetSlot->SetBobbinParent(next, false, 0);
     next->bobbinModel->OpenForLayeredBobbin(next);
     next->SetIsAvailable(true);
+    targetSlot->GetSlotBar()->Open(MaterialManager::Instance()->GetBobbingMaterial(bobbinId));
     next->bobbinMovement->MoveBobbin(next, targetSlot);
 }
 

@@ -1,11 +1,12 @@
 #include "game/board/bobbins/BobbinRope.h"
 
 #include "engine/render/MeshRenderer.h"
+#include "game/foundation/materials/MaterialManager.h"
 
 namespace vintral {
 
 void BobbinRope::SetMaterial(const Material& activeMaterial) {
-    skinnedMeshRenderer->materials = {activeMaterial};
+    skinnedMeshRenderer->materials = {activeMaterial, MaterialManager::Instance()->GetOutlineMaterial()};
 }
 
 void BobbinRope::SetGrowth(float growth) {

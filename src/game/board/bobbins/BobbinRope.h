@@ -15,6 +15,7 @@ public:
     /// The winding at `index` in winding order, not yet grown.
     static Ref<BobbinRope> Build(Node& parent, int index);
 
+    /// It also carries on the outline of the barrel that it covers.
     void SetMaterial(const Material& activeMaterial);
     /// From 0, nothing, to 1, full.
     void SetGrowth(float growth);

@@ -36,7 +36,8 @@ Node& AddQuestionMark(Node& spool) {
 Node& AddShadow(Node& spool, std::string name, Vec2 size, Vec3 center, bool isShown) {
     Node& node = spool.AddChild(std::move(name));
     ContactShadow& shadow = node.Add<ContactShadow>(size, spool::OnCell.y);
-    shadow.center = center;
+    // Under the middle of the spool, also while that lies on its side.
+    shadow.center = center + spool::Center / 2.0f;
     shadow.cornerRadius = std::min(size.x, size.y) / 2;
     shadow.softness = 0.12f;
     node.SetActive(isShown);

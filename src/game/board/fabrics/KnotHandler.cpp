@@ -154,7 +154,8 @@ void KnotHandler::RemoveKnot(Ref<Knot> knot) {
     LevelMechanicManager::Instance()->PendingKeyModelsControl(this);
 
     if (atFront) {
-        QuestionKnotControl(RevealLead);
+        // A forced pull can have brought a hidden run nearer than the lead.
+        for (int index = 0; index <= RevealLead; ++index) QuestionKnotControl(index);
     } else {
         QuestionKnotControlForKnotParentsMove(position + 1);
     }

@@ -18,10 +18,7 @@ constexpr Vec3 LayerLabelOffset{0.346f, 0.01f, 0.057f};
 
 /// The fullest bobbin that can still take knots; one in a revive slot only when there is no other.
 Ref<BobbinParent> FindRainbowTarget() {
-    SlotManager::Slots slots = SlotManager::Instance()->GetSlots();
-    SortBy(slots,
-           [](const Ref<Slot>& slot) { return std::pair(slot->GetIsReviveSlot(), -slot->GetCurrentOpenRopeValue()); });
-    for (const Ref<Slot>& slot : slots) {
+    for (const Ref<Slot>& slot : SlotManager::Instance()->GetSlotsInTurn()) {
         const Ref<BobbinParent> bobbin = slot->GetBobbinParent();
         if (bobbin && !bobbin->GetIsHalfBobbin() && !KnotsParent::ActiveBobbinIdControl(bobbin)) return bobbin;
     }

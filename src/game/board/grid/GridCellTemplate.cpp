@@ -7,7 +7,6 @@
 namespace vintral {
 namespace {
 
-constexpr Vec3 BobbinOffset{0, 0.06f, 0};
 /// Narrower than the cell, so that an obstacle's one-cell box never reports a neighbour.
 constexpr Vec3 BoxSize{0.8f, 0.4f, 0.8f};
 
@@ -19,7 +18,6 @@ Ref<GridCell> GridCell::Build(Node& parent) {
         node.layer = layers::Cell;
         node.Add<BoxCollider>(BoxCollider::Role::Body, BoxSize);
         cell.bobbinParent = BobbinParent::Build(node);
-        cell.bobbinParent->node.SetLocalPosition(BobbinOffset);
         cell.gridModel = GridModel::Build(node);
     });
 }

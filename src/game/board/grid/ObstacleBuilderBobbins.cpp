@@ -8,8 +8,6 @@ namespace {
 /// The two halves of a pair face each other.
 constexpr float FirstHalfYaw = 225;
 constexpr float SecondHalfYaw = -45;
-/// A slot has room beside it for this many waiting layers.
-constexpr int MaxLayers = 4;
 
 }  // namespace
 
@@ -69,7 +67,7 @@ void ObstacleBuilder::HyperactiveBobbin(const GridLayout::HyperactiveBobbinModeD
 
 void ObstacleBuilder::LayeredBobbin(const GridLayout::LayeredBobbinMode& record) const {
     GridCell& cell = CellWithBobbin(record.currentCellIndex);
-    Require(record.currentLayerCount <= MaxLayers, "too many layers:", record.currentLayerCount);
+    Require(record.currentLayerCount <= BobbinParent::MaxLayers, "too many layers:", record.currentLayerCount);
     cell.layeredBobbinMode = {{true}, record.currentLayerCount};
     cell.SetLayeredBobbin();
 }

@@ -11,6 +11,7 @@ namespace vintral {
 namespace {
 
 constexpr float YarnRadius = 0.062f;
+constexpr float EdgeWidth = 0.016f;
 constexpr float Stiffness = 140;
 constexpr float Damping = 11;
 constexpr float ReelSeconds = 0.2f;
@@ -34,6 +35,7 @@ Ref<KnotRope> KnotRope::Build(Node& parent) {
         rope.obiRod->radius = YarnRadius;
         rope.obiRod->stiffness = Stiffness;
         rope.obiRod->damping = Damping;
+        rope.obiRod->endAxis = {0, 0, 1};
         // It arches over the stitches and the slots' rims rather than through them.
         rope.obiRod->sag = {0.05f, 0.06f, 0};
         node.SetActive(false);
@@ -56,7 +58,8 @@ void KnotRope::Unroll(Vec3 start) {
 }
 
 void KnotRope::SetMaterial(const Material& material) {
-    obiRod->materials = {material};
+    // The dark edge keeps it in sight on a table of its own hue.
+    obiRod->materials = {material, Material::Outline(material.color.Darker(0.5f), EdgeWidth)};
 }
 
 void KnotRope::SetHighlightMaterial() {

@@ -163,13 +163,17 @@ void SlotManager::SetEnabledTouchableActiveSlots(bool enabled) {
 
 // Feeding.
 
-void SlotManager::BobbinControl() {
-    if (BobbinManager::Instance()->GetIceBobbinCount() > 0) _iceFailureControl = true;
-
+SlotManager::Slots SlotManager::GetSlotsInTurn() const {
     Slots inTurn = slots;
     SortBy(inTurn,
            [](const auto& slot) { return std::pair(slot->GetIsReviveSlot(), -slot->GetCurrentOpenRopeValue()); });
-    for (const auto& slot : inTurn) {
+    return inTurn;
+}
+
+void SlotManager::BobbinControl() {
+    if (BobbinManager::Instance()->GetIceBobbinCount() > 0) _iceFailureControl = true;
+
+    for (const auto& slot : GetSlotsInTurn()) {
         const Ref<BobbinParent> bobbin = slot->GetBobbinParent();
         if (!bobbin || bobbin->GetIsHalfBobbin() || ActiveBobbinIdControl(bobbin)) continue;
         KnotManager::Instance()->BobbinControl(bobbin);

@@ -54,7 +54,9 @@ public:
 
     // Feeding.
 
-    /// Offers knots to every waiting bobbin, the fullest first.
+    /// The fullest first, and revive slots after all others.
+    Slots GetSlotsInTurn() const;
+    /// Offers knots to every waiting bobbin in turn.
     void BobbinControl();
     void BobbinControlForShuffle();
     void SetNotAgainBobbinControlForShuffle() { _notAgainBobbinControlForShuffle = false; }

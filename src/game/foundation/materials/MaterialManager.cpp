@@ -11,6 +11,11 @@
 
 namespace vintral {
 
+void MaterialManager::OnStart() {
+    InitColorModes();
+    slotLockMat = GetColorMode().materials.at(ColorMode::LockedSlot);
+}
+
 void MaterialManager::InitColorModes() {
     if (*ColorModesIndexesCount > 0) return;
     for (const int index : RemoteManager::Instance()->colorModeIndexes) {
@@ -20,6 +25,7 @@ void MaterialManager::InitColorModes() {
 }
 
 const ColorMode& MaterialManager::GetColorMode() const {
+    if (_darkMode) return *_darkMode;
     if (*ColorModesIndexesCount < 1) return colorModes.front();
     if (!HasIndex(*ColorModes, PlayerData::CurrentColorModeIndex.Get())) PlayerData::CurrentColorModeIndex.Set(0);
     return ColorModes->at(PlayerData::CurrentColorModeIndex.Get());
@@ -47,12 +53,13 @@ void MaterialManager::AddActiveColorModeLockObject(Ref<ColorModeLockObject> obje
 
 void MaterialManager::DifficultyLevelControl() {
     if (!RemoteManager::Instance()->darkModeEnabled || IsLevelTestMode()) return;
-    if (const ColorMode* mode = DarkModeOf(CurrentDifficultyId())) {
+    _darkMode = DarkModeOf(CurrentDifficultyId());
+    if (_darkMode) {
         for (const auto& object : _activeColorModeObjects) {
-            if (object) object->ChangeMaterial(mode);
+            if (object) object->ChangeMaterial(_darkMode);
         }
         for (const auto& lock : _activeColorModeLockObjects) {
-            if (lock) lock->ChangeMaterial(mode);
+            if (lock) lock->ChangeMaterial(_darkMode);
         }
     }
     GroundStencilEnableControl();

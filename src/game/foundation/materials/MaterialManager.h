@@ -33,6 +33,7 @@ public:
 
     /// Takes the configured selection of modes, once for a run of the game.
     void InitColorModes();
+    /// A difficult level's dark mode once it has been put on, so that what appears later wears it too.
     const ColorMode& GetColorMode() const;
     /// Counts a completed level towards the next mode.
     void IncreaseColorModeIndex();
@@ -48,7 +49,7 @@ public:
     void SetGroundStencilEnable(Ref<GroundStencilEnable> stencil) { _groundStencilEnable = stencil; }
 
 private:
-    void OnStart() override { InitColorModes(); }
+    void OnStart() override;
     /// Before the scenery starts and asks for the active mode.
     int StartOrder() const override { return -1; }
     const ColorMode* DarkModeOf(int difficultyId) const;
@@ -71,6 +72,7 @@ private:
     ColorMode extremeLevelColorMode;
     Ref<GroundStencilEnable> _groundStencilEnable;
     Material slotLockMat;
+    const ColorMode* _darkMode = nullptr;
     std::vector<Ref<ColorModeObject>> _activeColorModeObjects;
     std::vector<Ref<ColorModeLockObject>> _activeColorModeLockObjects;
 

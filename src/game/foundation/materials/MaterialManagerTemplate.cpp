@@ -14,13 +14,14 @@ struct Scheme {
     uint32_t cloth = 0xfff6e6;
 };
 
+// Every table is duller than the yarn of its hue, which has to stand out against it.
 constexpr Scheme Lavender{0x8f7ae0, 0x35277f};
-constexpr Scheme Lagoon{0x58b1c4, 0x174a70};
-constexpr Scheme Rose{0xd985a8, 0x6b2456};
-constexpr Scheme Cornflower{0x7596dc, 0x233478};
+constexpr Scheme Lagoon{0x4a9ea3, 0x123f52};
+constexpr Scheme Rose{0xbd7399, 0x531d4a};
+constexpr Scheme Cornflower{0x7389cc, 0x222c6b};
 constexpr Scheme Ember{0x8f3a52, 0x33102a, 0xc58a55, 0xf6e2d2};
 constexpr Scheme Dusk{0x553191, 0x1d0f45, 0xb9824f, 0xeadff0};
-constexpr Scheme Midnight{0x34365e, 0x0f1029, 0xa0704a, 0xd9d9ea};
+constexpr Scheme Midnight{0x3c3f6b, 0x0f1029, 0xa0704a, 0xd9d9ea};
 
 constexpr Color UnknownColor = Color::Hex(0x77708c);
 
@@ -39,7 +40,7 @@ ColorMode MakeMode(const Scheme& scheme) {
 
     std::vector<Material> materials(ColorMode::Wall + 1);
     materials[ColorMode::Table] = Ground(table, 0.16f);
-    materials[ColorMode::Backing] = Ground(table.Mixed(depth, 0.38f), 0.14f);
+    materials[ColorMode::Backing] = Ground(table.Mixed(depth, 0.48f), 0.14f);
     materials[ColorMode::SlotBody] = Material::Matte(table.Mixed(depth, 0.68f));
     materials[ColorMode::SlotRim] = Material::Plastic(table.Lighter(0.3f), 0.2f);
     materials[ColorMode::LockedSlot] = Material::Matte(table.Mixed(depth, 0.36f));
@@ -56,14 +57,13 @@ MaterialManager::MaterialManager()
     : outlineMaterial(Material::Outline(colors::White, 0.05f)),
       questionBobbinMat(Material::Plastic(UnknownColor, 0.3f)),
       questionKnotMat(Material::Matte(UnknownColor)),
-      slotEmptyBarMat(Material::Unlit(Color::Hex(0x33276b))),
+      slotEmptyBarMat(Material::Unlit(Color::Hex(0x0d0622).WithAlpha(0.6f))),
       conveyorMat(Material::Matte(Color::Hex(0x585070)).With(Pattern::Chevrons, {2, 1}, Color::Hex(0x7d7499))),
       highlightMaterial(Material::Outline(Color::Hex(0xffe45c), 0.08f)),
       colorModes{MakeMode(Lavender), MakeMode(Lagoon), MakeMode(Rose), MakeMode(Cornflower)},
       hardLevelColorMode(MakeMode(Ember)),
       veryHardLevelColorMode(MakeMode(Dusk)),
-      extremeLevelColorMode(MakeMode(Midnight)),
-      slotLockMat(colorModes.front().materials[ColorMode::LockedSlot]) {
+      extremeLevelColorMode(MakeMode(Midnight)) {
     for (int id = 0; IsColorId(id); ++id) {
         const Color color = Palette::Yarn(id);
         bobbingModelMaterials.push_back(Material::Plastic(color));

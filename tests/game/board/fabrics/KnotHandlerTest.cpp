@@ -94,6 +94,18 @@ TEST_F(KnotHandlerTest, AForcedPullGathersScatteredRunsAndTheRowsCloseUp) {
     ExpectClosedUp(fabric);
 }
 
+TEST_F(KnotHandlerTest, AHiddenRunThatAPullBringsRightUpIsRevealedWhole) {
+    const KnotHandler& fabric = AddFabric({{1, 2}, {0, 18}, {2, 20}}, [](KnotHandlerData& data) {
+        data.questionIndexes = {4, 5, 6, 7};
+    });
+    KnotManager::Instance()->GetKnotsWithForce(SeatBobbin(0));
+    Wait(2);
+    KnotManager::Instance()->BobbinControl(SeatBobbin(1));
+    Wait(1);
+    ASSERT_EQ(RunsOf(fabric), (Runs{{2, 20}}));
+    EXPECT_FALSE(std::ranges::any_of(fabric.GetKnots(), [](const auto& knot) { return knot->GetIsQuestion(); }));
+}
+
 TEST_F(KnotHandlerTest, RowsPulledFromBeforeAGarageLeaveNoGapOrOverlap) {
     const KnotHandler& fabric = AddFabric({{1, 10}, {0, 20}, {2, 10}, {3, 20}}, AddGarageAtRow8);
     KnotManager::Instance()->GetKnotsWithForce(SeatBobbin(0));

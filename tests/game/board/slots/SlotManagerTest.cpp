@@ -1,6 +1,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/board/slots/ReviveManager.h"
 #include "game/foundation/config/RemoteManager.h"
+#include "game/foundation/materials/MaterialManager.h"
+#include "game/levels/order/LevelManager.h"
 #include "game/levels/outcome/FailureManager.h"
 #include "support/SlotRowTest.h"
 
@@ -52,6 +54,15 @@ TEST_F(SlotManagerTest, AReviveMovesTheFirstBobbinsUpAndTurnsTheOthersBack) {
     EXPECT_EQ(Row().GetCurrentActiveSlotCount(), 3);
     EXPECT_LT(Misplacement(*moved), 0.01f);
     EXPECT_LT(Misplacement(*stayed), 0.01f);
+}
+
+TEST_F(SlotManagerTest, SlotsThatJoinAHardLevelLateWearItsDarkMode) {
+    LevelManager::Instance()->currentDifficultyId = 1;
+    BuildRow({1, 0});
+    Send(0);
+    Revive(1);
+    ASSERT_EQ(Places(), "(1).....");
+    EXPECT_EQ(BodyColor(0), MaterialManager::Instance()->GetHardLevelColorMode().materials[ColorMode::SlotBody].color);
 }
 
 TEST_F(SlotManagerTest, AReviveStillEndsProperlyWithFewerPlacesThanAsked) {

@@ -47,6 +47,12 @@ TEST_F(ColorModeTest, EveryFifthLevelMovesOnThroughTheValidModes) {
     EXPECT_TRUE(Wears(2));
 }
 
+TEST_F(ColorModeTest, LockedSlotsMatchTheMode) {
+    Start({2});
+    const MaterialManager& materials = *MaterialManager::Instance();
+    EXPECT_EQ(materials.GetSlotLockMaterial(), materials.GetColorModes().at(2).materials.at(ColorMode::LockedSlot));
+}
+
 TEST_F(ColorModeTest, ASavedIndexOutsideTheSelectionStartsOver) {
     PlayerData::CurrentColorModeIndex.Set(2);
     Start({3, 1, 7});
