@@ -144,6 +144,7 @@ void Playtest::Until(std::string_view what, const std::function<bool()>& conditi
 }
 
 void Playtest::Tap(Vec2 position) {
+    taps.push_back(position);
     Input::QueuePress(position);
     Input::QueueRelease(position);
     Step(2);

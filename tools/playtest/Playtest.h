@@ -70,6 +70,8 @@ public:
     vintral::LaunchOptions options;
     /// What the game has logged lately.
     std::vector<LogLine> log;
+    /// Where the finger has tapped since `print taps` last ran.
+    std::vector<engine::Vec2> taps;
     /// Also writes the log to the terminal.
     bool verbose = false;
 

@@ -79,6 +79,13 @@ const Command expectNoLog("expect no-log", [](Playtest& play, Args& args) {
     if (WasLogged(play, args.Word())) Fail("a line of the log holds that");
 });
 
+const Command printTaps("print taps", [](Playtest& play, Args&) {
+    for (const Vec2& tap : std::exchange(play.taps, {})) {
+        fmt::print("{},{} ", RoundToInt(tap.x), Screen::Size().y - RoundToInt(tap.y));
+    }
+    fmt::print("\n");
+});
+
 const Command printStats("print stats", [](Playtest&, Args&) {
     fmt::print(R"({{"nodes":{},"tweens":{},"routines":{},"subscriptions":{}}})"
                "\n",
