@@ -1,5 +1,6 @@
 // How the fabrics are drawn.
 
+#include "game/board/fabrics/GlassControl.h"
 #include "game/board/fabrics/GpuManager.h"
 #include "game/board/fabrics/KnotManager.h"
 #include "game/foundation/materials/MaterialManager.h"
@@ -23,9 +24,10 @@ std::string_view KnotLook(const Knot& knot) {
 }
 
 /// A fabric's knots in taking order, as runs of look, colour and count: "0:20 ?1:20".
-std::string FabricRuns(const KnotHandler& fabric) {
+std::string FabricRuns(const KnotHandler& fabric, float endZ) {
     std::vector<std::pair<std::string, int>> runs;
     for (const auto& knot : fabric.GetKnots()) {
+        if (knot->node.Position().z >= endZ) continue;
         const std::string kind = fmt::format("{}{}", KnotLook(*knot), knot->GetKnotId());
         if (runs.empty() || runs.back().first != kind) runs.emplace_back(kind, 0);
         ++runs.back().second;
@@ -35,13 +37,17 @@ std::string FabricRuns(const KnotHandler& fabric) {
     return text;
 }
 
-const Command expectDrawn("expect drawn", [](Playtest&, Args& args) {
+void ExpectRuns(Args& args, bool onlyInSight) {
     const int index = args.Int();
     const Ref<KnotManager> manager = KnotManager::Instance();
     if (!manager || !HasIndex(manager->GetKnotHandlers(), index)) Fail("there is no fabric {}", index);
-    const std::string found = FabricRuns(*manager->GetKnotHandlers()[index]);
+    const float endZ = onlyInSight ? manager->GetGlassControl()->HiddenFromZ() : INFINITY;
+    const std::string found = FabricRuns(*manager->GetKnotHandlers()[index], endZ);
     if (found != args.Rest()) Fail("found {}", found);
-});
+}
+
+const Command expectDrawn("expect drawn", [](Playtest&, Args& args) { ExpectRuns(args, false); });
+const Command expectSeen("expect seen", [](Playtest&, Args& args) { ExpectRuns(args, true); });
 
 }  // namespace
 }  // namespace playtest

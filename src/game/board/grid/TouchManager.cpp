@@ -20,6 +20,8 @@ namespace vintral {
 namespace {
 
 constexpr float RayLength = 50;
+/// The last to be ready is a compass at the board's edge, when its finders close.
+constexpr float ObstacleSetUpSeconds = 1.4f;
 
 void TapSlot(const Node& hit) {
     const Ref<Slot> slot = hit.Parent()->Get<Slot>();
@@ -55,6 +57,11 @@ void Refuse(BobbinParent& bobbin, bool canJump) {
 
 }  // namespace
 
+void TouchManager::WaitForObstacles() {
+    _isWaitingForObstacles = true;
+    CallAfter(ObstacleSetUpSeconds, [this] { _isWaitingForObstacles = false; });
+}
+
 void TouchManager::OnUpdate() {
     if (Input::WasPressed() && TakesPresses()) HandleTouchInput();
 }
@@ -85,7 +92,8 @@ bool TouchManager::IsHeldFast(const GridCell& cell) {
 void TouchManager::TapBobbin(const Node& hit) const {
     const Node* cellNode = hit.Parent()->Parent();
     const Ref<GridCell> cell = cellNode ? cellNode->Get<GridCell>() : nullptr;
-    if (!cell || !cell->bobbinParent) return;
+    // The boxes and magnets beside a rising cell have not found it yet, and would miss its being freed.
+    if (!cell || !cell->bobbinParent || cell->IsLowered()) return;
 
     BobbinParent& bobbin = *cell->bobbinParent;
     if (!_gridBobbinsTouchIsAvailable || IsHeldFast(*cell)) {

@@ -18,7 +18,9 @@ public:
     bool GetBobbinsTouchIsAvailable() const { return _gridBobbinsTouchIsAvailable; }
     /// A second switch, for the rainbow yarn's tutorial.
     void SetStopWorking(bool stopWorking) { _stopWorking = stopWorking; }
-    bool TakesPresses() const { return _shouldUpdateWork && !_stopWorking; }
+    /// Holds presses back until the obstacles of a level that has just been built have found their cells.
+    void WaitForObstacles();
+    bool TakesPresses() const { return _shouldUpdateWork && !_stopWorking && !_isWaitingForObstacles; }
 
     void HandleTouchInput();
     /// The node that a press at this screen position would hit.
@@ -33,6 +35,7 @@ private:
     bool _shouldUpdateWork = false;
     bool _gridBobbinsTouchIsAvailable = true;
     bool _stopWorking = false;
+    bool _isWaitingForObstacles = false;
 };
 
 }  // namespace vintral

@@ -100,6 +100,7 @@ void LevelEditor::Generate(const LevelJsonData& level, Node& root) {
     }
     LevelManager::Instance()->CameraControl();
     GridManager::Instance()->SortListAndInitGridCells();
+    TouchManager::Instance()->WaitForObstacles();
     CallAfter(InitDelay, &LevelEditor::LevelInitControl);
     CallAfter(RevealDelay, &LevelEditor::ShowLevel);
 }
