@@ -17,6 +17,7 @@ protected:
     void Build() {
         BuildGrid(R"("gridWidth":2,"gridHeight":1,"bobbinIds":[1,0],"p":{"x":0,"y":0,"z":-5.35})");
         Touch().SetShouldUpdateWork(true);
+        while (!Touch().TakesPresses()) Step(1);
     }
 
     void Tap(const Component& target) {
@@ -64,7 +65,6 @@ TEST_F(TouchManagerTest, ASlotIsPickedOnlyWhileItIsTouchableAndItsBobbinHasLande
 TEST_F(TouchManagerTest, ALevelUnderTestIsPlayedLikeAnyOther) {
     LaunchMode::levelTestFile = "test.json";
     Build();
-    Wait(0.5);
     ASSERT_EQ(Count(KnotManager::Instance()->GetKnotHandlers().at(0)->GetKnots()), 60);
     Tap(Cell(1));
     Wait(1);
