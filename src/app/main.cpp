@@ -19,11 +19,12 @@ void Play(std::filesystem::path dataDir, const std::string& size, const vintral:
     WindowSettings settings{.title = "Vintral", .icon = Paths::Asset("art/icon.svg")};
     if (!size.empty()) settings.size = vintral::ParseSizeOption(size);
 
-    Window window(settings);
-    App app({.dataDir = dataDir, .screenSize = window.PictureSize(), .headless = false});
+    // The window outlives the app, whose pictures it holds, but opens last: bad input is told before it can flash up.
+    std::optional<Window> window;
+    App app({.dataDir = dataDir, .headless = false});
     Log::OpenFile(dataDir / "vintral.log");
     vintral::Launch(options);
-    window.Run(app);
+    window.emplace(settings).Run(app);
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ struct LaunchOptions {
     bool footage = false;
 };
 
-/// Sets the game up in a new App and asks for its first scene.
+/// Sets the game up in a new App and asks for its first scene. Throws StartupError for an option that is no use.
 void Launch(const LaunchOptions& options);
 
 }  // namespace vintral

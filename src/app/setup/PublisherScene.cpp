@@ -2,6 +2,7 @@
 
 #include "backend/Backend.h"
 #include "engine/core/Paths.h"
+#include "engine/core/StartupError.h"
 #include "engine/host/App.h"
 #include "engine/net/Http.h"
 #include "game/foundation/time/ServerTimeProvider.h"
@@ -22,9 +23,14 @@ RemoteConfig::Variables ReadConfiguration(const LaunchOptions& options) {
 
 std::string ConnectBackend(const LaunchOptions& options) {
     const std::string& url = options.backendUrl;
-    if (!url.empty()) return url.substr(0, url.find_last_not_of('/') + 1);
-    http::Embed(backend::EmbeddedUrl, backend::Handle);
-    return backend::EmbeddedUrl;
+    if (url.empty()) {
+        http::Embed(backend::EmbeddedUrl, backend::Handle);
+        return backend::EmbeddedUrl;
+    }
+    if (!url.starts_with("http://") && !url.starts_with("https://")) {
+        throw StartupError("--backend takes a web address, as http://127.0.0.1:8650.");
+    }
+    return url.substr(0, url.find_last_not_of('/') + 1);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <AL/alc.h>
 
 #include "engine/audio/Clip.h"
+#include "engine/host/QuietDrivers.h"
 
 namespace engine {
 namespace {
@@ -17,6 +18,7 @@ ALint StateOf(Speaker::Channel channel) {
 }  // namespace
 
 std::unique_ptr<Speaker> Speaker::Open() {
+    const QuietDrivers quiet;
     ALCdevice* device = alcOpenDevice(nullptr);
     if (!device) return nullptr;
     ALCcontext* context = alcCreateContext(device, nullptr);

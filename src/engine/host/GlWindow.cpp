@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/StartupError.h"
+#include "engine/host/QuietDrivers.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -15,7 +16,31 @@ namespace {
         reason));
 }
 
-/// Asking SDL with none of these set would only add its drivers' own complaints to our message.
+/// With no GL driver the X server refuses a request, and Xlib's answer to that is to end the program. While this lives
+/// the request only fails, and SDL reports it.
+class SurviveXErrors {
+public:
+    SurviveXErrors() {
+        if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") _xlib = SDL_LoadObject("libX11.so.6");
+        if (_xlib) _setHandler = reinterpret_cast<SetHandler>(SDL_LoadFunction(_xlib, "XSetErrorHandler"));
+        if (_setHandler) _outerHandler = _setHandler([](void*, void*) { return 0; });
+    }
+    SurviveXErrors(const SurviveXErrors&) = delete;
+    ~SurviveXErrors() {
+        if (_setHandler) _setHandler(_outerHandler);
+        if (_xlib) SDL_UnloadObject(_xlib);
+    }
+
+private:
+    using Handler = int (*)(void* display, void* error);
+    using SetHandler = Handler (*)(Handler);
+
+    void* _xlib = nullptr;
+    SetHandler _setHandler = nullptr;
+    Handler _outerHandler = nullptr;
+};
+
+/// With none of these set, SDL would try to take over a text console.
 bool HasSession() {
     return SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("SDL_VIDEODRIVER");
 }
@@ -37,6 +62,7 @@ VideoSystem::VideoSystem(Kind kind) {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
 
+    const QuietDrivers quiet;
     const bool started = (kind == Kind::Offscreen || HasSession()) && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     if (started && (kind == Kind::Offscreen || ShowsWindows())) return;
     if (kind == Kind::Offscreen) FailForGraphics(SDL_GetError());
@@ -58,8 +84,13 @@ GlWindow::GlWindow(const VideoSystem&, const std::string& title, Vec2i size) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
-    if (_window) _context = SDL_GL_CreateContext(_window);
+    {
+        const QuietDrivers quiet;
+        const SurviveXErrors survive;
+        _window =
+            SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
+        if (_window) _context = SDL_GL_CreateContext(_window);
+    }
     if (!_context) {
         const std::string reason = SDL_GetError();
         if (_window) SDL_DestroyWindow(_window);

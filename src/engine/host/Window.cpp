@@ -168,10 +168,6 @@ Window::Window(const WindowSettings& settings) : _host(std::make_unique<Host>(se
 
 Window::~Window() = default;
 
-Vec2i Window::PictureSize() const {
-    return _host->Area().size;
-}
-
 void Window::Run(App& app) {
     _host->Run(app);
 }

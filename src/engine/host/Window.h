@@ -34,8 +34,6 @@ public:
     explicit Window(const WindowSettings& settings);
     ~Window();
 
-    /// For AppSettings::screenSize.
-    Vec2i PictureSize() const;
     /// Steps and draws the app until the window is closed or the app asks to quit, then quits it.
     void Run(App& app);
 

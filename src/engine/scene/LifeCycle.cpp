@@ -231,7 +231,7 @@ void LifeCycle::RunLateUpdates() {
 }
 
 void LifeCycle::TellCreated(const std::function<void(Component&)>& tell) {
-    for (const Ref<Component>& component : World().GetAllInChildren<Component>()) {
+    for (const Ref<Component>& component : World().GetAllInChildren<Component>(Inactive::Include)) {
         if (component && component->_created) RunHandler(*component, [&] { tell(*component); });
     }
 }

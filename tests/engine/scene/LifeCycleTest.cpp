@@ -1,10 +1,15 @@
 #include "engine/core/Fault.h"
+#include "engine/core/Input.h"
 #include "engine/core/Static.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/Assemble.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/PointerArea.h"
 #include "support/AppTest.h"
 
 using namespace engine;
@@ -28,6 +33,7 @@ private:
     void OnDisable() override { Note("disable"); }
     void OnDestroy() override { Note("destroy"); }
     void OnPause(bool) override { Note("pause"); }
+    void OnFocus(bool) override { Note("focus"); }
     void OnQuit() override { Note("quit"); }
     void OnTriggerEnter(BoxCollider&) override { Note("trigger"); }
     int CreateOrder() const override { return _order; }
@@ -69,10 +75,18 @@ TEST_F(LifeCycleTest, AStepRunsItsPhasesInOrder) {
     tween::DelayedCall(a, 0, [] { trace += "tween "; });
     a.StartRoutine(NoteAfter(NextStep(), "routine"));
     a.CallAfter(0, &Probe::Ring);
+
+    Node& row = Node::Create("canvas").Add<ui::Canvas>().node.AddChild("row");
+    row.Add<ui::Graphic>().takesInput = true;
+    row.Add<ui::PointerArea>().onPress.Subscribe(a, [] { trace += "input "; });
+    row.Add<ui::ContentFitter>().fitWidth = true;
+    ui::RectOf(row).onSizeChanged.Subscribe(a, [] { trace += "layout "; });
+    Input::QueuePress(ui::CanvasToScreen({}));
     EXPECT_EQ(Take(), "a.create a.enable ");
 
     Step();
-    EXPECT_EQ(Take(), "a.start a.trigger a.update a.ring routine tween a.late end-of-frame a.disable a.destroy ");
+    EXPECT_EQ(Take(),
+              "input a.start a.trigger a.update a.ring routine tween a.late layout end-of-frame a.disable a.destroy ");
 }
 
 TEST_F(LifeCycleTest, ASceneIsBuiltWholeThenCreatedThenStartedEachInItsOrder) {
@@ -118,6 +132,16 @@ TEST_F(LifeCycleTest, HandlersWaitForTheFirstActivation) {
     a.node.SetActive(true);
     Step();
     EXPECT_EQ(Take(), "a.disable a.enable a.start a.update a.late a.disable a.enable a.update a.late ");
+}
+
+TEST_F(LifeCycleTest, FocusPauseAndQuitReachHiddenComponentsButNotThoseNeverCreated) {
+    Node& never = Node::Create("never");
+    never.SetActive(false);
+    never.Add<Probe>();
+    StartedProbe().node.SetActive(false);
+    app->SetFocused(false);
+    app->Quit();
+    EXPECT_EQ(Take(), "a.disable a.focus a.pause a.quit a.destroy ");
 }
 
 TEST_F(LifeCycleTest, NothingOfADestroyedOwnerRuns) {

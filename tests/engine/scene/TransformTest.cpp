@@ -26,6 +26,17 @@ TEST_F(TransformTest, SpaceIsLeftHandedAndTurnsAboutZThenXThenY) {
     EXPECT_EQ(node.Euler(), Vec3(0, 270, 0));
 }
 
+TEST_F(TransformTest, UnrotatedParentsKeepTheGroundAndRowsExact) {
+    Node& grid =
+        Node::Create("grid").SetPosition({0.37f, 0, -11.35f}).SetLocalScale(1.1f).AddChild("rows", {0, 0, 0.3f});
+    const float rowZ = grid.AddChild("first", {0, 0, 2.7f}).Position().z;
+    for (int column = 1; column < 8; ++column) {
+        const Vec3 position = grid.AddChild("cell", {0.9f * column, 0, 2.7f}).SetLocalEuler({0, 33, 90}).Position();
+        EXPECT_EQ(position.y, 0);
+        EXPECT_EQ(position.z, rowZ);
+    }
+}
+
 TEST_F(TransformTest, ReparentingKeepsTheWorldPose) {
     Node& parent = Node::Create("parent").SetPosition({1, 2, 3}).SetEuler({30, 40, 0}).SetLocalScale(2);
     Node& node = Node::Create("node").SetPosition({5, 0, 1}).SetEuler({0, 90, 0});

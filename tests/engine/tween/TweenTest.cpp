@@ -78,6 +78,19 @@ TEST_F(TweenTest, ASequenceAppendsAfterTheLatestEnd) {
     EXPECT_EQ(tween::LiveCount(), 0);
 }
 
+TEST_F(TweenTest, AnEaseCoversAWholeSequenceAndAKillByIdReleasesWhoeverWaits) {
+    const Tween sequence =
+        tween::Sequence(node).Append(MoveX(4, 1)).Append(MoveX(8, 1)).Eased(Ease::InQuad).Named("slide");
+    const engine::Wait untilOver = sequence.operator co_await();
+    Wait(1);
+    EXPECT_NEAR(X(), 2, 1e-4);
+    EXPECT_FALSE(untilOver.await_ready());
+    tween::KillNamed("slide");
+    EXPECT_TRUE(untilOver.await_ready());
+    Wait(1);
+    EXPECT_NEAR(X(), 2, 1e-4);
+}
+
 TEST_F(TweenTest, LoopsRestartOrGoBack) {
     tween::Sequence(node).AppendCallback(Note("lap")).Append(MoveX(4, 1)).Append(MoveX(8, 1)).Loops(2);
     Wait(2.5);

@@ -84,6 +84,21 @@ TEST_F(SoundTest, MusicFadesPausesAndFollowsTheDifficulty) {
     EXPECT_FALSE(hard->IsPlaying());
 }
 
+TEST_F(SoundTest, NoLoopIsLeftPlayingByAnotherFadeOrASceneLoad) {
+    AudioManager& audio = Install();
+    audio.PlayMusic(MusicName::ShinyCoin, true);
+    audio.PlayOrStopShuffle(true);
+    Wait(1);
+    audio.StopMusic(MusicName::ShinyCoin, true);
+    Scenes::Register("next", [](Node&) {});
+    Scenes::Load(0);
+    Step();
+    audio.BgMusicControlForDifficultyLevel(1);
+    Wait(1);
+    EXPECT_FALSE(Track("ShinyCoin")->IsPlaying());
+    EXPECT_FALSE(Track("ShuffleLoop")->IsPlaying());
+}
+
 TEST_F(SoundTest, HapticsFollowTheirSwitch) {
     using namespace device::Haptics;
     Install();

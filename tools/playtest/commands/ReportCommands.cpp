@@ -1,9 +1,11 @@
 // What the game has reported and played since the last `forget`, across restarts.
 
 #include "engine/audio/Audio.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Lists.h"
 #include "engine/core/Parse.h"
 #include "engine/core/Strings.h"
+#include "engine/scene/Scenes.h"
 #include "playtest/Command.h"
 #include "services/publisher/Journal.h"
 
@@ -107,6 +109,16 @@ const Command expectSound("expect sound", [](Playtest&, Args& args) {
 
 const Command expectNoSound("expect no-sound", [](Playtest&, Args& args) {
     if (Contains(heard.sounds, args.Word())) Fail("it was played");
+});
+
+const Command expectLoops("expect loops", [](Playtest& play, Args& args) {
+    play.App();
+    std::vector<std::string> clips;
+    for (const Ref<AudioSource>& source : Scenes::FindAll<AudioSource>()) {
+        if (source->loop && source->IsPlaying() && source->Volume() > 0) clips.push_back(source->clip);
+    }
+    const std::string playing = clips.empty() ? "none" : Join(clips, " ");
+    if (args.Rest() != playing) Fail("the loops are {}", playing);
 });
 
 const Command forget("forget", [](Playtest&, Args&) {

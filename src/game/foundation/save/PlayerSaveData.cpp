@@ -1,6 +1,7 @@
 #include "game/foundation/save/PlayerSaveData.h"
 
 #include "game/Game.h"
+#include "game/boosters/BoosterKind.h"
 #include "game/foundation/save/PlayerData.h"
 
 namespace vintral {
@@ -13,11 +14,23 @@ void ForEachMirrored(Visit visit) {
 #undef SAVED
 }
 
+auto ValueToMirror(const auto& saved) {
+    return saved.Get();
+}
+
+/// A booster that has never been used has no key yet. Restored as 0, it would lose the uses that it starts with.
+int ValueToMirror(const Saved<int>& saved) {
+    for (int id = 0; id < BoosterId::Count; ++id) {
+        if (const BoosterKind& kind = BoosterKind::Of(id); kind.uses.key == saved.key) return kind.SavedUses();
+    }
+    return saved.Get();
+}
+
 }  // namespace
 
 std::string PlayerSaveData::ToJson() const {
     Json copy;
-    ForEachMirrored([&](std::string_view name, const auto& saved) { copy.Set(name, saved.Get()); });
+    ForEachMirrored([&](std::string_view name, const auto& saved) { copy.Set(name, ValueToMirror(saved)); });
     return copy.Dump();
 }
 

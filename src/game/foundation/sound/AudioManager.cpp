@@ -53,6 +53,8 @@ void AudioManager::OnCreate() {
         if (track.playOnAwake && musicActive) track.source->Play();
     }
     ui::Control::OnAnyClick.Subscribe(this, [this](const Ref<ui::Control>&) { PlaySound(SoundName::ButtonTap); });
+    // The board that would have stopped it has gone with its scene.
+    Scenes::OnLoaded.Subscribe(this, [this](int) { PlayOrStopShuffle(false); });
 }
 
 Sound* AudioManager::FindSound(AudioName name) {
@@ -96,14 +98,14 @@ void AudioManager::PlayMusic(AudioName name, bool fadeIn) {
     const Sound* track = FindMusic(name);
     if (!track) return;
     track->source->Play();
-    if (fadeIn) StartFade(FadeIn(track->source, track->volume));
+    if (fadeIn) StartFade({track->source, track->volume});
 }
 
 void AudioManager::ResumeMusic(AudioName name, bool fadeIn) {
     const Sound* track = FindMusic(name);
     if (!track) return;
     if (fadeIn) {
-        StartFade(FadeIn(track->source, track->volume));
+        StartFade({track->source, track->volume});
     } else {
         track->source->Play();
     }
@@ -113,14 +115,14 @@ void AudioManager::StopMusic(AudioName name, bool fadeOut) {
     const Sound* track = FindMusic(name);
     if (!track) return;
     if (!fadeOut) return Silence(*track->source);
-    StartFade(FadeOut(track->source, AfterFade::Stop));
+    StartFade({.source = track->source, .stopsAtEnd = true});
 }
 
 void AudioManager::PauseMusic(AudioName name, bool fadeOut) {
     const Sound* track = FindMusic(name);
     if (!track) return;
     if (!fadeOut) return Silence(*track->source);
-    StartFade(FadeOut(track->source, AfterFade::KeepPlaying));
+    StartFade({.source = track->source});
 }
 
 void AudioManager::SetSoundVolume(AudioName name, float volume) {
@@ -144,8 +146,6 @@ void AudioManager::SetMusicActive(bool isActive) {
     const int difficulty = LevelDifficulty();
     if (!HasIndex(LevelTracks, difficulty)) return;
     if (isActive) {
-        // Otherwise the next level of the difficulty last chosen would leave this track playing.
-        currentDifficultyId = difficulty;
         PlayMusic(LevelTracks[difficulty], true);
     } else {
         StopMusic(LevelTracks[difficulty], true);
@@ -156,10 +156,10 @@ void AudioManager::BgMusicControlForDifficultyLevel(int difficultyId) {
     if (!musicActive || difficultyId == currentDifficultyId) return;
     currentDifficultyId = difficultyId;
     if (!HasIndex(LevelTracks, difficultyId)) return;
+    PlayMusic(LevelTracks[difficultyId], true);
     for (const MusicName track : LevelTracks) {
         if (track != LevelTracks[difficultyId]) StopMusic(track, false);
     }
-    PlayMusic(LevelTracks[difficultyId], true);
 }
 
 void AudioManager::ResumeBgMusicAfterRevive() {
@@ -174,26 +174,34 @@ int AudioManager::LevelDifficulty() const {
     return levels ? levels->currentDifficultyId : currentDifficultyId;
 }
 
-void AudioManager::StartFade(Routine fade) {
-    StopAllRoutines();
-    StartRoutine(std::move(fade));
+void AudioManager::StartFade(const Fade& fade) {
+    // One fade runs at a time. Another track that was left half-way would play on at that volume for good.
+    if (_fadeRoutine && _fade.source != fade.source) _fade.Finish();
+    _fadeRoutine.Stop();
+    _fade = fade;
+    _fadeRoutine = StartRoutine(fade.volume > 0 ? FadeIn(fade) : FadeOut(fade));
 }
 
-Routine AudioManager::FadeIn(Ref<AudioSource> source, float volume) {
-    source->SetVolume(0);
-    while (source->Volume() < Clamp01(volume)) {
-        source->SetVolume(source->Volume() + Time::Delta() / FadeInSeconds);
-        co_await NextStep();
-    }
+void AudioManager::Fade::Finish() const {
+    source->SetVolume(volume);
+    if (stopsAtEnd) source->Stop();
 }
 
-Routine AudioManager::FadeOut(Ref<AudioSource> source, AfterFade after) {
-    const float startVolume = source->Volume();
-    while (source->Volume() > 0) {
-        source->SetVolume(source->Volume() - startVolume * Time::Delta() / FadeOutSeconds);
+Routine AudioManager::FadeIn(Fade fade) {
+    for (float volume = 0; volume < fade.volume; volume += Time::Delta() / FadeInSeconds) {
+        fade.source->SetVolume(volume);
         co_await NextStep();
     }
-    if (after == AfterFade::Stop) source->Stop();
+    fade.Finish();
+}
+
+Routine AudioManager::FadeOut(Fade fade) {
+    const float startVolume = fade.source->Volume();
+    for (float volume = startVolume; volume > 0; volume -= startVolume * Time::Delta() / FadeOutSeconds) {
+        fade.source->SetVolume(volume);
+        co_await NextStep();
+    }
+    fade.Finish();
 }
 
 }  // namespace vintral

@@ -41,22 +41,31 @@ public:
     int currentDifficultyId = 0;
 
 private:
-    enum class AfterFade { Stop, KeepPlaying };
+    struct Fade {
+        Ref<AudioSource> source;
+        /// Where it ends.
+        float volume = 0;
+        bool stopsAtEnd = false;
+
+        void Finish() const;
+    };
 
     void OnCreate() override;
 
     Sound* FindSound(AudioName name);
     Sound* FindMusic(AudioName name);
     int LevelDifficulty() const;
-    void StartFade(Routine fade);
-    static Routine FadeIn(Ref<AudioSource> source, float volume);
-    static Routine FadeOut(Ref<AudioSource> source, AfterFade after);
+    void StartFade(const Fade& fade);
+    static Routine FadeIn(Fade fade);
+    static Routine FadeOut(Fade fade);
 
     static inline Ref<AudioManager> instance;
     std::vector<Sound> sounds;
     std::vector<Sound> music;
     Ref<AudioSource> oneShotAudioSource;
     Ref<AudioSource> shuffleSource;
+    Fade _fade;
+    RoutineHandle _fadeRoutine;
 };
 
 }  // namespace vintral

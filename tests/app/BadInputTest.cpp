@@ -1,0 +1,58 @@
+#include <cstdio>
+
+#include <sys/wait.h>
+
+#include "engine/core/Paths.h"
+#include "support/AppTest.h"
+
+using namespace engine;
+
+namespace {
+
+/// The fixture's own app is the copy that is already running on `dataDir`.
+class BadInputTest : public AppTest {
+protected:
+    /// Runs the real program in the data folder, with no display, and expects it to refuse in one line.
+    std::string Refusal(std::string_view environment, std::string_view arguments) {
+        const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("vintral");
+        const std::string command = fmt::format(
+            "cd '{}' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_DATA_HOME=\"$PWD\" {} "
+            "timeout 60 '{}' {} 2>&1",
+            dataDir.string(), environment, program.string(), arguments);
+        FILE* pipe = popen(command.c_str(), "r");
+        std::string output;
+        for (int byte = std::fgetc(pipe); byte != EOF; byte = std::fgetc(pipe)) output += static_cast<char>(byte);
+        const int status = pclose(pipe);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0) << arguments;
+        EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
+        return output;
+    }
+};
+
+}  // namespace
+
+TEST_F(BadInputTest, EachGetsOneLineThatSaysWhatToDo) {
+    Paths::WriteFile(dataDir / "broken.json", "{broken");
+    Paths::WriteFile(dataDir / "no-fonts.conf", "<fontconfig><dir>/none</dir><cachedir>/none</cachedir></fontconfig>");
+    struct Case {
+        const char* environment;
+        const char* arguments;
+        const char* advice;
+    };
+    for (const auto [environment, arguments, advice] : {
+             Case{"", "--unknown", "See vintral --help"},
+             Case{"", "--size 3", "--size takes WxH"},
+             Case{"", "--data-dir broken.json", "name another with --data-dir"},
+             Case{"", "--data-dir .", "Close that copy first"},
+             Case{"", "--remote-config absent.json", "Mend it, or name another"},
+             Case{"", "--remote-config broken.json", "Mend it, or name another"},
+             Case{"", "--level-test broken.json", "--level-test takes a level file"},
+             Case{"", "--backend localhost", "--backend takes a web address"},
+             Case{"FONTCONFIG_FILE=\"$PWD/no-fonts.conf\"", "", "install the package fonts-dosis"},
+             Case{"", "", "set DISPLAY"},
+             Case{"DISPLAY=/none:0", "", "set DISPLAY"},
+         }) {
+        const std::string line = Refusal(environment, arguments);
+        EXPECT_NE(line.find(advice), std::string::npos) << line;
+    }
+}
