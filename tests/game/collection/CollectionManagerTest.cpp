@@ -96,7 +96,8 @@ TEST_F(CollectionManagerTest, TheEarlyPrizeIsShownAndPaidOnlyInTime) {
 }
 
 TEST_F(CollectionManagerTest, PagesSkipALateAlbumAndNewMarksGoByAlbum) {
-    StartWithSave(R"("ownedCards": [{"cardId": "0101", "count": 2, "isNew": true}, {"cardId": "0201", "count": 1, "isNew": true}])");
+    StartWithSave(
+        R"("ownedCards": [{"cardId": "0101", "count": 2, "isNew": true}, {"cardId": "0201", "count": 1, "isNew": true}])");
     const CollectionViewModel panel = Collection().GetCollectionViewModel().value();
     EXPECT_EQ(std::pair(panel.cardProgress, panel.maxCardProgress), std::pair(2, 3));
     EXPECT_EQ(Collection().GetAlbumViewModel(3)->albumId, "04");

@@ -18,9 +18,8 @@ protected:
         Restart();
         engine::Calendar::PinDevice(now.Ticks());
         engine::Calendar::PinServer(now.Ticks());
-        OlvendSDK::Journal::OnAppended.Subscribe(engine::AppOwner(), [this](auto, const engine::Json& report) {
-            _reports.push_back(report.Dump());
-        });
+        OlvendSDK::Journal::OnAppended.Subscribe(
+            engine::AppOwner(), [this](auto, const engine::Json& report) { _reports.push_back(report.Dump()); });
         vintral::LaunchOptions options;
         if (!record.empty()) options.configuration = {{{"collection_remote_config", record}}};
         vintral::Launch(options);

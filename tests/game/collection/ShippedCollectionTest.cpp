@@ -51,7 +51,8 @@ TEST_P(ShippedCollectionTest, EveryAlbumFillsItsPageWithCardsOfItsOwn) {
     }
     EXPECT_EQ(names.size(), 81u);
     EXPECT_EQ(pictures.size(), 81u);
-    for (const char* warning : {"[CollectionRemoteConfig]", "[SeasonDefinition]", "[CardDefinition]", "[BadgeManager]"}) {
+    for (const char* warning :
+         {"[CollectionRemoteConfig]", "[SeasonDefinition]", "[CardDefinition]", "[BadgeManager]"}) {
         EXPECT_FALSE(WasLogged(warning));
     }
 }
