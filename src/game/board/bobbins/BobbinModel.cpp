@@ -154,7 +154,7 @@ void BobbinModel::OpenForBobbinsUpBooster(Ref<BobbinParent> bobbinParent) {
     MoveUpOrDownMounted(true);
     OpenJumpEffect(OpeningHop);
     if (_isQuestion) {
-        tween::LocalMove(questionObject, Axis::Y, 0.89f, 0.07f).Eased(Ease::Linear);
+        tween::LocalMove(questionObject, Axis::Y, spool::QuestionPerch.raised, 0.07f).Eased(Ease::Linear);
         return;
     }
     SetOriginalMaterial();
@@ -177,7 +177,7 @@ void BobbinModel::CloseBobbinModel(bool instantClose) {
 
     MoveUpOrDownMounted(false);
     if (_isQuestion) {
-        tween::LocalMove(questionObject, Axis::Y, 0.358f, 0.11f).Eased(Ease::Linear);
+        tween::LocalMove(questionObject, Axis::Y, spool::QuestionPerch.lowered, 0.11f).Eased(Ease::Linear);
     } else {
         SetCloseMaterial();
     }

@@ -15,10 +15,13 @@
 namespace vintral {
 namespace {
 
+constexpr float RiseSeconds = 0.08f;
+constexpr float SinkSeconds = 0.11f;
+
 /// Replaces `running` with a move to one of the two heights.
-Tween Ride(Tween& running, Node& mounted, bool up, float raised, float lowered) {
+Tween Ride(Tween& running, Node& mounted, bool up, spool::Perch perch) {
     running.Kill();
-    running = tween::LocalMove(mounted, Axis::Y, up ? raised : lowered, up ? 0.08f : 0.11f);
+    running = tween::LocalMove(mounted, Axis::Y, up ? perch.raised : perch.lowered, up ? RiseSeconds : SinkSeconds);
     return running.Eased(Ease::InOutSine);
 }
 
@@ -56,7 +59,7 @@ void BobbinModel::MoveUpOrDownKeyModel(bool up) {
     _keyTween.Kill();
     if (!_keyModel || _keyModel->GetIsMoving()) return;
     _keyModel->StopAnimate(false);
-    Ride(_keyTween, _keyModel->node, up, 1, 0.437f).OnComplete([key = _keyModel] {
+    Ride(_keyTween, _keyModel->node, up, spool::KeyPerch).OnComplete([key = _keyModel] {
         key->SetKeyAnimateTween({});
         key->StartAnimate();
     });
@@ -64,7 +67,7 @@ void BobbinModel::MoveUpOrDownKeyModel(bool up) {
 }
 
 void BobbinModel::MoveUpOrDownLockModel(bool up) {
-    if (_lockModel) Ride(_lockTween, _lockModel->node, up, 1, 0.528f);
+    if (_lockModel) Ride(_lockTween, _lockModel->node, up, spool::LockPerch);
 }
 
 void BobbinModel::MoveUpOrDownBobbinColorSwitchModel(bool up) {
@@ -75,21 +78,23 @@ void BobbinModel::MoveUpOrDownBobbinColorSwitchModel(bool up) {
     } else {
         topCircleMeshRenderer->node.SetLocalPosition(spool::ClosedTop);
     }
-    Ride(_moveUpOrDownSwitcherTween, _bobbinParent->GetColorSwitcher()->node, up, 0.91f, 0.35f).OnComplete([=, this] {
-        if (up) topCircleMeshRenderer->node.SetLocalPosition({0, spool::OpenHeight, 0});
-    });
+    Ride(_moveUpOrDownSwitcherTween, _bobbinParent->GetColorSwitcher()->node, up, spool::SwitcherPerch)
+        .OnComplete([=, this] {
+            if (up) topCircleMeshRenderer->node.SetLocalPosition({0, spool::OpenHeight, 0});
+        });
 }
 
 void BobbinModel::MoveUpOrDownPaintBrushModel(bool up) {
-    if (_paintbrushParent) Ride(_moveUpOrDownTween, _paintbrushParent->node, up, 1.025f, 0.481f);
+    if (_paintbrushParent) Ride(_moveUpOrDownTween, _paintbrushParent->node, up, spool::BrushPerch);
 }
 
 void BobbinModel::MoveUpOrDownHyperactiveParent(bool up) {
-    if (_hyperactiveParent) Ride(_moveUpOrDownHyperActiveTween, _hyperactiveParent->node, up, 0.586f, 0);
+    if (_hyperactiveParent) Ride(_moveUpOrDownHyperActiveTween, _hyperactiveParent->node, up, spool::HyperactivePerch);
 }
 
 void BobbinModel::MoveUpOrDownLayeredParent(bool up) {
-    if (_layeredBobbinParent) Ride(_moveUpOrDownLayeredBobbinTween, _layeredBobbinParent->node, up, 0.933f, 0.36f);
+    if (_layeredBobbinParent)
+        Ride(_moveUpOrDownLayeredBobbinTween, _layeredBobbinParent->node, up, spool::LayerCounterPerch);
 }
 
 void BobbinModel::MoveUpOrDownDoubleBobbin(bool up) {
@@ -132,7 +137,7 @@ void BobbinModel::Mount(Node& mounted, Vec3 onSpool, Vec3 onCell) {
 void BobbinModel::SetLockModel(Ref<LockModel> lockModel) {
     HideLeftOver<LockModel>(node);
     _lockModel = lockModel;
-    Mount(lockModel->node, {0, 0.528f, -0.101f}, {0, 0.26f, -0.175f});
+    Mount(lockModel->node, {0, spool::LockPerch.lowered, -0.101f}, {0, 0.26f, -0.175f});
 }
 
 void BobbinModel::SetKeyModel(Ref<KeyModel> keyModel, bool isChildKeyControl) {
@@ -140,7 +145,7 @@ void BobbinModel::SetKeyModel(Ref<KeyModel> keyModel, bool isChildKeyControl) {
     _keyModel = keyModel;
     const Ref<GridCell> cell = node.GetInParents<GridCell>(Inactive::Include);
     if (cell && cell->GetIsFlipGateCell()) keyModel->SetBlockerCell();
-    Mount(keyModel->node, {0, 0.437f, 0}, {0, 0.119f, 0});
+    Mount(keyModel->node, {0, spool::KeyPerch.lowered, 0}, {0, 0.119f, 0});
     if (_isOpen) MoveUpOrDownKeyModel(true);
 }
 

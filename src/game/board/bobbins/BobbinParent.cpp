@@ -2,6 +2,7 @@
 
 #include "game/board/bobbins/BobbinManager.h"
 #include "game/board/bobbins/BobbinModel.h"
+#include "game/board/bobbins/SpoolMeasures.h"
 #include "game/board/grid/BobbinColor.h"
 #include "game/board/grid/links/Mount.h"
 #include "game/foundation/materials/MaterialManager.h"
@@ -49,7 +50,7 @@ void BobbinParent::SetIsColorSwitcher(bool isActive, Ref<BobbinColorSwitcher> bo
     _isColorSwitcher = isActive;
     if (!bobbinColorSwitcher) return;
     _bobbinColorSwitcher = bobbinColorSwitcher;
-    Mount(_bobbinColorSwitcher, bobbinModel, {0, 0.35f, 0});
+    Mount(_bobbinColorSwitcher, bobbinModel, {0, spool::SwitcherPerch.lowered, 0});
 }
 
 void BobbinParent::ZipperBagChange() {

@@ -177,7 +177,7 @@ void BobbinParent::SetLayeredBobbin(int layerCount) {
 
     _layeredBobbinParent = pool->GetLayeredBobbinParent();
     _layeredBobbinParent->node.SetParent(bobbinModel->node, false);
-    _layeredBobbinParent->node.SetLocalPosition({-0.006f, 0.36f, -0.053f});
+    _layeredBobbinParent->node.SetLocalPosition({-0.006f, spool::LayerCounterPerch.lowered, -0.053f});
     _layeredBobbinParent->SetText(layerCount);
     bobbinModel->SetLayeredBobbin(_layeredBobbinParent);
 }
@@ -189,6 +189,7 @@ void BobbinParent::JumpLayeredBobbins() {
     for (int i = 0; i < layerCount; ++i) {
         Node& layer = _layeredBobbins[i]->node;
         layer.SetActive(true);
+        _layeredBobbins[i]->bobbinModel->SetOriginalMaterial();
         tween::LocalMove(layer, LayerPosition(i, layerCount), 0.1f).Eased(Ease::InOutSine).OnComplete([&layer] {
             layer.SetParent(nullptr);
         });

@@ -25,7 +25,7 @@ Ref<MeshRenderer> AddTop(Node& spool, std::string name, MeshRef mesh, bool isSho
 }
 
 Node& AddQuestionMark(Node& spool) {
-    Node& marker = spool.AddChild("question", {0, 0.358f, 0});
+    Node& marker = spool.AddChild("question", {0, spool::QuestionPerch.lowered, 0});
     // Lifted so that its foot clears the lid while it faces the camera.
     Node& glyph = marker.AddChild("glyph", {0, 0.14f, -0.11f});
     glyph.Add<WorldText>("?", 0.56f, TextStyle::Outlined(Color::Hex(0x4a4463), 0.07f)).faceCamera = true;
@@ -36,7 +36,7 @@ Node& AddQuestionMark(Node& spool) {
 Node& AddShadow(Node& spool, std::string name, Vec2 size, Vec3 center, bool isShown) {
     Node& node = spool.AddChild(std::move(name));
     ContactShadow& shadow = node.Add<ContactShadow>(size, spool::OnCell.y);
-    // Under the middle of the spool, also while that lies on its side.
+    // Raised, so that it stays under a spool that lies on its side.
     shadow.center = center + spool::Center / 2.0f;
     shadow.cornerRadius = std::min(size.x, size.y) / 2;
     shadow.softness = 0.12f;

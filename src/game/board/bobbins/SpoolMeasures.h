@@ -24,4 +24,17 @@ inline const Vec3 ClosedTop{0, 0.348f, 0};
 inline const Vec3 Lying{0, 0, 90};
 inline constexpr float SlotHeight = 0.479f;
 
+/// The heights at which something rides on an open and on a closed spool.
+struct Perch {
+    float raised;
+    float lowered;
+};
+inline constexpr Perch KeyPerch{1, 0.437f};
+inline constexpr Perch LockPerch{1, 0.528f};
+inline constexpr Perch SwitcherPerch{0.91f, 0.35f};
+inline constexpr Perch BrushPerch{1.025f, 0.481f};
+inline constexpr Perch HyperactivePerch{0.586f, 0};
+inline constexpr Perch LayerCounterPerch{0.933f, 0.36f};
+inline constexpr Perch QuestionPerch{0.89f, 0.358f};
+
 }  // namespace vintral::spool

@@ -18,6 +18,12 @@ constexpr float ReelSeconds = 0.2f;
 constexpr float ScrollLength = 2000;
 constexpr float ScrollSeconds = 50;
 
+/// Keeps the rope in sight on a table of its own shade.
+Material EdgeFor(Color yarn) {
+    const bool isDark = 0.3f * yarn.r + 0.59f * yarn.g + 0.11f * yarn.b < 0.4f;
+    return Material::Outline(isDark ? yarn.Lighter(0.45f) : yarn.Darker(0.5f), EdgeWidth);
+}
+
 /// How a pair of footage settings compares with its defaults, within what the springs can bear.
 float FootageFactor(std::string_view factorKey, float usualFactor, std::string_view iterationsKey) {
     constexpr int UsualIterations = 8;
@@ -58,8 +64,7 @@ void KnotRope::Unroll(Vec3 start) {
 }
 
 void KnotRope::SetMaterial(const Material& material) {
-    // The dark edge keeps it in sight on a table of its own hue.
-    obiRod->materials = {material, Material::Outline(material.color.Darker(0.5f), EdgeWidth)};
+    obiRod->materials = {material, EdgeFor(material.color)};
 }
 
 void KnotRope::SetHighlightMaterial() {

@@ -20,8 +20,8 @@ constexpr Scheme Lagoon{0x4a9ea3, 0x123f52};
 constexpr Scheme Rose{0xbd7399, 0x531d4a};
 constexpr Scheme Cornflower{0x7389cc, 0x222c6b};
 constexpr Scheme Ember{0x8f3a52, 0x33102a, 0xc58a55, 0xf6e2d2};
-constexpr Scheme Dusk{0x553191, 0x1d0f45, 0xb9824f, 0xeadff0};
-constexpr Scheme Midnight{0x3c3f6b, 0x0f1029, 0xa0704a, 0xd9d9ea};
+constexpr Scheme Dusk{0x553191, 0x1d0f45, 0xc08a55, 0xf7e8dc};
+constexpr Scheme Midnight{0x3c3f6b, 0x0f1029, 0xb07d50, 0xefe4d8};
 
 constexpr Color UnknownColor = Color::Hex(0x77708c);
 

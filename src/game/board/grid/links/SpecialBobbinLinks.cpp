@@ -1,5 +1,6 @@
 #include "game/board/bobbins/BobbinModel.h"
 #include "game/board/bobbins/BobbinParent.h"
+#include "game/board/bobbins/SpoolMeasures.h"
 #include "game/board/grid/GridCell.h"
 #include "game/board/grid/links/Mount.h"
 #include "game/foundation/pool/PoolManager.h"
@@ -41,7 +42,7 @@ void GridCell::SetMergeBobbin() {
 void GridCell::SetPaintBrushBobbin() {
     const Ref<PaintbrushParent> brush = PoolManager::Instance()->GetPaintbrushParent();
     brush->ChangeMaterial(bobbinParent);
-    Mount(brush, bobbinParent->GetBobbinModel(), {0, 0.481f, 0});
+    Mount(brush, bobbinParent->GetBobbinModel(), {0, spool::BrushPerch.lowered, 0});
     bobbinParent->SetIsPaintBrush(true);
     bobbinParent->GetBobbinModel()->SetPaintBrushParent(brush);
     paintedBobbinMode.isActive = true;
