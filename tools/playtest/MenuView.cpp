@@ -1,9 +1,14 @@
 #include "playtest/MenuView.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "game/economy/rewards/RewardUIManager.h"
+#include "game/landing/MainMenuLandingSequenceRunner.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/UserInterface.h"
 #include "game/menus/home/PlayButton.h"
+#include "game/menus/tabs/BottomMenu.h"
+#include "game/popups/framework/PopUpBase.h"
 #include "playtest/Sight.h"
 #include "playtest/board/BoardView.h"
 
@@ -14,6 +19,35 @@ namespace playtest {
 namespace {
 
 constexpr auto PlayButtonPath = "PlayButton/box/playButton";
+/// Longer than the pause between two popups of a landing.
+constexpr double QuietSeconds = 1.5;
+constexpr int MostPresses = 40;
+
+bool IsLanding() {
+    return std::ranges::any_of(Scenes::FindAll<MainMenuLandingSequenceRunner>(),
+                               [](const auto& runner) { return runner->IsRunning(); });
+}
+
+/// The landing has taken the player to the collections tab, and waits for them to leave it.
+bool IsOnTour() {
+    return BottomMenu::Instance() && BottomMenu::Instance()->IsCollectionsPanelOpen() && IsLanding();
+}
+
+bool IsAnyPopupOpen() {
+    const auto rewards = RewardUIManager::Instance();
+    return (rewards && rewards->IsAnyOpen()) || IsOnTour() ||
+           std::ranges::any_of(Scenes::FindAll<PopUpBase>(), [](const auto& popup) { return popup->IsOpen(); });
+}
+
+/// Whatever can be pressed while a popup is open belongs to the topmost one.
+std::optional<Pressable> WayOut() {
+    for (const char* name : {"exitButton", "continueButton"}) {
+        if (const auto button = FindPressable(name)) return button;
+    }
+    if (const auto home = FindPressable("homeBtn"); home && IsOnTour()) return home;
+    const std::vector<Pressable> buttons = PressableButtons();
+    return buttons.empty() ? std::nullopt : std::optional(buttons.back());
+}
 
 }  // namespace
 
@@ -23,9 +57,24 @@ bool CanPressPlay() {
     return button->AcceptsInput() && !tween::IsTweening(button->node.Parent()) && FindPressable(PlayButtonPath);
 }
 
+void Dismiss(Playtest& play) {
+    for (int presses = 0; play.TryUntil(IsAnyPopupOpen, QuietSeconds); ++presses) {
+        if (presses == MostPresses) Fail("a popup is still open after {} presses", MostPresses);
+        play.Wait(0.6);
+        if (!IsAnyPopupOpen()) continue;
+        const std::optional<Pressable> way = WayOut();
+        play.Tap(way ? way->pixel : ui::CanvasToScreen({}));
+        play.Wait(0.4);
+    }
+}
+
 void UntilBoard(Playtest& play, const std::function<bool()>& orElse) {
     const auto hasArrived = [&] { return BoardTakesTaps() || (orElse && orElse()); };
-    play.Until("the board", [&] { return hasArrived() || CanPressPlay(); });
+    const auto isHeldUp = [] { return UserInterface::IsOnMainMenu() && IsLanding() && IsAnyPopupOpen(); };
+    for (;; Dismiss(play)) {
+        play.Until("the board", [&] { return hasArrived() || CanPressPlay() || isHeldUp(); });
+        if (hasArrived() || !isHeldUp()) break;
+    }
     if (hasArrived()) return;
     TapButton(play, PlayButtonPath);
     play.Until("the board", hasArrived);

@@ -7,7 +7,10 @@ namespace playtest {
 
 /// The home screen is up and its Play button can be pressed.
 bool CanPressPlay();
-/// Runs until the board takes taps or `orElse` holds. It presses Play if it meets the main menu on the way.
+/// Presses what closes or continues the topmost popup, until none is left.
+void Dismiss(Playtest& play);
+/// Runs until the board takes taps or `orElse` holds. If it meets the main menu on the way, it dismisses what the
+/// landing shows and presses Play.
 void UntilBoard(Playtest& play, const std::function<bool()>& orElse = {});
 
 }  // namespace playtest

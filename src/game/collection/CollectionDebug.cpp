@@ -9,16 +9,12 @@ namespace {
 
 constexpr int JsonIndent = 2;
 
-template <class... Args>
-void Print(fmt::format_string<Args...> line, Args&&... arguments) {
-    Log::Info("[Collection Debug] {}", fmt::format(line, std::forward<Args>(arguments)...));
-}
-
 }  // namespace
 
 void CollectionDebug::Debug_PrintCoreState() const {
-    Print(
-        "CoreState => initialized={}, enabled={}, unlockLevel={}, activeSeason={}, round={}, starCount={}, "
+    Log::Info(
+        "[Collection Debug] CoreState => initialized={}, enabled={}, unlockLevel={}, activeSeason={}, round={}, "
+        "starCount={}, "
         "previousRoundStarCount={}, uniqueOwned={}, poolEntries={}",
         _manager.IsInitialized(), _manager.IsEnabled(), _manager.UnlockLevel(), _manager.ActiveSeasonText(),
         _manager._isPlayerDataLoaded ? _data.currentCompletionRound : -1, _data.starCount, _data.previousRoundStarCount,
@@ -26,49 +22,52 @@ void CollectionDebug::Debug_PrintCoreState() const {
 }
 
 void CollectionDebug::Debug_PrintPlayerDataJson() const {
-    Print("PlayerData JSON:\n{}", (_manager._isPlayerDataLoaded ? ToJsonValue(_data) : Json()).Dump(JsonIndent));
+    Log::Info("[Collection Debug] PlayerData JSON:\n{}",
+              (_manager._isPlayerDataLoaded ? ToJsonValue(_data) : Json()).Dump(JsonIndent));
 }
 
 void CollectionDebug::Debug_PrintRemoteConfigJson() const {
-    Print("RemoteConfig JSON:\n{}", ToJsonValue(_manager.RemoteConfig()).Dump(JsonIndent));
+    Log::Info("[Collection Debug] RemoteConfig JSON:\n{}", ToJsonValue(_manager.RemoteConfig()).Dump(JsonIndent));
 }
 
 void CollectionDebug::Debug_PrintPoolSummary() const {
-    if (!_manager._isPlayerDataLoaded) return Print("PlayerData null.");
+    if (!_manager._isPlayerDataLoaded) return Log::Info("[Collection Debug] PlayerData null.");
     int copies = 0;
     for (const CardCountEntry& entry : _data.pool) copies += entry.count;
-    Print("Pool => entries={}, totalRemainingCopies={}", Count(_data.pool), copies);
+    Log::Info("[Collection Debug] Pool => entries={}, totalRemainingCopies={}", Count(_data.pool), copies);
 }
 
 void CollectionDebug::Debug_PrintAlbumProgress() const {
-    if (!_manager.ActiveSeason()) return Print("No active season.");
+    if (!_manager.ActiveSeason()) return Log::Info("[Collection Debug] No active season.");
     for (const AlbumDefinition& album : _manager.ActiveSeason()->albums) {
         const int number = album.albumNumber;
         const std::string progress =
             fmt::format("{}/{}", _manager.GetOwnedCountInAlbum(number), _manager.GetTotalCardCountInAlbum(number));
-        Print("Album {:02}: {}", number, _manager.IsAlbumComplete(number) ? "✓ COMPLETE" : progress);
+        Log::Info("[Collection Debug] Album {:02}: {}", number,
+                  _manager.IsAlbumComplete(number) ? "✓ COMPLETE" : progress);
     }
 }
 
 void CollectionDebug::Debug_PrintPackHistory() const {
-    if (_data.packHistory.empty()) Print("Pack history empty.");
+    if (_data.packHistory.empty()) Log::Info("[Collection Debug] Pack history empty.");
     for (const PackHistoryEntry& entry : _data.packHistory) {
-        Print("PackHistory => {}: consecutiveWithoutNew={}", entry.packId, entry.consecutiveOpeningsWithoutNew);
+        Log::Info("[Collection Debug] PackHistory => {}: consecutiveWithoutNew={}", entry.packId,
+                  entry.consecutiveOpeningsWithoutNew);
     }
 }
 
 void CollectionDebug::Debug_PrintPackInventory() const {
-    if (_data.packInventory.empty()) Print("Pack inventory empty.");
+    if (_data.packInventory.empty()) Log::Info("[Collection Debug] Pack inventory empty.");
     for (const PackCountEntry& entry : _data.packInventory) {
-        Print("PackInventory => {}: count={}", entry.packId, entry.count);
+        Log::Info("[Collection Debug] PackInventory => {}: count={}", entry.packId, entry.count);
     }
 }
 
 void CollectionDebug::Debug_PrintStarChests() const {
-    if (!_manager.GetStarChestDefinition(0)) Print("No star chests in active season.");
+    if (!_manager.GetStarChestDefinition(0)) Log::Info("[Collection Debug] No star chests in active season.");
     for (int id = 0; const StarChestDefinition* chest = _manager.GetStarChestDefinition(id); ++id) {
-        Print("StarChest #{} => requiredStars={}, canClaim={}, rewards={}", id, chest->requiredStars,
-              _manager.CanClaimStarChest(id), Count(chest->rewards));
+        Log::Info("[Collection Debug] StarChest #{} => requiredStars={}, canClaim={}, rewards={}", id,
+                  chest->requiredStars, _manager.CanClaimStarChest(id), Count(chest->rewards));
     }
 }
 
@@ -88,19 +87,20 @@ void CollectionDebug::Debug_CompleteAlbumInOrder() {
     }
     const std::set<int> albums = _manager.GetUnlockedAlbumNumbers();
     const auto album = std::ranges::find_if(albums, [this](int number) { return !_manager.IsAlbumComplete(number); });
-    if (album == albums.end()) return Print("No incomplete unlocked album found.");
+    if (album == albums.end()) return Log::Info("[Collection Debug] No incomplete unlocked album found.");
 
     const int added = AddMissingCards(*album);
     _manager.GrantAlbumReward(*album);
     if (_manager.IsCollectionComplete()) {
-        Print(
-            "Completed album {:02} → collection completed at round {}. Added {} card(s); "
+        Log::Info(
+            "[Collection Debug] Completed album {:02} → collection completed at round {}. Added {} card(s); "
             "album+completion(+early)+round advance applied.",
             *album, _data.currentCompletionRound, added);
         PackOpenResult unshown;
         _manager.CompleteRound(unshown, true);
     } else {
-        Print("Completed album {:02}. Added {} missing card(s), album reward granted.", *album, added);
+        Log::Info("[Collection Debug] Completed album {:02}. Added {} missing card(s), album reward granted.", *album,
+                  added);
     }
     _manager.SavePlayerData();
 }
@@ -124,20 +124,21 @@ void CollectionDebug::Debug_AdvanceCompletionRound() {
     ++_data.lifetimeCompletionCount;
     _manager.AdvanceCompletionRound();
     _manager.SavePlayerData();
-    Print("Advanced to round={}. Pool rebuilt with {} entries.", _data.currentCompletionRound, Count(_data.pool));
+    Log::Info("[Collection Debug] Advanced to round={}. Pool rebuilt with {} entries.", _data.currentCompletionRound,
+              Count(_data.pool));
 }
 
 void CollectionDebug::Debug_MarkAllAlbumsAsSeen() {
     bool changed = false;
     for (CardCountEntry& card : _data.ownedCards) changed |= std::exchange(card.isNew, false);
     if (changed) _manager.SavePlayerData();
-    Print("All owned cards marked as seen (changed={}).", changed);
+    Log::Info("[Collection Debug] All owned cards marked as seen (changed={}).", changed);
 }
 
 void CollectionDebug::Debug_ResetPlayerData() {
     _data = CollectionPlayerData::Default();
     _manager.RefreshActiveSeasonIfStale();
-    Print("PlayerData reset.");
+    Log::Info("[Collection Debug] PlayerData reset.");
 }
 
 }  // namespace vintral::CollectionSystem

@@ -13,11 +13,6 @@ using CollectionSystemUtilities::TryParseIso;
 
 constexpr int DefaultUnlockLevel = 41;
 
-template <class... Args>
-void Warn(fmt::format_string<Args...> finding, Args&&... arguments) {
-    Log::Warning("[CollectionRemoteConfig] {}", fmt::format(finding, std::forward<Args>(arguments)...));
-}
-
 Json WithoutNullItems(const Json& value) {
     if (!value.IsArray() && !value.IsObject()) return value;
     Json kept = value.IsArray() ? Json::Array() : Json::Object();
@@ -38,12 +33,15 @@ void VisitEntries(JsonMembers& members, std::string_view name, std::vector<Entry
 }
 
 void CheckNeighbours(const SeasonDefinition& a, const SeasonDefinition& b) {
-    if (b.seasonId - a.seasonId != 1)
-        Warn("seasonId not monotone: {} -> {} (expected gap of 1).", a.seasonId, b.seasonId);
+    if (b.seasonId - a.seasonId != 1) {
+        Log::Warning("[CollectionRemoteConfig] seasonId not monotone: {} -> {} (expected gap of 1).", a.seasonId,
+                     b.seasonId);
+    }
     const std::optional<DateTime> end = TryParseIso(a.endTime);
     const std::optional<DateTime> start = TryParseIso(b.startTime);
     if (end && start && *end != *start) {
-        Warn("Gap between seasons {} and {}: {} != {}.", a.seasonId, b.seasonId, a.endTime, b.startTime);
+        Log::Warning("[CollectionRemoteConfig] Gap between seasons {} and {}: {} != {}.", a.seasonId, b.seasonId,
+                     a.endTime, b.startTime);
     }
 }
 
@@ -52,7 +50,8 @@ void ClampSeasons(std::vector<SeasonDefinition>& seasons) {
     KeepFromLast(seasons, [&](SeasonDefinition& season, int index) {
         season.Clamp();
         if (seen.insert(season.seasonId).second) return true;
-        Warn("Duplicate seasonId '{}' at index {}; removing duplicate.", season.seasonId, index);
+        Log::Warning("[CollectionRemoteConfig] Duplicate seasonId '{}' at index {}; removing duplicate.",
+                     season.seasonId, index);
         return false;
     });
     SortBy(seasons, [](const SeasonDefinition& season) { return season.seasonId; });
@@ -62,11 +61,13 @@ void ClampSeasons(std::vector<SeasonDefinition>& seasons) {
 void ClampSchedule(CollectionRemoteConfig& config) {
     KeepFromLast(config.scheduledSeasons, [&](const ScheduleEntry& entry, int index) {
         if (!CollectionSystemUtilities::TryParseWindow(entry.startTime, entry.endTime)) {
-            Warn("schedule[{}] has invalid window '{}'..'{}'; removing.", index, entry.startTime, entry.endTime);
+            Log::Warning("[CollectionRemoteConfig] schedule[{}] has invalid window '{}'..'{}'; removing.", index,
+                         entry.startTime, entry.endTime);
             return false;
         }
         if (!config.FindSeason(entry.seasonId)) {
-            Warn("schedule[{}] references unknown seasonId '{}'.", index, entry.seasonId);
+            Log::Warning("[CollectionRemoteConfig] schedule[{}] references unknown seasonId '{}'.", index,
+                         entry.seasonId);
         }
         return true;
     });
@@ -77,11 +78,12 @@ void ClampPacks(std::vector<PackDefinition>& packs) {
     std::set<std::string> seen;
     KeepFromLast(packs, [&](PackDefinition& pack, int index) {
         if (pack.packId.empty()) {
-            Warn("Removing pack with null/empty packId at index {}.", index);
+            Log::Warning("[CollectionRemoteConfig] Removing pack with null/empty packId at index {}.", index);
             return false;
         }
         if (!seen.insert(pack.packId).second) {
-            Warn("Duplicate packId '{}' at index {}; removing duplicate.", pack.packId, index);
+            Log::Warning("[CollectionRemoteConfig] Duplicate packId '{}' at index {}; removing duplicate.", pack.packId,
+                         index);
             return false;
         }
         pack.Clamp();
@@ -94,12 +96,14 @@ void ClampLevelPackGains(CollectionRemoteConfig& config) {
     KeepFromLast(config.levelPackGains, [&](LevelPackGainDefinition& gain, int index) {
         gain.Clamp();
         if (!config.FindPack(gain.packId)) {
-            Warn("LevelPackGain at index {} references unknown packId '{}'; removing.", index, gain.packId);
+            Log::Warning("[CollectionRemoteConfig] LevelPackGain at index {} references unknown packId '{}'; removing.",
+                         index, gain.packId);
             return false;
         }
         if (seen.insert(gain.difficultyId).second) return true;
-        Warn("Duplicate difficultyId '{}' in levelPackGains at index {}; removing duplicate.", gain.difficultyId,
-             index);
+        Log::Warning(
+            "[CollectionRemoteConfig] Duplicate difficultyId '{}' in levelPackGains at index {}; removing duplicate.",
+            gain.difficultyId, index);
         return false;
     });
 }
@@ -108,10 +112,10 @@ void ClampGift(const CollectionRemoteConfig& config, std::optional<PackGain>& gi
     if (!gift) return;
     gift->Clamp();
     if (!config.FindPack(gift->packId)) {
-        Warn("{} references unknown packId '{}', dropping it.", name, gift->packId);
+        Log::Warning("[CollectionRemoteConfig] {} references unknown packId '{}', dropping it.", name, gift->packId);
         gift.reset();
     } else if (gift->count < 1) {
-        Warn("{} has non-positive count '{}', dropping it.", name, gift->count);
+        Log::Warning("[CollectionRemoteConfig] {} has non-positive count '{}', dropping it.", name, gift->count);
         gift.reset();
     }
 }

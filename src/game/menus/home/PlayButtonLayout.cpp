@@ -35,7 +35,8 @@ Ref<PlayButton> PlayButton::Build(Node& parent, Ref<MainMenuLevelNumber> levelNu
         const kit::Widget timer = kit::Pill(holder, {}, "double_reward", {300, 76}).At(ui::Bottom, {16, -30}).Hidden();
         timer.Into(self.doubleRewardRoot, self.doubleRewardTimeText);
         const kit::Widget preview = kit::Box(holder, {140, 140}, "levelPackRewardRoot").At(ui::TopRight, {-24, -20});
-        kit::Halo(preview.Hidden(), 280, colors::White);
+        kit::Disc(preview.Hidden(), 184, kit::Reward);
+        kit::Disc(preview, 168, kit::Paper);
         self.levelPackRewardRoot = preview;
         self.levelPackRewardContainer = kit::Group(preview, "levelPackRewardContainer");
 
