@@ -12,6 +12,7 @@
 #include "services/publisher/OlvendCore.h"
 #include "services/publisher/RemoteConfig.h"
 #include "services/publisher/RemoteStorage.h"
+#include "services/publisher/ServerDrivenRecords.h"
 #include "services/publisher/Utils.h"
 #include "support/AppTest.h"
 
@@ -214,4 +215,13 @@ TEST_F(PublisherTest, ARequestIsSignedAndEndsInExactlyOneCallback) {
     EXPECT_NE(log.find("RES CODE:4005"), std::string::npos);
     EXPECT_EQ(log.find("hidden"), std::string::npos);
     EXPECT_EQ(log.find(signature), std::string::npos);
+}
+
+TEST(ServerDrivenRecordsTest, AreReadByTheirWireNames) {
+    const auto offer =
+        engine::FromJson<OlvendSDK::OfferUIData>(R"({"container":{"width":900},"components":[{"font_size":40}]})");
+    EXPECT_EQ(offer->container.width, 900);
+    EXPECT_EQ(offer->components.at(0).font_size, 40);
+    const auto social = engine::FromJson<OlvendSDK::SocialButtonList>(R"({"buttons":[{"reward":50}]})");
+    EXPECT_EQ(social->buttons.at(0).reward, 50);
 }

@@ -31,6 +31,10 @@ void LoadingManager::SetPlayerData() {
     PlayerDataMigrationService::MigrateDailyPuzzleProgressToCloudIfNeeded();
 }
 
+void LoadingManager::Tamsel() {
+    Scenes::Load(GameManager::HomeSceneBuildIndex);
+}
+
 Routine LoadingManager::LoadGameScene() {
     const Ref<SceneLoad> load = Scenes::LoadAsync(GameManager::HomeSceneBuildIndex);
     load->allowActivation = false;

@@ -9,10 +9,14 @@ class LoadingManager final : public Component {
 public:
     static Ref<LoadingManager> Build(Node& parent);
 
+    /// Binds the save to its mirror, then migrates it.
+    static void SetPlayerData();
+    /// Goes to the game scene at once, with no background load.
+    static void Tamsel();
+
 private:
     void OnCreate() override;
     void OnStart() override;
-    static void SetPlayerData();
     Routine LoadGameScene();
 
     Splash _splash;

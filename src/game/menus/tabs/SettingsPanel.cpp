@@ -51,6 +51,7 @@ void SettingsPanel::PrivacyBtnPressed() {
 }
 
 void SettingsPanel::SupportBtnPressed() {
+    HapticManager::Instance()->PlaySoft();
     OlvendSDK::Olvend::ShowFAQ();
 }
 

@@ -17,7 +17,7 @@ Ref<NoAdsPopUp> NoAdsPopUp::Build(Node& parent) {
 
         const kit::Widget words = kit::Column(popup, 10);
         kit::Label(words, "Play without interruptions!", 64);
-        kit::Label(words, "Ads that give rewards stay yours to choose.", 42).Colored(kit::FadedInk);
+        kit::Label(words, "You can still choose to watch for rewards.", 42).Colored(kit::FadedInk);
 
         const kit::Widget buy = kit::Button(popup, "buyButton", {}).Shining().Into(self.buyButton, self.priceText);
         self.circleLoadingImg = kit::Icon(buy, "yarn_ball", 110).Hidden();
