@@ -1,9 +1,6 @@
-#include <cstdio>
-
-#include <sys/wait.h>
-
 #include "engine/core/Paths.h"
 #include "support/AppTest.h"
+#include "support/Program.h"
 
 using namespace engine;
 
@@ -14,18 +11,12 @@ class BadInputTest : public AppTest {
 protected:
     /// Runs the real program in the data folder, with no display, and expects it to refuse in one line.
     std::string Refusal(std::string_view environment, std::string_view arguments) {
-        const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("vintral");
-        const std::string command = fmt::format(
-            "cd '{}' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_DATA_HOME=\"$PWD\" {} "
-            "timeout 60 '{}' {} 2>&1",
-            dataDir.string(), environment, program.string(), arguments);
-        FILE* pipe = popen(command.c_str(), "r");
-        std::string output;
-        for (int byte = std::fgetc(pipe); byte != EOF; byte = std::fgetc(pipe)) output += static_cast<char>(byte);
-        const int status = pclose(pipe);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0) << arguments;
-        EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
-        return output;
+        const ProgramRun run = RunInShell(fmt::format(
+            "cd '{}' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_DATA_HOME=\"$PWD\" {} timeout 60 {} {}",
+            dataDir.string(), environment, ProgramPath("vintral"), arguments));
+        EXPECT_GT(run.status, 0) << arguments;
+        EXPECT_EQ(std::ranges::count(run.output, '\n'), 1) << run.output;
+        return run.output;
     }
 };
 

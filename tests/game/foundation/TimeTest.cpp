@@ -9,6 +9,7 @@
 #include "game/foundation/time/ServerTimeProvider.h"
 #include "game/foundation/time/TimeDisplayFormatter.h"
 #include "support/AppTest.h"
+#include "support/Program.h"
 
 using namespace vintral;
 
@@ -18,8 +19,7 @@ namespace {
 class BackendProcess {
 public:
     BackendProcess() {
-        const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("vintral-backend");
-        _output = popen(fmt::format("echo $$; exec '{}' --port 0", program.string()).c_str(), "r");
+        _output = popen(fmt::format("echo $$; exec {} --port 0", ProgramPath("vintral-backend")).c_str(), "r");
         char url[64] = "";
         EXPECT_EQ(std::fscanf(_output, "%d Listening on %63s", &_pid, url), 2);
         this->url = url;
