@@ -11,9 +11,10 @@ class BadInputTest : public AppTest {
 protected:
     /// Runs the real program in the data folder, with no display, and expects it to refuse in one line.
     std::string Refusal(std::string_view environment, std::string_view arguments) {
-        const ProgramRun run = RunInShell(fmt::format(
-            "cd '{}' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_DATA_HOME=\"$PWD\" {} timeout 60 {} {}",
-            dataDir.string(), environment, ProgramPath("vintral"), arguments));
+        const ProgramRun run =
+            RunInShell(fmt::format("cd '{}' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "
+                                   "XDG_DATA_HOME=\"$PWD\" {} timeout 60 {} {}",
+                                   dataDir.string(), environment, ProgramPath("vintral"), arguments));
         EXPECT_GT(run.status, 0) << arguments;
         EXPECT_EQ(std::ranges::count(run.output, '\n'), 1) << run.output;
         return run.output;
