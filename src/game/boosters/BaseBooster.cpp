@@ -1,7 +1,9 @@
 #include "game/boosters/BaseBooster.h"
 
 #include "game/boosters/BoosterManager.h"
+#include "game/boosters/BoosterObjectsManager.h"
 #include "game/boosters/bar/BoosterUnlockParent.h"
+#include "game/boosters/rainbow/level/RainbowYarnBooster.h"
 #include "game/boosters/timed/FreeBoosterManager.h"
 #include "game/foundation/config/RemoteManager.h"
 #include "game/foundation/save/PlayerData.h"
@@ -54,8 +56,7 @@ bool BaseBooster::UseControl() {
 }
 
 bool BaseBooster::IsRainbowYarnAtWork() {
-    // TODO(boosters): GetIsAction() of BoosterObjectsManager's rainbow-yarn booster.
-    return false;
+    return BoosterObjectsManager::Instance()->GetRainbowYarnBooster()->GetIsAction();
 }
 
 void BaseBooster::CancelOtherBooster() const {

@@ -1,15 +1,63 @@
+#include "game/board/grid/TouchManager.h"
 #include "game/boosters/BoosterManager.h"
+#include "game/boosters/rainbow/RainbowYarnManager.h"
+#include "game/boosters/rainbow/level/RainbowYarnBoosterInGameUi.h"
+#include "game/boosters/rainbow/level/RainbowYarnTutorial.h"
+#include "game/foundation/save/PlayerData.h"
 
 namespace vintral {
+namespace {
+
+using RainbowYarnSystem::RainbowYarnManager;
+
+constexpr float MessageFadeSeconds = 0.25f;
+constexpr float MessageSeconds = 1.75f;
+
+}  // namespace
 
 void BoosterManager::WatchRainbowYarn() {
-    // TODO(boosters): RainbowYarnBoosterRemoteControl once RainbowYarnManager is initialised.
+    RainbowYarnManager::OnManagerInitialized.Subscribe(this, &BoosterManager::RainbowYarnBoosterRemoteControl);
+    if (const auto yarn = RainbowYarnManager::Instance(); yarn && yarn->IsInitialized())
+        RainbowYarnBoosterRemoteControl();
 }
 
-void BoosterManager::OpenOrCloseRainbowYarnMeter(bool /*isOpen*/) {
-    // TODO(boosters): when _rainbowYarnIsActive, Open or Close of rainbowYarnBoosterInGameUi.
+void BoosterManager::RainbowYarnBoosterRemoteControl() {
+    const RainbowYarnManager& yarn = *RainbowYarnManager::Instance();
+    if (yarn.IsActive() && PlayerData::Level.Get() + 1 >= yarn.UnlockLevel()) _rainbowYarnIsActive = true;
 }
 
-// TODO(boosters): the other rainbow-yarn hooks that BoosterManager.h declares.
+void BoosterManager::OpenOrCloseRainbowYarnMeter(bool isOpen) {
+    if (_rainbowYarnIsActive) isOpen ? rainbowYarnBoosterInGameUi->Open() : rainbowYarnBoosterInGameUi->Close();
+}
+
+void BoosterManager::TappedRainbowYarnBooster() {
+    rainbowYarnBoosterInGameUi->TappedRainbowYarnBoosterAction();
+}
+
+void BoosterManager::RainbowYarnShowTutorialStart() {
+    if (!_rainbowYarnIsActive || !RainbowYarnTutorial::IsTutorialLevel()) return;
+    if (rainbowYarnBoosterInGameUi->GetIsActive()) TouchManager::Instance()->SetStopWorking(true);
+}
+
+void BoosterManager::RainbowYarnShowTutorialOpenOrClose(bool isShow) {
+    if (!_rainbowYarnIsActive || !RainbowYarnTutorial::IsTutorialLevel()) return;
+    if (!isShow) {
+        PlayerData::RainbowYarnTutorialShown.Set(true);
+        rainbowYarnTutorial->Close();
+    } else if (rainbowYarnBoosterInGameUi->GetIsActive()) {
+        rainbowYarnTutorial->Open();
+    }
+}
+
+void BoosterManager::RainbowYarnLevelStartTutorial() {
+    rainbowYarnTutorial->OpenLevelStartTutorial();
+    FadeBlackIn(MessageFadeSeconds, Ease::Linear);
+    CallAfter(MessageSeconds, &BoosterManager::CloseRainbowYarnLevelStartTutorial);
+}
+
+void BoosterManager::CloseRainbowYarnLevelStartTutorial() {
+    rainbowYarnTutorial->CloseLevelStartTutorial();
+    FadeBlackOut(MessageFadeSeconds, Ease::Linear);
+}
 
 }  // namespace vintral

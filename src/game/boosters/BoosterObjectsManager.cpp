@@ -1,8 +1,17 @@
 #include "game/boosters/BoosterObjectsManager.h"
 
+#include "engine/core/Random.h"
 #include "engine/render/paint/WorldGraphic.h"
+#include "game/board/bobbins/BobbinModel.h"
+#include "game/board/bobbins/BobbinParent.h"
+#include "game/board/slots/Slot.h"
+#include "game/board/slots/SlotManager.h"
+#include "game/boosters/BoosterManager.h"
+#include "game/boosters/rainbow/level/RainbowYarnBooster.h"
+#include "game/boosters/rainbow/level/RainbowYarnBoosterInGameUi.h"
 #include "game/boosters/scissors/ScissorObject.h"
 #include "game/boosters/scissors/SlotRowSpotlight.h"
+#include "game/foundation/sound/HapticManager.h"
 
 namespace vintral {
 namespace {
@@ -10,15 +19,25 @@ namespace {
 /// High over the fabrics, in the order in which cuts take them.
 constexpr Vec3 ScissorsPlaces[] = {{0, 3, -1.6f}, {-2, 3, -0.4f}, {2, 3, -0.4f}};
 
+bool CanTakeRainbowYarn(const Ref<Slot>& slot) {
+    const Ref<BobbinParent> bobbin = slot->GetBobbinParent();
+    // The rope would hold a bobbin that is still jumping where it finds it, in the air.
+    if (!bobbin || !bobbin->GetIsAvailable() || bobbin->GetIsHalfBobbin()) return false;
+    const BobbinModel& model = *bobbin->GetBobbinModel();
+    if (model.GetAreAllRopesFull() || (bobbin->GetIsMergeBobbin() && model.GetAreMergeBobbinAllRopesFull()))
+        return false;
+    return model.GetActiveKnotRopeCount() == 0;
+}
+
 }  // namespace
 
 Ref<BoosterObjectsManager> BoosterObjectsManager::Build(Node& parent) {
-    return Assemble<BoosterObjectsManager>(parent, "BoosterObjectsManager",
-                                           [](BoosterObjectsManager& self, Node& root) {
-                                               for (const Vec3& place : ScissorsPlaces)
-                                                   self.scissorObjects.push_back(ScissorObject::Build(root, place));
-                                               self.scissorsFade = SlotRowSpotlight::Build(root);
-                                           });
+    return Assemble<BoosterObjectsManager>(parent, "BoosterObjectsManager", [](auto& self, Node& root) {
+        for (const Vec3& place : ScissorsPlaces) self.scissorObjects.push_back(ScissorObject::Build(root, place));
+        self.scissorsFade = SlotRowSpotlight::Build(root);
+        self.rainbowYarnBooster = RainbowYarnBooster::Build(root);
+        self.rainbowYarnTutorialSprites.push_back(SlotRowSpotlight::Build(root));
+    });
 }
 
 void BoosterObjectsManager::MoveScissors() {
@@ -53,6 +72,28 @@ void BoosterObjectsManager::OpenOrCloseRainbowYarnTutorialSprites(bool isFade) {
     }
 }
 
-// TODO(boosters): RainbowYarnBoosterAction, with the meter's settings.
+bool BoosterObjectsManager::RainbowYarnBoosterAction() {
+    const RainbowYarnBoosterInGameUi& meter = *BoosterManager::Instance()->rainbowYarnBoosterInGameUi;
+    if (!meter.GetIsActive()) return false;
+    const RainbowInGameSettings& settings = meter.GetRainbowInGameSettings();
+
+    SlotManager::Slots slots = SlotManager::Instance()->GetSlots();
+    if (settings.useSmartLogic) {
+        SortBy(slots, [](const Ref<Slot>& slot) { return -slot->GetCurrentOpenRopeValue(); });
+    } else {
+        Random::Shuffle(slots);
+    }
+    SortBy(slots, [](const Ref<Slot>& slot) { return slot->GetIsReviveSlot(); });
+    std::erase_if(slots, std::not_fn(CanTakeRainbowYarn));
+    slots.resize(
+        std::min({Count(slots), std::max(settings.maxSelectableBobbin, 1), rainbowYarnBooster->FreeRopeCount()}));
+
+    if (slots.empty()) {
+        HapticManager::Instance()->PlayWarning();
+        return false;
+    }
+    rainbowYarnBooster->Action(std::move(slots), settings.maxSelectableBobbin * settings.fillUnitPerBobbin);
+    return true;
+}
 
 }  // namespace vintral

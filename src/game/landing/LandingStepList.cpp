@@ -2,6 +2,7 @@
 
 #include "game/landing/steps/InitialLandingDelayStep.h"
 #include "game/landing/steps/PlayButtonUnlockingStep.h"
+#include "game/landing/steps/RainbowYarnSteps.h"
 #include "game/landing/steps/RescueSteps.h"
 #include "game/landing/steps/UpdatePopupForceShowStep.h"
 
@@ -22,16 +23,16 @@ LandingSteps MakeLandingSteps() {
     // TODO(events): DailyBonusLandingStep.
 
     // TODO(pass): BattlePassLandingAnimStep.
-    // TODO(boosters): RainbowYarnLandingAnimStep.
+    steps.push_back(std::make_unique<RainbowYarnLandingAnimStep>());
     // TODO(events): ConsecutiveWinLandingAnimStep.
     // TODO(races): VidEdudLandingAnimStep.
     // TODO(league): LeagueLandingAnimStep.
     // TODO(pass): BattlePassLandingJumpWaitStep.
-    // TODO(boosters): RainbowYarnStarCollectWaitStep.
+    steps.push_back(std::make_unique<RainbowYarnStarCollectWaitStep>());
     // TODO(events): ConsecutiveWinStarCollectWaitStep.
     // TODO(races): VidEdudTokenCollectWaitStep.
     // TODO(league): LeagueTokenCollectWaitStep.
-    // TODO(boosters): RainbowYarnRewardUIStep.
+    steps.push_back(std::make_unique<RainbowYarnRewardUIStep>());
     // TODO(events): ButtonQuestPendingAnimStep.
     // TODO(collection): ForceOpenInventoryPacksStep.
 
@@ -50,7 +51,7 @@ LandingSteps MakeLandingSteps() {
     // TODO(events): ButtonQuestNewWindowIntroStep.
     // TODO(pass): BattlePassTutorialMaskStep.
     // TODO(events): ConsecutiveWinFirstUnlockPopupStep.
-    // TODO(boosters): RainbowYarnTutorialPopupStep.
+    steps.push_back(std::make_unique<RainbowYarnTutorialPopupStep>());
 
     // TODO(offers): ProgressOfferForcePopupShowStep.
     // TODO(offers): EndlessStitchForcePopupShowStep.

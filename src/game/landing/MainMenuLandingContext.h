@@ -8,6 +8,10 @@ class MainMenu;
 class PlayButton;
 class UpdatePopupController;
 
+namespace RainbowYarnSystem {
+class RainbowYarnMainMenuUIController;
+}
+
 /// The parts of the main menu that the steps of one landing work with. Any of them may be absent.
 struct MainMenuLandingContext {
     /// Locks Play and covers the menu with the blocker, or undoes both. Nothing happens without a Play button.
@@ -20,7 +24,7 @@ struct MainMenuLandingContext {
     Ref<Node> MainCanvasUIBlocker;
     Ref<vintral::PlayButton> PlayButton;
     Ref<vintral::UpdatePopupController> UpdatePopupController;
-    // TODO(boosters): RainbowYarn.
+    Ref<RainbowYarnSystem::RainbowYarnMainMenuUIController> RainbowYarn;
     // TODO(collection): CollectionsPanel, CollectionStartedPopup, CollectionRoundCompletionPopup,
     // CollectionEndedPopup, CollectionsButtonTutorial.
     // TODO(races): the main button controller, run view and popup of SkyRace, KnittingRace and VidEdud.

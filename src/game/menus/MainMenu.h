@@ -25,6 +25,11 @@ class Retry;
 class Settings;
 class UpdatePopupController;
 
+namespace RainbowYarnSystem {
+class RainbowYarnLockedUIController;
+class RainbowYarnMainMenuUIController;
+}  // namespace RainbowYarnSystem
+
 /// The home screen, and the switchboard between it and a level's HUD. Reached through UserInterface::GetMainMenu.
 class MainMenu final : public Component {
 public:
@@ -88,6 +93,8 @@ private:
     Ref<CoinBar> coinBarMainMenu;
     Ref<CoinBar> coinBarInGame;
     Ref<UpdatePopupController> updatePopupController;
+    Ref<RainbowYarnSystem::RainbowYarnMainMenuUIController> rainbowYarnMainMenuUIController;
+    Ref<RainbowYarnSystem::RainbowYarnLockedUIController> rainbowYarnLockedUIController;
     Ref<FreeBoosterMainMenuUIController> freeBoosterMainMenuUIController;
     std::vector<Ref<MainMenuColumnLayoutController>> mainMenuColumnLayoutControllers;
     Ref<MainMenuLandingSequenceRunner> landingRunner;

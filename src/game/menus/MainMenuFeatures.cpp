@@ -1,5 +1,8 @@
 // What the home screen tells the live features as it opens and closes. The order matters.
 
+#include "game/boosters/rainbow/RainbowYarnManager.h"
+#include "game/boosters/rainbow/menu/RainbowYarnLockedUIController.h"
+#include "game/boosters/rainbow/menu/RainbowYarnMainMenuUIController.h"
 #include "game/boosters/timed/FreeBoosterMainMenuUIController.h"
 #include "game/landing/LandingStepList.h"
 #include "game/landing/MainMenuLandingContext.h"
@@ -10,12 +13,16 @@ namespace vintral {
 
 void MainMenu::ApplyDeferredFailures() {
     // TODO(races): clear SkyRaceManager's WillFailOnNextStart; if it was set and a race runs, LevelFail(false).
-    // TODO(boosters): clear RainbowYarnManager's WillFailOnNextStart; if it was set, OnLevelFailed().
+    if (const auto yarn = RainbowYarnSystem::RainbowYarnManager::Instance(); yarn && yarn->WillFailOnNextStart()) {
+        yarn->SetWillFailOnNextStart(false);
+        yarn->OnLevelFailed();
+    }
 }
 
 void MainMenu::OpenFeatures() {
     // TODO(races): Open skyRaceMainButtonController, skyRaceLockedUIController.
-    // TODO(boosters): Open rainbowYarnMainMenuUIController, rainbowYarnLockedUIController.
+    rainbowYarnMainMenuUIController->Open();
+    rainbowYarnLockedUIController->Open();
     // TODO(offers): Open timedOfferMainMenuButton, endlessStitchMainButtonController,
     // progressOfferMainButtonController.
     // TODO(events): Open buttonQuestMainMenuUIController.
@@ -34,7 +41,8 @@ void MainMenu::CloseFeatures() {
     // TODO(pass): Close battlePassButtons.
     // TODO(events): Close consecutiveWinMainMenuUIController, consecutiveWinLockedUIController.
     // TODO(races): Close skyRaceMainButtonController, skyRaceLockedUIController.
-    // TODO(boosters): Close rainbowYarnMainMenuUIController, rainbowYarnLockedUIController.
+    rainbowYarnMainMenuUIController->Close();
+    rainbowYarnLockedUIController->Close();
     // TODO(offers): Close timedOfferMainMenuButton, endlessStitchMainButtonController,
     // progressOfferMainButtonController.
     // TODO(events): Close buttonQuestMainMenuUIController.
@@ -51,7 +59,8 @@ void MainMenu::RunLandingSequence() {
     const MainMenuLandingContext context{.MainMenu = this,
                                          .MainCanvasUIBlocker = mainCanvasUIBlocker,
                                          .PlayButton = playButton,
-                                         .UpdatePopupController = updatePopupController};
+                                         .UpdatePopupController = updatePopupController,
+                                         .RainbowYarn = rainbowYarnMainMenuUIController};
     landingRunner->Run(context, MakeLandingSteps());
 }
 

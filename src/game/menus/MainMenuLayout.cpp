@@ -1,3 +1,5 @@
+#include "game/boosters/rainbow/menu/RainbowYarnLockedUIController.h"
+#include "game/boosters/rainbow/menu/RainbowYarnMainMenuUIController.h"
 #include "game/boosters/timed/FreeBoosterMainMenuUIController.h"
 #include "game/kit/Kit.h"
 #include "game/landing/MainMenuLandingSequenceRunner.h"
@@ -49,6 +51,10 @@ void MainMenu::BuildHome(Node& home) {
     _columnButtons = kit::Group(home, "columnButtons");
     noAdsButton = NoAdsButton::Build(ColumnButtonParent());
     AddColumnButton(ColumnPlace::NoAds, noAdsButton);
+    rainbowYarnMainMenuUIController = RainbowYarnSystem::RainbowYarnMainMenuUIController::Build(ColumnButtonParent());
+    rainbowYarnLockedUIController = RainbowYarnSystem::RainbowYarnLockedUIController::Build(ColumnButtonParent());
+    AddColumnButton(ColumnPlace::RainbowYarn, rainbowYarnMainMenuUIController);
+    AddColumnButton(ColumnPlace::RainbowYarn, rainbowYarnLockedUIController);
 
     _avatar = AvatarFrameComponent::Build(home, 140);
     kit::Widget(_avatar).At(ui::TopLeft, {104, 160});

@@ -1,4 +1,5 @@
 #include "game/board/grid/TouchManager.h"
+#include "game/boosters/rainbow/RainbowYarnManager.h"
 #include "game/boosters/timed/DoubleRewardManager.h"
 #include "game/foundation/materials/MaterialManager.h"
 #include "game/foundation/save/PlayerData.h"
@@ -53,7 +54,7 @@ void UserInterface::PrevLevelForRemote() {
     LevelManager::Instance()->PreviousLevel();
     // TODO(events): ConsecutiveWinManager's OnLevelFailed().
     // TODO(races): SkyRaceManager's LevelFail(true), and add one to its count of levels played.
-    // TODO(boosters): RainbowYarnManager's OnLevelFailed().
+    if (const auto yarn = RainbowYarnSystem::RainbowYarnManager::Instance()) yarn->OnLevelFailed();
     // TODO(events): ButtonQuestManager's OnLevelFailed().
     // TODO(league): LeagueManager's OnLevelFailed().
     // TODO(profile): PlayerInGameStatsManager's OnLevelFailed().

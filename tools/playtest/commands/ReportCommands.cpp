@@ -107,6 +107,11 @@ const Command expectSound("expect sound", [](Playtest&, Args& args) {
     if (!Contains(heard.sounds, args.Word())) Fail("the sounds were [{}]", Join(heard.sounds, ", "));
 });
 
+const Command untilSound("until sound", [](Playtest& play, Args& args) {
+    const std::string name = args.Word();
+    if (!play.TryUntil([&] { return Contains(heard.sounds, name); })) Fail("it was not played");
+});
+
 const Command expectNoSound("expect no-sound", [](Playtest&, Args& args) {
     if (Contains(heard.sounds, args.Word())) Fail("it was played");
 });

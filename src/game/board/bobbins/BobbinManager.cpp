@@ -3,6 +3,7 @@
 #include "game/board/bobbins/BobbinModel.h"
 #include "game/board/bobbins/BobbinParent.h"
 #include "game/board/grid/GridCell.h"
+#include "game/boosters/needle/MagicNeedleHandler.h"
 #include "game/foundation/config/RemoteManager.h"
 #include "game/foundation/config/WinTimeScaleRemoteConfig.h"
 #include "game/foundation/sound/HapticManager.h"
@@ -117,8 +118,7 @@ bool BobbinManager::CheckAllBagsOpen() {
 }
 
 void BobbinManager::ZipperBagBobbinControl() {
-    if (_allZipperBagBobbins.empty()) return;
-    // TODO(boosters): return while MagicNeedleHandler::MagicNeedleTime.
+    if (_allZipperBagBobbins.empty() || *MagicNeedleHandler::MagicNeedleTime) return;
     const bool staysOpen = CheckAllBagsOpen() && GetTouchableBobbinCount() - GetTouchableZipperBagCount() <= 1;
     for (const auto& bobbin : Snapshot(_allZipperBagBobbins)) {
         if (staysOpen) {

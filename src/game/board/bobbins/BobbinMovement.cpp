@@ -12,6 +12,7 @@
 #include "game/board/slots/SlotManager.h"
 #include "game/boosters/BaseBooster.h"
 #include "game/boosters/BoosterManager.h"
+#include "game/boosters/needle/MagicNeedleHandler.h"
 #include "game/foundation/config/RemoteManager.h"
 #include "game/foundation/materials/MaterialManager.h"
 #include "game/foundation/sound/HapticManager.h"
@@ -95,8 +96,7 @@ void BobbinMovement::StartJump(bool withChangeRotate) {
     _bobbinParent->GetBobbinModel()->node.SetParent(centerPoint);
     _bobbinParent->SetTargetSlot(_targetSlot);
 
-    // TODO(boosters): isGentle = MagicNeedleHandler::MagicNeedleTime.
-    const bool isGentle = false;
+    const bool isGentle = *MagicNeedleHandler::MagicNeedleTime;
     Pulse(*centerPoint, isGentle ? 1.2f : 1.5f, JumpSeconds / 2);
     tween::Jump(node, _targetSlot->GetTargetPosition(), isGentle ? 1 : 2, 1, JumpSeconds)
         .Eased(Ease::InOutSine)

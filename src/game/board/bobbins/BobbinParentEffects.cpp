@@ -7,6 +7,9 @@
 #include "game/board/fabrics/KnotManager.h"
 #include "game/board/slots/Slot.h"
 #include "game/board/slots/SlotManager.h"
+#include "game/boosters/BoosterManager.h"
+#include "game/boosters/rainbow/level/RainbowYarnBoosterInGameUi.h"
+#include "game/boosters/rainbow/level/RainbowYarnTutorial.h"
 #include "game/foundation/config/LocalRemoteManager.h"
 #include "game/foundation/pool/ParticleManager.h"
 #include "game/foundation/save/Prefs.h"
@@ -37,8 +40,9 @@ void BobbinParent::SetCompleted() {
 void BobbinParent::CompletedEffect(Ref<Slot> targetSlot) {
     const auto row = SlotManager::Instance();
     row->IncreaseBobbinCompletedCounter();
-    // TODO(boosters): if (row->GetBobbinCompletedCounter() == 8)
-    // BoosterManager::Instance()->RainbowYarnShowTutorialOpenOrClose(true);
+    if (row->GetBobbinCompletedCounter() == RainbowYarnTutorial::CompletedBobbinsAtPrompt) {
+        BoosterManager::Instance()->RainbowYarnShowTutorialOpenOrClose(true);
+    }
     LevelMechanicManager::Instance()->PaintedSlotControl(bobbinId);
     DoubleBobbinControl(targetSlot);
     if (!targetSlot->GetIsReviveSlot()) LevelMechanicManager::Instance()->ControlPendingHyperactiveParent();
@@ -60,7 +64,7 @@ void BobbinParent::CompletedEffect(Ref<Slot> targetSlot) {
         .OwnedBy(this)
         .OnComplete([this, &center] {
             LevelMechanicManager::Instance()->ClothControl(bobbinId);
-            // TODO(boosters): BoosterManager::Instance()->rainbowYarnBoosterInGameUi->IncreaseProgress();
+            BoosterManager::Instance()->rainbowYarnBoosterInGameUi->IncreaseProgress();
             Pulse(center, Vec3(1.15f), 0.1f, Vec3(0), 0.1f).OwnedBy(this).OnComplete([this] { Vanish(); });
         });
 }

@@ -2,6 +2,7 @@
 
 #include "game/board/fabrics/KnotHandler.h"
 #include "game/board/fabrics/KnotModel.h"
+#include "game/boosters/needle/MagicNeedleHandler.h"
 #include "game/foundation/materials/MaterialManager.h"
 #include "game/mechanics/markers/LayeredFabricParent.h"
 
@@ -52,7 +53,7 @@ void Knot::SetQuestionKnot(Ref<QuestionMark> questionMark) {
 }
 
 void Knot::DisableQuestionKnot() {
-    const bool magicNeedleIsFinish = true;  // TODO(boosters): MagicNeedleHandler::MagicNeedleIsFinish.
+    const bool magicNeedleIsFinish = *MagicNeedleHandler::MagicNeedleIsFinish;
     if (!_isQuestion || (_isAvailable && !magicNeedleIsFinish)) return;
     _isQuestion = false;
     ShowColor(false);

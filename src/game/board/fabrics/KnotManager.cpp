@@ -12,6 +12,7 @@
 #include "game/board/slots/SlotBar.h"
 #include "game/board/slots/SlotManager.h"
 #include "game/boosters/BoosterManager.h"
+#include "game/boosters/needle/MagicNeedleHandler.h"
 #include "game/foundation/config/LocalRemoteManager.h"
 #include "game/foundation/config/RemoteManager.h"
 #include "game/levels/format/LevelContext.h"
@@ -113,7 +114,7 @@ void KnotManager::KnotsParentsControl() {
 }
 
 void KnotManager::BobbinControl(Ref<BobbinParent> bobbin) {
-    // TODO(boosters): return while MagicNeedleHandler::MagicNeedleTime.
+    if (*MagicNeedleHandler::MagicNeedleTime) return;
     SlotManager& slots = *SlotManager::Instance();
     const bool instant = RemoteManager::Instance()->instantModeEnabled;
     const int filled = bobbin->GetBobbinModel()->GetCurrentOpenRopeValue();

@@ -4,6 +4,7 @@
 #include "game/board/fabrics/KnotHandlerData.h"
 #include "game/board/fabrics/KnotManager.h"
 #include "game/board/fabrics/RainbowFabricRemoteConfig.h"
+#include "game/boosters/needle/MagicNeedleHandler.h"
 #include "game/foundation/config/LocalRemoteManager.h"
 #include "game/foundation/config/RemoteManager.h"
 #include "game/foundation/save/PlayerData.h"
@@ -142,7 +143,7 @@ void KnotManager::DistributeEvenly(const Records& records, std::vector<std::vect
 bool KnotManager::InstanceChangeKnotIdForRainbowFabric(int initialKnotId, int targetBobbinId) {
     for (const Ref<KnotHandler>& handler : _knotHandlers) handler->CalculateRainbowFabric(initialKnotId, true, false);
 
-    const bool magicNeedleIsFinish = true;  // TODO(boosters): MagicNeedleHandler::MagicNeedleIsFinish.
+    const bool magicNeedleIsFinish = *MagicNeedleHandler::MagicNeedleIsFinish;
     FabricList donor;
     for (const Ref<KnotHandler>& handler : InPullOrder(_knotHandlers, !magicNeedleIsFinish)) {
         if (handler->CalculateRainbowFabric(targetBobbinId, true, false) < KnotsParent::KnotsInBlock) continue;

@@ -4,6 +4,7 @@
 #include "game/board/bobbins/BobbinParent.h"
 #include "game/board/fabrics/KnotManager.h"
 #include "game/boosters/BoosterKind.h"
+#include "game/boosters/needle/MagicNeedleHandler.h"
 #include "game/foundation/config/LocalRemoteManager.h"
 
 namespace vintral {
@@ -114,7 +115,7 @@ FabricList KnotManager::BuildPullList(Ref<BobbinParent> bobbin, int limit, bool 
 
 void KnotManager::GetKnotsWithForce(Ref<BobbinParent> bobbin, bool isReverse) {
     if (_knotHandlers.empty()) return;
-    const bool magicNeedleIsFinish = true;  // TODO(boosters): MagicNeedleHandler::MagicNeedleIsFinish.
+    const bool magicNeedleIsFinish = *MagicNeedleHandler::MagicNeedleIsFinish;
     const int fullCount = LocalRemoteManager::Instance()->bobbinRopeCount;
     const ShareOut shares = GetKnotDistribution(BuildPullList(bobbin, fullCount, !magicNeedleIsFinish), bobbin);
     if (shares.empty()) BoosterKind::Of(BoosterId::Scissors).Grant(1, "booster_return");

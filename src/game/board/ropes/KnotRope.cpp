@@ -11,6 +11,10 @@
 #include "game/board/slots/Slot.h"
 #include "game/board/slots/SlotBar.h"
 #include "game/board/slots/SlotManager.h"
+#include "game/boosters/BoosterManager.h"
+#include "game/boosters/BoosterObjectsManager.h"
+#include "game/boosters/rainbow/level/RainbowYarnBooster.h"
+#include "game/boosters/rainbow/level/RainbowYarnBoosterInGameUi.h"
 #include "game/foundation/config/LocalRemoteManager.h"
 #include "game/mechanics/LevelMechanicManager.h"
 
@@ -112,8 +116,8 @@ Routine KnotRope::FillBobbinForRainbowYarn(int value) {
     constexpr float NudgeSeconds = 0.1f;
     constexpr float NudgeDistance = 0.1f;
     constexpr float LeftHalfOfSpool = 0.1f;
-    const float moveSpeed = 0.2f;   // TODO(boosters): the rainbow yarn's GetRainbowInGameSettings().moveSpeed.
-    const float delayDuration = 0;  // TODO(boosters): the same settings' delayDuration.
+    const RainbowInGameSettings settings =
+        BoosterManager::Instance()->rainbowYarnBoosterInGameUi->GetRainbowInGameSettings();
     const auto smooth = [](Tween tween) { return tween.Eased(Ease::InOutSine); };
 
     const Ref<BobbinParent> bobbin = _bobbinParent;
@@ -121,7 +125,7 @@ Routine KnotRope::FillBobbinForRainbowYarn(int value) {
     const bool startsLeft = YarnGuide()->LocalPosition().y < LeftHalfOfSpool;
     const Vec3 start = (startsLeft ? movement->leftPos : movement->rightPos)->Position();
     const Vec3 finish = (startsLeft ? movement->rightPos : movement->leftPos)->Position();
-    co_await smooth(tween::Move(knotRopeSecondAttachment, start, moveSpeed));
+    co_await smooth(tween::Move(knotRopeSecondAttachment, start, settings.moveSpeed));
 
     bobbin->GetBobbinModel()->SetHighlightMaterial();
     SetHighlightMaterial();
@@ -129,7 +133,7 @@ Routine KnotRope::FillBobbinForRainbowYarn(int value) {
     smooth(tween::Move(bobbin, Axis::Z, home.z + NudgeDistance, NudgeSeconds)).Loops(2, Loop::Yoyo);
     co_await smooth(tween::Scale(movement->centerPoint, 1.1f, NudgeSeconds));
     co_await smooth(tween::Scale(movement->centerPoint, 1, NudgeSeconds));
-    co_await RealSeconds(delayDuration);
+    co_await RealSeconds(settings.delayDuration);
 
     bobbin->GetBobbinModel()->SetOriginalMaterial();
     SetMaterial(obiRod->GetMaterial());
@@ -144,12 +148,13 @@ Routine KnotRope::FillBobbinForRainbowYarn(int value) {
 
     smooth(tween::Scale(movement->centerPoint, 1, FlightSeconds));
     CallAfter(RestSeconds, &KnotRope::AddRainbowYarnRope);
-    // TODO(boosters): RainbowYarnBooster's FailedControl(), then the BoosterManager's shuffle-available flag to true.
+    BoosterObjectsManager::Instance()->GetRainbowYarnBooster()->FailedControl();
+    BoosterManager::Instance()->SetShuffleAvailable(true);
     ResetRope();
 }
 
 void KnotRope::AddRainbowYarnRope() {
-    // TODO(boosters): RainbowYarnBooster's AddKnotRope(this).
+    BoosterObjectsManager::Instance()->GetRainbowYarnBooster()->AddKnotRope(this);
 }
 
 Ref<Node> KnotRope::YarnGuide() const {

@@ -7,6 +7,8 @@
 #include "game/board/slots/Slot.h"
 #include "game/board/slots/SlotManager.h"
 #include "game/boosters/BoosterManager.h"
+#include "game/boosters/BoosterObjectsManager.h"
+#include "game/boosters/rainbow/level/RainbowYarnBooster.h"
 #include "game/foundation/sound/AudioManager.h"
 #include "game/levels/outcome/FailureManager.h"
 #include "game/mechanics/LevelMechanicManager.h"
@@ -128,7 +130,7 @@ bool SlotManager::IsOutOfSpace() const {
     for (const auto& fabric : KnotManager::Instance()->GetKnotHandlers()) {
         if (std::ranges::any_of(slots, [&](const auto& slot) { return KeepsPlayGoing(*slot, *fabric); })) return false;
     }
-    // TODO(boosters): false while the RainbowYarnBooster's _isAction is set.
+    if (BoosterObjectsManager::Instance()->GetRainbowYarnBooster()->GetIsAction()) return false;
     const LevelMechanicManager& mechanics = *LevelMechanicManager::Instance();
     if (mechanics.GetNumberOfMovingKeys() > 0 || mechanics.GetActiveMergedHalfBobbinCount() > 0) return false;
     return !MayBobbinsStillJoin();

@@ -10,6 +10,8 @@
 #include "game/boosters/counted/BobbinsUpBooster.h"
 #include "game/boosters/counted/ScissorsBooster.h"
 #include "game/boosters/counted/ShuffleBooster.h"
+#include "game/boosters/rainbow/level/RainbowYarnBoosterInGameUi.h"
+#include "game/boosters/rainbow/level/RainbowYarnTutorial.h"
 #include "game/kit/Kit.h"
 #include "game/menus/targets/TargetRegistryComponent.h"
 
@@ -103,6 +105,8 @@ Ref<BoosterManager> BoosterManager::Build(Node& parent) {
         // The shuffle's tutorial darkens everything but its button.
         self.blackFadeImage = kit::Dim(root, 0).Named("blackFadeImage").Hidden();
         self._currentBoosters.push_back(AddBooster<ShuffleBooster>(root, "ShuffleBooster"));
+        self.rainbowYarnTutorial = RainbowYarnTutorial::Build(root);
+        self.rainbowYarnBoosterInGameUi = RainbowYarnBoosterInGameUi::Build(root);
         self.boosterInfoPanel = BoosterInfoPanel::Build(kit::LayerRoot(kit::Layer::HudEffects));
     });
 }

@@ -21,7 +21,7 @@ constexpr float Softness = 0.4f;
 }  // namespace
 
 Ref<SlotRowSpotlight> SlotRowSpotlight::Build(Node& parent) {
-    return Assemble<SlotRowSpotlight>(parent, "scissorsFade", [](SlotRowSpotlight& self, Node& root) {
+    return Assemble<SlotRowSpotlight>(parent, "SlotRowSpotlight", [](SlotRowSpotlight& self, Node& root) {
         self.onTop = true;
         self.faceCamera = true;
         self.sortingOrder = 50;

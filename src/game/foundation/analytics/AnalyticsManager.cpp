@@ -3,6 +3,7 @@
 #include "game/Game.h"
 #include "game/board/fabrics/KnotManager.h"
 #include "game/boosters/BoosterManager.h"
+#include "game/boosters/rainbow/RainbowYarnManager.h"
 #include "game/foundation/save/PlayerData.h"
 #include "game/levels/order/LevelManager.h"
 #include "services/publisher/BrevandEventUtils.h"
@@ -25,14 +26,15 @@ int KeepPlayingCount() {
 }
 
 int RainbowYarnWinCount() {
-    // TODO(boosters): RainbowYarnManager's current win count.
-    return 0;
+    return *RainbowYarnSystem::RainbowYarnManager::TotalWinCount;
 }
 
 int RainbowYarnStepAtLevelStart() {
-    // TODO(boosters): the step snapshot taken at the level's start when it is 0 or more; and the manager's threshold.
-    constexpr int DefaultThreshold = 10;
-    return std::clamp(RainbowYarnWinCount() - 1, 0, DefaultThreshold);
+    using RainbowYarnSystem::RainbowYarnManager;
+    if (*RainbowYarnManager::LevelStartStepSnapshot >= 0) return *RainbowYarnManager::LevelStartStepSnapshot;
+    const auto yarn = RainbowYarnManager::Instance();
+    const int threshold = yarn ? yarn->Threshold() : RainbowYarnSystem::RainbowYarnRemoteConfig().threshold;
+    return std::max(std::min(RainbowYarnWinCount() - 1, threshold), 0);
 }
 
 int RainbowFabricCount() {

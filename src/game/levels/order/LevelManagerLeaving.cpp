@@ -1,3 +1,4 @@
+#include "game/boosters/rainbow/RainbowYarnManager.h"
 #include "game/foundation/save/PlayerData.h"
 #include "game/levels/lives/LifeTimer.h"
 #include "game/levels/lives/LifeTimerController.h"
@@ -41,7 +42,7 @@ void LevelManager::FailProvisionally() {
     SetZeroConsecutiveWinCount();
     // TODO(events): ConsecutiveWinManager's OnLevelFailed().
     // TODO(races): SkyRaceManager's WillFailOnNextStart = true.
-    // TODO(boosters): RainbowYarnManager's WillFailOnNextStart = true.
+    if (const auto yarn = RainbowYarnSystem::RainbowYarnManager::Instance()) yarn->SetWillFailOnNextStart(true);
     // TODO(events): ButtonQuestManager's HandleAppExit().
     // TODO(profile): PlayerInGameStatsManager's HandleAppExit().
     // TODO(races): KnittingRaceManager's HandleAppExit().
@@ -55,7 +56,7 @@ void LevelManager::TakeFailureBack() {
     PlayerData::ConsecutiveWinCount.Set(*CurrentConsecutiveWinCount);
     PlayerData::EventConsecutiveWinCount.Set(EventCurrentConsecutiveWinCount);
     // TODO(races): SkyRaceManager's WillFailOnNextStart = false.
-    // TODO(boosters): RainbowYarnManager's WillFailOnNextStart = false.
+    if (const auto yarn = RainbowYarnSystem::RainbowYarnManager::Instance()) yarn->SetWillFailOnNextStart(false);
     // TODO(events): ButtonQuestManager's HandleAppReturn().
     // TODO(profile): PlayerInGameStatsManager's HandleAppReturn().
     // TODO(races): KnittingRaceManager's HandleAppReturn().

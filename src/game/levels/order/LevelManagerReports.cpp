@@ -1,5 +1,8 @@
 #include "game/board/bobbins/BobbinManager.h"
 #include "game/board/fabrics/KnotManager.h"
+#include "game/boosters/BoosterManager.h"
+#include "game/boosters/rainbow/RainbowYarnManager.h"
+#include "game/boosters/rainbow/level/RainbowYarnBoosterInGameUi.h"
 #include "game/boosters/timed/DoubleRewardManager.h"
 #include "game/boosters/timed/FreeBoosterManager.h"
 #include "game/economy/currencies/Inventory.h"
@@ -19,8 +22,7 @@ int LevelNumber() {
 }
 
 int RainbowYarnUsedCount() {
-    // TODO(boosters): BoosterManager's rainbowYarnBoosterInGameUi->totalUsedCount.
-    return 0;
+    return BoosterManager::Instance()->rainbowYarnBoosterInGameUi->GetTotalUsedCount();
 }
 
 }  // namespace
@@ -31,8 +33,8 @@ void LevelManager::SendLevelStartedEvent() {
     _levelTimeState = true;
     StartRoutine(CountLevelTime());
 
-    // TODO(boosters): RainbowYarnManager's CaptureStepSnapshotOnLevelStart(), and its LevelStartStepSnapshot here.
-    const int rainbowYarnStep = 0;
+    RainbowYarnSystem::RainbowYarnManager::CaptureStepSnapshotOnLevelStart();
+    const int rainbowYarnStep = *RainbowYarnSystem::RainbowYarnManager::LevelStartStepSnapshot;
     const auto [questStep, questMultiplier] = AnalyticsManager::GetButtonQuestEventParameters();
     Params parameters;
     parameters.Set("money", Inventory::Coin.Value())

@@ -3,6 +3,8 @@
 #include "game/board/bobbins/BobbinManager.h"
 #include "game/board/grid/TouchManager.h"
 #include "game/boosters/BoosterManager.h"
+#include "game/boosters/rainbow/RainbowYarnManager.h"
+#include "game/boosters/rainbow/level/RainbowYarnTutorial.h"
 #include "game/collection/CollectionManager.h"
 #include "game/economy/currencies/Inventory.h"
 #include "game/foundation/config/RemoteManager.h"
@@ -44,6 +46,7 @@ void CompletedManager::Open(float duration) {
 
     LevelManager::Instance()->isInGameFirstTapState = false;
     BoosterManager::Instance()->DeactivateBooster(false);
+    BoosterManager::Instance()->rainbowYarnTutorial->Abandon();
     PopUpCloseControl();
     PayForWin();
     StartRoutine(ShowWin(duration));
@@ -86,7 +89,7 @@ void CompletedManager::AddBattlePassXp() {
 void CompletedManager::RunCompletionHooks() {
     // TODO(events): ConsecutiveWinManager's OnLevelCompleted().
     // TODO(races): SkyRaceManager's LevelSuccess().
-    // TODO(boosters): RainbowYarnManager's OnLevelCompleted().
+    if (const auto yarn = RainbowYarnSystem::RainbowYarnManager::Instance()) yarn->OnLevelCompleted();
     // TODO(offers): ProgressOfferManager's OnLevelCompleted().
     // TODO(events): ButtonQuestManager's OnLevelCompleted().
     // TODO(profile): PlayerInGameStatsManager::OnLevelCompleted().

@@ -1,4 +1,5 @@
 #include "game/board/slots/Slot.h"
+#include "game/boosters/needle/MagicNeedleHandler.h"
 #include "game/mechanics/LevelMechanicManager.h"
 #include "game/mechanics/brokenbox/BrokenBoxParent.h"
 #include "game/mechanics/hyperactive/HyperactiveParent.h"
@@ -45,9 +46,7 @@ void LevelMechanicManager::RemoveBobbinColorSwitchers(Ref<BobbinColorSwitcher> b
 }
 
 void LevelMechanicManager::BobbinColorSwitcherControl() {
-    if (_bobbinColorSwitchersCount < 1) return;
-    // TODO(boosters): if (MagicNeedleHandler::MagicNeedleTime) return;
-
+    if (_bobbinColorSwitchersCount < 1 || *MagicNeedleHandler::MagicNeedleTime) return;
     for (const auto& switcher : Snapshot(bobbinColorSwitchers)) switcher->SwitchColor();
 }
 

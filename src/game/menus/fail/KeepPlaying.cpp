@@ -2,6 +2,9 @@
 
 #include "game/board/bobbins/BobbinManager.h"
 #include "game/board/slots/SlotManager.h"
+#include "game/boosters/BoosterManager.h"
+#include "game/boosters/rainbow/RainbowYarnManager.h"
+#include "game/boosters/rainbow/level/RainbowYarnBoosterInGameUi.h"
 #include "game/economy/currencies/Inventory.h"
 #include "game/economy/shop/CoinShop.h"
 #include "game/foundation/LevelStats.h"
@@ -61,12 +64,12 @@ void KeepPlaying::ReportPurchase(std::string_view reviveType) {
     if (!reviveType.empty()) parameters.Set("revive_type", reviveType);
     const auto [questStep, questMultiplier] = AnalyticsManager::GetButtonQuestEventParameters();
     // TODO(races): bobbin_race_step is SkyRaceManager's CurrentStepIndex + 1 while it IsRunning.
-    // TODO(boosters): rainbow_yarn_used_count from GetRainbowYarnBoosterInGameUi(); rainbow_yarn_step = TotalWinCount.
     parameters.Set("purchase_count", LevelStats::GetInt(Purchased))
         .Set("bobbin_race_step", -1.0)
         .Set("remaining_level_percentage", RemainingLevelPercentage())
-        .Set("rainbow_yarn_used_count", 0)
-        .Set("rainbow_yarn_step", 0.0)
+        .Set("rainbow_yarn_used_count",
+             BoosterManager::Instance()->GetRainbowYarnBoosterInGameUi()->GetTotalUsedCount())
+        .Set("rainbow_yarn_step", static_cast<double>(*RainbowYarnSystem::RainbowYarnManager::TotalWinCount))
         .Set("loop", LevelManager::Instance()->GetInLoopLevelCount())
         .Set("button_quest_step", questStep)
         .Set("button_quest_multiplier", questMultiplier)

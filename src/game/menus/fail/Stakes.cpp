@@ -1,5 +1,6 @@
 #include "game/menus/fail/Stakes.h"
 
+#include "game/boosters/rainbow/RainbowYarnManager.h"
 #include "game/foundation/analytics/AnalyticsManager.h"
 #include "game/foundation/save/PlayerData.h"
 #include "game/levels/order/LevelManager.h"
@@ -12,14 +13,14 @@ int GetActiveEventRewardCount() {
 }
 
 Stakes Stakes::Current() {
-    // TODO(boosters): rainbowYarn is RainbowYarnManager's IsRainbowYarnRewardActive.
-    return {.magicNeedles = GetActiveEventRewardCount(), .rainbowYarn = false};
+    const auto yarn = RainbowYarnSystem::RainbowYarnManager::Instance();
+    return {.magicNeedles = GetActiveEventRewardCount(), .rainbowYarn = yarn && yarn->IsRainbowYarnRewardActive()};
 }
 
 void CallLevelFailed() {
     // TODO(events): ConsecutiveWinManager::OnLevelFailed().
     // TODO(races): SkyRaceManager::LevelFail(true).
-    // TODO(boosters): RainbowYarnManager::OnLevelFailed().
+    if (const auto yarn = RainbowYarnSystem::RainbowYarnManager::Instance()) yarn->OnLevelFailed();
     // TODO(events): ButtonQuestManager::OnLevelFailed().
     // TODO(league): LeagueManager::OnLevelFailed().
     // TODO(profile): PlayerInGameStatsManager::OnLevelFailed().

@@ -2,6 +2,7 @@
 
 #include "game/board/grid/TouchManager.h"
 #include "game/boosters/BoosterManager.h"
+#include "game/boosters/needle/MagicNeedleHandler.h"
 #include "game/economy/shop/ShopManager.h"
 #include "game/foundation/save/PlayerData.h"
 #include "game/foundation/save/Prefs.h"
@@ -70,18 +71,17 @@ void LevelNumberBar::Close() {
 }
 
 void LevelNumberBar::PrepareMagicNeedles() {
-    // TODO(boosters): MagicNeedleHandler::Instance()->ResetMagicNeedle().
+    MagicNeedleHandler::ResetMagicNeedle();
     const bool isWithheld = Prefs::GetInt("MagicNeedleActiveInLevel") == 1 || IsRainbowYarnTutorial();
-    _magicNeedleCount = isWithheld ? 0 : GetActiveEventRewardCount();
-    // TODO(boosters): keep the count in MagicNeedleHandler's ActiveMagicNeedleCount, not in _magicNeedleCount.
-    if (_magicNeedleCount < 1) return;
+    MagicNeedleHandler::ActiveMagicNeedleCount = isWithheld ? 0 : GetActiveEventRewardCount();
+    if (!MagicNeedleHandler::HoldsBoard()) return;
     TouchManager::Instance()->SetShouldUpdateWork(false);
     BoosterManager::Instance()->SetBoostersBtnInteractable(false);
 }
 
 int LevelNumberBar::GetActiveEventRewardCount() const {
     // TODO(events): while ConsecutiveWinManager is active, the Magic_Needle of its GetCurrentRewards().
-    return 0;
+    return *PlaytestNeedleCount;
 }
 
 void LevelNumberBar::DifficultyContentControl() {
@@ -92,7 +92,7 @@ void LevelNumberBar::DifficultyContentControl() {
     const Ref<PopUpManager> popups = PopUpManager::Instance();
     if (popups->GetIngamePopUpState()) return;
     // A popup that the player has opened meanwhile gives the input back itself, when it closes.
-    if (_magicNeedleCount < 1 && popups->GetActiveOpenPopUpCount() < 1) {
+    if (!MagicNeedleHandler::HoldsBoard() && popups->GetActiveOpenPopUpCount() < 1) {
         TouchManager::Instance()->SetShouldUpdateWork(true);
     }
     CallAfter(IntroDelay, &LevelNumberBar::MagicNeedleControl);
@@ -101,11 +101,11 @@ void LevelNumberBar::DifficultyContentControl() {
 void LevelNumberBar::MagicNeedleControl() {
     if (PopUpManager::Instance()->GetIngamePopUpState() || _magicNeedleControlIsActive) return;
     _magicNeedleControlIsActive = true;
-    // TODO(boosters): MagicNeedleHandler::Instance()->MagicNeedleControl().
+    MagicNeedleHandler::MagicNeedleControl();
 }
 
 void LevelNumberBar::RainbowYarnLevelStartTutorialControl() {
-    // TODO(boosters): if IsRainbowYarnTutorial(), BoosterManager::Instance()->RainbowYarnLevelStartTutorial().
+    if (IsRainbowYarnTutorial()) BoosterManager::Instance()->RainbowYarnLevelStartTutorial();
 }
 
 void LevelNumberBar::OpenDifficultyContentEffect(int difficultyIndex) {

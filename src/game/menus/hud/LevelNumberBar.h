@@ -15,6 +15,9 @@ class LevelNumberBar final : public Component {
 public:
     static Ref<LevelNumberBar> Build(Node& parent);
 
+    /// Stands in for the win streak's reward in a playtest.
+    static inline Static<int> PlaytestNeedleCount{0};
+
     /// 0 while the next hard level is to be announced by its popup; 1 once one has been since the last main menu.
     static int ControlHardOrVeryHardUiAnimation();
     static void SetControlHardOrVeryHardUiAnimation(int value);
@@ -36,7 +39,6 @@ private:
     Ref<DifficultyUiContent> difficultyUiContent;
     bool shouldOpenDifficultyPopUp = true;
     bool _magicNeedleControlIsActive = false;
-    int _magicNeedleCount = 0;
 };
 
 }  // namespace vintral

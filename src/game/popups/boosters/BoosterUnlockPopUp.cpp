@@ -3,6 +3,7 @@
 #include "engine/ui/Image.h"
 #include "game/boosters/BaseBooster.h"
 #include "game/boosters/BoosterManager.h"
+#include "game/boosters/needle/MagicNeedleHandler.h"
 #include "game/foundation/config/RemoteManager.h"
 #include "game/foundation/save/PlayerData.h"
 #include "game/foundation/save/Prefs.h"
@@ -45,7 +46,8 @@ void BoosterUnlockPopUp::SetBoosterUnlockControl() {
 
     BoosterManager& bar = *BoosterManager::Instance();
     _currentBooster = bar.Booster(control->boosterId);
-    // TODO(boosters): MagicNeedleHandler's ResetMagicNeedle(): needles that never start would hold the board.
+    // Needles that never start would hold the board.
+    MagicNeedleHandler::ResetMagicNeedle();
     Open();
     bar.SetBoostersBtnInteractable(true);
     PopUpManager::Instance()->SetIngameStartPopUpState(true);

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "game/board/grid/TouchManager.h"
+#include "game/boosters/needle/MagicNeedleHandler.h"
 #include "game/economy/shop/ShopManager.h"
 #include "game/foundation/config/RemoteManager.h"
 #include "game/foundation/save/PlayerData.h"
@@ -70,7 +71,7 @@ void PopUpManager::ReleaseBoardInput() const {
 
 bool PopUpManager::MayBoardTakeInput() const {
     if (UserInterface::IsOnMainMenu()) return false;
-    // TODO(boosters): false while MagicNeedleHandler's ActiveMagicNeedleCount is 1 or more, or MagicNeedleTime is set.
+    if (MagicNeedleHandler::HoldsBoard()) return false;
     if (const auto shop = ShopManager::Instance(); shop && shop->GetShopIsOpen()) return false;
     return !_inGameStartPopUpState && _activeOpenPopUpCount < 1;
 }

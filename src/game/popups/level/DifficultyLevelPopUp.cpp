@@ -1,6 +1,7 @@
 #include "game/popups/level/DifficultyLevelPopUp.h"
 
 #include "game/boosters/BoosterManager.h"
+#include "game/boosters/needle/MagicNeedleHandler.h"
 #include "game/foundation/sound/HapticManager.h"
 #include "game/kit/Kit.h"
 #include "game/menus/MainMenu.h"
@@ -70,8 +71,7 @@ void DifficultyLevelPopUp::Open(int index, Ref<DifficultyUiContent> difficultyUi
 
 void DifficultyLevelPopUp::Close() {
     if (!IsOpen()) return;
-    // TODO(boosters): only when MagicNeedleHandler's ActiveMagicNeedleCount is below 1.
-    BoosterManager::Instance()->SetBoostersBtnInteractable(true);
+    if (!MagicNeedleHandler::HoldsBoard()) BoosterManager::Instance()->SetBoostersBtnInteractable(true);
     _currentTag->Close();
     FlyIconToHeader();
     PopUpManager::Instance()->SetIngameStartPopUpState(false);

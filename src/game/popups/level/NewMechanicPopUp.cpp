@@ -1,6 +1,7 @@
 #include "game/popups/level/NewMechanicPopUp.h"
 
 #include "game/boosters/BoosterManager.h"
+#include "game/boosters/needle/MagicNeedleHandler.h"
 #include "game/foundation/config/RemoteManager.h"
 #include "game/foundation/save/PlayerData.h"
 #include "game/foundation/save/Prefs.h"
@@ -57,7 +58,7 @@ void NewMechanicPopUp::OpenRainbowFabricMechanicControl() {
 void NewMechanicPopUp::Introduce(const MechanicControl& control) {
     kit::Lower(node);
     Fill(control);
-    // TODO(boosters): MagicNeedleHandler::ResetMagicNeedle().
+    MagicNeedleHandler::ResetMagicNeedle();
     Open();
     BoosterManager::Instance()->SetBoostersBtnInteractable(true);
     PopUpManager::Instance()->SetIngameStartPopUpState(true);
