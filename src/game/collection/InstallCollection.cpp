@@ -2,6 +2,7 @@
 
 #include "game/collection/CollectionManager.h"
 #include "game/collection/CollectionPackDeliveryManager.h"
+#include "game/collection/CollectionScreens.h"
 #include "game/profile/BadgeManager.h"
 
 namespace vintral {
@@ -11,6 +12,7 @@ void InstallCollection(Node& root) {
     CollectionPackDeliveryManager::Bootstrap();
     root.AddChild("BadgeManager").Add<BadgeManager>(CollectionBadgeRegistrySO::Shipped());
     root.AddChild("CollectionManager").Add<CollectionManager>(CollectionThemeRegistrySO::Shipped());
+    CollectionScreens::Build(root);
 }
 
 }  // namespace vintral

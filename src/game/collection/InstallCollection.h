@@ -4,7 +4,7 @@
 
 namespace vintral {
 
-/// Adds the card collection's manager and its badges.
+/// Adds the card collection's manager, its badges and the screens that stand outside its tab.
 void InstallCollection(Node& root);
 
 }  // namespace vintral

@@ -1,6 +1,7 @@
 #include "game/economy/goods/GoodPrefabManagerSO.h"
 
 #include "engine/ui/Text.h"
+#include "game/collection/popups/PackInfoBubbleTrigger.h"
 #include "game/economy/goods/GoodIconLayout.h"
 #include "game/economy/goods/GoodTypePackMapping.h"
 #include "game/economy/rewards/RewardInventoryUtil.h"
@@ -28,6 +29,11 @@ std::optional<RewardModel> WhatToShow(RewardModel good) {
     return std::nullopt;
 }
 
+void TryConfigurePackBubble(Node& icon, GoodType type, bool clickable) {
+    if (!IsPackGoodType(type)) return;
+    CollectionSystem::PackInfoBubbleTrigger::Build(icon)->Configure(GoodTypePackMapping::ToPackId(type), clickable);
+}
+
 std::string DurationText(int seconds) {
     if (seconds < SecondsPerHour) return fmt::format("{0}m", seconds / SecondsPerMinute);
     if (seconds % SecondsPerHour == 0) return fmt::format("{0}h", seconds / SecondsPerHour);
@@ -38,14 +44,13 @@ std::string DurationText(int seconds) {
 }  // namespace
 
 Ref<Node> GetGoodIconGameObject(GoodType type, int amountForText, int coinEquivalent, bool isAnimated,
-                                bool /*packBubbleClickable*/) {
+                                bool packBubbleClickable) {
     const std::optional<RewardModel> good = WhatToShow({type, amountForText, coinEquivalent});
     if (!good) return {};
 
     const BuildScope scope;
     Node& icon = BuildGoodIcon(good->GoodType);
-    // TODO(collection): TryConfigurePackBubble: a pack's icon gets a (Copyable) PackInfoBubbleTrigger, configured with
-    // the pack id, the four bubble variants and packBubbleClickable.
+    TryConfigurePackBubble(icon, good->GoodType, packBubbleClickable);
     if (const auto loop = icon.GetInChildren<IAnimateIcon>(Inactive::Include)) loop->SetEnabled(isAnimated);
     if (good->Amount >= 1 && good->GoodType != GoodType::NoAds) {
         icon.GetInChildren<ui::Text>(Inactive::Include)->SetText(AmountText(good->GoodType, good->Amount));

@@ -1,5 +1,7 @@
 #include "game/economy/rewards/GridRewardUI.h"
 
+#include "game/collection/CollectionScreens.h"
+#include "game/collection/opening/CardPackOpeningScreen.h"
 #include "game/economy/goods/ShopGood.h"
 #include "game/economy/rewards/RewardAnimationComponent.h"
 #include "game/economy/rewards/RewardInventoryUtil.h"
@@ -103,9 +105,9 @@ void GridRewardUI::PlayCloseSequence(Sequence sequence) {
         position += FlyStagger;
     }
     sequence.OnComplete([this, packTransitionObject] {
-        // TODO(collection): with a packTransitionObject, CardPackOpeningScreen::HandlePacks(_sortedRewards,
-        // CloseInternal, packTransitionObject) in place of this.
-        CloseInternal();
+        if (!packTransitionObject) return CloseInternal();
+        CollectionSystem::CollectionScreens::Instance()->packOpeningScreen->HandlePacks(
+            _sortedRewards, [this] { CloseInternal(); }, packTransitionObject);
     });
 }
 

@@ -1,5 +1,7 @@
 #include "game/economy/rewards/SingleFlyInRewardUI.h"
 
+#include "game/collection/CollectionScreens.h"
+#include "game/collection/opening/CardPackOpeningScreen.h"
 #include "game/economy/goods/GoodTypePackMapping.h"
 #include "game/economy/rewards/CoinSpawner.h"
 #include "game/economy/rewards/RewardFlight.h"
@@ -77,8 +79,10 @@ void SingleFlyInRewardUI::PlayCloseSequence(Sequence sequence) {
         AddCoinFlight(sequence, copy);
     } else if (GoodTypePackMapping::IsPackGoodType(_reward.GoodType)) {
         sequence.Insert(FlightAt, ShrinkAway(copy, 0.1f).Delayed(1));
-        // TODO(collection): on the sequence's completion, CardPackOpeningScreen::HandlePack(_reward, CloseInternal,
-        // _item->node) in place of closing.
+        sequence.OnComplete([this] {
+            CollectionSystem::CollectionScreens::Instance()->packOpeningScreen->HandlePack(
+                _reward, [this] { CloseInternal(); }, _item->node);
+        });
     } else {
         AddPlainFlight(sequence, copy);
     }

@@ -1,6 +1,7 @@
 #include "game/menus/tabs/BottomMenu.h"
 
 #include "game/collection/CollectionManager.h"
+#include "game/collection/panel/CollectionsPanel.h"
 #include "game/economy/shop/ShopManager.h"
 #include "game/foundation/analytics/AnalyticsManager.h"
 #include "game/foundation/save/PlayerData.h"
@@ -127,14 +128,13 @@ void BottomMenu::CollectionsPressed() {
     Select(collectionsBtn);
     if (!OpenTab(*collectionsBtn, _collectionsPanelIsOpen)) return;
     collectionsBtn->SetNotification({});
-    // TODO(collection): collectionsPanel->Open() and Close(), in place of _collectionsClosedPage.
-    _collectionsClosedPage->SetActive(true);
+    collectionsPanel->Open();
     TargetRegistryManager::Instance()->PushEnvironment(TargetRegistryEnvironmentType::Collection);
 }
 
 void BottomMenu::CloseIfOpen_Collections() {
     if (!CloseTab(*collectionsBtn, _collectionsPanelIsOpen)) return;
-    _collectionsClosedPage->SetActive(false);
+    collectionsPanel->Close();
     TargetRegistryManager::Instance()->PopEnvironment();
 }
 

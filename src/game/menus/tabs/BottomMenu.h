@@ -4,6 +4,11 @@
 
 namespace vintral {
 
+namespace CollectionSystem {
+class CollectionsButtonTutorialPresenter;
+class CollectionsPanel;
+}  // namespace CollectionSystem
+
 class BottomBtn;
 class SettingsPanel;
 
@@ -44,6 +49,8 @@ public:
     Ref<BottomBtn> settingsBtn;
     Ref<BottomBtn> collectionsBtn;
     Ref<SettingsPanel> settingsPanel;
+    Ref<CollectionSystem::CollectionsPanel> collectionsPanel;
+    Ref<CollectionSystem::CollectionsButtonTutorialPresenter> collectionsTutorial;
 
 private:
     void OnEnable() override;
@@ -55,7 +62,6 @@ private:
 
     Ref<Node> bottomMenuRectTransform;
     Ref<Node> _leagueClosedPage;
-    Ref<Node> _collectionsClosedPage;
     Ref<BottomBtn> _activeBtn;
     bool _homeIsOpen = true;
     bool _shopIsOpen = false;

@@ -1,3 +1,5 @@
+#include "game/collection/panel/CollectionsButtonTutorialPresenter.h"
+#include "game/collection/panel/CollectionsPanel.h"
 #include "game/kit/Kit.h"
 #include "game/menus/tabs/BottomBtn.h"
 #include "game/menus/tabs/BottomMenu.h"
@@ -44,8 +46,11 @@ Ref<BottomMenu> BottomMenu::Build(Node& parent) {
         self.settingsPanel = SettingsPanel::Build(pages);
         self._leagueClosedPage =
             BuildClosedPage(pages, "League", kit::Neutral, "trophy", "We are still knitting the leagues.");
-        self._collectionsClosedPage =
-            BuildClosedPage(pages, "Albums", kit::Accent, "cards", "We are still knitting the albums.");
+        self.collectionsPanel = CollectionSystem::CollectionsPanel::Build(pages);
+        self.collectionsTutorial =
+            CollectionSystem::CollectionsButtonTutorialPresenter::Build(self.collectionsBtn->node);
+        // The collections page hides the bars that prizes fly to.
+        AddDefaultTarget(self.homeBtn->button, TargetRegistryEnvironmentType::Collection);
     });
 }
 
