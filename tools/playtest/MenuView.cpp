@@ -2,6 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "game/collection/CollectionManager.h"
 #include "game/economy/rewards/RewardUIManager.h"
 #include "game/landing/MainMenuLandingSequenceRunner.h"
 #include "game/menus/MainMenu.h"
@@ -35,7 +36,8 @@ bool IsOnTour() {
 
 bool IsAnyPopupOpen() {
     const auto rewards = RewardUIManager::Instance();
-    return (rewards && rewards->IsAnyOpen()) || IsOnTour() ||
+    return (rewards && rewards->IsAnyOpen()) || CollectionSystem::CollectionManager::IsPackOpeningInProgress() ||
+           IsOnTour() ||
            std::ranges::any_of(Scenes::FindAll<PopUpBase>(), [](const auto& popup) { return popup->IsOpen(); });
 }
 

@@ -91,7 +91,8 @@ void CollectionStarsDetailPopup::OnClaimClicked(int chestId) {
 }
 
 void CollectionStarsDetailPopup::ShowInsufficientStarsToast() {
-    UIToast::ShowIfIdle(node, "Not enough stars!", {.StartOffset = {}, .FontSize = 72, .TextColor = colors::White});
+    UIToast::ShowIfIdle(node, "Not enough stars!",
+                        {.StartOffset = {0, -940}, .FontSize = 72, .TextColor = colors::White});
 }
 
 }  // namespace vintral::CollectionSystem

@@ -157,7 +157,8 @@ Sprite ResolveCurrentRoundBadgeSprite(const CollectionManager& manager, const Se
 
 TamselRowViewModel BuildTamselRowModel(Sprite badge) {
     // TODO(profile): PlayerProfile's AvatarId, FrameId and, unless it is empty, Username.
-    return {.username = PlayerData::ProfileUsername.Get(), .level = PlayerData::Level.Get() + 1, .badgeSprite = badge};
+    const std::string name = PlayerData::ProfileUsername.Get();
+    return {.username = name.empty() ? "You" : name, .level = PlayerData::Level.Get() + 1, .badgeSprite = badge};
 }
 
 // An opened pack.

@@ -50,7 +50,7 @@ Ref<CardPackOpeningScreen> CardPackOpeningScreen::Build(Node& parent) {
 }
 
 void CardPackOpeningScreen::BuildCardDisplayLayout() {
-    constexpr Vec2 Room{1080, 1560};
+    constexpr Vec2 Room{1030, 1500};
     cardDisplayMainContainer->DestroyChildren();
     _ghostCards.clear();
     const int rowSize = Count(_cards) < 10 ? 3 : 4;

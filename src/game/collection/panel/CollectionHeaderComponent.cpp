@@ -24,8 +24,8 @@ Ref<CollectionHeaderComponent> CollectionHeaderComponent::Build(Node& parent) {
         kit::Widget(self.earlyRewardBadgeView).At(ui::TopRight, {-420, 6});
         self.earlyRewardBadgeView->OnExpired.Subscribe(&self, &CollectionHeaderComponent::OnEarlyRewardExpired);
         self.grandPrizeView = CollectionGrandPrizeView::Build(patch, 820);
-        kit::Widget(self.grandPrizeView).At(-90, 44);
-        kit::ProgressBar(patch, {800, 64}).At(-80, -78).Into(self.progressSlider, self.progressText);
+        kit::Widget(self.grandPrizeView).At(-90, 46);
+        kit::ProgressBar(patch, {760, 60}).At(-90, -72).Into(self.progressSlider, self.progressText);
 
         const kit::Widget chest = kit::Box(patch, {200, 200}).At(ui::Right, {-140, 0});
         self.chestImage =

@@ -26,9 +26,12 @@ kit::Widget Backdrop(NodeArg parent) {
 
 kit::Widget SideBubble(NodeArg parent, Vec2 side) {
     constexpr float Gap = 30;
+    constexpr Color Lavender = Color::Hex(0xe2d6fb);
     const Vec2 facing = Vec2(1) - side;
     const kit::Widget bubble = kit::Bubble(parent, {0, 200}, facing).Named("bubbleRoot");
     bubble.Pivot(facing).At(side, (side - facing) * Gap).Blocking().Hidden();
+    // It mostly opens over paper, where a plain one would be lost.
+    for (const auto& shape : bubble->GetAllInChildren<ui::Shape>(Inactive::Include)) shape->style.fill = Lavender;
     auto& row = bubble->Add<ui::StackLayout>(ui::Flow::Row);
     row.fitWidth = true;
     row.padding = {24, 0};
@@ -45,7 +48,7 @@ Ref<Node> AddGoodCell(Node& row, const RewardModel& reward, float size, bool pac
 
 void ShowGoods(Node& row, const std::vector<RewardModel>& rewards, bool packBubbleClickable) {
     constexpr float LargestCell = 164;
-    constexpr float WidestRow = 640;
+    constexpr float WidestRow = 560;
     row.DestroyChildren();
     const float size = std::min(LargestCell, WidestRow / std::max(Count(rewards), 1));
     for (const RewardModel& reward : rewards) AddGoodCell(row, reward, size, packBubbleClickable);
