@@ -105,8 +105,9 @@ void GridRewardUI::PlayCloseSequence(Sequence sequence) {
         position += FlyStagger;
     }
     sequence.OnComplete([this, packTransitionObject] {
-        if (!packTransitionObject) return CloseInternal();
-        CollectionSystem::CollectionScreens::Instance()->packOpeningScreen->HandlePacks(
+        const auto screens = CollectionSystem::CollectionScreens::Instance();
+        if (!packTransitionObject || !screens) return CloseInternal();
+        screens->packOpeningScreen->HandlePacks(
             _sortedRewards, [this] { CloseInternal(); }, packTransitionObject);
     });
 }

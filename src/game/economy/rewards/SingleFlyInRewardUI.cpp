@@ -80,7 +80,9 @@ void SingleFlyInRewardUI::PlayCloseSequence(Sequence sequence) {
     } else if (GoodTypePackMapping::IsPackGoodType(_reward.GoodType)) {
         sequence.Insert(FlightAt, ShrinkAway(copy, 0.1f).Delayed(1));
         sequence.OnComplete([this] {
-            CollectionSystem::CollectionScreens::Instance()->packOpeningScreen->HandlePack(
+            const auto screens = CollectionSystem::CollectionScreens::Instance();
+            if (!screens) return CloseInternal();
+            screens->packOpeningScreen->HandlePack(
                 _reward, [this] { CloseInternal(); }, _item->node);
         });
     } else {
