@@ -13,9 +13,9 @@
 namespace engine {
 namespace {
 
-constexpr float ClipQuality = 82;
+constexpr float ClipQuality = 62;
 /// Of 0..6: quick, and within a tenth of the smallest file.
-constexpr int ClipEffort = 3;
+constexpr int ClipEffort = 4;
 
 void EnsureGraphics() {
     if (Renderer::IsStarted()) return;

@@ -9,6 +9,7 @@
 #include "game/board/grid/GridCell.h"
 #include "game/foundation/sound/AudioManager.h"
 #include "game/mechanics/locks/Hardware.h"
+#include "game/mechanics/markers/CountBadge.h"
 
 namespace vintral {
 namespace {
@@ -50,7 +51,7 @@ Ref<LinkedChainModel> LinkedChainModel::Build(GridCell& mainCell) {
         const Material gold = Material::Metal(Gold);
         model._mainCell = mainCell;
         model._clasp = AddEdgedMesh(root, "clasp", ClaspMesh(), gold).node;
-        model._amountText = AddCountBadge(*model._clasp, {0, 0.26f, -0.1f}, 0.42f);
+        model._amountText = AddCountBadge(*model._clasp, {0, 0.26f, -0.1f}, 0.44f, Ink);
         Node& eye = model._clasp->AddChild("eye", {0, 0.06f, 0});
 
         for (const Ref<GridCell>& cell : mainCell.chainMode.cellsLinkedToChain) {

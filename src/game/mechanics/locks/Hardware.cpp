@@ -2,7 +2,6 @@
 
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/paint/WorldText.h"
 
 namespace vintral::hardware {
 namespace {
@@ -43,19 +42,6 @@ MeshRenderer& AddEdgedMesh(Node& parent, std::string name, MeshRef mesh, const M
     MeshRenderer& renderer = AddMesh(parent, std::move(name), std::move(mesh), material, position);
     renderer.materials.push_back(Edge());
     return renderer;
-}
-
-WorldText& AddCountBadge(Node& parent, Vec3 position, float diameter) {
-    static const MeshRef disc = shapes::Flat(outlines::Circle(0.5f, 16))
-                                    .Paint(Ink)
-                                    .Add(shapes::Flat(outlines::Circle(0.43f, 16)).Move({0, 0.02f, 0}))
-                                    .Rotate({-90, 0, 0})
-                                    .Build();
-    Node& badge = parent.AddChild("amountText", position).SetLocalEuler({60, 0, 0});
-    AddMesh(badge, "disc", disc, Material::Unlit(Color::Hex(0xfffaf0)), {0, 0, 0.03f}).node.SetLocalScale(diameter);
-    WorldText& text = badge.Add<WorldText>("", diameter * 0.85f).SetMaxWidth(diameter * 0.75f);
-    text.color = Ink;
-    return text;
 }
 
 void Sparkle(Vec3 position, Color color) {

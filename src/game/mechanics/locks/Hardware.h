@@ -6,7 +6,6 @@
 
 namespace engine {
 class MeshRenderer;
-class WorldText;
 }  // namespace engine
 
 /// The pieces that locks and chains are made of.
@@ -28,8 +27,6 @@ MeshBuilder Strand(Vec3 from, Vec3 to, float linkScale);
 Material Edge();
 /// A mesh that wears `material` and the dark edge.
 MeshRenderer& AddEdgedMesh(Node& parent, std::string name, MeshRef mesh, const Material& material, Vec3 position = {});
-/// A number on a paper disc. Both show and hide with the text's node.
-WorldText& AddCountBadge(Node& parent, Vec3 position, float diameter);
 /// A short shower of stars where something has sprung open.
 void Sparkle(Vec3 position, Color color);
 

@@ -4,6 +4,7 @@
 #include "game/mechanics/locks/KeyModel.h"
 #include "game/mechanics/locks/LockModel.h"
 #include "game/mechanics/locks/LockedSlotParent.h"
+#include "game/mechanics/markers/CountBadge.h"
 
 namespace vintral {
 namespace {
@@ -90,9 +91,12 @@ Ref<LockModel> LockModel::Build(Node& parent) {
         lock.rowChain->SetActive(false);
 
         const Vec3 keyhole{0, FaceHeight, BodyCenter.z + 0.02f};
-        lock.keyTarget = root.AddChild("keyTarget", keyhole + Vec3(0, 0.5f, 0)).SetLocalEuler({90, 0, 0});
-        lock.keyTargetEnd = root.AddChild("keyTargetEnd", keyhole + Vec3(0, 0.1f, 0)).SetLocalEuler({90, 90, 0});
-        lock.amountText = AddCountBadge(root, {0.22f, FaceHeight + 0.14f, -0.33f}, 0.3f);
+        // The key comes in at a slant from the side: heading straight down, it would be seen end on.
+        const Vec3 slant{35, 90, 0};
+        const Vec3 back = FromEuler(slant) * Vec3(0, 0, -1);
+        lock.keyTarget = root.AddChild("keyTarget", keyhole + 0.55f * back).SetLocalEuler(slant);
+        lock.keyTargetEnd = root.AddChild("keyTargetEnd", keyhole + 0.2f * back).SetLocalEuler(slant + Vec3(0, 0, 70));
+        lock.amountText = AddCountBadge(root, {0.22f, FaceHeight + 0.14f, -0.33f}, 0.32f, Ink);
         lock.amountText->node.SetActive(false);
         root.SetLocalScale(RestScale).SetActive(false);
     });

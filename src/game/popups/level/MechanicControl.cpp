@@ -18,7 +18,7 @@ constexpr MechanicControl mechanicControls[] = {
     {"Linked Bobbins", "Take every bobbin that is linked to it to set it free!", "linked_chain"},
     {"Chained Bobbin", "Take the bobbins that hold its chains to set it free!", "block_chain"},
     {"Curtain", "Fill as many bobbins as it shows to draw it open!", "cloth"},
-    {"Pin", "Take the bobbin at its head to pull the pin out!", "pin"},
+    {"Pin", "Take the bobbin inside its coil to pull the pin out!", "pin"},
     {"Wicker Box", "Clear a path to it and its bobbins jump out!", "wicker_box"},
     {"Hatch", "It drops a new bobbin whenever you clear a cell beside it!", "hatch"},
     {"Crate", "Clear a cell beside it to break it open!", "broken_box"},
