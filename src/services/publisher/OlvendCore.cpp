@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Node.h"
 #include "engine/store/Store.h"
+#include "services/publisher/Adapters.h"
 #include "services/publisher/BaseData.h"
 #include "services/publisher/BrevandEventUtils.h"
 #include "services/publisher/OlvendLog.h"
@@ -26,7 +27,7 @@ constexpr int64_t MillisecondsPerDay = 86'400'000;
 }  // namespace
 
 OlvendCore::OlvendCore(std::string gameId, std::string gameSecret)
-    : gameId(std::move(gameId)), gameSecret(std::move(gameSecret)) {}
+    : gameId(std::move(gameId)), gameSecret(std::move(gameSecret)), attributionAdapter(std::make_shared<AttributionAdapter>()), socialAdapter(std::make_shared<SocialAdapter>()), publishingAdapter(std::make_shared<PublishingAdapter>()), analyticsAdapter(std::make_shared<AnalyticsAdapter>()), consentAdapter(std::make_shared<ConsentAdapter>()) {}
 
 OlvendCore::~OlvendCore() = default;
 
@@ -95,8 +96,11 @@ void OlvendCore::Save() const {
 }
 
 bool OlvendCore::CheckAdFreePeriod() const {
-    const int64_t days = (Utils::Timestamp() - firstInstallTime) / MillisecondsPerDay;
-    return days < RemoteConfig::GetInstance().GetInt("ad_free_days", 1);
+    return DaysSinceInstall() < RemoteConfig::GetInstance().GetInt("ad_free_days", 1);
+}
+
+int OlvendCore::DaysSinceInstall() const {
+    return static_cast<int>((Utils::Timestamp() - firstInstallTime) / MillisecondsPerDay);
 }
 
 int64_t OlvendCore::TimeSpend() const {

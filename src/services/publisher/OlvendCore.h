@@ -8,6 +8,11 @@
 
 namespace OlvendSDK {
 
+class AnalyticsAdapter;
+class AttributionAdapter;
+class PublishingAdapter;
+class SocialAdapter;
+struct ConsentAdapter;
 struct OpenResponse;
 struct SessionData;
 
@@ -32,6 +37,8 @@ public:
 
     /// A new player is spared adverts for the first "ad_free_days".
     bool CheckAdFreePeriod() const;
+    /// Whole days.
+    int DaysSinceInstall() const;
     const SessionData& GetCurrentSession();
     /// Milliseconds of play over all runs.
     int64_t TimeSpend() const;
@@ -49,6 +56,13 @@ public:
     /// Unix milliseconds.
     int64_t firstInstallTime = 0;
     int64_t launchTime = 0;
+
+    /// Any of these may be absent.
+    std::shared_ptr<AttributionAdapter> attributionAdapter;
+    std::shared_ptr<SocialAdapter> socialAdapter;
+    std::shared_ptr<PublishingAdapter> publishingAdapter;
+    std::shared_ptr<AnalyticsAdapter> analyticsAdapter;
+    std::shared_ptr<ConsentAdapter> consentAdapter;
 
 private:
     void OnCreate() override;

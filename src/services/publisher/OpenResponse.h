@@ -9,24 +9,24 @@ namespace OlvendSDK {
 
 struct PostBidUnitConfig {
     bool enabled = false;
-    float multiplier = 1;
+    double multiplier = 1;
     int max_retry = 0;
     int max_consecutive_fail_cycles = 0;
     int order = 0;
-    float min_multiplier = 1;
-    float max_multiplier = 1;
-    float step_up = 0;
-    float step_down = 0;
+    double min_multiplier = 1;
+    double max_multiplier = 1;
+    double step_up = 0;
+    double step_down = 0;
     JSON_MEMBERS(enabled, multiplier, max_retry, max_consecutive_fail_cycles, order, min_multiplier, max_multiplier,
                  step_up, step_down)
 };
 
-struct PostBidConfig {
+struct PostBidSection {
     bool enabled = false;
     bool disable_unit_after_consecutive_fail_cycles = false;
     bool persist_dynamic_multiplier = false;
     bool fail_apply_next_cycle = false;
-    int mid_mult_retries = 0;
+    bool mid_mult_retries = false;
     PostBidUnitConfig adunit_a, adunit_b, adunit_c;
     JSON_MEMBERS(enabled, disable_unit_after_consecutive_fail_cycles, persist_dynamic_multiplier, fail_apply_next_cycle,
                  mid_mult_retries, adunit_a, adunit_b, adunit_c)
@@ -47,7 +47,7 @@ struct AdConfig {
     bool bidfloor_int_enabled = false;
     bool bidfloor_rw_enabled = false;
     bool bidfloor_test_flow_enabled = false;
-    PostBidConfig postbid_interstitial, postbid_rewarded;
+    PostBidSection postbid_interstitial, postbid_rewarded;
     std::vector<Parameter> parameters;
     JSON_MEMBERS(ad_callback_logs, bidfloor_enabled, bidfloor_int_enabled, bidfloor_rw_enabled,
                  bidfloor_test_flow_enabled, postbid_interstitial, postbid_rewarded, parameters)

@@ -1,0 +1,279 @@
+#include "services/mediation/AdUnits.h"
+
+#include "services/mediation/Common.h"
+#include "services/mediation/postbid/PostbidResolvedChain.h"
+
+namespace BrevandGames::Advertisements {
+
+/// Where the logs of the two formats differ.
+struct AdUnits::Wording {
+    std::string_view name, title;
+    std::string_view loadedEvent, loadFailedEvent, shownEvent, closedEvent, showFailedEvent;
+    std::string_view unit, dropped, loaded, refill, fullStop;
+};
+
+const AdUnits::Wording& AdUnits::Words() const {
+    static constexpr Wording Interstitial{.name = "interstitial",
+                                          .title = "Interstitial",
+                                          .loadedEvent = "OnInterstitialLoadedEvent",
+                                          .loadFailedEvent = "OnInterstitialFailedEvent",
+                                          .shownEvent = "OnInterstitialShownEvent",
+                                          .closedEvent = "OnInterstitialDismissedEvent",
+                                          .showFailedEvent = "OnInterstitialFailedToShowEvent",
+                                          .unit = "unit",
+                                          .dropped = "eCPM dropped",
+                                          .loaded = "Loaded",
+                                          .refill = "Interstitial dismissed. Requesting unit[{0}]",
+                                          .fullStop = "."};
+    static constexpr Wording Rewarded{.name = "rewarded",
+                                      .title = "Rewarded",
+                                      .loadedEvent = "OnRewardedVideoLoadedEvent",
+                                      .loadFailedEvent = "OnRewardedVideoFailedEvent",
+                                      .shownEvent = "OnRewardedVideoShownEvent",
+                                      .closedEvent = "OnRewardedVideoClosedEvent",
+                                      .showFailedEvent = "OnRewardedVideoFailedToPlayEvent",
+                                      .unit = "rewarded unit",
+                                      .dropped = "Rewarded eCPM dropped",
+                                      .loaded = "Rewarded loaded",
+                                      .refill = "Rewarded closed. Requesting unit[{0}] to refill (from cycle start)"};
+    return format == AdFormat::Rewarded ? Rewarded : Interstitial;
+}
+
+AdUnits::AdUnits(AdFormat format, std::function<void(Id)> request) : format(format), _request(std::move(request)) {}
+
+void AdUnits::BuildChain(const PostBidSection& section, const AdIds::Format& ids) {
+    const auto resolved = PostbidResolvedChain::TryFromAdChain(section, ids.postBidA, ids.postBidB, ids.postBidC,
+                                                               fmt::format("postbid_{}", Words().name));
+    chain = resolved ? CreatePostBidManager(*resolved) : std::nullopt;
+    if (!chain) return;
+    chain->OnApplyFloorPrice = [this](Id id, const std::string& key, const std::string& price) {
+        sdk->SetExtraParameter(id, key, price);
+        logs::PostBid("Applied {} eCPM floor: unit {} : {}$", Words().name, id, price);
+    };
+}
+
+void AdUnits::Register(bool withTiers) {
+    const auto add = [this](Id id, const LogTag& log) {
+        sdk->SetExtraParameter(id, "disable_auto_retries", "true");
+        if (!_adUnitIdStatus.emplace(id, false).second) {
+            log.Error("Error adding {} ad unit IDs: {} is listed twice", Words().name, id);
+        }
+    };
+    if (chain) {
+        for (const Unit& unit : chain->Config.Units) add(unit.Id, logs::PostBid);
+    }
+    if (withTiers && tiers.HasAny()) {
+        for (Id id : tiers.All()) add(id, logs::Events);
+    }
+}
+
+// Choosing.
+
+std::string AdUnits::BestLoadedTier() const {
+    return IsLoaded(tiers.high) ? tiers.high : IsLoaded(tiers.mid) ? tiers.mid : tiers.normal;
+}
+
+PostBidAdUnitState* AdUnits::BestReadyChainUnit() {
+    const auto isReady = [this](Id id) { return IsReady(id); };
+    Unit* unit = chain->GetHighestPriorityReadyUnit(isReady);
+    return unit ? unit : chain->GetAnyReadyUnit(isReady);
+}
+
+PostBidAdUnitState* AdUnits::FirstEmptyFrom(Unit* unit) {
+    while (unit && IsReady(unit->Id)) unit = chain->GetNextUnit(*unit);
+    return unit;
+}
+
+PostBidAdUnitState* AdUnits::FindReadyUnitBefore(Id id) {
+    Unit* unit = ChainUnit(id);
+    while (unit && (unit = chain->GetPreviousUnit(*unit))) {
+        if (IsReady(unit->Id)) return unit;
+    }
+    return nullptr;
+}
+
+void AdUnits::NoteTier(std::string_view callback, Id id, bool isLoaded) {
+    if (UsesTiers()) logs::Tiers("{} ad unit id : {}", callback, id);
+    SetLoaded(id, isLoaded);
+}
+
+// Loading.
+
+void AdUnits::RequestFirst() {
+    if (UsesTiers()) logs::Tiers("First Request - high");
+    _request(chain ? chain->GetFirstUnit()->Id : UsesTiers() ? tiers.high : defaultUnit);
+}
+
+void AdUnits::Load(Id id) {
+    const auto load = [this](Id unit) { sdk->Load(format, unit); };
+    if (chain) return chain->LoadWithEcpmFloor(id, load);
+    load(id);
+}
+
+Ilrd AdUnits::OnLoaded(const AdInfo& info) {
+    Id id = info.adUnitId;
+    logs::Events("{}: {}", Words().loadedEvent, ToJson(info));
+    NoteTier(Words().loadedEvent, id, true);
+    requestTimerIndex = 0;
+
+    // The report gives the multiplier that this load had, before the success steps it up.
+    Ilrd report = Ilrd::CreateIlrd(info, FormatName(format), cycleId, true);
+    if (chain) report.ApplyPostbidIlrdByAdUnitId(*chain, std::nullopt, true);
+
+    const bool isAwaited = _pendingShowAdUnitId == id;
+    if (isAwaited) {
+        CancelPendingShow();
+        logs::PostBid("{} pending show: unit {} loaded. Showing now", Words().title, id);
+        Show(id);
+    }
+    if (Unit* unit = ChainUnit(id)) Climb(*unit, info.Ecpm(), isAwaited);
+    if (UsesTiers()) RequestNextTier(id);
+    return report;
+}
+
+void AdUnits::Climb(Unit& unit, double ecpm, bool isBeingShown) {
+    if (!chain->IsEcpmValid(unit, ecpm)) {
+        logs::PostBid("{}. unit[{}] {:.2f} <= prev {:.2f}", Words().dropped, unit.Index, ecpm,
+                      chain->GetPreviousUnit(unit)->LastECPM);
+    }
+    chain->UpdateLastEcpm(unit, ecpm);
+    if (isBeingShown) return;
+
+    const Unit* next = chain->GetNextUnit(unit);
+    if (!next) return chain->ResetCycle();
+    if (chain->IsUnitDisabledDueToConsecutiveFails(*next)) {
+        logs::PostBid("{} unit[{}] {}. Next unit[{}] {} disabled (consecutive fails). Not requesting", Words().loaded,
+                      unit.Index, unit.Id, next->Index, next->Id);
+        return chain->ResetCycle();
+    }
+    if (format == AdFormat::Rewarded) {
+        logs::PostBid("Requesting next rewarded unit: [{}] {}", next->Index, next->Id);
+    } else {
+        logs::PostBid("Loaded unit[{}] {}. Requesting next unit[{}] {}", unit.Index, unit.Id, next->Index, next->Id);
+    }
+    _request(next->Id);
+}
+
+void AdUnits::RequestNextTier(Id id) {
+    if (id == tiers.high) {
+        logs::Tiers("{} high.. request mid", Words().loadedEvent);
+        _request(tiers.mid);
+    } else if (id == tiers.mid) {
+        logs::Tiers("{} mid.. request norm", Words().loadedEvent);
+        _request(tiers.normal);
+    }
+}
+
+Ilrd AdUnits::OnLoadFailed(const ErrorInfo& error) {
+    logs::Events("{}: {}", Words().loadFailedEvent, ToJson(error));
+    NoteTier(Words().loadFailedEvent, error.adUnitId, false);
+    Ilrd report = Ilrd::CreateError(error, FormatName(format), cycleId);
+    if (chain) report.ApplyPostbidIlrdLoadFailed(*chain);
+    return report;
+}
+
+void AdUnits::Retry(Id id) {
+    if (Unit* unit = ChainUnit(id)) return RetryChainUnit(*unit);
+    if (chain) {
+        const Unit& first = *chain->GetFirstUnit();
+        if (format == AdFormat::Interstitial || !IsReady(first.Id)) _request(first.Id);
+    } else if (UsesTiers()) {
+        _request(id == tiers.high ? tiers.mid : id == tiers.mid ? tiers.normal : tiers.high);
+    } else {
+        _request(defaultUnit);
+    }
+}
+
+void AdUnits::RetryChainUnit(Unit& unit) {
+    if (chain->HasRetryAttemptsLeft(unit)) {
+        logs::PostBid("Retrying {} [{}] {} (retry={})", Words().unit, unit.Index, unit.Id, unit.RetryAttempts);
+        return _request(unit.Id);
+    }
+    chain->ResetEcpm(unit);
+    SetLoaded(unit.Id, false);
+    chain->AddConsecutiveFailCycle(unit);
+    FallBackFrom(unit);
+    chain->ResetCycle();
+}
+
+/// The chain's first unit never runs out of retries, so there is a previous one.
+void AdUnits::FallBackFrom(const Unit& failed) {
+    const Unit& previous = *chain->GetPreviousUnit(failed);
+    const std::string failure = fmt::format("Retry failed for {}[{}].", Words().unit, failed.Index);
+    if (!IsReady(previous.Id)) {
+        logs::PostBid("{} Requesting previous unit[{}] (not ready)", failure, previous.Index);
+        if (_pendingShowAdUnitId) _pendingShowAdUnitId = previous.Id;
+        _request(previous.Id);
+    } else if (_pendingShowAdUnitId) {
+        logs::PostBid("{} Previous unit[{}] ready. Showing now{}", failure, previous.Index, Words().fullStop);
+        CancelPendingShow();
+        Show(previous.Id);
+    } else {
+        logs::PostBid("{} Previous unit already ready; no request", failure);
+    }
+}
+
+// Showing.
+
+void AdUnits::ShowBestChainUnit(std::string_view caller) {
+    const Unit* unit = BestReadyChainUnit();
+    if (!unit) return;
+    logs::PostBid("{}, unit[{}]", caller, unit->Index);
+    Show(unit->Id);
+}
+
+void AdUnits::ShowTier(std::string_view caller, Id id) {
+    logs::Tiers("{}, {}", caller, id == tiers.high ? "high" : id == tiers.mid ? "mid" : "normal");
+    Show(id);
+}
+
+Ilrd AdUnits::OnShown(const AdInfo& info) {
+    logs::Events("{}: {}", Words().shownEvent, ToJson(info));
+    NoteTier(Words().shownEvent, info.adUnitId, false);
+    Ilrd report = Ilrd::CreateIlrd(info, FormatName(format), cycleId, true);
+    if (const Unit* unit = ChainUnit(info.adUnitId)) {
+        chain->SetCycleStartUnit(unit->Id);
+        const double used = unit->LastLoadFloorMultiplier;
+        report.ApplyPostbidIlrdByAdUnitId(*chain, used > 0 ? used : unit->FloorMultiplier, false);
+    }
+    return report;
+}
+
+void AdUnits::RefillAfterShow(Id id) {
+    NoteTier(Words().closedEvent, id, false);
+    if (!chain) return _request(UsesTiers() ? tiers.high : defaultUnit);
+
+    chain->SetCycleStartUnit(id);
+    if (const Unit* empty = FirstEmptyFrom(chain->GetFirstUnit())) {
+        logs::PostBid("{}", Format(Words().refill, empty->Index));
+        _request(empty->Id);
+    }
+}
+
+bool AdUnits::RequestForPendingShow() {
+    const Unit* empty = FirstEmptyFrom(chain->GetChainFirstUnit());
+    if (!empty) return false;
+    logs::PostBid("{} show fail, no fallback. Requesting unit[{}]", Words().title, empty->Index);
+    _pendingShowAdUnitId = empty->Id;
+    _request(empty->Id);
+    return true;
+}
+
+void AdUnits::ReplaceFailedUnit(Id id) {
+    NoteTier(Words().showFailedEvent, id, false);
+    _request(UsesDefaultUnit() ? defaultUnit : id == tiers.high ? tiers.mid : tiers.high);
+}
+
+// Reports.
+
+Ilrd AdUnits::RequestReport(Id id) {
+    Ilrd report = Ilrd::CreateIlrd(id, FormatName(format), cycleId);
+    if (chain) report.ApplyPostbidIlrdByAdUnitId(*chain, std::nullopt, false);
+    return report;
+}
+
+Ilrd AdUnits::RevenueReport(const AdInfo& info) const {
+    return Ilrd::CreateIlrd(info, FormatName(format), cycleId, false);
+}
+
+}  // namespace BrevandGames::Advertisements
