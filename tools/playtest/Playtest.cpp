@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "playtest/Command.h"
 #include "services/appstore/LocalAppStore.h"
+#include "services/mediation/sdk/LocalMediationSdk.h"
 
 using namespace engine;
 
@@ -34,6 +35,7 @@ Playtest::Playtest(AppSettings settings) : settings(std::move(settings)) {
     Calendar::PinDevice(DefaultDate);
     Calendar::PinServer(DefaultDate);
     OnEachStart([] { appstore::LocalAppStore::automaticAnswer = appstore::LocalAppStore::Answer::Confirm; });
+    OnEachStart([] { mediation::LocalMediationSdk::script->viewing = mediation::LocalMediationSdk::Viewing::Watched; });
     Log::Redirect([this](Log::Level level, std::string_view text) { HearLog(level, text); });
 }
 

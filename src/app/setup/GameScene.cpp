@@ -1,5 +1,6 @@
 #include "app/setup/GameScene.h"
 
+#include "game/ads/InstallAds.h"
 #include "game/board/Install.h"
 #include "game/boosters/InstallBoosters.h"
 #include "game/collection/InstallCollection.h"
@@ -28,6 +29,7 @@ void BuildGameScene(engine::Node& root) {
     InstallCollection(root);
     InstallMenus(root);
     InstallBoosters(root);
+    InstallAds(root);
 }
 
 }  // namespace vintral

@@ -26,21 +26,6 @@ std::string_view Unquoted(std::string_view value) {
     return TakePrefix(value, "\"") ? value.substr(0, value.find('"')) : value.substr(0, value.find(' '));
 }
 
-std::optional<Color> ParseColor(std::string_view value) {
-    for (const auto& [name, rgb] : ColorNames) {
-        if (name == value) return Color::Hex(rgb);
-    }
-    if (!TakePrefix(value, "#")) return {};
-    uint32_t digits = 0;
-    if (std::from_chars(value.begin(), value.end(), digits, 16).ptr != value.end()) return {};
-    switch (value.size()) {
-        case 3: return Color::Hex(((digits & 0xf00) << 8 | (digits & 0xf0) << 4 | (digits & 0xf)) * 0x11);
-        case 6: return Color::Hex(digits);
-        case 8: return Color::Hex(digits >> 8, float(digits & 255) / 255);
-        default: return {};
-    }
-}
-
 /// "80%", "1.2em", "40", "+10" or "-10".
 std::optional<float> ParseScale(std::string_view value, float fontSize) {
     const bool relative = TakePrefix(value, "+") || value.starts_with('-');
@@ -108,6 +93,21 @@ private:
 };
 
 }  // namespace
+
+std::optional<Color> ParseColor(std::string_view value) {
+    for (const auto& [name, rgb] : ColorNames) {
+        if (name == value) return Color::Hex(rgb);
+    }
+    if (!TakePrefix(value, "#")) return {};
+    uint32_t digits = 0;
+    if (std::from_chars(value.begin(), value.end(), digits, 16).ptr != value.end()) return {};
+    switch (value.size()) {
+        case 3: return Color::Hex(((digits & 0xf00) << 8 | (digits & 0xf0) << 4 | (digits & 0xf)) * 0x11);
+        case 6: return Color::Hex(digits);
+        case 8: return Color::Hex(digits >> 8, float(digits & 255) / 255);
+        default: return {};
+    }
+}
 
 Markup Markup::Parse(std::string_view text, float fontSize) {
     return Parser(fontSize).Run(text);

@@ -33,4 +33,7 @@ struct Markup {
     std::vector<Look> looks;
 };
 
+/// A colour as HTML writes it: "#rgb", "#rrggbb", "#rrggbbaa" or one of a few names.
+std::optional<Color> ParseColor(std::string_view value);
+
 }  // namespace engine

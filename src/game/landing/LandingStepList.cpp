@@ -1,6 +1,7 @@
 #include "game/landing/LandingStepList.h"
 
 #include "game/landing/steps/InitialLandingDelayStep.h"
+#include "game/landing/steps/NoAdsForcePopupShowStep.h"
 #include "game/landing/steps/PlayButtonUnlockingStep.h"
 #include "game/landing/steps/RainbowYarnSteps.h"
 #include "game/landing/steps/RescueSteps.h"
@@ -18,7 +19,7 @@ LandingSteps MakeLandingSteps() {
     // TODO(collection): CollectionUnlockFlowStep.
     // TODO(collection): CollectionStartedFlowStep.
     steps.push_back(std::make_unique<RescuePurchaseStep>());
-    // TODO(ads): NoAdsForcePopupShowStep.
+    steps.push_back(std::make_unique<NoAdsForcePopupShowStep>());
     // TODO(events): WelcomeBackLandingStep.
     // TODO(events): DailyBonusLandingStep.
 

@@ -46,7 +46,8 @@ void BVAdvertisementManager::OnCreate() {
     }
     instance = this;
     node.KeepAcrossScenes();
-    while (TakeAction()) {}
+    while (TakeAction()) {
+    }
 
     // A build with real adverts names its own two classes here.
     _sdk = node.Add<LocalMediationSdk>();
@@ -81,8 +82,9 @@ void BVAdvertisementManager::OnUpdate() {
 
 bool BVAdvertisementManager::IsMediationReady() const {
     if (!_isMediationInitialized) {
-        Log::Error("BVAdvertisementManager is not initialized properly! Please make sure that you registered "
-                   "OnSdkInitializedEvent event");
+        Log::Error(
+            "BVAdvertisementManager is not initialized properly! Please make sure that you registered "
+            "OnSdkInitializedEvent event");
     }
     return _isMediationInitialized;
 }

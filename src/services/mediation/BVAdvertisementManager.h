@@ -137,7 +137,8 @@ private:
 
     // What the formats share.
     void StartLoad(AdUnits& units, const Text& id);
-    void AskPreBid(const Text& slotId, engine::Vec2i size, const Text& unit, std::string_view what, engine::Action load);
+    void AskPreBid(const Text& slotId, engine::Vec2i size, const Text& unit, std::string_view what,
+                   engine::Action load);
     /// Waits the delay at `timerIndex`, and moves that on.
     engine::Routine RetryLater(int& timerIndex, engine::Action retry);
     void RequestAgain(AdUnits& units, const Text& id);

@@ -1,3 +1,4 @@
+#include "engine/text/Markup.h"
 #include "services/mediation/BVAdvertisementManager.h"
 #include "services/mediation/Common.h"
 
@@ -21,9 +22,10 @@ float BVAdvertisementManager::GetBannerHeight() const {
 }
 
 Routine BVAdvertisementManager::LoadBannerWhenSettled() {
-    if (SdkUtils::Timestamp() - _mediationInitializeTime <= SettlingSeconds * 1000) co_await RealSeconds(SettlingSeconds);
+    if (SdkUtils::Timestamp() - _mediationInitializeTime <= SettlingSeconds * 1000)
+        co_await RealSeconds(SettlingSeconds);
     RequestBanner();
-    if (const auto color = ParseHtmlColor(_bannerBackgroundColor)) _sdk->SetBannerBackgroundColor(_bannerAdUnit, *color);
+    if (const auto color = ParseColor(_bannerBackgroundColor)) _sdk->SetBannerBackgroundColor(_bannerAdUnit, *color);
 }
 
 void BVAdvertisementManager::RequestBanner() {

@@ -134,7 +134,8 @@ void BVAdvertisementManager::OnInterstitialDismissedEvent(const AdInfo& info) {
     _interstitials.RefillAfterShow(info.adUnitId);
 
     Ilrd report = _interstitials.RevenueReport(info);
-    report.displayDuration = TakeDisplayDuration(isReplacement ? _rewardedShowRequestedAt : _interstitialShowRequestedAt);
+    report.displayDuration =
+        TakeDisplayDuration(isReplacement ? _rewardedShowRequestedAt : _interstitialShowRequestedAt);
     if (isReplacement) MarkAsReplacement(report);
     Report("OnInterstitialDismissedEvent", report);
 
@@ -184,8 +185,8 @@ bool BVAdvertisementManager::ShowFallbackInterstitial(const Text& failedId) {
         _replacementRequestedUnitId = fallback->Id;
         if (_activeReplacementImpression) _activeReplacementImpression->adUnitId = fallback->Id;
     }
-    logs::PostBid("Interstitial show fail for unit[{}]. Fallback to unit[{}]", _interstitials.ChainUnit(failedId)->Index,
-                  fallback->Index);
+    logs::PostBid("Interstitial show fail for unit[{}]. Fallback to unit[{}]",
+                  _interstitials.ChainUnit(failedId)->Index, fallback->Index);
     _interstitials.Show(fallback->Id);
     return true;
 }

@@ -9,7 +9,8 @@ bool BVAdvertisementManager::isRewardedVideoAvailable() {
 }
 
 bool BVAdvertisementManager::IsAnyRewardedUnitReady() {
-    return _rewarded.UsesTiers() ? _rewarded.IsReady(_rewarded.BestLoadedTier()) : SelectRewardedUnitToShow().has_value();
+    return _rewarded.UsesTiers() ? _rewarded.IsReady(_rewarded.BestLoadedTier())
+                                 : SelectRewardedUnitToShow().has_value();
 }
 
 std::optional<std::string> BVAdvertisementManager::SelectRewardedUnitToShow() {

@@ -48,7 +48,8 @@ void BVAdvertisementManager::OnAnalyticsReady() {
 
     if (!core.consentAdapter) return logs::Events.Error("The consent platform's adapter is null");
     const auto& [analytics, crashReports] = *core.consentAdapter;
-    if (analytics && Remote().GetBool("consent_mode_v2_enabled", false)) _analyticsAdapter->analyticsConsent = analytics;
+    if (analytics && Remote().GetBool("consent_mode_v2_enabled", false))
+        _analyticsAdapter->analyticsConsent = analytics;
     if (crashReports) _analyticsAdapter->isCrashCollectionEnabled = *crashReports;
 }
 
@@ -113,7 +114,8 @@ void BVAdvertisementManager::ValidateBidFloorTestIds() {
 void BVAdvertisementManager::InitMediation(std::string_view message) {
     const Ref<OlvendCore> core = OlvendCore::Instance();
     if (core && core->openResponse->internal_config.ads_disabled) return logs::Mediation("Ads are disabled via config");
-    if (std::exchange(_hasInitMediationStarted, true)) return logs::Mediation("Mediation initialization already started");
+    if (std::exchange(_hasInitMediationStarted, true))
+        return logs::Mediation("Mediation initialization already started");
     logs::Mediation("Starting mediation initialization with consent: {}", message);
 
     // Both formats write the one parameter, so it ends up with the rewarded ids when there are any.

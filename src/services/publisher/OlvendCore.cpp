@@ -27,7 +27,13 @@ constexpr int64_t MillisecondsPerDay = 86'400'000;
 }  // namespace
 
 OlvendCore::OlvendCore(std::string gameId, std::string gameSecret)
-    : gameId(std::move(gameId)), gameSecret(std::move(gameSecret)), attributionAdapter(std::make_shared<AttributionAdapter>()), socialAdapter(std::make_shared<SocialAdapter>()), publishingAdapter(std::make_shared<PublishingAdapter>()), analyticsAdapter(std::make_shared<AnalyticsAdapter>()), consentAdapter(std::make_shared<ConsentAdapter>()) {}
+    : gameId(std::move(gameId)),
+      gameSecret(std::move(gameSecret)),
+      attributionAdapter(std::make_shared<AttributionAdapter>()),
+      socialAdapter(std::make_shared<SocialAdapter>()),
+      publishingAdapter(std::make_shared<PublishingAdapter>()),
+      analyticsAdapter(std::make_shared<AnalyticsAdapter>()),
+      consentAdapter(std::make_shared<ConsentAdapter>()) {}
 
 OlvendCore::~OlvendCore() = default;
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
+#include "game/ads/AdvertCard.h"
 #include "game/board/bobbins/BobbinModel.h"
 #include "game/board/bobbins/BobbinParent.h"
 #include "game/board/fabrics/KnotManager.h"
@@ -144,7 +145,7 @@ BoardView BoardView::Read() {
 }
 
 bool BoardTakesTaps() {
-    return GridManager::Instance() && TouchManager::Instance()->TakesPresses();
+    return GridManager::Instance() && TouchManager::Instance()->TakesPresses() && !AdvertCard::IsShowing();
 }
 
 void Settle(Playtest& play) {

@@ -55,6 +55,10 @@ public:
         return found == heard.events.end() ? nullptr : &*found;
     }
 
+    ptrdiff_t MatchCount() const {
+        return std::ranges::count_if(heard.events, [this](const Json& event) { return Matches(event); });
+    }
+
     const std::string name;
 
 private:
@@ -87,6 +91,12 @@ const Command expectEvent("expect event", [](Playtest&, Args& args) {
 
 const Command expectNoEvent("expect no-event", [](Playtest&, Args& args) {
     if (const Json* event = EventPattern(args).Find()) Fail("there was {}", event->Dump());
+});
+
+const Command expectEvents("expect events", [](Playtest&, Args& args) {
+    const int expected = args.Int();
+    const EventPattern pattern(args);
+    if (pattern.MatchCount() != expected) Fail("the events were {}", DescribeEvents(pattern.name));
 });
 
 const Command untilEvent("until event", [](Playtest& play, Args& args) {

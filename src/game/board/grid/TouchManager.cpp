@@ -3,6 +3,7 @@
 #include "engine/core/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "game/ads/AdvertCard.h"
 #include "game/board/bobbins/BobbinParent.h"
 #include "game/board/grid/BoardTags.h"
 #include "game/board/grid/GridCell.h"
@@ -63,7 +64,7 @@ void TouchManager::WaitForObstacles() {
 }
 
 void TouchManager::OnUpdate() {
-    if (Input::WasPressed() && TakesPresses()) HandleTouchInput();
+    if (Input::WasPressed() && TakesPresses() && !AdvertCard::IsShowing()) HandleTouchInput();
 }
 
 Ref<Node> TouchManager::Pick(Vec2 screenPosition) {

@@ -1,5 +1,6 @@
 #include "game/economy/currencies/ForwardingCurrencies.h"
 
+#include "game/ads/AdsSystem.h"
 #include "game/boosters/timed/DoubleRewardManager.h"
 #include "game/boosters/timed/FreeBoosterManager.h"
 #include "game/foundation/save/PlayerData.h"
@@ -13,7 +14,7 @@ void BoosterCurrency::Add(int amount, const std::string& source, bool /*notifyLi
 
 void NoAdsCurrency::Add(int /*amount*/, const std::string& /*source*/, bool /*notifyListeners*/) {
     PlayerData::NoAdsState.Set(1);
-    // TODO(ads): NoAdsManager::EnableNoAds, when there is one.
+    if (const auto ads = AdsSystem::Instance()) ads->noAdsManager->EnableNoAds();
 }
 
 void NoAdsCurrency::Set(int amount, bool /*notifyListeners*/) {

@@ -1,3 +1,4 @@
+#include "game/ads/AdsSystem.h"
 #include "game/board/bobbins/BobbinManager.h"
 #include "game/board/fabrics/KnotManager.h"
 #include "game/boosters/BoosterManager.h"
@@ -111,7 +112,7 @@ void LevelManager::LevelLoopManagerOnLevelCompleted() const {
 }
 
 void LevelManager::InterstitialShow() const {
-    // TODO(ads): AdsManager's InterstitialShow(InterstitialAdSource::InLevel, "inter_level_completed").
+    AdsSystem::Instance()->adsManager->InterstitialShow(InterstitialAdSource::InLevel, "inter_level_completed");
 }
 
 }  // namespace vintral

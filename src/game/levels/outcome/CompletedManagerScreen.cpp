@@ -1,4 +1,5 @@
 #include "engine/ui/Image.h"
+#include "game/ads/AdsSystem.h"
 #include "game/economy/currencies/Inventory.h"
 #include "game/economy/rewards/CoinSpawner.h"
 #include "game/foundation/analytics/AnalyticsManager.h"
@@ -127,8 +128,9 @@ void CompletedManager::RwPressed() {
     StopRwBtnShake();
     HapticManager::Instance()->PlaySoft();
     SetButtonsInteractable(false);
-    // TODO(ads): AdsManager's ShowRewardedAd(Level, NormalLevel, "x2_claim") answers OnRwAnswered, in place of this.
-    OnRwAnswered(false);
+    AdsSystem::Instance()->adsManager->ShowRewardedAd(RewardedAdCategory::Level, RewardedAdSource::NormalLevel,
+                                                      "x2_claim", this,
+                                                      [this](bool isRewarded) { OnRwAnswered(isRewarded); });
 }
 
 void CompletedManager::OnRwAnswered(bool isRewarded) {

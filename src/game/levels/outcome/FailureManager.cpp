@@ -1,6 +1,7 @@
 #include "game/levels/outcome/FailureManager.h"
 
 #include "engine/ui/Image.h"
+#include "game/ads/FailInterstitialController.h"
 #include "game/board/slots/SlotManager.h"
 #include "game/boosters/BoosterManager.h"
 #include "game/foundation/config/RemoteManager.h"
@@ -43,7 +44,7 @@ void FailureManager::InstantMode() {
 }
 
 void FailureManager::Open() {
-    // TODO(ads): FailInterstitialController::RegisterFail().
+    FailInterstitialController::RegisterFail();
     tryAgainButton->interactable = true;
     // TODO(events): _isCWActive is ConsecutiveWinManager's ShouldShowSystem; then buttonQuestFailView's InitUI().
     _isFailedLevel = true;
@@ -143,7 +144,7 @@ void FailureManager::Close() {
 }
 
 void FailureManager::Leave() {
-    // TODO(ads): FailInterstitialController::TryShowOnFailScreenClosed().
+    FailInterstitialController::TryShowOnFailScreenClosed();
     CallAfter(FadeSeconds, &FailureManager::GoHomeOrTryAgain);
 }
 

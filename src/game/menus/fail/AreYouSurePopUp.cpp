@@ -1,5 +1,6 @@
 #include "game/menus/fail/AreYouSurePopUp.h"
 
+#include "game/ads/FailInterstitialController.h"
 #include "game/foundation/analytics/AnalyticsManager.h"
 #include "game/foundation/save/PlayerData.h"
 #include "game/foundation/startup/GameManager.h"
@@ -89,7 +90,8 @@ void AreYouSurePopUp::UnlimitedTimePressed() {
 }
 
 void AreYouSurePopUp::LeaveLevel() {
-    // TODO(ads): FailInterstitialController::RegisterFail(), then TryShowOnFailScreenClosed().
+    FailInterstitialController::RegisterFail();
+    FailInterstitialController::TryShowOnFailScreenClosed();
     CallLevelFailed();
     LevelManager& level = *LevelManager::Instance();
     // Clearing the flag keeps a lost focus, before the scene reloads, from costing a second life.

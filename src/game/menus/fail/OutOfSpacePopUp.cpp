@@ -4,6 +4,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Particles.h"
+#include "game/ads/EgoRewardedController.h"
 #include "game/board/grid/TouchManager.h"
 #include "game/foundation/config/KeepPlayingRemoteConfig.h"
 #include "game/foundation/config/RemoteManager.h"
@@ -54,8 +55,7 @@ void OutOfSpacePopUp::Open() {
     _isPlayPressed = false;
     // TODO(offers): show the rescue bundle's card when BundleOfferManager::IsBundleAvailable(), until it is bought.
     // TODO(pass): show the pass's card when ShopManager::GetIsActiveInBattlePassShop(), until it is bought.
-    // TODO(ads): available when not _watchAdUsedThisLevel and EgoRewardedController::IsWatchAdAvailable().
-    SetWatchAdAvailable(false);
+    SetWatchAdAvailable(!_watchAdUsedThisLevel && EgoRewardedController::IsWatchAdAvailable());
     DifficultyControl();
     outOfSpacePanel.node->SetActive(true);
     AudioManager::Instance()->PlaySound(SoundName::Fail);

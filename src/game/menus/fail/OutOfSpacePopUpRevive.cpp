@@ -1,3 +1,5 @@
+#include "game/ads/AdsSystem.h"
+#include "game/ads/EgoRewardedController.h"
 #include "game/board/slots/SlotManager.h"
 #include "game/economy/currencies/Inventory.h"
 #include "game/foundation/sound/AudioManager.h"
@@ -19,17 +21,20 @@ void OutOfSpacePopUp::PlayPressed() {
 }
 
 void OutOfSpacePopUp::WatchAdPressed() {
-    // TODO(ads): also nothing when EgoRewardedController::IsWatchAdAvailable() is false.
-    if (_watchAdUsedThisLevel) return;
+    if (_watchAdUsedThisLevel || !EgoRewardedController::IsWatchAdAvailable()) return;
     KeepPlaying::ReportClick("ego_rewarded_clicked");
-    // TODO(ads): AdsManager::ShowRewardedAd(Level, NormalLevel, "ego_rewarded"); OnAdRewarded() on a reward.
+    AdsSystem::Instance()->adsManager->ShowRewardedAd(RewardedAdCategory::Level, RewardedAdSource::NormalLevel,
+                                                      "ego_rewarded", this, [this](bool isRewarded) {
+                                                          if (isRewarded) OnAdRewarded();
+                                                      });
 }
 
 void OutOfSpacePopUp::OnAdRewarded() {
     _watchAdUsedThisLevel = true;
-    // TODO(ads): EgoRewardedController::RegisterWatched(); its GetSlotGranted() in place of a target count of 1.
+    EgoRewardedController::RegisterWatched();
     SetWatchAdAvailable(false);
-    _watchAdSlotOverride = _keepPlayingTargetSlotCount;
+    _watchAdSlotOverride =
+        _keepPlayingTargetSlotCount > 1 ? _keepPlayingTargetSlotCount : EgoRewardedController::GetSlotGranted();
     Revive(true, true);
     _watchAdSlotOverride = 0;
 }

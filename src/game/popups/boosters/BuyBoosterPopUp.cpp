@@ -1,6 +1,8 @@
 #include "game/popups/boosters/BuyBoosterPopUp.h"
 
 #include "engine/ui/Image.h"
+#include "game/ads/AdsSystem.h"
+#include "game/ads/BoosterRewardedController.h"
 #include "game/boosters/BaseBooster.h"
 #include "game/economy/currencies/Inventory.h"
 #include "game/economy/shop/CoinShop.h"
@@ -36,8 +38,7 @@ void BuyBoosterPopUp::OpenWithValues(const std::string& headerText, const std::s
     priceTxt->SetNumber(_boosterPrice);
     countTxt->SetText(fmt::format("x{}", _currentBoosterCount));
 
-    // TODO(ads): BoosterRewardedController::IsWatchAdAvailable(booster->GetBoosterID()).
-    const bool offersAdvert = false;
+    const bool offersAdvert = BoosterRewardedController::IsWatchAdAvailable(booster->GetBoosterID());
     SetWatchAdAvailable(offersAdvert);
     if (offersAdvert) ShowAdvertOffer();
     Open();
@@ -53,8 +54,11 @@ void BuyBoosterPopUp::SetWatchAdAvailable(bool isAvailable) {
 void BuyBoosterPopUp::ShowAdvertOffer() {
     dualPriceTxt->SetNumber(_boosterPrice);
     dualBuyCountTxt->SetText(fmt::format("Get {}x", _currentBoosterCount));
-    // TODO(ads): watchAdCountTxt is "Get {}x" with BoosterRewardedController::GetBoosterGranted(); watchAdRemainingTxt
-    // shows when IsRemainingTextVisible(id), as "{}/{}" with GetRemainingCount and GetCap.
+    watchAdCountTxt->SetText(fmt::format("Get {}x", BoosterRewardedController::GetBoosterGranted()));
+    const int id = currentBooster->GetBoosterID();
+    watchAdRemainingTxt->node.SetActive(BoosterRewardedController::IsRemainingTextVisible(id));
+    watchAdRemainingTxt->SetText(
+        fmt::format("{}/{}", BoosterRewardedController::GetRemainingCount(id), BoosterRewardedController::GetCap(id)));
 }
 
 void BuyBoosterPopUp::BuyBtnPressed() {
@@ -74,9 +78,20 @@ void BuyBoosterPopUp::BuyBtnPressed() {
 }
 
 void BuyBoosterPopUp::WatchAdBtnPressed() {
-    // TODO(ads): when the advert is still available: SetButtonsInteractable(false), the event "booster_rw_clicked" with
-    // EventParameters(), and AdsManager::ShowRewardedAd (Level, NormalLevel, "booster_rw"). On success RegisterWatched,
-    // "booster_rw_completed" (also "loop") and GrantAndClose(GetBoosterGranted(), "booster_rw"); else buttons back on.
+    if (!BoosterRewardedController::IsWatchAdAvailable(currentBooster->GetBoosterID())) return;
+    SetButtonsInteractable(false);
+    AnalyticsManager::Event("booster_rw_clicked", LevelNumber(), EventParameters());
+    AdsSystem::Instance()->adsManager->ShowRewardedAd(RewardedAdCategory::Level, RewardedAdSource::NormalLevel,
+                                                      "booster_rw", this,
+                                                      [this](bool isRewarded) { OnAdFinished(isRewarded); });
+}
+
+void BuyBoosterPopUp::OnAdFinished(bool isRewarded) {
+    if (!isRewarded) return SetButtonsInteractable(true);
+    BoosterRewardedController::RegisterWatched(currentBooster->GetBoosterID());
+    // TODO(league): LeagueManager::AppendLeagueParams on these parameters.
+    AnalyticsManager::Event("booster_rw_completed", LevelNumber(), EventParameters().Set("loop", LoopCount()));
+    GrantAndClose(BoosterRewardedController::GetBoosterGranted(), "booster_rw");
 }
 
 void BuyBoosterPopUp::OpenShop() {

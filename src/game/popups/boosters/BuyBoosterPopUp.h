@@ -30,6 +30,7 @@ public:
 
 private:
     void ShowAdvertOffer();
+    void OnAdFinished(bool isRewarded);
     void SetButtonsInteractable(bool interactable);
     void GrantAndClose(int count, const std::string& source);
     OlvendSDK::Params EventParameters() const;

@@ -1,6 +1,7 @@
 #include "game/popups/general/NoAdsPopUp.h"
 
 #include "engine/ui/Image.h"
+#include "game/ads/AdsSystem.h"
 #include "game/economy/currencies/Inventory.h"
 #include "game/economy/purchasing/PurchaseFlow.h"
 #include "game/economy/purchasing/PurchasingManager.h"
@@ -95,7 +96,7 @@ void NoAdsPopUp::BuyProduct() {
 
 void NoAdsPopUp::OnPurchased() {
     CloseForBuy();
-    // TODO(ads): NoAdsManager::EnableNoAds().
+    AdsSystem::Instance()->noAdsManager->EnableNoAds();
     PurchaseFlow::ShowGoods(product.goods);
 }
 

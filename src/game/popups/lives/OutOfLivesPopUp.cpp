@@ -1,5 +1,6 @@
 #include "game/popups/lives/OutOfLivesPopUp.h"
 
+#include "game/ads/AdsSystem.h"
 #include "game/economy/currencies/Inventory.h"
 #include "game/economy/shop/ShopManager.h"
 #include "game/foundation/analytics/AnalyticsManager.h"
@@ -111,8 +112,9 @@ void OutOfLivesPopUp::OnShopClosed() {
 
 void OutOfLivesPopUp::RwBtnPressed() {
     rwBtn->interactable = false;
-    // TODO(ads): AdsManager::ShowRewardedAd(Other, LiveEvent, "rw_life_refilled"), whose result goes to the line below.
-    OnAdFinished(false);
+    AdsSystem::Instance()->adsManager->ShowRewardedAd(RewardedAdCategory::Other, RewardedAdSource::LiveEvent,
+                                                      "rw_life_refilled", this,
+                                                      [this](bool isRewarded) { OnAdFinished(isRewarded); });
 }
 
 void OutOfLivesPopUp::OnAdFinished(bool isRewarded) {

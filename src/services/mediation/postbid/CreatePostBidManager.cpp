@@ -19,18 +19,21 @@ void MakeDynamic(PostBidAdUnitState& state, const PostbidResolvedUnit& unit, boo
     state.MaxMultiplier = max;
     state.StepUp = unit.StepUp;
     state.StepDown = unit.StepDown;
-    const auto saved = persists ? Manager::TryLoadPersistedFloorMultiplier(unit.PostbidAdUnitName, min, max) : std::nullopt;
+    const auto saved =
+        persists ? Manager::TryLoadPersistedFloorMultiplier(unit.PostbidAdUnitName, min, max) : std::nullopt;
     state.FloorMultiplier = Manager::ClampFloorMultiplier(saved.value_or(state.BaseMultiplier), min, max);
 }
 
 PostBidAdUnitState MakeState(const PostbidResolvedChain& chain, const PostbidResolvedUnit& unit, int index) {
-    PostBidAdUnitState state{.Index = index,
-                             .Id = unit.AdUnitId,
-                             .MaxRetryCount = unit.MaxRetry < 0 ? Manager::UnlimitedRetries : std::max(unit.MaxRetry, 1),
-                             .FloorMultiplier = std::max(unit.Multiplier, 0.0),
-                             .PostbidAdUnitName = unit.PostbidAdUnitName};
+    PostBidAdUnitState state{
+        .Index = index,
+        .Id = unit.AdUnitId,
+        .MaxRetryCount = unit.MaxRetry < 0 ? Manager::UnlimitedRetries : std::max(unit.MaxRetry, 1),
+        .FloorMultiplier = std::max(unit.Multiplier, 0.0),
+        .PostbidAdUnitName = unit.PostbidAdUnitName};
     if (chain.DisableUnitAfterConsecutiveFailCycles) {
-        state.MaxConsecutiveFailCycles = index == 0 ? Manager::UnlimitedConsecutiveFailCycles : unit.MaxConsecutiveFailCycles;
+        state.MaxConsecutiveFailCycles =
+            index == 0 ? Manager::UnlimitedConsecutiveFailCycles : unit.MaxConsecutiveFailCycles;
     }
     if (index > 0) MakeDynamic(state, unit, chain.PersistDynamicMultiplier);
     return state;

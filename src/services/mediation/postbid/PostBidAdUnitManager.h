@@ -77,7 +77,8 @@ public:
     static void ClearPersistedFloorMultiplier(std::string_view name);
 
     PostBidConfig Config;
-    std::function<void(const std::string& adUnitId, const std::string& key, const std::string& price)> OnApplyFloorPrice;
+    std::function<void(const std::string& adUnitId, const std::string& key, const std::string& price)>
+        OnApplyFloorPrice;
 
 private:
     Unit* At(int index);

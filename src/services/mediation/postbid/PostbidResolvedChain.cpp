@@ -9,11 +9,12 @@ std::optional<PostbidResolvedChain> PostbidResolvedChain::TryFromAdChain(const O
                                                                          const std::string& idC,
                                                                          const std::string& postbidChainKey) {
     if (!section.enabled) return std::nullopt;
-    PostbidResolvedChain chain{.Enabled = true,
-                               .DisableUnitAfterConsecutiveFailCycles = section.disable_unit_after_consecutive_fail_cycles,
-                               .PersistDynamicMultiplier = section.persist_dynamic_multiplier,
-                               .FailApplyNextCycle = section.fail_apply_next_cycle,
-                               .MidMultRetries = section.mid_mult_retries};
+    PostbidResolvedChain chain{
+        .Enabled = true,
+        .DisableUnitAfterConsecutiveFailCycles = section.disable_unit_after_consecutive_fail_cycles,
+        .PersistDynamicMultiplier = section.persist_dynamic_multiplier,
+        .FailApplyNextCycle = section.fail_apply_next_cycle,
+        .MidMultRetries = section.mid_mult_retries};
     TryAddResolvedUnit(chain.Units, section.adunit_a, idA, postbidChainKey + "_adunit_a");
     TryAddResolvedUnit(chain.Units, section.adunit_b, idB, postbidChainKey + "_adunit_b");
     TryAddResolvedUnit(chain.Units, section.adunit_c, idC, postbidChainKey + "_adunit_c");

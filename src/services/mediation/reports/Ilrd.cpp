@@ -70,7 +70,8 @@ void Ilrd::ApplyPostbidIlrdByAdUnitId(PostBidAdUnitManager& chain, std::optional
     if (!unit) return;
     adUnitName = unit->PostbidAdUnitName;
 
-    const double normalized = PostBidAdUnitManager::NormalizeFloorMultiplier(multiplier.value_or(unit->FloorMultiplier));
+    const double normalized =
+        PostBidAdUnitManager::NormalizeFloorMultiplier(multiplier.value_or(unit->FloorMultiplier));
     if (!unit->DynamicMultiplierEnabled || normalized <= 0) return;
     floorMultiplier = normalized;
 

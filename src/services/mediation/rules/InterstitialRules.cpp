@@ -25,7 +25,8 @@ void InterstitialRules::InitInterstitialRules() {
     _firstInterDisplayTimeAfterStart = remote.GetInt("pallux_ads_interstitial_first_int_display_after_start", 90);
     _isInterstitialEnabled = remote.GetBool("pallux_interstitial_enabled", true);
     _rewardedResetsInterTimer = remote.GetBool("pallux_ads_rewarded_resets_interstitial_timer", true);
-    _rewardedResetsInterLevelFrequency = remote.GetBool("pallux_ads_rewarded_resets_interstitial_level_frequency", true);
+    _rewardedResetsInterLevelFrequency =
+        remote.GetBool("pallux_ads_rewarded_resets_interstitial_level_frequency", true);
     _firstDelay.Start(_firstInterstitialDelay);
 }
 

@@ -1,0 +1,14 @@
+#include "game/ads/InstallAds.h"
+
+#include "game/ads/AdsSystem.h"
+
+namespace vintral {
+
+void InstallAds(Node& root) {
+    Assemble<AdsSystem>(root, "AdsSystem", [](AdsSystem& system, Node& node) {
+        system.noAdsManager = node.Add<NoAdsManager>();
+        system.adsManager = node.Add<AdsManager>();
+    });
+}
+
+}  // namespace vintral

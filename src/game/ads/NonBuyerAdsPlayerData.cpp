@@ -1,0 +1,16 @@
+#include "game/ads/NonBuyerAdsPlayerData.h"
+
+#include "game/foundation/save/PlayerData.h"
+
+namespace vintral {
+
+NonBuyerAdsPlayerData NonBuyerAdsPlayerData::Load() {
+    return PlayerData::NonBuyerAdsPlayerDataJson.Load<NonBuyerAdsPlayerData>(
+        "[NonBuyerAdsPlayerData] Failed to load: ");
+}
+
+void NonBuyerAdsPlayerData::Save(const NonBuyerAdsPlayerData& data) {
+    PlayerData::NonBuyerAdsPlayerDataJson.Save(data);
+}
+
+}  // namespace vintral
