@@ -56,7 +56,7 @@ void BuyBoosterPopUp::ShowAdvertOffer() {
     dualBuyCountTxt->SetText(fmt::format("Get {}x", _currentBoosterCount));
     watchAdCountTxt->SetText(fmt::format("Get {}x", BoosterRewardedController::GetBoosterGranted()));
     const int id = currentBooster->GetBoosterID();
-    watchAdRemainingTxt->node.SetActive(BoosterRewardedController::IsRemainingTextVisible(id));
+    watchAdRemainingTag->SetActive(BoosterRewardedController::IsRemainingTextVisible(id));
     watchAdRemainingTxt->SetText(
         fmt::format("{}/{}", BoosterRewardedController::GetRemainingCount(id), BoosterRewardedController::GetCap(id)));
 }

@@ -49,6 +49,7 @@ private:
     Ref<ui::Text> dualPriceTxt;
     Ref<ui::Text> dualBuyCountTxt;
     Ref<ui::Text> watchAdCountTxt;
+    Ref<Node> watchAdRemainingTag;
     Ref<ui::Text> watchAdRemainingTxt;
     Ref<BaseBooster> currentBooster;
     int _boosterPrice = 0;

@@ -33,7 +33,7 @@ Ref<BuyBoosterPopUp> BuyBoosterPopUp::Build(Node& parent) {
         self.watchAdCountTxt = kit::Label(watch);
         self.watchAdButton = kit::IconTextButton(watch, "watchAdButton", "video", "Free", kit::Neutral, kit::HalfButton)
                                  .OnClick(self, &BuyBoosterPopUp::WatchAdBtnPressed);
-        self.watchAdRemainingTxt = kit::Label(self.watchAdButton, "", kit::CaptionSize).At(ui::Bottom, {0, -4});
+        kit::Tag(self.watchAdButton, "", kit::Frame, {140, 64}).At(ui::Bottom, {0, -6}).Into(self.watchAdRemainingTag, self.watchAdRemainingTxt);
         CoinBar::BuildInLevelCorner(root, std::nullopt)->ShowAtOnce();
         self.Wire(popup);
     });
