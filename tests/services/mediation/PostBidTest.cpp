@@ -28,7 +28,8 @@ protected:
         const std::string unit = R"({"enabled": true, "multiplier": 1.2, "max_consecutive_fail_cycles": 1})";
         const std::string chain = fmt::format(
             R"({{"enabled": true, "disable_unit_after_consecutive_fail_cycles": true, "adunit_a": {0}, "adunit_b": {0},
-                 "adunit_c": {0}}})", unit);
+                 "adunit_c": {0}}})",
+            unit);
         Configure("ad_config", fmt::format(R"({{"postbid_interstitial": {0}, "postbid_rewarded": {0}}})", chain));
         Supply(ids.postBidB).revenue = 0.015;
         Supply(ids.postBidC).revenue = 0.02;

@@ -33,7 +33,9 @@ Ref<BuyBoosterPopUp> BuyBoosterPopUp::Build(Node& parent) {
         self.watchAdCountTxt = kit::Label(watch);
         self.watchAdButton = kit::IconTextButton(watch, "watchAdButton", "video", "Free", kit::Neutral, kit::HalfButton)
                                  .OnClick(self, &BuyBoosterPopUp::WatchAdBtnPressed);
-        kit::Tag(self.watchAdButton, "", kit::Frame, {140, 64}).At(ui::Bottom, {0, -6}).Into(self.watchAdRemainingTag, self.watchAdRemainingTxt);
+        kit::Tag(self.watchAdButton, "", kit::Frame, {140, 64})
+            .At(ui::Bottom, {0, -6})
+            .Into(self.watchAdRemainingTag, self.watchAdRemainingTxt);
         CoinBar::BuildInLevelCorner(root, std::nullopt)->ShowAtOnce();
         self.Wire(popup);
     });
