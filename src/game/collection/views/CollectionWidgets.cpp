@@ -35,6 +35,7 @@ kit::Widget SideBubble(NodeArg parent, Vec2 side) {
     auto& row = bubble->Add<ui::StackLayout>(ui::Flow::Row);
     row.fitWidth = true;
     row.padding = {24, 0};
+    bubble["tail"].At(facing);
     return bubble;
 }
 
