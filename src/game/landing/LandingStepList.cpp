@@ -1,5 +1,6 @@
 #include "game/landing/LandingStepList.h"
 
+#include "game/landing/steps/CollectionSteps.h"
 #include "game/landing/steps/InitialLandingDelayStep.h"
 #include "game/landing/steps/NoAdsForcePopupShowStep.h"
 #include "game/landing/steps/PlayButtonUnlockingStep.h"
@@ -15,9 +16,9 @@ LandingSteps MakeLandingSteps() {
     // TODO(races): SkyRacePendingRunViewStep.
     steps.push_back(std::make_unique<PrepareRescueTargetsStep>());
     steps.push_back(std::make_unique<InitialLandingDelayStep>(0.85f));
-    // TODO(collection): CollectionEndedFlowStep.
-    // TODO(collection): CollectionUnlockFlowStep.
-    // TODO(collection): CollectionStartedFlowStep.
+    steps.push_back(std::make_unique<CollectionEndedFlowStep>());
+    steps.push_back(std::make_unique<CollectionUnlockFlowStep>());
+    steps.push_back(std::make_unique<CollectionStartedFlowStep>());
     steps.push_back(std::make_unique<RescuePurchaseStep>());
     steps.push_back(std::make_unique<NoAdsForcePopupShowStep>());
     // TODO(events): WelcomeBackLandingStep.
@@ -35,7 +36,7 @@ LandingSteps MakeLandingSteps() {
     // TODO(league): LeagueTokenCollectWaitStep.
     steps.push_back(std::make_unique<RainbowYarnRewardUIStep>());
     // TODO(events): ButtonQuestPendingAnimStep.
-    // TODO(collection): ForceOpenInventoryPacksStep.
+    steps.push_back(std::make_unique<ForceOpenInventoryPacksStep>());
 
     // TODO(races): KnittingRaceForceRunViewShowStep.
     // TODO(races): KnittingRaceRewardLandingStep.
@@ -66,7 +67,7 @@ LandingSteps MakeLandingSteps() {
     // TODO(races): SkyRacePopupLandingStep.
     // TODO(profile): NameInputForcePopupShowStep.
     // TODO(daily): DailyPuzzleCalendarForceShowStep.
-    // TODO(collection): CollectionRoundCompletionStep.
+    steps.push_back(std::make_unique<CollectionRoundCompletionStep>());
     steps.push_back(std::make_unique<PlayButtonUnlockingStep>(0.25f));
     return steps;
 }

@@ -8,6 +8,14 @@ class MainMenu;
 class PlayButton;
 class UpdatePopupController;
 
+namespace CollectionSystem {
+class CollectionEndedPopup;
+class CollectionRoundCompletionPopup;
+class CollectionsButtonTutorialPresenter;
+class CollectionsPanel;
+class CollectionStartedPopup;
+}  // namespace CollectionSystem
+
 namespace RainbowYarnSystem {
 class RainbowYarnMainMenuUIController;
 }
@@ -25,8 +33,11 @@ struct MainMenuLandingContext {
     Ref<vintral::PlayButton> PlayButton;
     Ref<vintral::UpdatePopupController> UpdatePopupController;
     Ref<RainbowYarnSystem::RainbowYarnMainMenuUIController> RainbowYarn;
-    // TODO(collection): CollectionsPanel, CollectionStartedPopup, CollectionRoundCompletionPopup,
-    // CollectionEndedPopup, CollectionsButtonTutorial.
+    Ref<CollectionSystem::CollectionsPanel> CollectionsPanel;
+    Ref<CollectionSystem::CollectionStartedPopup> CollectionStartedPopup;
+    Ref<CollectionSystem::CollectionRoundCompletionPopup> CollectionRoundCompletionPopup;
+    Ref<CollectionSystem::CollectionEndedPopup> CollectionEndedPopup;
+    Ref<CollectionSystem::CollectionsButtonTutorialPresenter> CollectionsButtonTutorial;
     // TODO(races): the main button controller, run view and popup of SkyRace, KnittingRace and VidEdud.
     // TODO(pass): BattlePassButtons.
     // TODO(events): ConsecutiveWin, ButtonQuest, DailyBonusView, WatchPartyPopUp.

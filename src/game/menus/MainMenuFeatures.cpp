@@ -4,10 +4,12 @@
 #include "game/boosters/rainbow/menu/RainbowYarnLockedUIController.h"
 #include "game/boosters/rainbow/menu/RainbowYarnMainMenuUIController.h"
 #include "game/boosters/timed/FreeBoosterMainMenuUIController.h"
+#include "game/collection/CollectionScreens.h"
 #include "game/landing/LandingStepList.h"
 #include "game/landing/MainMenuLandingContext.h"
 #include "game/landing/MainMenuLandingSequenceRunner.h"
 #include "game/menus/MainMenu.h"
+#include "game/menus/tabs/BottomMenu.h"
 
 namespace vintral {
 
@@ -56,11 +58,19 @@ void MainMenu::CloseFeatures() {
 }
 
 void MainMenu::RunLandingSequence() {
-    const MainMenuLandingContext context{.MainMenu = this,
-                                         .MainCanvasUIBlocker = mainCanvasUIBlocker,
-                                         .PlayButton = playButton,
-                                         .UpdatePopupController = updatePopupController,
-                                         .RainbowYarn = rainbowYarnMainMenuUIController};
+    const Ref<BottomMenu> tabs = BottomMenu::Instance();
+    const auto collection = CollectionSystem::CollectionScreens::Instance();
+    const MainMenuLandingContext context{
+        .MainMenu = this,
+        .MainCanvasUIBlocker = mainCanvasUIBlocker,
+        .PlayButton = playButton,
+        .UpdatePopupController = updatePopupController,
+        .RainbowYarn = rainbowYarnMainMenuUIController,
+        .CollectionsPanel = tabs ? tabs->collectionsPanel : nullptr,
+        .CollectionStartedPopup = collection ? collection->startedPopup : nullptr,
+        .CollectionRoundCompletionPopup = collection ? collection->roundCompletionPopup : nullptr,
+        .CollectionEndedPopup = collection ? collection->endedPopup : nullptr,
+        .CollectionsButtonTutorial = tabs ? tabs->collectionsTutorial : nullptr};
     landingRunner->Run(context, MakeLandingSteps());
 }
 

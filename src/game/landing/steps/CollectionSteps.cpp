@@ -1,0 +1,166 @@
+#include "game/landing/steps/CollectionSteps.h"
+
+#include "game/collection/CollectionManager.h"
+#include "game/collection/panel/CollectionsButtonTutorialPresenter.h"
+#include "game/collection/panel/CollectionsPanel.h"
+#include "game/collection/popups/CollectionSeasonPopups.h"
+#include "game/economy/goods/GoodTypePackMapping.h"
+#include "game/economy/rewards/RewardUIManager.h"
+#include "game/landing/LandingFrames.h"
+#include "game/landing/MainMenuLandingContext.h"
+#include "game/menus/tabs/BottomMenu.h"
+#include "game/menus/tutorial/ButtonQuestTutorialMask.h"
+
+namespace vintral {
+namespace {
+
+using namespace CollectionSystem;
+using Gift = std::optional<RewardModel>;
+
+constexpr float InfoPanelDelaySeconds = 0.5f;
+constexpr float MaskAppearTimeout = 3;
+constexpr auto StartGiftText = "Here is a gift for you to get started!";
+
+CollectionManager& Collection() {
+    return *CollectionManager::Instance();
+}
+
+/// When it is, there is an active theme too.
+bool CanShowCollection() {
+    const Ref<CollectionManager> manager = CollectionManager::Instance();
+    return manager && manager->IsInitialized() && manager->IsUnlockedAndEnabled() && RewardUIManager::Instance();
+}
+
+bool HasCollectionsTab(const MainMenuLandingContext& context) {
+    return context.CollectionsPanel && BottomMenu::Instance();
+}
+
+Gift GrantGift(const std::optional<PackGain>& gain, const std::string& source) {
+    if (!gain) return std::nullopt;
+    Collection().AddPackToInventory(gain->packId, gain->count, source);
+    return RewardModel{GoodTypePackMapping::FromPackId(gain->packId), gain->count};
+}
+
+Routine Announce(Ref<CollectionSeasonPopup> popup, std::string name, Sprite picture, TextStyle lettering) {
+    landing::Latch closed;
+    popup->Show(name, picture, lettering, closed.Setter());
+    co_await closed;
+}
+
+Routine AnnounceStart(Ref<CollectionSeasonPopup> popup, Sprite CollectionThemeSO::*picture, Gift gift,
+                      std::string giftText) {
+    const CollectionThemeSO& theme = *Collection().GetActiveTheme();
+    co_await Announce(popup, Collection().CollectionName(), theme.*picture, theme.textMaterial);
+    if (!gift) co_return;
+    const GridRewardRequest request("New Collection Started!", "Tap to Claim", giftText, {*gift});
+    co_await landing::ShowRewards(request);
+}
+
+Routine WaitAtMost(float seconds, landing::Condition done) {
+    for (float elapsed = 0; elapsed < seconds && !done(); elapsed += Time::Delta()) co_await NextStep();
+}
+
+Routine TourCollectionsTab(const MainMenuLandingContext& context) {
+    context.SetUIBlockerActive(false);
+    const landing::Latch closed(context.CollectionsPanel->OnClosed);
+    BottomMenu::Instance()->CollectionsPressed();
+    co_await WaitAtMost(InfoPanelDelaySeconds, [&closed] { return closed.IsSet(); });
+    if (closed.IsSet()) co_return;
+    context.CollectionsPanel->OpenInfoPanel({});
+    co_await closed;
+}
+
+Routine PointAtSpecialAlbum(const MainMenuLandingContext& context) {
+    context.SetUIBlockerActive(false);
+    const auto tab = context.CollectionsButtonTutorial;
+    if (!tab) co_return;
+    tab->ShowTutorialMask();
+    if (!tab->ActiveTutorialMask()) co_return;
+    while (tab->ActiveTutorialMask() || !BottomMenu::Instance()->IsCollectionsPanelOpen()) co_await NextStep();
+
+    const auto isAlbumMaskUp = [&context] {
+        return static_cast<bool>(context.CollectionsPanel->ActiveAlbumTutorialMask());
+    };
+    context.CollectionsPanel->ShowLastAlbumTutorialMask();
+    co_await WaitAtMost(MaskAppearTimeout, isAlbumMaskUp);
+    while (isAlbumMaskUp()) co_await NextStep();
+}
+
+}  // namespace
+
+bool CollectionEndedFlowStep::IsEligible(const MainMenuLandingContext& context) const {
+    if (!CanShowCollection() || !Collection().HasPendingSeasonEnd()) return false;
+    if (!HasCollectionsTab(context) || !context.CollectionEndedPopup) return false;
+    const CollectionThemeSO* theme =
+        Collection().GetThemeById(Collection().PlayerDataSnapshot().endedSeasonInfo->themeId);
+    return theme && theme->endedPopup;
+}
+
+Routine CollectionEndedFlowStep::Execute(MainMenuLandingContext& context) {
+    const EndedSeasonInfo ended = *Collection().PlayerDataSnapshot().endedSeasonInfo;
+    Collection().ClearEndedSeasonInfo();
+    // Seasons also pass while the collection is still locked, and their end is no news.
+    if (!Collection().HasSeenUnlockFlow()) co_return;
+    const CollectionThemeSO& theme = *Collection().GetThemeById(ended.themeId);
+    co_await Announce(context.CollectionEndedPopup, ended.collectionName, theme.endedPopup, theme.textMaterial);
+}
+
+bool CollectionUnlockFlowStep::IsEligible(const MainMenuLandingContext& context) const {
+    return CanShowCollection() && !Collection().HasSeenUnlockFlow() && HasCollectionsTab(context) &&
+           context.CollectionStartedPopup && Collection().GetActiveTheme()->startedPopup;
+}
+
+Routine CollectionUnlockFlowStep::Execute(MainMenuLandingContext& context) {
+    Collection().MarkUnlockFlowSeen();
+    Collection().ClearPendingSeasonStart();
+    const Gift gift = GrantGift(Collection().StartPackReward(), "collection_unlock");
+    co_await AnnounceStart(context.CollectionStartedPopup, &CollectionThemeSO::startedPopup, gift, StartGiftText);
+    co_await TourCollectionsTab(context);
+}
+
+bool CollectionStartedFlowStep::IsEligible(const MainMenuLandingContext& context) const {
+    return CanShowCollection() && Collection().HasPendingSeasonStart() && context.CollectionStartedPopup &&
+           Collection().GetActiveTheme()->startedPopup;
+}
+
+Routine CollectionStartedFlowStep::Execute(MainMenuLandingContext& context) {
+    Collection().ClearPendingSeasonStart();
+    const Gift gift = GrantGift(Collection().StartPackReward(), "collection_started");
+    co_await Seconds(landing::OpenDelay);
+    co_await AnnounceStart(context.CollectionStartedPopup, &CollectionThemeSO::startedPopup, gift, StartGiftText);
+}
+
+bool ForceOpenInventoryPacksStep::IsEligible(const MainMenuLandingContext& /*context*/) const {
+    return CanShowCollection() && !Collection().PlayerDataSnapshot().packInventory.empty();
+}
+
+Routine ForceOpenInventoryPacksStep::Execute(MainMenuLandingContext& /*context*/) {
+    co_await Seconds(landing::OpenDelay);
+    GridRewardRequest request("Your Packs", "Tap to Collect", {});
+    for (const PackCountEntry& packs : Collection().PlayerDataSnapshot().packInventory) {
+        request.Rewards.push_back({GoodTypePackMapping::FromPackId(packs.packId), packs.count});
+    }
+    co_await landing::ShowRewards(request);
+}
+
+bool CollectionRoundCompletionStep::IsEligible(const MainMenuLandingContext& context) const {
+    return CanShowCollection() && Collection().HasPendingRoundCompletion() && HasCollectionsTab(context) &&
+           context.CollectionRoundCompletionPopup && Collection().GetActiveTheme()->roundCompletionPopup;
+}
+
+Routine CollectionRoundCompletionStep::Execute(MainMenuLandingContext& context) {
+    Collection().ClearPendingRoundCompletion();
+    const Gift gift = GrantGift(Collection().RoundCompletionPackReward(), "collection_round_completion");
+    co_await AnnounceStart(context.CollectionRoundCompletionPopup, &CollectionThemeSO::roundCompletionPopup, gift,
+                           "Here is your first card pack to get started!");
+    if (Collection().HasSeenSpecialAlbumFlow()) co_return;
+    Collection().MarkSpecialAlbumFlowSeen();
+    co_await PointAtSpecialAlbum(context);
+}
+
+void CollectionRoundCompletionStep::Cancel(MainMenuLandingContext& context) {
+    if (context.CollectionsButtonTutorial) context.CollectionsButtonTutorial->HideTutorialMask();
+    if (context.CollectionsPanel) context.CollectionsPanel->HideAlbumTutorialMask();
+}
+
+}  // namespace vintral
