@@ -13,7 +13,7 @@ enum class Layer {
     Pages,       ///< what the tabs open: shop, settings, collections
     TabBar,
     Blocker,      ///< locks everything below it while the landing sequence runs
-    Screens,      ///< the win and fail screens, and features' own
+    Screens,      ///< features' own; one that opens the black screen belongs in Popups
     BlackScreen,  ///< the one that popups share
     Popups,
     OverPopups,  ///< the coin bar over a dim, and the shop when a popup opens it

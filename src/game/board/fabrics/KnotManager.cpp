@@ -92,6 +92,11 @@ const FabricList& KnotManager::GetKnotHandlers() {
     return _knotHandlers;
 }
 
+void KnotManager::KeepStoredOrder(FabricList handlers) {
+    _storedOrder = std::move(handlers);
+    SortLeftToRight(_storedOrder);
+}
+
 void KnotManager::SortList() {
     SortLeftToRight(_knotHandlers);
     if (_knotHandlers.empty()) {

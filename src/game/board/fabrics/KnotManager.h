@@ -31,6 +31,10 @@ public:
     void RemoveKnotHandler(Ref<KnotHandler> handler);
     /// Left to right once the level is set up.
     const FabricList& GetKnotHandlers();
+    /// Left to right as the level file has them, which is how its locks name the carriers of their keys.
+    const FabricList& GetKnotHandlersAsStored() { return _storedOrder.empty() ? GetKnotHandlers() : _storedOrder; }
+    /// Call before the fabrics trade places.
+    void KeepStoredOrder(FabricList handlers);
     void SortList();
     void KnotsParentsControl();
 
@@ -80,6 +84,7 @@ private:
     FabricList BuildPullList(Ref<BobbinParent> bobbin, int limit, bool garagesLast) const;
 
     FabricList _knotHandlers;
+    FabricList _storedOrder;
     bool _hasFailedControl = false;
     bool _forceShuffleDifferentColor = false;
     bool _isNotAgainSetKnotHandlersForTestMode = false;

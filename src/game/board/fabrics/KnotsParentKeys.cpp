@@ -53,7 +53,7 @@ void KnotsParent::GiveKeyToCell(int cellIndex, int materialId) {
 }
 
 void KnotsParent::GiveKeyToRow(int handlerIndex, int rowIndex, int materialId) {
-    const FabricList& handlers = KnotManager::Instance()->GetKnotHandlers();
+    const FabricList& handlers = KnotManager::Instance()->GetKnotHandlersAsStored();
     if (!HasIndex(handlers, handlerIndex) || !HasIndex(handlers[handlerIndex]->GetKnotParents(), rowIndex)) {
         Log::Error("[KnotsParent] No row {} in fabric {} to carry a key; skipped.", rowIndex, handlerIndex);
         return;

@@ -55,7 +55,7 @@ void ObstacleBuilder::RowKeys(const GridLayout::LockAndKeyMode& record) const {
     // Should the rows not exist, a lock that has no other key must not stay shut for ever.
     if (cell.lockMode->gridCellsWithKey.empty()) cell.SetIsLocked(false);
 
-    const FabricList& fabrics = KnotManager::Instance()->GetKnotHandlers();
+    const FabricList& fabrics = KnotManager::Instance()->GetKnotHandlersAsStored();
     RowList rows;
     for (int i = 0; i < Count(record.cellsWithKeyKnotsParentIndexes); ++i) {
         Require(HasIndex(record.knotHandlerIndexes, i), "no fabric is named for key row", i);

@@ -87,8 +87,9 @@ Ref<LevelController> LevelEditor::Generate(const LevelFile& levelJSON) {
     controller.export_name = root.name;
     LevelManager::Instance()->SetCurrentJsonId(level.level_id);
     Generate(level, root);
-    if (const auto screens = UserInterface::Instance())
+    if (const auto screens = UserInterface::Instance()) {
         screens->jsonIdText->SetText(fmt::format("JSON: {}", level.level_id));
+    }
     return controller;
 }
 

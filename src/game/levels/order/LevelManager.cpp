@@ -86,8 +86,9 @@ void LevelManager::PreviewLevels() {
         PlayerData::CurrentLoopLevelIndex.Get(), TrimmedLevelFunnelIds(), TrimmedLevelFunnelLoopIds(), PreviewCount);
     for (int& id : levelIds) id = FileOf(id).LevelId().value_or(0);
     SetCurrentJsonId(levelIds.front());
-    if (const auto screens = UserInterface::Instance())
+    if (const auto screens = UserInterface::Instance()) {
         screens->GetMainMenu()->GetMainPlatform()->SetJsonLevelIds(levelIds);
+    }
 }
 
 void LevelManager::DecideDifficulty() {

@@ -61,6 +61,8 @@ public:
 
     void HandleAppExit();
     void HandleAppReturn();
+    /// The level is won: leaving costs nothing any more, even if the player has already left.
+    void EndRiskOfLeaving();
 
     /// 0 normal, 1 hard, 2 very hard, 3 extreme.
     int currentDifficultyId = 0;

@@ -33,6 +33,12 @@ void LevelManager::HandleAppReturn() {
     Olvend::SaveStorage();
 }
 
+// A window that has lost the focus runs on, and its last ropes can win the level.
+void LevelManager::EndRiskOfLeaving() {
+    isInGameFirstTapState = false;
+    if (_isSpendLife) HandleAppReturn();
+}
+
 /// The process may be ended while it is away, so the loss is saved now.
 void LevelManager::FailProvisionally() {
     _isSpendLife = true;

@@ -44,7 +44,7 @@ void CompletedManager::Open(float duration) {
     PopUpManager::Instance()->IncreaseActiveOpenPopUpCount();
     if (currentLevelNumber < remote.x2ClaimActiveLevel) HideRwButton();
 
-    LevelManager::Instance()->isInGameFirstTapState = false;
+    LevelManager::Instance()->EndRiskOfLeaving();
     BoosterManager::Instance()->DeactivateBooster(false);
     BoosterManager::Instance()->rainbowYarnTutorial->Abandon();
     PopUpCloseControl();

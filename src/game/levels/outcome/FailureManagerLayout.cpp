@@ -37,7 +37,7 @@ Ref<FailureManager> FailureManager::Build(Node& parent) {
         panel.Title().Into(self.headerRibbon, self.headerTxt);
         self.extBtn = panel.Exit().Scaled(0).OnClick(self, &FailureManager::ExtPressed);
 
-        const kit::Widget well = kit::Well(panel, {kit::PopupInnerWidth, 520});
+        const kit::Widget well = kit::Well(panel, {kit::PopupInnerWidth, 520}, kit::Table);
         kit::Halo(well, 520, colors::White);
         self.heartIcon = kit::Icon(well, "heart_broken", 420).Scaled(0.5f);
         kit::Label(panel, "Level Failed!", kit::TitleSize);

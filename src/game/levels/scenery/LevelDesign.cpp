@@ -32,7 +32,7 @@ void GiveKeyToCell(LevelDesign::LockModeOfSlot& lock, int cellIndex) {
 }
 
 void GiveKeyToRow(LevelDesign::LockModeOfSlot& lock, int handlerIndex, int rowIndex) {
-    const Ref<KnotHandler> fabric = AtOrNone(KnotManager::Instance()->GetKnotHandlers(), handlerIndex);
+    const Ref<KnotHandler> fabric = AtOrNone(KnotManager::Instance()->GetKnotHandlersAsStored(), handlerIndex);
     const Ref<KnotsParent> row = fabric ? AtOrNone(fabric->GetKnotParents(), rowIndex) : nullptr;
     if (!row) {
         return Log::Error("[LevelDesign] Fabric {} has no row {} for a key of slot {}; skipped.", handlerIndex,

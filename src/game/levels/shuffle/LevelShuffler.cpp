@@ -5,6 +5,7 @@
 #include "game/board/bobbins/BobbinParent.h"
 #include "game/board/fabrics/KnotHandler.h"
 #include "game/board/fabrics/KnotHandlerData.h"
+#include "game/board/fabrics/KnotManager.h"
 #include "game/board/grid/GridCell.h"
 #include "game/board/grid/GridManager.h"
 #include "game/mechanics/paintbrush/PaintbrushParent.h"
@@ -27,8 +28,9 @@ void MapAll(const Mapping& mapping, std::vector<ColorId>& colors) {
 }
 
 void Recolor(KnotHandler& fabric, const Mapping& mapping) {
-    for (const Ref<Knot>& knot : fabric.GetKnots())
+    for (const Ref<Knot>& knot : fabric.GetKnots()) {
         knot->ChangeIdAndMaterial(Mapped(mapping, knot->GetKnotId()), false);
+    }
     for (fabric::GarageModeControl& garage : fabric.GetData()->garageModeControls) {
         for (fabric::KnotControl& rows : garage.knotControls) rows.bobbinColor = Mapped(mapping, rows.bobbinColor);
     }
@@ -115,6 +117,7 @@ void LevelShuffler::ShuffleGrid() {
 }
 
 void LevelShuffler::ShuffleKnotHandlersOrder() {
+    KnotManager::Instance()->KeepStoredOrder(knotHandlers);
     std::vector<Vec3> places;
     for (const Ref<KnotHandler>& handler : knotHandlers) places.push_back(handler->node.Position());
     Random::Shuffle(places);

@@ -41,7 +41,7 @@ int RowsFromGarages(const KnotHandler& fabric, int storedRow) {
 }
 
 Ref<KnotsParent> CarrierRow(int fabricIndex, int storedRow) {
-    const FabricList& fabrics = KnotManager::Instance()->GetKnotHandlers();
+    const FabricList& fabrics = KnotManager::Instance()->GetKnotHandlersAsStored();
     if (IsLevelTestMode()) fabricIndex = std::min(fabricIndex, Count(fabrics) - 1);
     if (HasIndex(fabrics, fabricIndex)) {
         const RowList& rows = fabrics[fabricIndex]->GetKnotParents();

@@ -9,6 +9,10 @@
 namespace vintral {
 namespace {
 
+constexpr int Minute = 60;
+constexpr int Hour = 60 * Minute;
+constexpr int Day = 24 * Hour;
+
 std::string OutOfLivesSource() {
     using Location = OutOfLivesPopUp::OpenedInLocation;
     switch (PopUpManager::Instance()->outOfLivesPopUp->OpenedIn) {
@@ -18,13 +22,6 @@ std::string OutOfLivesSource() {
         default: return "Shop";
     }
 }
-
-}  // namespace
-namespace {
-
-constexpr int Minute = 60;
-constexpr int Hour = 60 * Minute;
-constexpr int Day = 24 * Hour;
 
 void ShowTag(ui::Text& label, const std::string& text) {
     label.SetText(text).node.Parent()->SetActive(!text.empty());

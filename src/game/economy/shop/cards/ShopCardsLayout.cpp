@@ -87,7 +87,7 @@ Ref<ShopBundleItem> ShopBundleItem::Build(Node& parent, ShopLook look, const Des
 void ShopBundleItem::BuildGoods(NodeArg tray, const std::string& art) {
     constexpr float HrWidth = 186;
     constexpr float Margin = 22;
-    Showpiece(tray, art, 230).At(ui::Left, {140, 24});
+    Showpiece(tray, art, 200).At(ui::Left, {140, 40});
     coinCountTxt = OneLine(kit::Label(tray, "", 72), {260, 90}).At(ui::BottomLeft, {140, 56}).Outlined(kit::Ink);
 
     const kit::Widget boosters = kit::Well(tray, {MediumContainerWidth, WellHeight}).Pivot(ui::Left);
