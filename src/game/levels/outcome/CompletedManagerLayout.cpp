@@ -73,6 +73,7 @@ void CompletedManager::BuildColumn(Node& parent) {
     kit::Widget(wellDoneText).At(0, -70);
 
     BuildPrize(kit::Box(column, {ColumnWidth, PrizeHeight}, "inside").Into(insideCanvasGroupRectTransform));
+    kit::Space(column, 32);
     buttonQuestsCanvasGroup = Faded(kit::Column(column).Named("events"));
 }
 

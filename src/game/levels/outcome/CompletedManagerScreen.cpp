@@ -73,6 +73,7 @@ void CompletedManager::ShowBackdrop() {
     FadeLinear(blackScreen, DimAlpha, 0.25f);
     panelCanvasGroup->node.SetActive(true);
     // TODO(races): the coin bar also holds back SkyRaceManager's unseen reward amount.
+    if (earningValue >= 1) coinBar->DecreaseCoinsTextForCoinAnimate(earningValue);
     FadeLinear(panelCanvasGroup, 1, 0.1f);
     tween::Fade(wellDoneCanvasGroup, 1, 0.5f).Eased(Ease::InOutSine);
 }
