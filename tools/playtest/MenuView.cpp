@@ -34,10 +34,14 @@ bool IsOnTour() {
     return BottomMenu::Instance() && BottomMenu::Instance()->IsCollectionsPanelOpen() && IsLanding();
 }
 
+bool IsRainbowYarnShowing() {
+    return FindPressable("RainbowYarnRewardUI/fullScreenButton") || FindPressable("RainbowYarnInfoPanel/closeButton");
+}
+
 bool IsAnyPopupOpen() {
     const auto rewards = RewardUIManager::Instance();
     return (rewards && rewards->IsAnyOpen()) || CollectionSystem::CollectionManager::IsPackOpeningInProgress() ||
-           IsOnTour() ||
+           IsOnTour() || IsRainbowYarnShowing() ||
            std::ranges::any_of(Scenes::FindAll<PopUpBase>(), [](const auto& popup) { return popup->IsOpen(); });
 }
 

@@ -111,6 +111,8 @@ void BobbinMovement::Land() {
 
     if (const Ref<Slot> cutSlot = GridManager::Instance()->GetScissorActiveSlot()) {
         BoosterManager& boosters = *BoosterManager::Instance();
+        // One that was tapped during the jump would be spent in the scissors' place.
+        boosters.DeactivateBooster(false);
         boosters.ActivateBooster(boosters.Booster(BoosterId::Scissors));
         cutSlot->ScissorsActivate();
     } else {

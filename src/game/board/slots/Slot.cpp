@@ -142,6 +142,7 @@ void Slot::GetKnotsWithForceInvoke() {
     // It may have filled up and left during the wait.
     if (_bobbinParent) KnotManager::Instance()->GetKnotsWithForce(_bobbinParent, false);
     BoosterManager::Instance()->SetShuffleAvailable(true);
+    KnotManager::Instance()->FailedControl();
 }
 
 void Slot::MagicNeedleActivate(Ref<BobbinParent> bobbinParent) {

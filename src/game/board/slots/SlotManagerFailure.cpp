@@ -67,6 +67,12 @@ void CheckCompasses() {
     LevelMechanicManager::Instance()->FailureControlForCompassParent();
 }
 
+/// It has been paid for and may free a place. Each has the row looked at again when it is done.
+bool IsBoosterAtWork() {
+    return !BoosterManager::Instance()->GetShuffleAvailable() ||
+           BoosterObjectsManager::Instance()->GetRainbowYarnBooster()->GetIsAction();
+}
+
 bool MayBobbinsStillJoin() {
     const LevelMechanicManager& mechanics = *LevelMechanicManager::Instance();
     return mechanics.GetActivePendingMergeCount() > 0 || !mechanics.FailureControlForHalfBobbinMode();
@@ -130,7 +136,7 @@ bool SlotManager::IsOutOfSpace() const {
     for (const auto& fabric : KnotManager::Instance()->GetKnotHandlers()) {
         if (std::ranges::any_of(slots, [&](const auto& slot) { return KeepsPlayGoing(*slot, *fabric); })) return false;
     }
-    if (BoosterObjectsManager::Instance()->GetRainbowYarnBooster()->GetIsAction()) return false;
+    if (IsBoosterAtWork()) return false;
     const LevelMechanicManager& mechanics = *LevelMechanicManager::Instance();
     if (mechanics.GetNumberOfMovingKeys() > 0 || mechanics.GetActiveMergedHalfBobbinCount() > 0) return false;
     return !MayBobbinsStillJoin();

@@ -40,7 +40,7 @@ Ref<RainbowYarnBoosterInGameUi> RainbowYarnBoosterInGameUi::Build(Node& parent) 
         kit::Pill(overTheBar, {}, {}, {980, 96}).At(0, InfoTextRestY).Hidden().Into(self.infoText, self.infoCanvas);
         self.infoCanvas->alpha = 0;
 
-        self.arrowTutorialCanvas = kit::Icon(root, "arrow", 150).Turned(-90).At(0, 200).Hidden();
+        self.arrowTutorialCanvas = kit::Icon(root, "arrow", 150).Turned(-65).At(-85, 185).Hidden();
         self.arrowTutorialCanvas->alpha = 0;
     });
 }
