@@ -2,6 +2,7 @@
 
 #include "engine/render/paint/Painter.h"
 #include "engine/ui/Shape.h"
+#include "game/kit/AnimateShine.h"
 #include "game/kit/Containers.h"
 #include "game/kit/Styles.h"
 
@@ -20,17 +21,6 @@ public:
         const Painter::Scope scope(painter);
         painter.MultiplyAlpha(Density);
         Image::Paint(painter);
-    }
-};
-
-class Turning final : public Component {
-public:
-    static constexpr bool Copyable = true;
-
-private:
-    void OnUpdate() override {
-        constexpr float DegreesPerSecond = -14;
-        node.SetLocalEuler({0, 0, node.LocalEuler().z + DegreesPerSecond * Time::UnscaledDelta()});
     }
 };
 
@@ -165,7 +155,7 @@ Widget Halo(NodeArg parent, float diameter, Color color) {
 
 Widget Rays(NodeArg parent, float diameter, Color color) {
     const Widget rays = Shaped(parent, "rays", Vec2(diameter), {.radius = ShapeStyle::Round, .rays = 12});
-    rays->Add<Turning>();
+    rays->Add<AnimateShine>(rays);
     return rays.Colored(color);
 }
 

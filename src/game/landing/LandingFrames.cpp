@@ -47,9 +47,4 @@ Routine ShowRewards(GridRewardRequest request) {
     while (!collected.IsSet() && RewardUIManager::Instance()->IsAnyOpen()) co_await NextStep();
 }
 
-Routine WaitForRewardScreen() {
-    const Ref<RewardUIManager> rewards = RewardUIManager::Instance();
-    while (rewards && rewards->IsAnyOpen()) co_await NextStep();
-}
-
 }  // namespace vintral::landing

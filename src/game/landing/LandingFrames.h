@@ -46,7 +46,5 @@ Routine WaitForEvent(Event<>& event, bool hasHappened);
 
 /// Shows goods that have been granted, and lasts until they are collected.
 Routine ShowRewards(GridRewardRequest request);
-/// Lasts while a reward screen is open.
-Routine WaitForRewardScreen();
 
 }  // namespace vintral::landing

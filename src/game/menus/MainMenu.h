@@ -45,6 +45,8 @@ public:
     void Close();
     void ShowLevel();
     void NextLevel();
+    /// Between NextLevel and the reload.
+    bool IsLeavingLevel() const { return IsCallPending(&MainMenu::NextLevelInvoke); }
     void LoadLevel();
 
     void OpenInGameLoading();

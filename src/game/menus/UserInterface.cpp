@@ -57,6 +57,10 @@ void UserInterface::NextLevel() {
     mainMenu->NextLevel();
 }
 
+bool UserInterface::IsLeavingLevel() {
+    return Instance() && Instance()->mainMenu->IsLeavingLevel();
+}
+
 void UserInterface::CheckRateUsCondition() {
     const bool isDue = RemoteManager::Instance()->rateUsLevel == PlayerData::Level.Get() + 1;
     if (!isDue || PlayerData::RateUsControl.Get() != 0) return;

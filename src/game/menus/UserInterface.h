@@ -37,6 +37,8 @@ public:
     void SetMainMenuIsOpen(bool isOpen) { _isMainMenuOpen = isOpen; }
     /// The same, and false in a scene that has no menus.
     static bool IsOnMainMenu() { return Instance() && Instance()->_isMainMenuOpen; }
+    /// The level has been left, and its scene is about to go.
+    static bool IsLeavingLevel();
     Ref<MainMenu> GetMainMenu() const { return mainMenu; }
     Ref<Node> GetMainCanvas() const { return mainCanvas; }
 

@@ -17,6 +17,7 @@
 #include "game/mechanics/LevelMechanicManager.h"
 #include "game/mechanics/cloth/ClothParent.h"
 #include "game/mechanics/locks/KeyModel.h"
+#include "game/menus/UserInterface.h"
 
 using namespace vintral;
 
@@ -145,7 +146,8 @@ BoardView BoardView::Read() {
 }
 
 bool BoardTakesTaps() {
-    return GridManager::Instance() && TouchManager::Instance()->TakesPresses() && !AdvertCard::IsShowing();
+    return GridManager::Instance() && TouchManager::Instance()->TakesPresses() && !AdvertCard::IsShowing() &&
+           !UserInterface::IsLeavingLevel();
 }
 
 void Settle(Playtest& play) {

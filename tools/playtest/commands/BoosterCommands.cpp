@@ -1,4 +1,4 @@
-#include "game/menus/hud/LevelNumberBar.h"
+#include "game/menus/fail/Stakes.h"
 #include "playtest/Command.h"
 
 namespace playtest {
@@ -6,7 +6,7 @@ namespace {
 
 const Command grantNeedles("grant needles", [](Playtest& play, Args& args) {
     play.App();
-    vintral::LevelNumberBar::PlaytestNeedleCount = args.Int();
+    vintral::PlaytestNeedleCount = args.Int();
 });
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "game/levels/outcome/CompletedManager.h"
 #include "game/levels/scenery/LevelDesign.h"
 #include "game/mechanics/LevelMechanicManager.h"
+#include "game/menus/effects/TextGenerator.h"
 
 namespace vintral {
 namespace {
@@ -80,7 +81,8 @@ void KnotManager::AddKnotHandler(Ref<KnotHandler> handler) {
 
 void KnotManager::RemoveKnotHandler(Ref<KnotHandler> handler) {
     Remove(_knotHandlers, handler);
-    if (_knotHandlers.empty()) CompletedManager::Instance()->Open(1);
+    if (_knotHandlers.empty()) return CompletedManager::Instance()->Open(1);
+    if (const auto cheers = TextGenerator::Instance()) cheers->StartTextEffect();
 }
 
 const FabricList& KnotManager::GetKnotHandlers() {

@@ -33,6 +33,13 @@ void AddBobbinsUp(kit::Widget picture) {
     loop.arrow = kit::Icon(arrowTrack, "arrow_up", PictureSize * 0.9f).At(0, AnimateBobbinsUp::ArrowRestY);
 }
 
+void AddShuffle(kit::Widget picture) {
+    auto& loop = picture->Add<AnimateShuffle>();
+    loop.needle1 = kit::Icon(kit::Group(picture).Turned(18), "needle", PictureSize * 1.1f);
+    loop.needle2 = kit::Icon(kit::Group(picture).Turned(-18), "needle", PictureSize * 1.1f);
+    loop.icon = kit::Icon(picture, "shuffle", PictureSize * 0.85f).At(0, -16);
+}
+
 void AddPicture(kit::Widget picture, GoodType type) {
     switch (type) {
         case GoodType::NoAds:
@@ -43,7 +50,7 @@ void AddPicture(kit::Widget picture, GoodType type) {
         case GoodType::BobbinsUp:
         case GoodType::FreeBobbinsUp: return AddBobbinsUp(picture);
         case GoodType::Shuffle:
-        case GoodType::FreeShuffle: return AddPulsing(picture, "shuffle");
+        case GoodType::FreeShuffle: return AddShuffle(picture);
         case GoodType::Hr: return AddPulsing(picture, "heart_infinite", 1.1f);
         case GoodType::DoubleReward: return AddPulsing(picture, "double_reward");
         default:

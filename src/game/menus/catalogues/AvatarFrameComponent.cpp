@@ -65,7 +65,11 @@ void AvatarFrameComponent::SetDefaultFrame() {
 
 void AvatarFrameComponent::SetBadge(std::string_view id) {
     const Ref<BadgeManager> badges = BadgeManager::Instance();
-    SetBadge(badges ? badges->GetBadgeSprite(id) : Sprite());
+    SetBadge(badges ? badges->GetBadgeEntry(id) : nullptr);
+}
+
+void AvatarFrameComponent::SetBadge(const CollectionSystem::CollectionBadgeRegistrySO::BadgeEntry* badgeEntry) {
+    SetBadge(badgeEntry ? badgeEntry->sprite : Sprite());
 }
 
 void AvatarFrameComponent::SetBadge(Sprite sprite) {

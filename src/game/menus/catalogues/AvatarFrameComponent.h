@@ -2,6 +2,7 @@
 
 #include "engine/render/paint/Sprite.h"
 #include "game/Game.h"
+#include "game/collection/themes/CollectionBadgeRegistrySO.h"
 
 namespace engine::ui {
 class Graphic;
@@ -28,6 +29,7 @@ public:
     void SetDefaultFrame();
     void SetBadge(std::string_view id);
     void SetBadge(Sprite sprite);
+    void SetBadge(const CollectionSystem::CollectionBadgeRegistrySO::BadgeEntry* badgeEntry);
     /// Frames that are larger than the avatar keep their proportion to it at any size.
     void ResizeFrameImage();
 

@@ -8,11 +8,14 @@ namespace {
 
 /// Nine of these fit between the top row and the tab bar.
 constexpr Vec2 SlotSize{200, 216};
+/// The heights of the first row are measured from this far above the screen.
+constexpr float Raised = 90;
 
 }  // namespace
 
 Ref<MainMenuColumnLayoutController> MainMenuColumnLayoutController::Build(Node& parent, Vec2 corner) {
     return Assemble<MainMenuColumnLayoutController>(parent, "column", [&](auto& self, Node& root) {
+        kit::Widget(root).Fill({0, -Raised, 0, 0});
         const float inwards = corner.x < 0.5f ? 1 : -1;
         self.container = kit::Column(root, 0).Width(SlotSize.x).Pivot(ui::Top).At(corner, {inwards * 122, 0});
         self.closeTarget = kit::Box(root, SlotSize, "closeTarget").At(corner, {inwards * -260, -800});

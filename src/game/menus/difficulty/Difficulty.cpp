@@ -6,10 +6,10 @@
 namespace vintral {
 
 const DifficultyLook& DifficultyLook::Of(int code) {
-    static constexpr DifficultyLook Looks[] = {{"", kit::Neutral, ""},
-                                               {"Hard", kit::Hard, "flame"},
-                                               {"Very Hard", kit::VeryHard, "skull"},
-                                               {"Extreme", kit::ExtremeHard, "skull_flame"}};
+    static constexpr DifficultyLook Looks[] = {{"", kit::Neutral, kit::Go, ""},
+                                               {"Hard", kit::Hard, kit::Hard, "flame"},
+                                               {"Very Hard", kit::VeryHard, kit::VeryHard, "skull"},
+                                               {"Extreme", kit::ExtremeHard, kit::Orange, "skull_flame"}};
     return Looks[IsHardDifficulty(code) ? code : 0];
 }
 

@@ -8,6 +8,8 @@ namespace vintral {
 struct DifficultyLook {
     const char* name;
     engine::Color color;
+    /// The darkest look would make a button seem locked.
+    engine::Color buttonColor;
     /// In assets/art.
     const char* icon;
 

@@ -35,7 +35,8 @@ bool DifficultyUiContent::InitializeDifficultyUI(bool shouldOpenDifficultyPopUp)
 
     const Ref<Node> tags[] = {hardTagObject, veryHardTagObject, extremeTagObject};
     tags[currentDifficulty - 1]->SetActive(true);
-    if (playButton) kit::Recolor(playButton, DifficultyLook::Of(currentDifficulty).color);
+    const DifficultyLook& look = DifficultyLook::Of(currentDifficulty);
+    if (playButton) kit::Recolor(playButton, playButton->Get<ui::Button>() ? look.buttonColor : look.color);
     _isActive = true;
     node.SetActive(true);
     if (shouldOpenDifficultyPopUp && !UserInterface::Instance()->GetMainMenuIsOpen()) {

@@ -1,6 +1,8 @@
 #include "game/menus/effects/IconAnimations.h"
 
 #include "engine/ui/Tweens.h"
+#include "game/kit/AnimateShine.h"
+#include "game/kit/Kit.h"
 
 namespace vintral {
 namespace {
@@ -18,10 +20,6 @@ Routine Spread(Ref<Node> first, Ref<Node> second, float degrees, float seconds) 
     Tilt(first, degrees, seconds);
     Tilt(second, -degrees, seconds);
     co_await Seconds(seconds);
-}
-
-Tween SpinForever(NodeArg part, float secondsPerTurn) {
-    return tween::LocalRotate(part, {0, 0, 360}, secondsPerTurn).Relative().Eased(Ease::Linear).Loops(Forever);
 }
 
 /// A quarter turn that springs back a little.
@@ -122,8 +120,13 @@ void AnimateLife::OnDisable() {
     if (clockLine) clockLine->SetLocalEuler(_clockLineInitialEuler);
 }
 
-void AnimateShine::OnEnable() {
-    if (shine) _shineTween = SpinForever(shine, 30);
+void ClockTweenAnimation::AddTo(NodeArg timerTag) {
+    const kit::Widget body = kit::Widget(timerTag)["icon"];
+    body->Get<ui::Image>()->sprite = Sprite::Named("clock_face");
+    AssembleOn<ClockTweenAnimation>(body, [&](ClockTweenAnimation& clock, Node&) {
+        clock.clockBody = body;
+        clock.clockHand = kit::Icon(body, "clock_hand", 0).Fill();
+    });
 }
 
 Routine ClockTweenAnimation::Animate() {

@@ -84,21 +84,11 @@ private:
     Vec3 _clockLineInitialEuler;
 };
 
-/// Light that turns slowly behind a picture.
-class AnimateShine final : public Component {
-public:
-    Ref<Node> shine;
-
-private:
-    void OnEnable() override;
-    void OnDisable() override { _shineTween.Kill(); }
-
-    Tween _shineTween;
-};
-
 /// An alarm clock whose hand ticks and whose body rattles now and then.
 class ClockTweenAnimation final : public IAnimateIcon {
 public:
+    /// Puts a running clock in place of the picture of a kit::TimerTag.
+    static void AddTo(NodeArg timerTag);
     void DebugReplayAnim();
 
     Ref<Node> clockBody;

@@ -9,13 +9,15 @@ namespace vintral {
 namespace {
 
 constexpr float FadeSeconds = 0.2f;
+constexpr int OverConfetti = 90;
 
 }  // namespace
 
 Ref<TextEffect> TextEffect::Build(Node& parent, const std::string& text, Color hue) {
     return Assemble<TextEffect>(parent, text, [&](TextEffect& effect, Node& root) {
-        effect.word = root.Add<WorldText>(text, 1.15f, TextStyle::Outlined(kit::Shade(hue, 0.3f), 0.16f));
+        effect.word = root.Add<WorldText>(text, 1.35f, TextStyle::Outlined(kit::Shade(hue, 0.2f), 0.12f));
         effect.word->onTop = effect.word->faceCamera = true;
+        effect.word->sortingOrder = OverConfetti;
         effect.word->SetAlpha(0);
         root.SetActive(false);
     });
@@ -24,7 +26,8 @@ Ref<TextEffect> TextEffect::Build(Node& parent, const std::string& text, Color h
 void TextEffect::Show() {
     HapticManager::Instance()->PlayHeavy();
     AudioManager::Instance()->PlaySound("Combo");
-    node.SetActive(true);
+    node.SetLocalScale(0.4f).SetActive(true);
+    tween::Scale(node, 1, 0.3f).Eased(Ease::OutBack);
     tween::Fade(word, 1, FadeSeconds);
     tween::LocalMove(node, Axis::Z, -0.5f, 1.2f);
     CallAfter(0.75f, &TextEffect::Close);

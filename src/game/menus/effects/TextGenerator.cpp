@@ -1,6 +1,7 @@
 #include "game/menus/effects/TextGenerator.h"
 
 #include "engine/core/Random.h"
+#include "game/foundation/save/PlayerData.h"
 #include "game/kit/Kit.h"
 
 namespace vintral {
@@ -14,17 +15,18 @@ Ref<TextGenerator> TextGenerator::Build(Node& parent) {
     return Assemble<TextGenerator>(parent, "TextGenerator", [](TextGenerator& generator, Node& root) {
         generator.canvasGroup = kit::Group(root).Hidden();
         generator.textLabel = kit::Title(generator.canvasGroup, "", 130).At(ui::Center, StartPlace).Hidden();
+        generator._random = RandomGenerator(PlayerData::Level.Get());
         generator.texts = {"Lovely!", "Neat!", "So cosy!", "Well knit!"};
         generator.textColors = {kit::Reward, kit::Paper, kit::Accent.Lighter(0.4f), kit::Go.Lighter(0.4f)};
     });
 }
 
 void TextGenerator::StartTextEffect() {
-    if (Random::Range(0, 4) != 0 || _isActive) return;
+    if (_random.Range(0, 4) != 0 || _isActive) return;
     _isActive = true;
-    std::string text = Random::Pick(texts);
+    std::string text = _random.Pick(texts);
     canvasGroup->node.SetActive(true);
-    GenerateText(std::move(text), Random::Pick(textColors));
+    GenerateText(std::move(text), _random.Pick(textColors));
 }
 
 void TextGenerator::GenerateText(std::string text, Color color) {

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "engine/core/Random.h"
 #include "game/foundation/Singleton.h"
 #include "game/kit/Ui.h"
 
 namespace vintral {
 
-/// A cheer that floats up the screen, one time in four that it is asked for.
+/// A cheer that floats up the screen, for one finished fabric in four.
 class TextGenerator final : public Singleton<TextGenerator> {
 public:
     static Ref<TextGenerator> Build(Node& parent);
@@ -20,6 +21,8 @@ private:
     Ref<ui::Text> textLabel;
     std::vector<std::string> texts;
     std::vector<Color> textColors;
+    /// Its own, so that a cheer never changes what the board draws next.
+    RandomGenerator _random{0};
     bool _isActive = false;
 };
 

@@ -6,6 +6,7 @@
 #include "game/foundation/startup/GameManager.h"
 #include "game/levels/lives/LifeTimerController.h"
 #include "game/levels/order/LevelManager.h"
+#include "game/levels/outcome/CompletedManager.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/UserInterface.h"
 #include "game/menus/fail/StakesView.h"
@@ -38,14 +39,14 @@ void AreYouSurePopUp::SetRetryTxt(bool isRetry) {
 }
 
 void AreYouSurePopUp::ContinueBtnPressed() {
-    // TODO(league): the league's panel comes next when a streak or a first try is at stake.
-    // TODO(events): else the button quest's, when a multiplier is.
-    // TODO(races): else the elimination race's, while it runs. Each one's continue button leads on to the lines below.
+    // TODO(league|events|races): when the Stakes name an event, its panel comes next, and leads on to the lines below.
     Close();
     CallAfter(0.15f, &AreYouSurePopUp::GoHomeOrRetry);
 }
 
 void AreYouSurePopUp::GoHomeOrRetry() {
+    // The last rope may have finished while the popup faded.
+    if (CompletedManager::Instance()->GetIsCompleted()) return;
     LifeTimerController::Instance()->SpendLife();
     if (!_isRetryState) {
         RequestHome();

@@ -139,9 +139,7 @@ void OutOfSpacePopUp::OpenSpecialOffer() {
 
 void OutOfSpacePopUp::ExitPressed() {
     outOfSpacePanel.node->SetActive(false);
-    // TODO(league): the league's panel comes first when a streak or a first try is at stake.
-    // TODO(events): else the button quest's, when a multiplier is.
-    // TODO(races): else the elimination race's, while it runs. Each one's exit button leads on to the line below.
+    // TODO(league|events|races): when the Stakes name an event, its panel comes first, and leads on to the line below.
     ShowNextPanelAfterOutOfSpaceOrSkyRace();
 }
 

@@ -7,6 +7,7 @@
 #include "game/menus/fail/OutOfSpacePopUp.h"
 #include "game/menus/fail/StakesView.h"
 #include "game/menus/targets/TargetRegistryComponent.h"
+#include "game/menus/widgets/ButtonSound.h"
 #include "game/menus/widgets/CoinBar.h"
 #include "game/popups/framework/PopUpVideo.h"
 
@@ -102,6 +103,7 @@ void OutOfSpacePopUp::AddGiveUp(Node& panel) {
 
 void OutOfSpacePopUp::AddHoldToSee(Node& dim, Node& parent) {
     kit::Label(parent, "Hold to see the board").Named("holdToSeeTxt").At(0, -900);
+    dim.Add<ButtonSound>();
     auto& area = dim.Add<ui::PointerArea>();
     area.onPress.Subscribe(this, &OutOfSpacePopUp::OnDown);
     area.onRelease.Subscribe(this, &OutOfSpacePopUp::OnUp);
@@ -119,7 +121,7 @@ void OutOfSpacePopUp::ApplyDifficultyLook(int difficulty) {
     }
     outOfSpacePanel.headerText->node.SetLocalScale(0.92046f);
     for (const auto& buttons : {keepPlayingSoloButtons, keepPlayingDualButtons, watchAdButtons}) {
-        for (const auto& button : buttons) kit::Recolor(button, look.color);
+        for (const auto& button : buttons) kit::Recolor(button, look.buttonColor);
     }
 }
 

@@ -9,7 +9,7 @@ namespace vintral {
 
 int GetActiveEventRewardCount() {
     // TODO(events): the Magic_Needle amount of ConsecutiveWinManager::GetCurrentRewards(), while it IsActive.
-    return 0;
+    return *PlaytestNeedleCount;
 }
 
 Stakes Stakes::Current() {

@@ -8,11 +8,15 @@ namespace vintral {
 
 /// The magic needles that the win streak has earned.
 int GetActiveEventRewardCount();
+/// Stands in for that reward in a playtest.
+inline engine::Static<int> PlaytestNeedleCount{0};
 
 /// What giving up would cost, apart from a life.
 struct Stakes {
     int magicNeedles = 0;
     bool rainbowYarn = false;
+    // TODO(league|events|races): the one live event to warn of, chosen here for every popup that asks. It is the first
+    // with something to lose of: a league streak, a league first try, the button quest, a running elimination race.
 
     static Stakes Current();
     bool Any() const { return magicNeedles > 0 || rainbowYarn; }

@@ -29,6 +29,8 @@ constexpr float HiddenY = -300;
 constexpr float LoadDelay = 0.13f;
 /// The first coins take this long to reach the bar.
 constexpr float CoinFlightSeconds = 0.9f;
+/// One large coin goes ahead of them, and has cleared the number when that starts to count.
+constexpr float LeadCoinDelay = 0.4f;
 
 MainMenu& Menu() {
     return *UserInterface::Instance()->GetMainMenu();
@@ -57,6 +59,7 @@ void PlayButton::Open() {
         if (_earnedCoins > 0) MaybePlayCoinsOrDefer();
     });
     CallAfter(0.5f, &PlayButton::AnimateDifficultyContent);
+    if (_earnedCoins > 0) CallAfter(LeadCoinDelay, [] { Menu().GetMainMenuCoinBar()->DropCoin(); });
 }
 
 void PlayButton::AnimateDifficultyContent() {
@@ -146,8 +149,9 @@ void PlayButton::RefreshLevelPackRewardPreview() {
     // TODO(profile): a gain that requires the first try shows while PlayerInGameStatsManager::IsCurrentLevelFirstTry.
     if (gain && !gain->isFirstTryRequired) {
         constexpr float PreviewSize = 140;
+        const auto* definition = collection->GetPackDefinition(gain->packId);
         const ShopGood packs{GoodTypePackMapping::FromPackId(gain->packId), gain->count,
-                             collection->GetPackDefinition(gain->packId)->coinEquivalent};
+                             definition ? definition->coinEquivalent : 0};
         icon = GoodPrefabManagerSO::AddGoodIcon(*levelPackRewardContainer, packs, PreviewSize, false, true);
     }
     levelPackRewardRoot->SetActive(static_cast<bool>(icon));

@@ -9,7 +9,7 @@
 namespace vintral {
 namespace {
 
-constexpr Vec2 Size{640, 230};
+constexpr Vec2 Size{600, 230};
 /// The button's heights are measured from this far under the screen.
 constexpr float Sunk = 220;
 
@@ -18,21 +18,24 @@ constexpr float Sunk = 220;
 Ref<PlayButton> PlayButton::Build(Node& parent, Ref<MainMenuLevelNumber> levelNumberIndicator, Ref<Node> coinTarget) {
     return Assemble<PlayButton>(parent, "PlayButton", [&](PlayButton& self, Node& root) {
         const kit::Widget holder = kit::Box(kit::Widget(root).Fill({0, 0, 0, -Sunk}), Size).At(ui::Bottom, {0, -300});
+        // A paper rim lifts it off the meadow, which is as green as it is.
+        kit::Plate(holder, Size + Vec2(28, 40), kit::Paper, 82).At(0, -6);
         const kit::Widget button = kit::Button(holder, "playButton", "Play", kit::Go, Size).Shining();
         self.buttonTransform = holder;
         self.levelNumberIndicator = levelNumberIndicator;
         button.Into(self.button, self.shinyEffect);
         self.button->silent = true;
+        Ref<ui::Text>(button)->SetFontSize(112);
         self.flashImage = kit::Plate(button, Size, colors::White, 68).Alpha(0);
         self.particleImage =
             kit::Box(holder, Size)->Add<ui::Particles>(ui::ParticleStyle::Burst(Sprite::Named("sparkle"), 22));
         self.particleImage->style.speed = {700, 1500};
 
         self.difficultyContent = DifficultyUiContent::Build(holder, button, {320, 96});
-        self.difficultyContent->targetAnchorY = Size.y / 2 + 36;
+        self.difficultyContent->targetAnchorY = Size.y / 2 + 52;
         self.difficultyContent->node.SetAsFirstSibling();
 
-        const kit::Widget timer = kit::Pill(holder, {}, "double_reward", {300, 76}).At(ui::Bottom, {16, -30}).Hidden();
+        const kit::Widget timer = kit::Pill(holder, {}, "double_reward", {300, 76}).At(ui::Bottom, {16, -50}).Hidden();
         timer.Into(self.doubleRewardRoot, self.doubleRewardTimeText);
         const kit::Widget preview = kit::Box(holder, {140, 140}, "levelPackRewardRoot").At(ui::TopRight, {-24, -20});
         kit::Disc(preview.Hidden(), 184, kit::Reward);

@@ -12,6 +12,7 @@
 #include "game/menus/Slide.h"
 #include "game/menus/UserInterface.h"
 #include "game/menus/difficulty/DifficultyUiContent.h"
+#include "game/menus/fail/Stakes.h"
 #include "game/popups/framework/PopUpManager.h"
 
 namespace vintral {
@@ -32,8 +33,10 @@ Ref<LevelNumberBar> LevelNumberBar::Build(Node& parent) {
     const kit::Widget bar = kit::Box(parent, {420, 124}, "levelNumberBar").Pivot(ui::Bottom).At(ui::Top, {0, HiddenY});
     return AssembleOn<LevelNumberBar>(bar.Hidden(), [&](LevelNumberBar& self, Node&) {
         const kit::Widget ribbon = kit::Ribbon(bar, {}, kit::Accent, {420, 124}).At(0, 4);
+        // The tag hangs a little higher than it slides to, clear of the fabrics' rod.
+        const kit::Widget tagHolder = kit::Box(bar, {}, "tagHolder").At(0, 10);
         self.levelNumberTxt = ribbon;
-        self.difficultyUiContent = DifficultyUiContent::Build(bar, ribbon, {240, 63});
+        self.difficultyUiContent = DifficultyUiContent::Build(tagHolder, ribbon, {240, 63});
         self.difficultyUiContent->canvasGroup->alpha = 0;
     });
 }
@@ -77,11 +80,6 @@ void LevelNumberBar::PrepareMagicNeedles() {
     if (!MagicNeedleHandler::HoldsBoard()) return;
     TouchManager::Instance()->SetShouldUpdateWork(false);
     BoosterManager::Instance()->SetBoostersBtnInteractable(false);
-}
-
-int LevelNumberBar::GetActiveEventRewardCount() const {
-    // TODO(events): while ConsecutiveWinManager is active, the Magic_Needle of its GetCurrentRewards().
-    return *PlaytestNeedleCount;
 }
 
 void LevelNumberBar::DifficultyContentControl() {

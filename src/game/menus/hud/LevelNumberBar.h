@@ -15,9 +15,6 @@ class LevelNumberBar final : public Component {
 public:
     static Ref<LevelNumberBar> Build(Node& parent);
 
-    /// Stands in for the win streak's reward in a playtest.
-    static inline Static<int> PlaytestNeedleCount{0};
-
     /// 0 while the next hard level is to be announced by its popup; 1 once one has been since the last main menu.
     static int ControlHardOrVeryHardUiAnimation();
     static void SetControlHardOrVeryHardUiAnimation(int value);
@@ -26,8 +23,6 @@ public:
     void Close();
     /// Starts the magic needles, once, when no popup of the level's start is up.
     void MagicNeedleControl();
-    /// The magic needles that the win streak grants.
-    int GetActiveEventRewardCount() const;
     void OpenDifficultyContentEffect(int difficultyIndex);
 
 private:

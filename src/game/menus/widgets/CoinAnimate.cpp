@@ -5,10 +5,16 @@
 
 namespace vintral {
 
-Ref<CoinAnimate> CoinAnimate::Build(Node& parent) {
-    return Assemble<CoinAnimate>(parent, "coinAnimate", [](CoinAnimate& self, Node& root) {
-        self.coinImage = kit::Icon(root, "coin", 140).At(0, -200);
-        root.SetActive(false);
+namespace {
+
+constexpr Vec2 LandingPlace{-79, -1.6f};
+
+}  // namespace
+
+Ref<CoinAnimate> CoinAnimate::Build(Node& target) {
+    const kit::Widget origin = kit::Box(target, {}, "coinAnimate").At(ui::Center, -LandingPlace).Hidden();
+    return AssembleOn<CoinAnimate>(origin, [](CoinAnimate& self, Node& root) {
+        self.coinImage = kit::Icon(root, "coin", 110).At(0, -260).Scaled(0);
     });
 }
 
@@ -20,7 +26,7 @@ void CoinAnimate::Move() {
 }
 
 void CoinAnimate::Land() {
-    tween::Anchored(coinImage, {-79, -1.6f}, 0.5f).Eased(Ease::InOutSine).OnComplete([] {
+    tween::Anchored(coinImage, LandingPlace, 0.5f).Eased(Ease::InOutSine).OnComplete([] {
         HapticManager::Instance()->PlayLight();
     });
     tween::Sequence(this)

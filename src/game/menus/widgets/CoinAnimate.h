@@ -11,8 +11,8 @@ namespace vintral {
 /// One coin that swells, then drops into a coin bar.
 class CoinAnimate final : public Component {
 public:
-    /// Inactive until it moves.
-    static Ref<CoinAnimate> Build(Node& parent);
+    /// Inactive until it moves. It lands in the middle of `target`.
+    static Ref<CoinAnimate> Build(Node& target);
 
     void Move();
     /// Places it for the coin of a rewarded advert.

@@ -1,11 +1,13 @@
 #include "game/menus/widgets/CoinBar.h"
 
 #include "game/economy/currencies/Inventory.h"
+#include "game/kit/ButtonEffects.h"
 #include "game/kit/Kit.h"
 #include "game/menus/Slide.h"
 #include "game/menus/UserInterface.h"
 #include "game/menus/tabs/BottomMenu.h"
 #include "game/menus/targets/TargetRegistryComponent.h"
+#include "game/menus/widgets/CoinAnimate.h"
 
 namespace vintral {
 
@@ -19,6 +21,10 @@ Ref<CoinBar> CoinBar::Build(Node& parent, Environment environment, bool interact
         self.buyButton = button;
         self.plusIconObject =
             kit::PlusButton(button, "plusIconObject").At(ui::Right, {-42, 0}).OnClick(self, &CoinBar::OpenShop);
+        ButtonEffects& press = *button->Get<ButtonEffects>();
+        press.scaleTarget = self.coinIcon;
+        press.includeScale = true;
+        self.coinAnimate = CoinAnimate::Build(*self.coinIcon);
         if (environment) AddGoodTargets(self.coinIcon, *environment, GoodType::Coin1, GoodType::Coin6, self.coinsText);
     });
 }
@@ -81,6 +87,10 @@ void CoinBar::Close() {
 
 void CoinBar::DecreaseCoinsTextForCoinAnimate(int earningValue) {
     coinsText->SetNumber(std::max(Inventory::Coin.Value() - earningValue, 0));
+}
+
+void CoinBar::DropCoin() {
+    coinAnimate->Move();
 }
 
 void CoinBar::TweenCoinsText(int amount, float duration) {

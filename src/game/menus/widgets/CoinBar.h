@@ -12,6 +12,8 @@ class Text;
 
 namespace vintral {
 
+class CoinAnimate;
+
 /// The coin balance at the top of a screen. It counts up as flying coins land.
 class CoinBar final : public Component {
 public:
@@ -33,6 +35,8 @@ public:
     void DecreaseCoinsTextForCoinAnimate(int earningValue);
     /// Counts on from the number that it shows.
     void TweenCoinsText(int amount, float duration);
+    /// A large coin swells under the bar and drops onto its picture.
+    void DropCoin();
 
     /// The picture of a coin at its left end.
     Ref<Node> coinIcon;
@@ -48,6 +52,7 @@ private:
 
     Ref<ui::Text> coinsText;
     Ref<Node> plusIconObject;
+    Ref<CoinAnimate> coinAnimate;
     Ref<ui::Button> buyButton;
     bool interactable = true;
     Tween _openTween;

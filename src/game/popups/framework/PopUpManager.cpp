@@ -70,7 +70,7 @@ void PopUpManager::ReleaseBoardInput() const {
 }
 
 bool PopUpManager::MayBoardTakeInput() const {
-    if (UserInterface::IsOnMainMenu()) return false;
+    if (UserInterface::IsOnMainMenu() || UserInterface::IsLeavingLevel()) return false;
     if (MagicNeedleHandler::HoldsBoard()) return false;
     if (const auto shop = ShopManager::Instance(); shop && shop->GetShopIsOpen()) return false;
     return !_inGameStartPopUpState && _activeOpenPopUpCount < 1;

@@ -2,7 +2,10 @@
 #include "game/board/slots/SlotManager.h"
 #include "game/foundation/save/PlayerData.h"
 #include "game/foundation/sound/HapticManager.h"
+#include "game/levels/outcome/CompletedManager.h"
 #include "game/levels/outcome/FailureManager.h"
+#include "game/levels/outcome/PopUpCloseControl.h"
+#include "game/menus/UserInterface.h"
 #include "game/menus/fail/AreYouSurePopUp.h"
 #include "game/menus/fail/EventsInGameFailPopup.h"
 #include "game/menus/fail/OutOfSpacePopUp.h"
@@ -17,7 +20,8 @@ constexpr int MostOffersInOneAttempt = 7;
 }  // namespace
 
 void PopUpManager::OpenOutOfSpacePopUp() {
-    if (outOfSpacePopUp->IsOpen()) return;
+    if (outOfSpacePopUp->IsOpen() || UserInterface::IsLeavingLevel()) return;
+    PopUpCloseControl();
     const bool hasRoom = !SlotManager::Instance()->GetReviveManager()->ReviveSlotsControlForFailure();
     if (hasRoom && outOfSpacePopUp->GetReviveMultiplier() <= MostOffersInOneAttempt) {
         OpenWithBlackScreen(*outOfSpacePopUp);
@@ -43,6 +47,8 @@ void PopUpManager::ExpiredBattlePassOffer() {
 }
 
 void PopUpManager::OpenAreYouSurePopUp(bool isRetry) {
+    // The buttons stay in reach for a moment after the last stitch.
+    if (CompletedManager::Instance()->GetIsCompleted()) return;
     areYouSurePopUp->SetRetryTxt(isRetry);
     if (PlayerData::ActiveUnlimited.Get() == 0) {
         OpenWithBlackScreen(*areYouSurePopUp);
@@ -55,10 +61,7 @@ void PopUpManager::OpenAreYouSurePopUp(bool isRetry) {
 }
 
 void PopUpManager::OpenUnlimitedFailFlow(bool isRetry) {
-    // TODO(league): the league's fail popup instead when a streak or a first try is at stake, with
-    // SetRetryTxt(isRetry).
-    // TODO(events): else the button quest's, when a multiplier is.
-    // TODO(races): else the elimination race's, while it runs.
+    // TODO(league|events|races): when the Stakes name an event, open its fail popup instead, with SetRetryTxt(isRetry).
     HapticManager::Instance()->PlaySoft();
     areYouSurePopUp->SetRetryTxt(isRetry);
     areYouSurePopUp->UnlimitedTimePressed();
@@ -66,6 +69,7 @@ void PopUpManager::OpenUnlimitedFailFlow(bool isRetry) {
 
 void PopUpManager::CloseAreYouSurePopUp() {
     areYouSurePopUp->Close();
+    evensInGameFailPopUp->Close();
 }
 
 }  // namespace vintral

@@ -1,4 +1,5 @@
 #include "game/kit/Kit.h"
+#include "game/menus/effects/IconAnimations.h"
 #include "game/menus/effects/LifePulses.h"
 #include "game/popups/lives/OutOfLivesPopUp.h"
 
@@ -17,7 +18,8 @@ Ref<OutOfLivesPopUp> OutOfLivesPopUp::Build(Node& parent) {
         self.heartTxt = kit::Title(heart, {}, 120).Outlined(kit::Danger).At(0, 8);
         const kit::Widget countdown = kit::Row(well, 64).At(ui::Bottom, {0, 78}).Into(self.countdown);
         kit::Label(countdown, "Next life in");
-        self.timerTxt = kit::TimerTag(countdown, {}, {290, 88});
+        const kit::Widget timer = kit::TimerTag(countdown, {}, {290, 88}).Into(self.timerTxt);
+        ClockTweenAnimation::AddTo(timer);
 
         constexpr Vec2 ButtonSize{700, kit::LargeButton.y};
         const kit::Widget refill = kit::Button(popup, "refillButton", {}, kit::Go, ButtonSize)
