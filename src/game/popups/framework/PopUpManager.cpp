@@ -7,6 +7,7 @@
 #include "game/foundation/config/RemoteManager.h"
 #include "game/foundation/save/PlayerData.h"
 #include "game/kit/Kit.h"
+#include "game/levels/outcome/FailureManager.h"
 #include "game/menus/UserInterface.h"
 #include "game/popups/framework/PopUpBase.h"
 #include "services/device/ReviewPrompt.h"
@@ -71,6 +72,7 @@ void PopUpManager::ReleaseBoardInput() const {
 
 bool PopUpManager::MayBoardTakeInput() const {
     if (UserInterface::IsOnMainMenu() || UserInterface::IsLeavingLevel()) return false;
+    if (const auto failure = FailureManager::Instance(); failure && failure->GetIsFailedLevel()) return false;
     if (MagicNeedleHandler::HoldsBoard()) return false;
     if (const auto shop = ShopManager::Instance(); shop && shop->GetShopIsOpen()) return false;
     return !_inGameStartPopUpState && _activeOpenPopUpCount < 1;
