@@ -19,6 +19,7 @@ FIRST_YEAR, LAST_YEAR, MONTHS_A_SEASON = 2026, 2035, 2
 HOUR, DAY = 3600, 86400
 
 COINS, SCISSORS, BOBBINS_UP, SHUFFLE, LIVES = 0, 7, 8, 9, 10
+PACK2, PACK4, PACK5 = 16, 18, 19
 
 # A card's copies in the pool by its stars: in the first round, and in the later ones.
 WEIGHTS = {1: [7, 9], 2: [6, 7], 3: [4, 5], 4: [3, 3], 5: [2, 2]}
@@ -43,9 +44,9 @@ ALBUMS = [
 GRAND_PRIZES = [("silver", [(COINS, 5000)] + boosters(3)), ("gold", [(COINS, 10000)] + boosters(5))]
 EARLY_PRIZE = (30 * DAY, [(LIVES, 6 * HOUR)])
 CHESTS = [
-    (50, [(COINS, 150)]),
-    (120, [(COINS, 300), (SCISSORS, 1), (LIVES, HOUR // 2)]),
-    (250, [(COINS, 700)] + boosters(1)),
+    (50, [(COINS, 100), (PACK2, 1)]),
+    (120, [(COINS, 300), (LIVES, HOUR // 2), (PACK4, 1)]),
+    (250, [(COINS, 700), (SCISSORS, 1), (BOBBINS_UP, 1), (PACK5, 1)]),
 ]
 
 # Cards, worth in coins, the stars of the promised card, new cards when the rule fires, and its chance by misses.

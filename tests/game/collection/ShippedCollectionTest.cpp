@@ -10,6 +10,14 @@ namespace {
 class ShippedCollectionTest : public CollectionTest, public testing::WithParamInterface<int> {
 protected:
     ShippedCollectionTest() { PlayerData::Level.Set(40); }
+
+    /// Gives the last pack's prizes.
+    static CompletedCollectionModel CompleteRound() {
+        for (int packs = 0; packs < 200; ++packs) {
+            if (const auto prizes = Open("pack6").completedCollection) return *prizes;
+        }
+        throw std::runtime_error("the round did not end");
+    }
 };
 
 }  // namespace
@@ -72,4 +80,46 @@ TEST_F(ShippedCollectionTest, SeasonsTakeTurnsWithNoGapUntil2036) {
     std::ranges::for_each(Collection().RemoteConfig().seasons, follow);
     std::ranges::for_each(Collection().RemoteConfig().scheduledSeasons, follow);
     EXPECT_EQ(end, DateTime::Utc(2036, 1, 1));
+}
+
+TEST_F(ShippedCollectionTest, AReturningSeasonStartsAfreshAndPaysAgainButGivesEachBadgeOnce) {
+    const struct {
+        DateTime day;
+        const char* ended;
+        const char* name;
+        const char* badge;
+        bool isEarly;
+    } visits[] = {
+        {DateTime::Utc(2026, 1, 10), "", "World Tour", "voyage_silver", true},
+        // A whole season is skipped each time, so the held id is the running one's.
+        {DateTime::Utc(2026, 5, 10), "Grand World Tour", "World Tour", "", true},
+        {DateTime::Utc(2026, 10, 20), "Grand World Tour", "World Tour", "", false},
+        {DateTime::Utc(2029, 3, 2), "Grand World Tour", "Country Life", "country_silver", true},
+        {DateTime::Utc(2035, 12, 31), "Grand Country Life", "Country Life", "", false},
+    };
+    int completions = 0;
+    for (const auto& visit : visits) {
+        SCOPED_TRACE(completions);
+        Start(visit.day);
+        EXPECT_EQ(Data().endedSeasonInfo.value_or(EndedSeasonInfo()).collectionName, visit.ended);
+        EXPECT_EQ(Collection().CollectionName(), visit.name);
+        EXPECT_TRUE(Collection().HasPendingSeasonStart() && Data().ownedCards.empty() && Data().packHistory.empty());
+        EXPECT_EQ(Data().SpendableStars(), 0);
+        EXPECT_EQ(Data().pool.size(), 72u);
+        Collection().ClearPendingSeasonStart();
+
+        const CompletedCollectionModel prizes = CompleteRound();
+        ++completions;
+        EXPECT_EQ(prizes.badgeId, visit.badge);
+        EXPECT_EQ(prizes.HasEarlyCompleteRewards(), visit.isEarly);
+        EXPECT_EQ(Data().lifetimeCompletionCount, completions);
+        EXPECT_EQ(Reported({"collection_album_1"}), completions);
+        Open("pack1");
+
+        Start(visit.day + TimeSpan::FromSeconds(3600));
+        EXPECT_FALSE(Collection().HasPendingSeasonStart());
+        EXPECT_EQ(Data().ownedCards.size(), 3u);
+    }
+    EXPECT_EQ(Data().collectedBadges.size(), 2u);
+    EXPECT_EQ(CompleteRound().badgeId, "country_gold");
 }

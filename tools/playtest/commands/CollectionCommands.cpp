@@ -4,6 +4,8 @@
 #include "engine/core/Strings.h"
 #include "engine/store/Store.h"
 #include "game/collection/CollectionDebug.h"
+#include "game/collection/CollectionScreens.h"
+#include "game/collection/opening/CardPackOpeningScreen.h"
 #include "game/collection/records/RecordLists.h"
 #include "game/foundation/save/PlayerData.h"
 #include "playtest/Command.h"
@@ -79,6 +81,12 @@ const Command openPack("collection open-pack", [](Playtest&, Args& args) { Debug
 const Command completeAlbum("collection complete-album",
                             [](Playtest&, Args&) { Debug().Debug_CompleteAlbumInOrder(); });
 const Command advance("collection advance-round", [](Playtest&, Args&) { Debug().Debug_AdvanceCompletionRound(); });
+
+const Command otherStyles("collection other-styles", [](Playtest&, Args&) {
+    const Ref<CardPackOpeningScreen> screen = CollectionScreens::Instance()->packOpeningScreen;
+    screen->cardRevealAnimStyle = CardPackOpeningScreen::CardRevealAnimStyle::RevealOnTheWay;
+    screen->cardClaimAnimStyle = CardPackOpeningScreen::CardClaimAnimStyle::AllAtTheSameTime;
+});
 
 const Command expectCollection("expect collection", [](Playtest& play, Args& args) {
     const CollectionPlayerData data = SavedCollection(play);

@@ -24,6 +24,7 @@ public:
     /// Since the list was last enabled.
     const std::set<std::string>& GetSeenAlbums() const { return _seenThisSession; }
     void ResetScrollToTop();
+    void SetScrollLocked(bool locked) { scrollRect->SetEnabled(!locked); }
     /// Empty while the list is hidden.
     Tween ScrollToBottom(float duration);
     Ref<ui::RectTransform> GetLastActiveWidgetRectTransform() const;

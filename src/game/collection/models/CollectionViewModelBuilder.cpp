@@ -180,8 +180,8 @@ std::vector<CompletedAlbumModel> BuildCompletedAlbums(const PackOpenResult& resu
     for (const int number : result.newlyCompletedAlbumNumbers) {
         const AlbumTheme* album = theme.GetAlbumThemeDefinition(CollectionSystemUtilities::AlbumId(number));
         if (!album) continue;
-        albums.push_back(
-            {number, ResolveAlbumName(season, *album), album->albumSprite, BuildAlbumReward(season, number)});
+        albums.push_back({number, ResolveAlbumName(season, *album), album->albumSprite, album->color,
+                          BuildAlbumReward(season, number)});
     }
     return albums;
 }

@@ -129,6 +129,7 @@ struct CompletedAlbumModel {
     int index = 0;
     std::string albumName;
     Sprite iconSprite;
+    Color color;
     std::vector<RewardModel> rewards;
 };
 

@@ -14,7 +14,7 @@ Ref<CardPackAlbumCompletedComponent> CardPackAlbumCompletedComponent::Build(Node
             self.BuildBackdrop();
             const kit::Widget album = kit::Box(root, {560, 640}, "album").At(0, 430).Into(self.albumCover);
             kit::Rays(album, 1400, kit::Reward.WithAlpha(0.4f));
-            const kit::Widget cover = kit::Felt(album, {560, 640});
+            const kit::Widget cover = kit::Felt(album, {560, 640}).Into(self.albumFelt);
             self.albumImage = kit::Icon(kit::Disc(cover, 390, kit::Paper).At(0, 70), {}, 290);
             self.albumNameText = kit::Title(cover, {}, 76).Size({470, 130}).At(0, -210);
             self.headerTransform = kit::Ribbon(root, "Album Complete!", kit::Accent, {1000, 200}).At(0, 1010);
@@ -47,6 +47,7 @@ void CardPackAlbumCompletedComponent::HandleNext() {
 
 void CardPackAlbumCompletedComponent::Handle(const CompletedAlbumModel& model) {
     tapToContinueButton->interactable = false;
+    kit::Recolor(albumFelt, model.color);
     albumImage->sprite = model.iconSprite;
     albumNameText->SetText(model.albumName);
     _items = BuildCells(*rewardsContainer, model.rewards);

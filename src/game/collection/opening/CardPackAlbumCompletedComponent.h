@@ -23,6 +23,7 @@ private:
     void PlayParticleAt(Node& target);
 
     Ref<Node> albumCover;
+    Ref<Node> albumFelt;
     Ref<ui::Image> albumImage;
     Ref<ui::Text> albumNameText;
     Ref<Node> headerTransform;

@@ -26,7 +26,7 @@ Ref<CardPackCollectionCompletedComponent> CardPackCollectionCompletedComponent::
         self.badgeImage = kit::Icon(root, {}, 380).At(0, 190).Shining();
         self.completionRewardsContainer = kit::Row(root, 0).At(0, -210);
 
-        const kit::Widget early = kit::Well(root, {1000, 400}, kit::Frame).At(0, -690);
+        const kit::Widget early = kit::Felt(root, {1000, 400}).At(0, -690);
         self.earlyCompleteSectionRoot = early;
         kit::Tag(early, "Early Bonus", kit::Orange, {400, 96}).At(ui::Top);
         self.earlyCompleteRewardsContainer = kit::Row(kit::Group(early).Scaled(0.9f), 0).At(0, -20);

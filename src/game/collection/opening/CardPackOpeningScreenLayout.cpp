@@ -64,7 +64,10 @@ void CardPackOpeningScreen::BuildCardDisplayLayout() {
     // A few cards are shown larger, and many smaller.
     constexpr float LargestScale = 1.3f;
     const Vec2 fit = Room / glm::max(ui::RectOf(cardDisplayMainContainer).Size(), Vec2(1));
-    cardDisplayMainContainer->SetLocalScale(std::min({fit.x, fit.y, LargestScale}));
+    const float scale = std::min({fit.x, fit.y, LargestScale});
+    cardDisplayMainContainer->SetLocalScale(scale);
+    // A card that turns on its way writes its own height, so its scale must mean the same in the pack as in its slot.
+    cardHolder->SetLocalScale(scale);
 }
 
 }  // namespace vintral::CollectionSystem

@@ -9,6 +9,8 @@ namespace vintral::CollectionSystem {
 namespace {
 
 constexpr float AutoOpenSeconds = 1;
+constexpr float WobbleDegrees = 6;
+constexpr float WobbleSeconds = 0.7f;
 constexpr float ScaleInPack = 1.4f;
 /// The top three cards in the pack stand this far above one another.
 constexpr float FanStep = CardView::Size.y / 10;
@@ -19,7 +21,7 @@ constexpr float DealInterval = 0.2f;
 }  // namespace
 
 void CardPackOpeningScreen::SetupPackToOpen() {
-    cardPackView->SetActive(true);
+    cardPackView->SetLocalEuler({}).SetActive(true);
     cardPackCoverImage->node.SetLocalPosition({}).SetActive(true);
     cardPackCoverCg->alpha = 1;
     Log::Info("[CardPackOpeningScreen] PackIndex:{0} has {1} cards", _activeViewModel.packId,
@@ -63,6 +65,7 @@ void CardPackOpeningScreen::StartPackComingAnim() {
 
 void CardPackOpeningScreen::ShowTapToOpenBtn() {
     ShowPrompt(ScreenState::ReadyToOpen, "Tap to Open");
+    tween::PunchRotation(cardPackView, {0, 0, WobbleDegrees}, WobbleSeconds);
     _autoOpen = tween::DelayedCall(this, AutoOpenSeconds, [this] { StartPackOpeningAnim(); }).Unscaled();
 }
 
@@ -83,8 +86,10 @@ void CardPackOpeningScreen::StartPackOpeningAnim() {
 }
 
 void CardPackOpeningScreen::FadeInCardVisuals() {
+    const float unit = 1 / cardHolder->LocalScale().y;
     for (int i = 0; i < Count(_cards); ++i) {
-        _cards[i]->node.SetLocalScale(ScaleInPack).SetLocalPosition({0, i < FannedCards ? i * FanStep : 0, 0});
+        const float height = i < FannedCards ? i * FanStep : 0;
+        _cards[i]->node.SetLocalScale(ScaleInPack * unit).SetLocalPosition({0, height * unit, 0});
         _cards[i]->GetCg()->alpha = 1;
     }
 }
@@ -106,7 +111,7 @@ void CardPackOpeningScreen::DealCard(int index) {
     const Ref<Node> slot = _ghostCards[index];
     const bool turnsOnTheWay = cardRevealAnimStyle == CardRevealAnimStyle::RevealOnTheWay;
     tween::Kill(card->node);
-    tween::Scale(card->node, slot->WorldScale(), DealSeconds).Eased(Ease::OutCubic);
+    tween::Scale(card->node, 1, DealSeconds).Eased(Ease::OutCubic);
     tween::Move(card->node, slot->Position(), DealSeconds)
         .Eased(Ease::OutCubic)
         .OnComplete([card, slot, turnsOnTheWay] {
@@ -115,8 +120,9 @@ void CardPackOpeningScreen::DealCard(int index) {
         });
     if (turnsOnTheWay) card->Reveal();
 
+    const float rise = FanStep / cardHolder->LocalScale().y;
     for (int next = index + 1; next <= index + FannedCards && next < Count(_cards); ++next) {
-        tween::LocalMove(_cards[next]->node, Axis::Y, FanStep, DealInterval).Relative().Eased(Ease::OutCubic);
+        tween::LocalMove(_cards[next]->node, Axis::Y, rise, DealInterval).Relative().Eased(Ease::OutCubic);
     }
 }
 

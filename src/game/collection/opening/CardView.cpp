@@ -59,11 +59,13 @@ void CardView::Celebrate() {
 
 void CardView::SnapToRevealed(Node& parent) {
     tween::Kill(node);
+    CancelCalls(&CardView::Celebrate);
     node.SetParent(parent);
     node.SetPosition(parent.Position());
     cardFlipper->SnapToRevealed();
     cg->alpha = 1;
     PopIn(node.SetLocalScale(0.7f), 0.25f);
+    if (IsNew()) sparkles->Play();
 }
 
 void CardView::Claim(Ref<Node> starTarget, Action onComplete) {

@@ -80,6 +80,7 @@ void CollectionsPanel::OnTimerEnd() {
     const float early = static_cast<float>((_manager->ActiveSeasonEndUtc() - _manager->GetCurrentUtc()).TotalSeconds());
     if (early > 0 && early <= 1) return CallAfter(1, &CollectionsPanel::OnTimerEnd);
 
+    HideAlbumTutorialMask();
     _manager->RefreshActiveSeasonIfStale();
     albumListComponent->ResetScrollToTop();
     RebuildView();
@@ -106,17 +107,23 @@ void CollectionsPanel::ShowLastAlbumTutorialMask() {
 }
 
 Routine CollectionsPanel::PointAtLastAlbum() {
+    // The mask lets taps through to one album alone. Covering that, or dragging it away, would leave nothing to tap.
+    albumTutorialBlocker->SetActive(true);
     const Tween scroll = albumListComponent->ScrollToBottom(albumTutorialScrollDuration);
     co_await scroll;
     co_await EndOfFrame();
+    albumTutorialBlocker->SetActive(false);
     const Ref<ui::RectTransform> target = albumListComponent->GetLastActiveWidgetRectTransform();
     if (!target) co_return;
+    albumListComponent->SetScrollLocked(true);
     _activeAlbumTutorialMask = ButtonQuestTutorialMask::Build(*albumTutorialMaskParent);
     _activeAlbumTutorialMask->Initialize(target, true);
 }
 
 void CollectionsPanel::HideAlbumTutorialMask() {
     _albumTutorial.Stop();
+    albumTutorialBlocker->SetActive(false);
+    albumListComponent->SetScrollLocked(false);
     if (const auto mask = std::exchange(_activeAlbumTutorialMask, {})) mask->HideAndDestroy();
 }
 

@@ -59,6 +59,7 @@ private:
     Ref<CollectionAlbumDetailPopup> collectionAlbumDetailPopup;
     Ref<BadgeRewardDetailView> badgeRewardDetailView;
     Ref<Node> albumTutorialMaskParent;
+    Ref<Node> albumTutorialBlocker;
 
     std::optional<CollectionViewModel> _model;
     Ref<CollectionManager> _manager;

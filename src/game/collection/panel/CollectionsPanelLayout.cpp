@@ -49,6 +49,7 @@ Ref<CollectionsPanel> CollectionsPanel::Build(Node& parent) {
         self.starsButtonComponent =
             CollectionStarsButtonComponent::Build(main, CollectionStarsDetailPopup::Build(overlays));
         kit::Widget(self.starsButtonComponent).At(ui::TopRight, {-160, -330});
+        self.albumTutorialBlocker = kit::Group(overlays, "albumTutorialBlocker").Blocking().Hidden();
         self.albumTutorialMaskParent = kit::LayerRoot(kit::Layer::Tutorials);
     });
 }

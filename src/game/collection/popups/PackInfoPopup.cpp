@@ -2,6 +2,7 @@
 
 #include "game/kit/Kit.h"
 #include "services/device/Links.h"
+#include "services/publisher/RemoteConfig.h"
 
 namespace vintral::CollectionSystem {
 
@@ -17,8 +18,10 @@ Ref<PackInfoPopup> PackInfoPopup::Build(Node& parent) {
             "Every pack holds random cards. The more stars on the pack, the more cards inside, and the rarer they are!",
             52)
             .Width(kit::PopupInnerWidth);
+        self.learnMoreUrl = OlvendSDK::RemoteConfig::GetInstance().Get("pack_info_url", "");
         kit::Button(popup, "learnMoreButton", "Learn More", kit::Neutral)
-            .OnClick(self, &PackInfoPopup::OnLearnMoreClicked);
+            .OnClick(self, &PackInfoPopup::OnLearnMoreClicked)
+            ->SetActive(!self.learnMoreUrl.empty());
         self.Wire(popup);
     });
     return s_instance;

@@ -16,7 +16,8 @@ private:
 
     static inline Ref<PackInfoPopup> s_instance;
 
-    std::string learnMoreUrl = "https://en.wikipedia.org/wiki/Booster_pack";
+    /// The operator's page on packs. Without one there is no button for it.
+    std::string learnMoreUrl;
 };
 
 }  // namespace vintral::CollectionSystem

@@ -153,7 +153,10 @@ Routine CollectionRoundCompletionStep::Execute(MainMenuLandingContext& context) 
     const Gift gift = GrantGift(Collection().RoundCompletionPackReward(), "collection_round_completion");
     co_await AnnounceStart(context.CollectionRoundCompletionPopup, &CollectionThemeSO::roundCompletionPopup, gift,
                            "Here is your first card pack to get started!");
-    if (Collection().HasSeenSpecialAlbumFlow()) co_return;
+    // When the season has changed since the round ended, there is no special album to point at yet.
+    if (Collection().HasSeenSpecialAlbumFlow() || Collection().PlayerDataSnapshot().currentCompletionRound == 0) {
+        co_return;
+    }
     Collection().MarkSpecialAlbumFlowSeen();
     co_await PointAtSpecialAlbum(context);
 }
