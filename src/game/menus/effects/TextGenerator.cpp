@@ -22,7 +22,7 @@ Ref<TextGenerator> TextGenerator::Build(Node& parent) {
 }
 
 void TextGenerator::StartTextEffect() {
-    if (_random.Range(0, 4) != 0 || _isActive) return;
+    if (_random.Range(0, 4) != 0 || _isActive || texts.empty() || textColors.empty()) return;
     _isActive = true;
     std::string text = _random.Pick(texts);
     canvasGroup->node.SetActive(true);
