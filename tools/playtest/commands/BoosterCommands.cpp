@@ -5,8 +5,7 @@ namespace playtest {
 namespace {
 
 const Command grantNeedles("grant needles", [](Playtest& play, Args& args) {
-    play.App();
-    vintral::PlaytestNeedleCount = args.Int();
+    play.OnEachStart([count = args.Int()] { vintral::PlaytestNeedleCount = count; });
 });
 
 }  // namespace

@@ -15,6 +15,9 @@ namespace {
 
 /// With boosters at hand, a sound level never goes this long without losing a knot.
 constexpr double StalledAfterSeconds = 120;
+/// The last places are filled only when boosters have not helped for a while, or levels would be lost fairly.
+constexpr int SparePlaces = 2;
+constexpr double CautionSeconds = 10;
 constexpr int NoBobbin = -1;
 
 int KnotsLeft(const BoardView& board) {
@@ -32,14 +35,14 @@ public:
     void Run() {
         const Ref<CompletedManager> outcome = CompletedManager::Instance();
         int knots = 0;
-        for (double stalledFor = 0; !outcome->GetIsCompleted();) {
+        while (!outcome->GetIsCompleted()) {
             const BoardView board = BoardView::Read();
-            if (std::exchange(knots, KnotsLeft(board)) != KnotsLeft(board)) stalledFor = 0;
-            if (stalledFor > StalledAfterSeconds) Fail("the level cannot be won from {}", ToJson(board));
+            if (std::exchange(knots, KnotsLeft(board)) != KnotsLeft(board)) _stalledFor = 0;
+            if (_stalledFor > StalledAfterSeconds) Fail("the level cannot be won from {}", ToJson(board));
             BoardTakesTaps() ? Act(board) : GetBackToBoard();
             const float pause = OneIn(3) ? _random.Range(0.6f, 2.0f) : _random.Range(0.03f, 0.5f);
             _play.Wait(pause);
-            stalledFor += pause;
+            _stalledFor += pause;
         }
     }
 
@@ -59,11 +62,12 @@ private:
     }
 
     void Act(const BoardView& board) {
+        const bool hasRoom = std::ranges::count(board.slots, NoBobbin, &BoardView::Slot::color) > SparePlaces;
+        const bool mayTap = hasRoom || _stalledFor > CautionSeconds;
         if (BoosterManager::Instance()->GetInfoPanelIsOpen() && !OneIn(5)) {
-            return OneIn(2) ? TapWaitingBobbin(board) : TapBobbin(board);
+            return mayTap && OneIn(2) ? TapBobbin(board) : TapWaitingBobbin(board);
         }
-        const bool isCrowded = std::ranges::count(board.slots, NoBobbin, &BoardView::Slot::color) <= 2;
-        if (isCrowded ? OneIn(6) : !OneIn(3)) return TapBobbin(board);
+        if (mayTap && !OneIn(3)) return TapBobbin(board);
         constexpr const char* Boosters[] = {"ScissorsBooster/boosterButton", "BobbinsUpBooster/boosterButton",
                                             "ShuffleBooster/boosterButton", "optionFirstParent/btn"};
         Press(Boosters[_random.Range(0, static_cast<int>(std::size(Boosters)))]);
@@ -87,6 +91,7 @@ private:
 
     Playtest& _play;
     RandomGenerator _random;
+    double _stalledFor = 0;
 };
 
 const Command improvise("improvise", [](Playtest& play, Args& args) {

@@ -9,6 +9,7 @@
 #include "game/foundation/sound/HapticManager.h"
 #include "game/kit/Ui.h"
 #include "game/levels/order/LevelManager.h"
+#include "game/levels/outcome/CompletedManager.h"
 #include "game/popups/framework/PopUpManager.h"
 
 namespace vintral {
@@ -51,6 +52,8 @@ void RainbowYarnTutorial::CloseLevelStartTutorial() {
 }
 
 void RainbowYarnTutorial::Open() {
+    // The last bobbin leaves its slot after the win.
+    if (CompletedManager::Instance()->GetIsCompleted()) return;
     _isPrompting = true;
     HapticManager::Instance()->PlaySuccess();
     node.SetActive(true);

@@ -59,8 +59,9 @@ Ref<RainbowYarnPopup> RainbowYarnPopup::Build(Node& parent) {
         const kit::Popup popup(root, "Rainbow Yarn");
         popup.Exit().OnClick(self, &RainbowYarnPopup::ExitBtnPressed);
 
-        const kit::Widget stage = kit::Well(popup, {kit::PopupInnerWidth, 480}, kit::Frame);
-        kit::Rays(stage, 480);
+        const kit::Widget stage = kit::Well(popup, {kit::PopupInnerWidth, 480}, kit::Frame).Clipped();
+        kit::Rays(stage, 900);
+        kit::Halo(stage, 520, colors::White).Alpha(0.7f);
         kit::Icon(stage, "rainbow_yarn", 340).Shining();
         kit::Box(stage, {640, 380}, "sparkles")->Add<ui::Particles>(RainbowYarnArt::Twinkle(), true);
         kit::RoundButton(stage, "infoButton", "info", kit::Neutral, 112)
