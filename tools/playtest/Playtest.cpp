@@ -64,6 +64,18 @@ void Playtest::RunScript(const std::filesystem::path& file, std::string_view tex
     _scriptFolder = outerFolder;
 }
 
+bool Playtest::Try(const std::function<void()>& lines) {
+    const std::filesystem::path folder = _scriptFolder;
+    try {
+        lines();
+        return true;
+    } catch (const Failure&) {
+        if (_hasFaulted) throw;
+        _scriptFolder = folder;
+        return false;
+    }
+}
+
 std::filesystem::path Playtest::Resolve(const std::string& path) const {
     return (_scriptFolder / path).lexically_normal();
 }
@@ -72,6 +84,11 @@ void Playtest::OpenData() {
     if (_app) return;
     _app = std::make_unique<engine::App>(settings);
     for (const auto& setUp : _setUps) setUp();
+}
+
+void Playtest::CloseData() {
+    _app.reset();
+    _launched = false;
 }
 
 void Playtest::OnEachStart(std::function<void()> setUp) {
@@ -98,8 +115,7 @@ void Playtest::Quit() {
 
 void Playtest::Kill() {
     App();
-    _app.reset();
-    _launched = false;
+    CloseData();
 }
 
 void Playtest::Pause() {
@@ -122,6 +138,7 @@ void Playtest::Step(int count) {
     for (int i = 0; i < count; ++i) {
         const auto start = std::chrono::steady_clock::now();
         App().Step();
+        ++_steps;
         _lastStepSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         FailOnFaults();
         for (const auto& watch : _watchers) watch();
@@ -130,6 +147,10 @@ void Playtest::Step(int count) {
 
 void Playtest::Wait(double seconds) {
     Step(StepsIn(seconds));
+}
+
+double Playtest::SecondsPlayed() const {
+    return static_cast<double>(_steps) * Time::StepSeconds;
 }
 
 bool Playtest::TryUntil(const std::function<bool()>& condition, double seconds) {
@@ -175,8 +196,11 @@ void Playtest::HearLog(Log::Level level, std::string_view text) {
 }
 
 void Playtest::FailOnFaults() {
-    if (const auto faults = TakeFaults(); !faults.empty()) Fail("the engine caught a fault: {}", faults.front());
-    if (!_forbiddenLine.empty()) Fail("the game warned: {}", std::exchange(_forbiddenLine, {}));
+    const auto faults = TakeFaults();
+    if (faults.empty() && _forbiddenLine.empty()) return;
+    _hasFaulted = true;
+    if (!faults.empty()) Fail("the engine caught a fault: {}", faults.front());
+    Fail("the game warned: {}", std::exchange(_forbiddenLine, {}));
 }
 
 }  // namespace playtest

@@ -29,6 +29,8 @@ public:
 
     /// Runs every line of a script. A failure says at which.
     void RunScript(const std::filesystem::path& file, std::string_view text);
+    /// Says whether `lines` held. A fault of the game's fails the script all the same.
+    bool Try(const std::function<void()>& lines);
     /// A path relative to the running script.
     std::filesystem::path Resolve(const std::string& path) const;
 
@@ -45,6 +47,8 @@ public:
     engine::App& App();
     /// Opens the data folder ahead of `start`, for commands that read or write saved values.
     void OpenData();
+    /// Lets go of it, killing the game if that is running.
+    void CloseData();
     /// Runs `setUp` in every new app before the game is launched, and at once if there is an app already.
     void OnEachStart(std::function<void()> setUp);
     /// Runs `watch` after every step.
@@ -54,6 +58,8 @@ public:
     void Wait(double seconds);
     /// How long the processor took over the latest step.
     double LastStepSeconds() const { return _lastStepSeconds; }
+    /// The time of all steps so far, over restarts and without what was skipped.
+    double SecondsPlayed() const;
     /// Steps until the condition holds, and says whether it did in time.
     bool TryUntil(const std::function<bool()>& condition, double seconds = DefaultPatience);
     /// As TryUntil, and fails the script with "waited ... for `what`".
@@ -74,6 +80,8 @@ public:
     std::vector<engine::Vec2> taps;
     /// Also writes the log to the terminal.
     bool verbose = false;
+    /// How many processes a command may run at a time.
+    int jobs = 1;
 
 private:
     void HearLog(engine::Log::Level level, std::string_view text);
@@ -81,6 +89,8 @@ private:
 
     std::unique_ptr<engine::App> _app;
     bool _launched = false;
+    bool _hasFaulted = false;
+    int64_t _steps = 0;
     double _lastStepSeconds = 0;
     std::filesystem::path _scriptFolder;
     std::vector<std::function<void()>> _setUps;

@@ -56,13 +56,14 @@ void PrintLatestComplaints(const Playtest& play) {
     }
 }
 
-bool Run(const fs::path& script, engine::AppSettings settings, bool verbose) {
+bool Run(const fs::path& script, engine::AppSettings settings, const Options& options) {
     const bool ownFolder = settings.dataDir.empty();
     if (ownFolder) settings.dataDir = engine::Folders::MakeTemporary();
     bool held = true;
     {
         Playtest play(settings);
-        play.verbose = verbose;
+        play.verbose = options.verbose;
+        play.jobs = options.jobs;
         try {
             play.RunScript(script, ReadScript(script));
         } catch (const Failure& failure) {
@@ -79,12 +80,12 @@ bool Run(const fs::path& script, engine::AppSettings settings, bool verbose) {
 bool RunAll(const Options& options) {
     const engine::AppSettings settings{options.dataDir, vintral::ParseSizeOption(options.size)};
     const std::vector<fs::path> scripts = FindScripts(options.scripts);
-    if (scripts.size() == 1) return Run(scripts.front(), settings, options.verbose);
+    if (scripts.size() == 1) return Run(scripts.front(), settings, options);
 
     int failed = 0;
     RunJobs(
         engine::Count(scripts), options.dataDir.empty() ? options.jobs : 1,
-        [&](int index) { return Run(scripts[index], settings, options.verbose); },
+        [&](int index) { return Run(scripts[index], settings, options); },
         [&](int index, const JobResult& result) {
             fmt::print("{}", result.output);
             if (result.succeeded) return;

@@ -26,9 +26,11 @@ struct State {
 
 // Not a Static: Open and Close say when it begins and ends.
 State state;
+std::function<void(std::string_view, const Value&)> readWatcher;
 
 template <class T>
 const T* Find(std::string_view key) {
+    if (readWatcher) readWatcher(key, T());
     const auto present = state.values.find(key);
     return present == state.values.end() ? nullptr : std::get_if<T>(&present->second);
 }
@@ -162,6 +164,10 @@ void Commit() {
 
 void Close() {
     state = {};
+}
+
+void WatchReads(std::function<void(std::string_view, const Value&)> watcher) {
+    readWatcher = std::move(watcher);
 }
 
 }  // namespace engine::Store

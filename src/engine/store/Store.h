@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,5 +45,8 @@ bool IsOpen();
 void Commit();
 /// Writes since the last commit are lost, as they are when the process is killed.
 void Close();
+
+/// Tells a test of every key that is asked for, and the type that is wanted. It outlasts Close.
+void WatchReads(std::function<void(std::string_view key, const Value& type)> watcher);
 
 }  // namespace engine::Store

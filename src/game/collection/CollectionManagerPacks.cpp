@@ -6,6 +6,12 @@
 #include "game/levels/order/LevelManager.h"
 
 namespace vintral::CollectionSystem {
+namespace {
+
+/// A text is saved for each pack, so a mistyped count would fill the memory. Packs beyond these report no source.
+constexpr int MostSourcesOfOneGrant = 1000;
+
+}  // namespace
 
 const LevelPackGainDefinition* CollectionManager::GetCurrentLevelPackGain() const {
     const Ref<LevelManager> level = LevelManager::Instance();
@@ -26,8 +32,8 @@ void CollectionManager::AddPackToInventory(std::string packId, int count, const 
     if (count < 1 || packId.empty()) return;
     LoadPlayerData();
     PackCountEntry& held = FindOrAddBy(_playerData.packInventory, &PackCountEntry::packId, packId);
-    held.count += count;
-    held.sources.insert(held.sources.end(), count, source);
+    held.count = static_cast<int>(std::min<int64_t>(int64_t{held.count} + count, std::numeric_limits<int>::max()));
+    held.sources.insert(held.sources.end(), std::min(count, MostSourcesOfOneGrant), source);
     SavePlayerData();
     Log::Info("[CollectionManager] Pack added to inventory: packId={}, +{}, source={}", packId, count, source);
 }

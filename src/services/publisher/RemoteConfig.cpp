@@ -12,6 +12,8 @@ using namespace engine;
 
 namespace {
 
+std::function<void(std::string_view, std::string_view)> readWatcher;
+
 Json ReadObject(const std::filesystem::path& file) {
     const std::optional<std::string> text = Paths::ReadFile(file);
     if (!text) throw JsonError("it cannot be read");
@@ -41,7 +43,12 @@ RemoteConfig::Variables RemoteConfig::ReadFile(const std::filesystem::path& file
     }
 }
 
+void RemoteConfig::WatchReads(std::function<void(std::string_view, std::string_view)> watcher) {
+    readWatcher = std::move(watcher);
+}
+
 std::string RemoteConfig::Get(std::string_view key, std::string_view def) const {
+    if (readWatcher) readWatcher(key, def);
     const auto found = variables.find(key);
     return found == variables.end() ? std::string(def) : found->second;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -18,6 +19,9 @@ public:
     /// Reads a JSON object of key to value; a value that is not a text is taken as its JSON text, and null as absent.
     /// Throws StartupError.
     static Variables ReadFile(const std::filesystem::path& file);
+
+    /// Tells a test of every key that is asked for, and the default text. It outlasts the app.
+    static void WatchReads(std::function<void(std::string_view key, std::string_view def)> watcher);
 
     std::string Get(std::string_view key, std::string_view def) const;
     int GetInt(std::string_view key, int def) const;

@@ -45,6 +45,10 @@ const Command include("include", [](Playtest& play, Args& args) {
     play.RunScript(file, *text);
 });
 
+const Command maybe("maybe", [](Playtest& play, Args& args) {
+    play.Try([&, line = args.Rest()] { Command::Run(play, line); });
+});
+
 const Command wait("wait", [](Playtest& play, Args& args) { play.Wait(args.Number()); });
 const Command skip("skip", [](Playtest&, Args& args) { Time::Skip(args.Number()); });
 

@@ -3,6 +3,7 @@
 #include "engine/core/Lists.h"
 #include "engine/core/Paths.h"
 #include "game/foundation/LevelStats.h"
+#include "game/foundation/config/BuiltInLists.h"
 #include "game/levels/format/LevelFile.h"
 #include "playtest/Command.h"
 #include "playtest/MenuView.h"
@@ -28,6 +29,12 @@ const Command level("level", [](Playtest& play, Args& args) {
     }
     if (!isJson) file.text = LevelFromSketch(id, file.text);
     LevelFile::Replacements()[id] = file;
+});
+
+const Command everyLevel("every-level", [](Playtest& play, Args& args) {
+    const std::string source = args.Rest();
+    for (const int id : BuiltInLists::DefaultLevelFunnelList)
+        Command::Run(play, fmt::format("level {} {}", id, source));
 });
 
 const Command levelTest("level-test",

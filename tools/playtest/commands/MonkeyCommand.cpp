@@ -1,8 +1,13 @@
 // Random play, for finding faults and screens that lock up.
 
+#include "engine/core/Lists.h"
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "game/board/grid/TouchManager.h"
+#include "game/foundation/LevelStats.h"
+#include "game/foundation/save/PlayerData.h"
+#include "game/levels/format/LevelFile.h"
 #include "playtest/Command.h"
 #include "playtest/Sight.h"
 #include "playtest/board/BoardView.h"
@@ -12,55 +17,132 @@ using namespace engine;
 namespace playtest {
 namespace {
 
+/// From then on the monkey does nothing that would hide a screen that has locked up.
+constexpr double SuspectAfterSeconds = 6;
 constexpr double LockedAfterSeconds = 30;
+constexpr int Hour = 3600;
+
+/// The first of each is how the outside usually answers.
+const std::vector<std::vector<std::string>> OutsideAnswers = {
+    {"advert reward", "advert skip", "advert hold", "advert nofill", "advert noshow"},
+    {"store succeed", "store cancel", "store hold"},
+    {"backend on", "backend off"},
+};
+
+bool IsUntouchedShippedLevel() {
+    using namespace vintral;
+    return LevelStats::GetInt("move_count") == 0 && LevelFile::Replacements().empty();
+}
+
+/// What the monkey sees before each deed.
+struct View {
+    std::vector<Pressable> buttons = PressableButtons();
+    BoardView board = BoardView::Read();
+    bool boardTakesTaps = BoardTakesTaps();
+
+    /// A level is on the screen with nothing over it.
+    bool ShowsBoard() const {
+        return std::ranges::any_of(buttons, [](const Pressable& it) { return HasName(it.control->node, "retry"); });
+    }
+
+    std::string Fingerprint() const {
+        std::string print = ToJson(board);
+        for (const Pressable& button : buttons) print += button.control->node.name;
+        return print;
+    }
+};
 
 class Monkey {
 public:
-    Monkey(Playtest& play, int seed) : _play(play), _random(seed) {}
+    Monkey(Playtest& play, int seed) : _play(play), _random(seed), _startedAt(play.SecondsPlayed()) {}
 
     void Run(double seconds) {
-        for (double lockedFor = 0; _played < seconds;) {
-            const double before = _played;
-            const std::vector<Pressable> buttons = PressableButtons();
-            const bool takesInput = BoardTakesTaps() || !buttons.empty();
-            // Left alone, since a restart would hide a screen that has locked up.
-            takesInput ? Act(buttons) : TapAnywhere();
-            Wait(OneIn(4) ? _random.Range(0.5f, 2.0f) : _random.Range(0.02f, 0.4f));
-            lockedFor = takesInput ? 0 : lockedFor + _played - before;
-            if (lockedFor > LockedAfterSeconds) Fail("nothing has taken input for {} s", LockedAfterSeconds);
+        const int firstLevel = Level();
+        std::string last;
+        for (double changedAt = 0; Played() < seconds;) {
+            const View view;
+            if (std::string now = view.Fingerprint(); now != last) {
+                last = std::move(now);
+                changedAt = Played();
+            }
+            if (Played() - changedAt > LockedAfterSeconds) Fail("{} for {} s", Complaint(view), LockedAfterSeconds);
+            Played() - changedAt > SuspectAfterSeconds ? Insist(view) : Act(view);
+            _play.Wait(OneIn(4) ? _random.Range(0.5f, 2.0f) : _random.Range(0.02f, 0.4f));
         }
+        fmt::print("monkey: {:.0f} s, levels {} to {}, {} quits, {} kills, {} different buttons\n", Played(),
+                   firstLevel, Level(), _quits, _kills, _presses.size());
+        if (!_play.verbose) return;
+        for (const auto& [path, count] : _presses) fmt::print("pressed {} {}\n", count, path);
     }
 
     /// The latest deeds, for the report of a failure.
     std::string Trail() const {
-        constexpr int Shown = 12;
+        constexpr int Shown = 16;
         const auto first = _deeds.end() - std::min<std::ptrdiff_t>(Shown, std::ssize(_deeds));
-        return fmt::format("after {:.0f} s and: {}", _played, fmt::join(first, _deeds.end(), "; "));
+        return fmt::format("on level {}, after {:.0f} s and: {}", Level(), Played(),
+                           fmt::join(first, _deeds.end(), "; "));
     }
 
 private:
-    bool OneIn(int chances) { return _random.Range(0, chances) == 0; }
-    Vec2 Anywhere() { return Vec2{_random.Value(), _random.Value()} * Vec2(Screen::Size()); }
+    static int64_t Level() { return vintral::PlayerData::Level.Get() + int64_t{1}; }
 
-    void Wait(double seconds) {
-        _play.Wait(seconds);
-        _played += seconds;
+    static std::string_view Complaint(const View& view) {
+        if (view.ShowsBoard()) return view.boardTakesTaps ? "no tap has changed the board" : "the board took no taps";
+        return view.buttons.empty() ? "nothing has taken input" : "no button has changed the screen";
     }
 
-    void Act(const std::vector<Pressable>& buttons) {
-        if (OneIn(500)) return Restart();
+    bool OneIn(int chances) { return _random.Range(0, chances) == 0; }
+    Vec2 Anywhere() { return Vec2{_random.Value(), _random.Value()} * Vec2(Screen::Size()); }
+    double Played() const { return _play.SecondsPlayed() - _startedAt; }
+
+    /// A deed that repeats is noted once, so that the trail reaches back to before a lock.
+    void Note(std::string deed) {
+        if (_play.verbose) fmt::print("{:8.2f} monkey at {:.2f}: {}\n", Time::Real(), Played(), deed);
+        if (_deeds.empty() || _deeds.back() != deed) _deeds.push_back(std::move(deed));
+    }
+
+    void Act(const View& view) {
+        if (OneIn(600)) return Restart();
         if (OneIn(200)) return Pause();
+        if (OneIn(150)) return ChangeOutside();
         if (OneIn(25)) return Drag();
         if (OneIn(10)) return TapAnywhere();
         // Mostly the board while there is one, or no level would ever be finished.
-        if (BoardTakesTaps() && (buttons.empty() || !OneIn(14))) return TapBoard();
-        const Pressable button = _random.Pick(buttons);
-        _deeds.push_back(button.control->node.Path());
-        _play.Tap(button.pixel);
+        if (view.boardTakesTaps && (view.buttons.empty() || !OneIn(14))) return TapBoard(view.board);
+        view.buttons.empty() ? TapAnywhere() : Press(view.buttons);
     }
 
-    void TapBoard() {
-        const BoardView board = BoardView::Read();
+    /// Only what should move the game on: closing a popup or leaving the level would mend a locked board.
+    void Insist(const View& view) {
+        if (!view.ShowsBoard()) return view.buttons.empty() || OneIn(4) ? TapAnywhere() : Press(view.buttons);
+        if (!view.boardTakesTaps) return;
+        if (vintral::TouchManager::Instance()->GetBobbinsTouchIsAvailable()) return TapBoard(view.board);
+
+        // A booster has the board, until it is used or called off.
+        std::vector<Pressable> boosters = view.buttons;
+        std::erase_if(boosters, [](const Pressable& it) { return !HasName(it.control->node, "boosterButton"); });
+        boosters.empty() || OneIn(2) ? TapSlot(view.board) : Press(boosters);
+    }
+
+    /// Of two buttons the one pressed less often, which leads to the screens that lie deep.
+    void Press(const std::vector<Pressable>& buttons) {
+        const auto presses = [&](const Pressable& button) {
+            const auto counted = _presses.find(button.control->node.Path());
+            return counted == _presses.end() ? 0 : counted->second;
+        };
+        const Pressable one = _random.Pick(buttons), other = _random.Pick(buttons);
+        const Pressable& button = OneIn(2) && presses(other) < presses(one) ? other : one;
+        ++_presses[button.control->node.Path()];
+        Note(button.control->node.Path());
+        _play.Tap(button.pixel);
+        if (!OneIn(12)) return;
+
+        // At once, as by a finger that bounces or by a second one.
+        Note("and again");
+        _play.Tap(OneIn(2) ? one.pixel : other.pixel);
+    }
+
+    void TapBoard(const BoardView& board) {
         std::vector<int> all, open, wanted;
         for (const BoardView::Cell& cell : board.cells) {
             const auto atFront = [&](const auto& runs) { return !runs.empty() && runs.front().color == cell.color; };
@@ -69,46 +151,68 @@ private:
             if (cell.tappable && std::ranges::any_of(board.fabrics, atFront)) wanted.push_back(cell.index);
         }
         if (all.empty()) return TapAnywhere();
-        if (OneIn(12)) {
-            const int slot = _random.Range(0, static_cast<int>(board.slots.size()));
-            _deeds.push_back(fmt::format("slot {}", slot));
-            return _play.Tap(SlotPixel(slot));
-        }
+        if (IsUntouchedShippedLevel() && OneIn(4)) return Solve();
+        if (OneIn(12)) return TapSlot(board);
         const int cell = _random.Pick(!wanted.empty() && !OneIn(8) ? wanted : !open.empty() && OneIn(2) ? open : all);
-        _deeds.push_back(fmt::format("cell {}", cell));
+        Note(fmt::format("cell {}", cell));
         _play.Tap(CellPixel(cell));
     }
 
+    /// Chance wins few of the later levels. The solution need not fit what has happened to the board.
+    void Solve() {
+        Note("solve");
+        _play.Try([&] { _play.RunScript("monkey", "solve"); });
+    }
+
+    void TapSlot(const BoardView& board) {
+        const int slot = _random.Range(0, Count(board.slots));
+        Note(fmt::format("slot {}", slot));
+        _play.Tap(SlotPixel(slot));
+    }
+
     void TapAnywhere() {
-        const Vec2 pixel = Anywhere();
-        _deeds.push_back(fmt::format("pixel {:.0f},{:.0f}", pixel.x, pixel.y));
-        _play.Tap(pixel);
+        Note("anywhere");
+        _play.Tap(Anywhere());
     }
 
     void Drag() {
-        _deeds.emplace_back("drag");
+        Note("drag");
         const Vec2 from = Anywhere();
         _play.Drag(from, Anywhere());
     }
 
+    void ChangeOutside() {
+        const std::vector<std::string>& answers = _random.Pick(OutsideAnswers);
+        const std::string line = OneIn(2) ? answers.front() : _random.Pick(answers);
+        Note(line);
+        Command::Run(_play, line);
+    }
+
+    /// Now and then long enough for a new day, or a new season.
+    void StayAway() { Time::Skip(_random.Range(1, OneIn(2) ? 60 : OneIn(12) ? 30 * 24 * Hour : 4 * Hour)); }
+
     void Pause() {
-        _deeds.emplace_back("pause");
+        Note("pause");
         _play.Pause();
-        Time::Skip(_random.Range(1, OneIn(2) ? 60 : 7200));
-        _play.Resume();
+        StayAway();
+        OneIn(8) ? Restart() : _play.Resume();
     }
 
     void Restart() {
         const bool killed = OneIn(2);
-        _deeds.emplace_back(killed ? "kill" : "quit");
+        Note(killed ? "kill" : "quit");
+        ++(killed ? _kills : _quits);
         killed ? _play.Kill() : _play.Quit();
-        Time::Skip(_random.Range(1, 4 * 3600));
+        StayAway();
         _play.Start();
     }
 
     Playtest& _play;
     RandomGenerator _random;
-    double _played = 0;
+    double _startedAt;
+    int _quits = 0;
+    int _kills = 0;
+    std::map<std::string, int> _presses;
     std::vector<std::string> _deeds;
 };
 

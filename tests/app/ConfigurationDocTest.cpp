@@ -1,0 +1,55 @@
+// The sources are searched for keys here; the `garbage` command checks those that it sees the running game read.
+
+#include <regex>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Paths.h"
+#include "engine/host/Folders.h"
+#include "services/publisher/RemoteConfig.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path Root = Folders::Assets() / "..";
+
+/// The lines of the sources that hold a quoted text and are not comments.
+std::string QuotingLines() {
+    std::string found;
+    for (const auto& entry : fs::recursive_directory_iterator(Root / "src")) {
+        std::istringstream lines(entry.is_regular_file() ? Paths::ReadFile(entry.path()).value() : "");
+        for (std::string line; std::getline(lines, line);) {
+            if (line.find('"') != std::string::npos && !line.starts_with("#") && !line.starts_with("//")) {
+                found += line + "\n";
+            }
+        }
+    }
+    return found;
+}
+
+std::set<std::string> Captures(const std::string& text, const char* pattern) {
+    const std::regex search(pattern);
+    return {std::sregex_token_iterator(text.begin(), text.end(), search, 1), {}};
+}
+
+}  // namespace
+
+TEST(ConfigurationDocTest, ListsTheKeysThatAreReadOrShippedAndNoOthers) {
+    const std::string code = QuotingLines();
+    const auto listed = Captures(Paths::ReadFile(Root / "docs/configuration.md").value(), R"(\n\| `(\w+)` \|)");
+
+    std::set<std::string> keys =
+        Captures(code, R"re((?:RemoteKey = |RemoteManager::Get\w+\(|(?:Remote\(\)|remote|GetInstance\(\))\.Get\w*\(|)re"
+                       R"re(GetListFromConfig\(|GetFullList\()"(\w+)")re");
+    EXPECT_FALSE(keys.empty());
+    for (const auto& [key, value] : OlvendSDK::RemoteConfig::ReadFile(Root / "assets/config/remote_config.json")) {
+        keys.insert(key);
+    }
+
+    for (const std::string& key : keys) EXPECT_TRUE(listed.contains(key)) << key << " has no row";
+    for (const std::string& key : listed) {
+        EXPECT_NE(code.find('"' + key + '"'), std::string::npos) << key << " is not in the code";
+    }
+}

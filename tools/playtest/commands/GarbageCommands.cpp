@@ -1,0 +1,193 @@
+// Bad input: every key that the game reads during a script is spoiled in turn, and the script is played again.
+
+#include <set>
+
+#include <sys/resource.h>
+
+#include "app/setup/PublisherScene.h"
+#include "engine/core/Lists.h"
+#include "engine/core/Parse.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Strings.h"
+#include "playtest/Command.h"
+#include "playtest/Jobs.h"
+#include "playtest/garbage/Garbage.h"
+#include "playtest/garbage/Visit.h"
+
+using namespace engine;
+using OlvendSDK::RemoteConfig;
+
+namespace playtest {
+namespace {
+
+constexpr rlim_t HungAfterProcessorSeconds = 60;
+constexpr rlim_t MostBytes = rlim_t{2} << 30;
+
+/// Pairs of a spoiled key and a saved value that is meant to change with it.
+std::set<std::pair<std::string, std::string>> allowedChanges;
+
+/// What the game does with good values.
+struct Baseline {
+    /// The keys that it read, with their values or else their defaults.
+    std::map<std::string, std::string> remote;
+    SavedValues saved;
+    SavedValues before, started, after;
+};
+
+Baseline TakeBaseline(Playtest& play, const std::filesystem::path& script) {
+    Baseline baseline;
+    Visit visit(play);
+    RemoteConfig::WatchReads([&](std::string_view key, std::string_view def) { baseline.remote.emplace(key, def); });
+    Store::WatchReads([&](std::string_view key, const Store::Value& type) { baseline.saved.emplace(key, type); });
+    visit.Play(script, Visit::Demand::All);
+    RemoteConfig::WatchReads({});
+    Store::WatchReads({});
+
+    for (const auto& [key, value] : *play.options.configuration) {
+        if (baseline.remote.contains(key)) baseline.remote[key] = value;
+    }
+    for (const SavedValues* values : {&visit.after, &visit.before}) {
+        for (const auto& [key, value] : *values) baseline.saved[key] = value;
+    }
+    baseline.before = visit.before;
+    baseline.started = visit.started;
+    baseline.after = visit.after;
+    return baseline;
+}
+
+std::string Describe(const SavedValues& values, const std::string& key) {
+    if (!values.contains(key)) return "nothing";
+    return std::visit([](const auto& value) { return fmt::to_string(value); }, values.at(key));
+}
+
+/// The two halves of a 64-bit value go by its own key.
+std::string WholeKey(const std::string& key) {
+    return ReplaceAll(ReplaceAll(key, "_lowBits", ""), "_highBits", "");
+}
+
+/// A value that the game leaves alone when all is well must be left alone now.
+void ExpectNothingLost(const Garbage& garbage, const SavedValues& before, const SavedValues& good,
+                       const SavedValues& now) {
+    const std::string spoiled = WholeKey(garbage.key);
+    std::string losses;
+    for (const auto& [key, value] : before) {
+        if (WholeKey(key) == spoiled || allowedChanges.contains({spoiled, WholeKey(key)})) continue;
+        const std::string was = Describe(before, key);
+        if (Describe(good, key) != was || Describe(now, key) == was) continue;
+        losses += fmt::format("\n  {} was {:.200} and is {:.200}", key, was, Describe(now, key));
+    }
+    if (!losses.empty()) Fail("another saved value has changed:{}", losses);
+}
+
+void Limit(int resource, rlim_t most) {
+    const rlimit limit{most, most};
+    setrlimit(resource, &limit);
+}
+
+/// Ends a case that hangs or eats the machine's memory.
+void LimitThisProcess() {
+    Limit(RLIMIT_CPU, HungAfterProcessorSeconds);
+#ifndef __SANITIZE_ADDRESS__
+    Limit(RLIMIT_DATA, MostBytes);
+#endif
+}
+
+struct Case {
+    bool isRemote;
+    Garbage garbage;
+
+    std::string Name() const { return (isRemote ? "remote " : "saved ") + garbage.name; }
+
+    void Apply(Playtest& play) const {
+        const auto& [name, key, value, isUnparsable] = garbage;
+        if (isRemote) {
+            (*play.options.configuration)[key] = std::get<std::string>(value);
+            return;
+        }
+        if (const auto* number = std::get_if<int>(&value)) Store::SetInt(key, *number);
+        if (const auto* number = std::get_if<float>(&value)) Store::SetFloat(key, *number);
+        if (const auto* text = std::get_if<std::string>(&value)) Store::SetString(key, *text);
+        Store::Commit();
+    }
+
+    bool Holds(Playtest& play, const std::filesystem::path& script, const Baseline& baseline) const {
+        try {
+            Visit visit(play);
+            Apply(play);
+            visit.Play(script, garbage.isUnparsable ? Visit::Demand::Unmarked : Visit::Demand::None);
+            if (!garbage.isUnparsable) return true;
+            ExpectNothingLost(garbage, baseline.before, baseline.started, visit.started);
+            ExpectNothingLost(garbage, baseline.before, baseline.after, visit.after);
+            return true;
+        } catch (const Failure& failure) {
+            fmt::print("{}\n", failure.message);
+            return false;
+        }
+    }
+};
+
+std::string Environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+std::vector<Case> ChooseCases(const Baseline& baseline) {
+    std::vector<Case> cases;
+    for (const auto& [key, good] : baseline.remote) {
+        for (Garbage& garbage : RemoteGarbage(key, good)) cases.push_back({true, std::move(garbage)});
+    }
+    for (const auto& [key, good] : baseline.saved) {
+        for (Garbage& garbage : SavedGarbage(key, good)) cases.push_back({false, std::move(garbage)});
+    }
+    const std::string only = Environment("VINTRAL_GARBAGE_ONLY");
+    const int every = std::max(1, ParseInt(Environment("VINTRAL_GARBAGE_EVERY")).value_or(1));
+    int seen = 0;
+    std::erase_if(cases,
+                  [&](const Case& each) { return each.Name().find(only) == std::string::npos || seen++ % every != 0; });
+    return cases;
+}
+
+void ExpectDocumented(const Baseline& baseline) {
+    const std::string document = Paths::ReadFile(Paths::Asset("../docs/configuration.md")).value_or("");
+    std::string missing;
+    for (const auto& [key, good] : baseline.remote) {
+        if (document.find("\n| `" + key + "` |") == std::string::npos) missing += " " + key;
+    }
+    if (!missing.empty()) Fail("docs/configuration.md has no row for{}", missing);
+}
+
+const Command garbageCommand("garbage", [](Playtest& play, Args& args) {
+    if (play.IsRunning()) Fail("it goes in place of start");
+    const std::filesystem::path script = play.Resolve(args.Word());
+    auto& configuration = play.options.configuration;
+    if (!configuration) configuration = RemoteConfig::ReadFile(vintral::RemoteConfigFile(play.options));
+
+    const Baseline baseline = TakeBaseline(play, script);
+    const std::vector<Case> cases = ChooseCases(baseline);
+    int failed = 0;
+    RunJobs(
+        Count(cases), play.jobs,
+        [&](int index) {
+            LimitThisProcess();
+            return cases[index].Holds(play, script, baseline);
+        },
+        [&](int index, const JobResult& result) {
+            if (result.succeeded && !play.verbose) return;
+            fmt::print("{} {}: {}", result.succeeded ? "held" : "FAILED", cases[index].Name(), result.output);
+            std::fflush(stdout);
+            failed += !result.succeeded;
+        });
+    fmt::print("garbage: {} cases of {} remote and {} saved keys, {} failed\n", cases.size(), baseline.remote.size(),
+               baseline.saved.size(), failed);
+    play.log.clear();
+    if (failed > 0 || cases.empty()) Fail("VINTRAL_GARBAGE_ONLY=NAME plays only the cases that hold that name");
+    ExpectDocumented(baseline);
+});
+
+const Command allowChange("allow change", [](Playtest&, Args& args) {
+    const std::string spoiled = args.Word();
+    while (!args.AtEnd()) allowedChanges.emplace(spoiled, args.Word());
+});
+
+}  // namespace
+}  // namespace playtest
