@@ -142,9 +142,13 @@ private:
         return int(std::min<double>(due, MostStepsPerFrame));
     }
 
+    Uint32 MillisecondsToNextStep() const {
+        return Uint32(std::max(CeilToInt((Time::StepSeconds - StepTolerance - _owed) * 1000), 1));
+    }
+
     void RunFrame(App& app) {
         const int steps = TakeDueSteps();
-        if (steps <= 0) return SDL_Delay(1);
+        if (steps <= 0) return SDL_Delay(MillisecondsToNextStep());
         const PictureArea area = Area();
         if (area.size != Screen::Size()) Screen::SetSize(area.size);
         for (int step = 0; step < steps; ++step) app.Step();

@@ -11,6 +11,7 @@
 #include "engine/render/gl/RenderTarget.h"
 #include "engine/render/gl/WorldPass.h"
 #include "engine/render/paint/Painter.h"
+#include "engine/render/paint/TextureCache.h"
 #include "engine/render/paint/WorldGraphic.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
@@ -32,10 +33,14 @@ struct Pictures {
 bool started = false;
 Static<int> qualityLevel{1};
 
-void DrawCanvases(ui::Pass pass) {
+Mat4 CanvasToClip() {
     const Rect canvas = ui::CanvasRect();
-    Painter painter(glm::ortho(canvas.min.x, canvas.max.x, canvas.min.y, canvas.max.y, -1e5f, 1e5f));
-    ui::Draw(painter, pass);
+    return glm::ortho(canvas.min.x, canvas.max.x, canvas.min.y, canvas.max.y, -1e5f, 1e5f);
+}
+
+void DrawBackdrop() {
+    Painter painter(CanvasToClip());
+    ui::Draw(painter, ui::Pass::BehindWorld);
 }
 
 void DrawCamera(const Camera& camera, const gl::RenderTarget& target) {
@@ -44,7 +49,7 @@ void DrawCamera(const Camera& camera, const gl::RenderTarget& target) {
     // With no meshes there are no edges to smooth.
     const bool isFlat = list.Batches().empty();
     isFlat ? target.BeginFlat(camera.background) : target.BeginWorld(camera.background);
-    if (camera.DrawsToScreen()) DrawCanvases(ui::Pass::BehindWorld);
+    if (camera.DrawsToScreen()) DrawBackdrop();
     world.DrawScenery(list);
     WorldGraphic::PaintAll(list.CurrentView().viewProjection, camera.node.Rotation(), camera.layerMask);
     world.DrawEffects(list);
@@ -62,6 +67,18 @@ void DrawTextureCameras(Pictures& pictures) {
         }
         DrawCamera(*camera, pictures.textures.try_emplace(id, camera->targetSize, Smoothing::Samples).first->second);
     }
+}
+
+/// The canvases over the world are gathered first and drawn last: under a full screen there is no world to draw.
+void DrawScreen(const gl::RenderTarget& screen) {
+    screen.BindForDrawing();
+    Painter overlay(CanvasToClip());
+    ui::Draw(overlay, ui::Pass::OverWorld);
+
+    const Ref<Camera> camera = Camera::Main();
+    if (camera && !overlay.HidesTarget()) return DrawCamera(*camera, screen);
+    screen.BeginFlat(MarginColor);
+    if (!overlay.HidesTarget()) DrawBackdrop();
 }
 
 }  // namespace
@@ -107,14 +124,9 @@ FrameStats Renderer::DrawFrame(Quality quality) {
         pictures.screen.emplace(Screen::Size(), smoothing);
     }
 
+    TextureCache::Current().Trim();
     DrawTextureCameras(pictures);
-    if (const Ref<Camera> camera = Camera::Main()) {
-        DrawCamera(*camera, *pictures.screen);
-    } else {
-        pictures.screen->BeginFlat(MarginColor);
-        DrawCanvases(ui::Pass::BehindWorld);
-    }
-    DrawCanvases(ui::Pass::OverWorld);
+    DrawScreen(*pictures.screen);
 
     gl::PerContext<gl::WorldPass>().ForgetDeadMeshes();
     const gl::DrawCounts counts = gl::TakeDrawCounts();

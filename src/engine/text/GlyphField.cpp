@@ -91,37 +91,59 @@ private:
     std::vector<Edge> _edges;
 };
 
-/// Negative inside.
-float SignedDistance(const std::vector<Edge>& edges, Vec2 point) {
-    float nearest = 1e9f;
-    int winding = 0;
+/// The squared distance from each texel to the nearest edge, as far as `reach`. Lengths are in texels, whose middles
+/// lie on whole numbers.
+std::vector<float> SquaredDistances(std::span<const Edge> edges, Vec2i size, float reach) {
+    std::vector<float> nearest(size_t(size.x) * size.y, reach * reach);
     for (const Edge& edge : edges) {
+        const Vec2i low = glm::max(Vec2i(glm::min(edge.from, edge.to) - reach), 0);
+        const Vec2i high = glm::min(Vec2i(glm::max(edge.from, edge.to) + reach), size - 1);
         const float alongX = edge.to.x - edge.from.x, alongY = edge.to.y - edge.from.y;
-        const float x = point.x - edge.from.x, y = point.y - edge.from.y;
-        const float t = Clamp01((x * alongX + y * alongY) / (alongX * alongX + alongY * alongY));
-        const float awayX = x - alongX * t, awayY = y - alongY * t;
-        nearest = std::min(nearest, awayX * awayX + awayY * awayY);
-
-        const bool spansRow = (edge.from.y <= point.y) != (edge.to.y <= point.y);
-        if (spansRow && (alongX * y > alongY * x) == (alongY > 0)) winding += alongY > 0 ? 1 : -1;
+        const float perSquare = 1 / std::max(alongX * alongX + alongY * alongY, 1e-12f);
+        for (int row = low.y; row <= high.y; ++row) {
+            float* texels = &nearest[size_t(row) * size.x];
+            for (int column = low.x; column <= high.x; ++column) {
+                const float x = float(column) - edge.from.x, y = float(row) - edge.from.y;
+                const float t = Clamp01((x * alongX + y * alongY) * perSquare);
+                const float awayX = x - alongX * t, awayY = y - alongY * t;
+                texels[column] = std::min(texels[column], awayX * awayX + awayY * awayY);
+            }
+        }
     }
-    return winding == 0 ? std::sqrt(nearest) : -std::sqrt(nearest);
+    return nearest;
+}
+
+/// For each texel of a row, how the winding number changes from the texel before it.
+std::vector<int> WindingSteps(std::span<const Edge> edges, float y, int width) {
+    std::vector<int> steps(width);
+    for (const Edge& edge : edges) {
+        if ((edge.from.y <= y) == (edge.to.y <= y)) continue;
+        const float x = Lerp(edge.from.x, edge.to.x, (y - edge.from.y) / (edge.to.y - edge.from.y));
+        steps.at(CeilToInt(x)) += edge.to.y > edge.from.y ? 1 : -1;
+    }
+    return steps;
 }
 
 }  // namespace
 
 GlyphField GlyphField::Of(uint32_t glyph) {
-    const std::vector<Edge> edges = Flattener::EdgesOf(glyph);
+    std::vector<Edge> edges = Flattener::EdgesOf(glyph);
     if (edges.empty()) return {};
 
     const Rect ink = BoundsOf(edges);
     GlyphField field;
     field.size = glm::ceil((ink.Size() + 2 * Outside) * TexelsPerEm);
     field.bounds = {ink.min - Outside, ink.min - Outside + Vec2(field.size) / TexelsPerEm};
-    field.texels.reserve(size_t(field.size.x) * field.size.y);
+    const auto inTexels = [&](Vec2 ems) { return (ems - field.bounds.min) * TexelsPerEm - 0.5f; };
+    for (Edge& edge : edges) edge = {inTexels(edge.from), inTexels(edge.to)};
+
+    const std::vector<float> squares = SquaredDistances(edges, field.size, Outside * TexelsPerEm);
+    field.texels.reserve(squares.size());
     for (int y = 0; y < field.size.y; ++y) {
-        for (int x = 0; x < field.size.x; ++x) {
-            const float distance = SignedDistance(edges, field.bounds.min + (Vec2(x, y) + 0.5f) / TexelsPerEm);
+        int winding = 0;
+        for (const int step : WindingSteps(edges, float(y), field.size.x)) {
+            winding += step;
+            const float distance = std::sqrt(squares[field.texels.size()]) / (winding ? -TexelsPerEm : TexelsPerEm);
             field.texels.push_back(uint8_t(InverseLerp(Outside, -Inside, distance) * 255 + 0.5f));
         }
     }

@@ -62,6 +62,45 @@ TEST_F(PainterTest, ShapeLayersMeetWithoutGapsOrShowingThrough) {
     EXPECT_TRUE(Shows({580, 580}, colors::Black));
 }
 
+TEST_F(PainterTest, OnlySomethingSolidOverTheWholeScreenHidesWhatIsBeneath) {
+    using Cover = std::function<void(Painter&, Rect)>;
+    const auto after = [](std::function<void(Painter&)> prepare) -> Cover {
+        return [prepare](Painter& painter, Rect screen) {
+            prepare(painter);
+            painter.DrawRect(screen, Red);
+        };
+    };
+    const auto shape = [](ShapeStyle style) -> Cover {
+        return [style](Painter& painter, Rect screen) { painter.DrawShape(screen, style); };
+    };
+    const std::pair<Cover, bool> cases[] = {
+        {after([](Painter&) {}), true},
+        {after([](Painter& painter) { painter.MultiplyAlpha(0.9f); }), false},
+        {after([](Painter& painter) { painter.Clip(Square); }), false},
+        {after([](Painter& painter) { painter.Hole(Square); }), false},
+        {after([](Painter& painter) {
+             painter.SetTransform(Mat4(EulerMatrix({0, 0, 20})));
+         }),
+         false},
+        {shape({.fill = Red, .top = Blue}), true},
+        {shape({.fill = Red, .top = colors::Clear}), false},
+        {shape({.fill = Red, .radius = 100}), false},
+        {shape({.fill = Red, .radius = ShapeStyle::Round}), false},
+    };
+    std::vector<bool> found, expected;
+    Draw([&](Painter&) {
+        const Rect screen{{-700, -700}, {700, 700}};
+        for (const auto& [cover, hides] : cases) {
+            Painter painter(Mat4(Mat3(1 / screen.max.x)));
+            cover(painter, screen);
+            found.push_back(painter.HidesTarget());
+            expected.push_back(hides);
+        }
+    });
+    EXPECT_EQ(found.size(), std::size(cases));
+    EXPECT_EQ(found, expected);
+}
+
 TEST_F(PainterTest, ClipsHolesAndFiltersEndWithTheirScope) {
     Draw([](Painter& painter) {
         {

@@ -4,8 +4,12 @@
 #include <fstream>
 #include <numeric>
 
+#include <unistd.h>
+
+#include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 #include "engine/host/Capture.h"
+#include "engine/render/DrawList.h"
 #include "engine/scene/Scenes.h"
 #include "playtest/Command.h"
 #include "playtest/MenuView.h"
@@ -18,12 +22,14 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-const Clock::time_point launched = Clock::now();
+/// What is done now and then, besides timing each step.
+enum class Sample { Nothing, Frame, Meshes };
+
 std::vector<double> stepMilliseconds;
 std::vector<double> frameMilliseconds;
 FrameStats heaviest;
-/// 0 while no frames are drawn.
-int stepsPerFrame = 0;
+Sample sample = Sample::Nothing;
+int stepsPerSample = 1;
 
 double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -45,14 +51,34 @@ double Megabytes(std::string_view field) {
     return kilobytes / 1024;
 }
 
+/// Counts the loading of the libraries too. The kernel rounds the start down to 10 ms.
+double MillisecondsSinceLaunch() {
+    constexpr int StartFieldAfterName = 20;
+    std::string line;
+    std::getline(std::ifstream("/proc/self/stat"), line);
+    const double ticks = std::stod(Split(line.substr(line.rfind(')')), ' ').at(StartFieldAfterName));
+    timespec now;
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return (double(now.tv_sec) + double(now.tv_nsec) / 1e9 - ticks / double(sysconf(_SC_CLK_TCK))) * 1000;
+}
+
 void Report(std::string_view name, double value, std::string_view unit) {
     fmt::print("{} {:.6g} {}\n", name, std::round(value * 1000) / 1000, unit);
 }
 
+/// The 3D part of a frame, counted without drawing it.
+FrameStats CountMeshes() {
+    if (!Camera::Main()) return {};
+    const DrawList list(Camera::Main()->CurrentView());
+    FrameStats stats{.drawCalls = int(list.Batches().size())};
+    for (const Batch& batch : list.Batches()) stats.triangles += batch.TriangleCount();
+    return stats;
+}
+
 void Watch(Playtest& play) {
     stepMilliseconds.push_back(play.LastStepSeconds() * 1000);
-    if (stepsPerFrame == 0 || Time::StepCount() % stepsPerFrame != 0) return;
-    const FrameStats frame = MeasureFrame();
+    if (sample == Sample::Nothing || Time::StepCount() % stepsPerSample != 0) return;
+    const FrameStats frame = sample == Sample::Frame ? MeasureFrame() : CountMeshes();
     frameMilliseconds.push_back(frame.milliseconds);
     heaviest.drawCalls = std::max(heaviest.drawCalls, frame.drawCalls);
     heaviest.triangles = std::max(heaviest.triangles, frame.triangles);
@@ -64,13 +90,20 @@ double ReloadMilliseconds(Playtest& play) {
     Scenes::Load(Scenes::ActiveIndex());
     play.Step();
     UntilBoard(play);
-    return MillisecondsSince(start);
+    const double milliseconds = MillisecondsSince(start);
+    // So that whatever a scene leaves behind on the graphics side counts as growth.
+    MeasureFrame();
+    // What this tool has overheard does not.
+    play.log.clear();
+    play.RunScript({}, "forget");
+    return milliseconds;
 }
 
 const Command measure("measure", [](Playtest& play, Args& args) {
     static bool watching = false;
     if (!std::exchange(watching, true)) play.OnEachStep([&play] { Watch(play); });
-    stepsPerFrame = args.Choice({"steps", "frames"}) == 0 ? 0 : args.Int();
+    sample = Sample(args.Choice({"steps", "frames", "meshes"}));
+    if (sample != Sample::Nothing) stepsPerSample = std::max(args.Int(), 1);
     stepMilliseconds.clear();
     frameMilliseconds.clear();
 });
@@ -81,8 +114,10 @@ const Command reportSteps("report steps", [](Playtest&, Args&) {
     Report("headless_speed", static_cast<double>(stepMilliseconds.size()) * Time::StepSeconds / seconds, "x");
 });
 
-const Command reportFrames("report frames",
-                           [](Playtest&, Args&) { Report("frame_ms", Percentile(frameMilliseconds, 0.5), "ms"); });
+const Command reportFrames("report frames", [](Playtest&, Args&) {
+    Report("frame_ms", Percentile(frameMilliseconds, 0.5), "ms");
+    Report("frame_p95_ms", Percentile(frameMilliseconds, 0.95), "ms");
+});
 
 const Command reportHeaviest("report heaviest", [](Playtest&, Args&) {
     Report("draw_calls", heaviest.drawCalls, "calls");
@@ -90,9 +125,9 @@ const Command reportHeaviest("report heaviest", [](Playtest&, Args&) {
     Report("peak_rss_mb", Megabytes("VmHWM:"), "MB");
 });
 
-const Command reportFirstFrame("report first-frame", [](Playtest&, Args&) {
-    MeasureFrame();
-    Report("first_frame_ms", MillisecondsSince(launched), "ms");
+const Command reportFirstFrame("report first-frame", [](Playtest& play, Args&) {
+    play.Until("something to be drawn", [] { return MeasureFrame().drawCalls > 0; });
+    Report("first_frame_ms", MillisecondsSinceLaunch(), "ms");
 });
 
 const Command reportLoads("report loads", [](Playtest& play, Args&) {
@@ -100,10 +135,7 @@ const Command reportLoads("report loads", [](Playtest& play, Args&) {
     std::vector<double> loads(200);
     for (int load = 0; load < WarmUpLoads; ++load) ReloadMilliseconds(play);
     const double before = Megabytes("VmRSS:");
-    for (double& milliseconds : loads) {
-        milliseconds = ReloadMilliseconds(play);
-        play.log.clear();
-    }
+    for (double& milliseconds : loads) milliseconds = ReloadMilliseconds(play);
     Report("scene_load_ms", Percentile(loads, 0.5), "ms");
     Report("growth_mb", Megabytes("VmRSS:") - before, "MB");
 });

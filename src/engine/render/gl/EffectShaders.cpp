@@ -94,21 +94,23 @@ void main() {
 }
 )";
 
+// Whole texels only: a software renderer takes far longer over a filtered sample.
 constexpr const char* EdgeFilterFragmentSource = R"(
-in vec2 vPlace;
 uniform sampler2D picture;
 out vec4 result;
 
-float Brightness(ivec2 offset) {
-    ivec2 place = clamp(ivec2(gl_FragCoord.xy) + offset, ivec2(0), textureSize(picture, 0) - 1);
-    return dot(texelFetch(picture, place, 0).rgb, vec3(0.35, 0.5, 0.15));
+const vec4 Brightness = vec4(0.35, 0.5, 0.15, 0.0);
+
+vec4 Neighbour(int x, int y) {
+    return texelFetch(picture, clamp(ivec2(gl_FragCoord.xy) + ivec2(x, y), ivec2(0), textureSize(picture, 0) - 1), 0);
 }
 
 void main() {
-    vec2 rise = vec2(Brightness(ivec2(1, 0)) - Brightness(ivec2(-1, 0)), Brightness(ivec2(0, 1)) - Brightness(ivec2(0, -1)));
-    vec2 along = vec2(-rise.y, rise.x) * (0.7 / (length(rise) + 0.02)) / vec2(textureSize(picture, 0));
-    vec2 uv = vPlace * 0.5 + 0.5;
-    result = (textureLod(picture, uv + along, 0.0) + textureLod(picture, uv - along, 0.0)) * 0.5;
+    vec4 here = Neighbour(0, 0);
+    vec4 left = Neighbour(-1, 0), right = Neighbour(1, 0), below = Neighbour(0, -1), above = Neighbour(0, 1);
+    vec2 rise = abs(vec2(dot(right - left, Brightness), dot(above - below, Brightness)));
+    vec2 blur = rise.yx * (0.35 / (rise.x + rise.y + 0.02));
+    result = here + (left + right - 2.0 * here) * blur.x + (below + above - 2.0 * here) * blur.y;
 }
 )";
 

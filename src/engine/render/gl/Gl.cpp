@@ -68,6 +68,10 @@ bool IsSoftware() {
     return std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe");
 }
 
+void SetEnabled(uint32_t capability, bool enabled) {
+    (enabled ? glEnable : glDisable)(capability);
+}
+
 Handle::Handle(uint32_t id, Deleter deleter) : _id(id), _context(currentContext), _deleter(deleter) {}
 
 Handle& Handle::operator=(Handle&& other) noexcept {

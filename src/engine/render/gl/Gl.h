@@ -19,6 +19,7 @@ void AtContextEnd(std::function<void()> release);
 void EndContext();
 /// The processor does the drawing.
 bool IsSoftware();
+void SetEnabled(uint32_t capability, bool enabled);
 
 /// The one `T` of the current context, made on first use.
 template <class T>

@@ -63,13 +63,21 @@ void RenderTarget::BeginFlat(Color background) const {
     Begin(_pictureBuffer, background);
 }
 
+void RenderTarget::BindForDrawing() const {
+    Bind(_pictureBuffer);
+}
+
 void RenderTarget::BindForReading() const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _pictureBuffer.Id());
 }
 
-void RenderTarget::Begin(const Handle& framebuffer, Color background) const {
+void RenderTarget::Bind(const Handle& framebuffer) const {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Id());
     glViewport(0, 0, Size().x, Size().y);
+}
+
+void RenderTarget::Begin(const Handle& framebuffer, Color background) const {
+    Bind(framebuffer);
     const float alpha = background.a;
     glClearColor(background.r * alpha, background.g * alpha, background.b * alpha, alpha);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);

@@ -24,12 +24,15 @@ public:
     void EndWorld() const;
     /// Binds and clears the picture, for a frame with no world.
     void BeginFlat(Color background) const;
+    /// Binds the picture as it is.
+    void BindForDrawing() const;
     void BindForReading() const;
 
     const Texture& Picture() const { return _picture; }
     Vec2i Size() const { return _picture.Size(); }
 
 private:
+    void Bind(const Handle& framebuffer) const;
     void Begin(const Handle& framebuffer, Color background) const;
 
     Smoothing _smoothing;

@@ -19,10 +19,6 @@ constexpr int TrianglesWorthAFlush = 2000;
 constexpr GLint HoleBit = 1;
 constexpr GLint OutlinedBit = 2;
 
-void SetEnabled(GLenum feature, bool enabled) {
-    (enabled ? glEnable : glDisable)(feature);
-}
-
 void SetBlending(bool enabled) {
     SetEnabled(GL_BLEND, enabled);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

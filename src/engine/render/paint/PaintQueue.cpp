@@ -12,9 +12,11 @@ namespace {
 /// From this many pixels on, drawing without blending saves more than a draw call of its own costs.
 constexpr float LargeArea = 200 * 200;
 
-void SetEnabled(GLenum capability, bool enabled) {
-    (enabled ? glEnable : glDisable)(capability);
-}
+struct PaintBuffers {
+    gl::VertexArray layout;
+    gl::Buffer vertices;
+    gl::Buffer indices{gl::Buffer::Kind::Indices};
+};
 
 Vec4 BoxOf(const Painter::Window& window) {
     return {window.pixels.Size() / 2.0f, window.radius, 1 / window.softness};
@@ -22,7 +24,7 @@ Vec4 BoxOf(const Painter::Window& window) {
 
 }  // namespace
 
-void PaintQueue::Begin() {
+PaintQueue::PaintQueue() {
     GLint view[4];
     glGetIntegerv(GL_VIEWPORT, view);
     _viewport = {Vec2(view[0], view[1]), Vec2(view[0] + view[2], view[1] + view[3])};
@@ -109,7 +111,7 @@ void PaintQueue::Flush(Painter::Depth depth) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_CULL_FACE);
     glEnable(GL_SCISSOR_TEST);
-    SetEnabled(GL_DEPTH_TEST, depth == Painter::Depth::Test);
+    gl::SetEnabled(GL_DEPTH_TEST, depth == Painter::Depth::Test);
     glDepthMask(GL_FALSE);
     glActiveTexture(GL_TEXTURE0);
 
@@ -124,24 +126,28 @@ void PaintQueue::Flush(Painter::Depth depth) {
     glDepthMask(GL_TRUE);
 }
 
+void PaintQueue::Clear() {
+    _vertices.clear();
+    _batches.clear();
+}
+
 void PaintQueue::Upload() {
+    const auto& buffers = gl::PerContext<PaintBuffers>();
     std::vector<uint32_t> indices;
     for (const Batch& batch : _batches) indices.insert(indices.end(), batch.indices.begin(), batch.indices.end());
-    _vertexArray.Feed(_vertexBuffer, sizeof(Vertex),
-                      {{0, 4, offsetof(Vertex, position)},
-                       {1, 4, offsetof(Vertex, color)},
-                       {2, 2, offsetof(Vertex, place)},
-                       {3, 4, offsetof(Vertex, box)},
-                       {4, 4, offsetof(Vertex, detail)}});
-    _vertexBuffer.Upload(_vertices);
-    _indexBuffer.Upload(indices);
+    buffers.layout.Feed(buffers.vertices, sizeof(Vertex),
+                        {{0, 4, offsetof(Vertex, position)},
+                         {1, 4, offsetof(Vertex, color)},
+                         {2, 2, offsetof(Vertex, place)},
+                         {3, 4, offsetof(Vertex, box)},
+                         {4, 4, offsetof(Vertex, detail)}});
+    buffers.vertices.Upload(_vertices);
+    buffers.indices.Upload(indices);
     _vertices.clear();
 }
 
 void PaintQueue::Apply(const Settings& settings) {
-    auto known = _programs.find(settings.shader);
-    if (known == _programs.end()) known = _programs.emplace(settings.shader, settings.shader.Compile()).first;
-    const gl::Program& program = known->second;
+    const gl::Program& program = settings.shader.Program();
     program.Use();
     if (settings.shader.clip) {
         program.Set("clipCenter", settings.clip.pixels.Center());
@@ -156,7 +162,7 @@ void PaintQueue::Apply(const Settings& settings) {
         program.Set("shine", settings.shine);
     }
     if (settings.texture) glBindTexture(GL_TEXTURE_2D, settings.texture);
-    SetEnabled(GL_BLEND, !settings.opaque);
+    gl::SetEnabled(GL_BLEND, !settings.opaque);
     const Vec2i from = glm::round(settings.scissor.min), to = glm::round(settings.scissor.max);
     glScissor(from.x, from.y, to.x - from.x, to.y - from.y);
 }

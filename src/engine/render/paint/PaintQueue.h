@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <span>
 #include <vector>
 
@@ -30,7 +29,7 @@ struct PaintStroke {
 class PaintQueue {
 public:
     /// Takes the target's viewport from GL.
-    void Begin();
+    PaintQueue();
     const Rect& Viewport() const { return _viewport; }
     Vec2 ToPixels(Vec4 clipPosition) const;
 
@@ -39,6 +38,8 @@ public:
     /// One quad, with `places` spread over it.
     void Add(const Painter::State& state, const PaintStroke& stroke, const Rect& rect, const Rect& places, Color color);
     void Flush(Painter::Depth depth);
+    /// Forgets what is queued.
+    void Clear();
 
 private:
     struct Vertex {
@@ -74,15 +75,11 @@ private:
     static Settings SettingsFor(const Painter::State& state, const PaintStroke& stroke, const Rect& pixels);
     Batch& BatchFor(const Settings& settings, const Rect& pixels);
     void Upload();
-    void Apply(const Settings& settings);
+    static void Apply(const Settings& settings);
 
     Rect _viewport;
     std::vector<Vertex> _vertices;
     std::vector<Batch> _batches;
-    std::map<PaintShader, gl::Program> _programs;
-    gl::VertexArray _vertexArray;
-    gl::Buffer _vertexBuffer;
-    gl::Buffer _indexBuffer{gl::Buffer::Kind::Indices};
 };
 
 }  // namespace engine

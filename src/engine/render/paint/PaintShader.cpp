@@ -1,5 +1,7 @@
 #include "engine/render/paint/PaintShader.h"
 
+#include <map>
+
 #include <fmt/format.h>
 
 namespace engine {
@@ -103,20 +105,26 @@ void main() {
 }
 )";
 
-}  // namespace
-
-gl::Program PaintShader::Compile() const {
+gl::Program Compile(const PaintShader& shader) {
     constexpr const char* BrushNames[] = {"FLAT", "PICTURE", "LETTER", "BOX", "UNDER", "STITCH", "RAYS"};
     std::string source;
     const auto define = [&](bool wanted, const char* name) {
         if (wanted) source += fmt::format("#define {}\n", name);
     };
-    define(true, BrushNames[int(brush)]);
-    define(knit, "KNIT");
-    define(clip, "CLIP");
-    define(hole, "HOLE");
-    define(filter, "FILTER");
+    define(true, BrushNames[int(shader.brush)]);
+    define(shader.knit, "KNIT");
+    define(shader.clip, "CLIP");
+    define(shader.hole, "HOLE");
+    define(shader.filter, "FILTER");
     return {VertexSource, source.append(FragmentSource)};
+}
+
+}  // namespace
+
+const gl::Program& PaintShader::Program() const {
+    auto& programs = gl::PerContext<std::map<PaintShader, gl::Program>>();
+    const auto known = programs.find(*this);
+    return known != programs.end() ? known->second : programs.emplace(*this, Compile(*this)).first->second;
 }
 
 }  // namespace engine

@@ -26,7 +26,8 @@ struct PaintShader {
     bool filter = false;
 
     auto operator<=>(const PaintShader&) const = default;
-    gl::Program Compile() const;
+    /// Compiled on first use.
+    const gl::Program& Program() const;
 };
 
 }  // namespace engine

@@ -3,16 +3,13 @@
 #include "engine/core/Fault.h"
 #include "engine/render/paint/PaintQueue.h"
 #include "engine/render/paint/RectMath.h"
-#include "engine/render/paint/TextureCache.h"
 
 namespace engine {
 
 Painter::Painter(const Mat4& worldToClip, Depth depth)
-    : _queue(gl::PerContext<PaintQueue>()), _worldToClip(worldToClip), _depth(depth) {
-    _queue.Begin();
-    TextureCache::Current().Trim();
+    : _queue(std::make_unique<PaintQueue>()), _worldToClip(worldToClip), _depth(depth) {
     _state.localToClip = worldToClip;
-    _state.scissor = _queue.Viewport();
+    _state.scissor = _queue->Viewport();
 }
 
 Painter::~Painter() {
@@ -20,7 +17,8 @@ Painter::~Painter() {
 }
 
 void Painter::Flush() {
-    _queue.Flush(_depth);
+    _queue->Flush(_depth);
+    _hidesTarget = false;
 }
 
 void Painter::SetView(const Mat4& worldToClip) {
@@ -61,15 +59,15 @@ bool Painter::IsVisible(const Rect& rect) const {
 
 float Painter::PixelScale() const {
     const Mat4& matrix = _state.localToClip;
-    const Vec2 origin = _queue.ToPixels(matrix[3]);
-    return std::max(glm::distance(origin, _queue.ToPixels(matrix[3] + matrix[0])),
-                    glm::distance(origin, _queue.ToPixels(matrix[3] + matrix[1])));
+    const Vec2 origin = _queue->ToPixels(matrix[3]);
+    return std::max(glm::distance(origin, _queue->ToPixels(matrix[3] + matrix[0])),
+                    glm::distance(origin, _queue->ToPixels(matrix[3] + matrix[1])));
 }
 
 Rect Painter::ToPixels(const Rect& rect) const {
     Rect pixels{Vec2(INFINITY), Vec2(-INFINITY)};
     for (const Vec2& corner : CornersOf(rect)) {
-        const Vec2 pixel = _queue.ToPixels(_state.localToClip * Vec4(corner, 0, 1));
+        const Vec2 pixel = _queue->ToPixels(_state.localToClip * Vec4(corner, 0, 1));
         pixels = Enclosing(pixels, {pixel, pixel});
     }
     return pixels;
@@ -82,12 +80,24 @@ Painter::Window Painter::ToWindow(const Rect& rect, float radius, float softness
             std::max(softness * scale, 1.0f)};
 }
 
+void Painter::DropWhatIsHiddenBy(const Rect& rect) {
+    constexpr float RoundingPixels = 0.01f;
+    const Mat4& matrix = _state.localToClip;
+    const bool isUpright = matrix[0].y == 0 && matrix[1].x == 0 && matrix[0].w == 0 && matrix[1].w == 0;
+    const bool showsWhole = _state.tint.a == 1 && !_state.roundClip && !_state.hole && _depth == Depth::Ignore;
+    if (!isUpright || !showsWhole || !HasArea(rect)) return;
+    if (!Encloses(Grown(Common(ToPixels(rect), _state.scissor), RoundingPixels), _queue->Viewport())) return;
+    _queue->Clear();
+    _hidesTarget = true;
+}
+
 void Painter::DrawRect(const Rect& rect, Color color) {
-    _queue.Add(_state, {Brush::Flat}, rect, {}, color);
+    if (color.a == 1) DropWhatIsHiddenBy(rect);
+    _queue->Add(_state, {Brush::Flat}, rect, {}, color);
 }
 
 void Painter::DrawTexture(unsigned texture, const Rect& rect, Color color, const Rect& part) {
-    _queue.Add(_state, {Brush::Picture, texture}, rect, part, color);
+    _queue->Add(_state, {Brush::Picture, texture}, rect, part, color);
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "engine/core/Color.h"
@@ -14,7 +15,7 @@ class PaintQueue;
 struct TextLayout;
 
 /// Draws flat things back to front into the bound GL target and viewport, in as few draw calls as their overlaps
-/// allow. Rectangles are in the space of the current transform, y up. One painter works at a time.
+/// allow. Rectangles are in the space of the current transform, y up. Nothing is drawn before the flush.
 class Painter {
 public:
     enum class Depth { Ignore, Test };
@@ -60,6 +61,8 @@ public:
     ~Painter();
     /// Issues the draw calls. It leaves depth writes on, and blending, culling, depth and scissor tests off.
     void Flush();
+    /// Something queued is solid and fills the target, so what the target holds before the flush does not matter.
+    bool HidesTarget() const { return _hidesTarget; }
 
     /// Both replace the transform before.
     void SetView(const Mat4& worldToClip);
@@ -101,12 +104,15 @@ public:
 private:
     Rect ToPixels(const Rect& rect) const;
     Window ToWindow(const Rect& rect, float radius, float softness) const;
+    /// To be called before drawing something that is solid all over `rect`.
+    void DropWhatIsHiddenBy(const Rect& rect);
     void DrawHalo(Sprite sprite, const Rect& rect, float alpha);
 
-    PaintQueue& _queue;
+    std::unique_ptr<PaintQueue> _queue;
     Mat4 _worldToClip;
     Depth _depth;
     State _state;
+    bool _hidesTarget = false;
 };
 
 }  // namespace engine

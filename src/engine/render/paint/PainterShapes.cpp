@@ -164,13 +164,18 @@ private:
     Color _tint;
 };
 
+bool HasSolidFace(const ShapeStyle& style) {
+    return style.fill.a == 1 && style.top.value_or(style.fill).a == 1 && style.feather == 0 && style.rays == 0;
+}
+
 }  // namespace
 
 void Painter::DrawShape(const Rect& rect, const ShapeStyle& style, Color color) {
     const float overhang = style.lip + style.shadowBlur + glm::length(style.shadowOffset);
     if (color.a <= 0 || !HasArea(rect) || !IsVisible(Grown(rect, overhang))) return;
+    if (color.a == 1 && HasSolidFace(style)) DropWhatIsHiddenBy(InsideCorners(rect, style.radius));
     const float scale = PixelScale();
-    if (scale > 0) ShapeLayers(_queue, _state, scale, rect, style, color).Draw();
+    if (scale > 0) ShapeLayers(*_queue, _state, scale, rect, style, color).Draw();
 }
 
 }  // namespace engine

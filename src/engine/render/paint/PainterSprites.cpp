@@ -66,7 +66,7 @@ void Painter::DrawSector(Sprite sprite, const Rect& rect, float turns, Color col
         const float start = float(quarter) * Quarter;
         const PaintCorner corners[] = {cornerAt(Vec2(0.5f)), onEdge(start), onEdge(start + Quarter / 2),
                                        onEdge(start + Quarter)};
-        _queue.Add(_state, {sprite ? Brush::Picture : Brush::Flat, region.texture}, corners);
+        _queue->Add(_state, {sprite ? Brush::Picture : Brush::Flat, region.texture}, corners);
     }
 }
 

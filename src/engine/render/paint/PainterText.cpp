@@ -78,7 +78,7 @@ void Painter::DrawText(const TextLayout& layout, Vec2 origin, const TextStyle& s
         if (coat.color.a <= 0) continue;
         for (const PlacedGlyph& glyph : layout.glyphs) {
             const ShownGlyph shown(glyph, origin, characters);
-            if (shown.IsShown() && !glyph.sprite) shown.AddCoat(_queue, _state, scale, coat);
+            if (shown.IsShown() && !glyph.sprite) shown.AddCoat(*_queue, _state, scale, coat);
         }
     }
     for (const PlacedGlyph& glyph : layout.glyphs) {
@@ -88,7 +88,7 @@ void Painter::DrawText(const TextLayout& layout, Vec2 origin, const TextStyle& s
         if (glyph.sprite) {
             DrawSprite(glyph.sprite, shown.SpriteRect(), faded);
         } else {
-            shown.AddCoat(_queue, _state, scale, {glyph.color ? *glyph.color * faded : color});
+            shown.AddCoat(*_queue, _state, scale, {glyph.color ? *glyph.color * faded : color});
         }
     }
 }

@@ -5,6 +5,8 @@
 #include <freetype/freetype.h>
 
 #include "engine/core/Fault.h"
+#include "engine/core/Parse.h"
+#include "engine/core/Paths.h"
 #include "engine/text/FontFace.h"
 #include "engine/text/Utf8.h"
 
@@ -41,13 +43,33 @@ protected:
     std::filesystem::path _file;
 };
 
+/// Empty unless the root element gives both as plain whole numbers.
+std::optional<Vec2> DeclaredSize(std::string_view svg) {
+    svg.remove_prefix(std::min(svg.find("<svg"), svg.size()));
+    const std::string_view root = svg.substr(0, svg.find('>'));
+    const auto number = [root](std::string_view opening) {
+        const size_t start = root.find(opening);
+        if (start == std::string_view::npos) return 0;
+        const std::string_view value = root.substr(start + opening.size());
+        return ParseInt(value.substr(0, value.find('"'))).value_or(0);
+    };
+    const Vec2i size{number(" width=\""), number(" height=\"")};
+    return size.x > 0 && size.y > 0 ? std::optional<Vec2>(size) : std::nullopt;
+}
+
+/// Drawn only at the sizes at which it is shown.
 class VectorFile final : public PictureFile {
 public:
     using PictureFile::PictureFile;
 
+    Vec2 NativeSize() const override {
+        if (!_size) _size = DeclaredSize(Paths::ReadFile(_file).value_or(""));
+        if (!_size) _size = Original().size;
+        return *_size;
+    }
+
     Bitmap Rasterize(int longerSide) const override {
         const Vec2i size = SizeFor(longerSide);
-        if (size == Original().size) return Original();
         const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(SDL_RWFromFile(_file.c_str(), "rb"),
                                                                         SDL_RWclose);
         SDL_Surface* surface = stream ? IMG_LoadSizedSVG_RW(stream.get(), size.x, size.y) : nullptr;
@@ -55,6 +77,9 @@ public:
     }
 
     int FinestSide() const override { return std::numeric_limits<int>::max(); }
+
+private:
+    mutable std::optional<Vec2> _size;
 };
 
 class EmojiGlyph final : public SpriteSource {

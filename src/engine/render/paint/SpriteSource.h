@@ -22,7 +22,7 @@ public:
 
     const std::string name;
 
-    Vec2 NativeSize() const { return Original().size; }
+    virtual Vec2 NativeSize() const { return Original().size; }
     /// With its longer side this long, or shorter when it has no more detail than that.
     virtual Bitmap Rasterize(int longerSide) const;
     /// Past this, Rasterize gives nothing new.

@@ -14,30 +14,23 @@ constexpr float LegSplay = 21;
 constexpr float LegDip = 9;
 constexpr Vec3 Center{-0.045f, 0.035f, 0};
 
-/// A plump strand in 14 triangles, as a board shows some 800 stitches at once: a rim of eight points round a crown of
-/// four. Its normals and its shaded rim do the rest.
+/// A plump strand in 8 triangles, as a board shows up to 1,500 stitches at once: a rim of six points round a ridge of
+/// two. Its normals and its shaded rim do the rest.
 MeshBuilder Leg() {
+    constexpr Vec2 Rim[] = {{0, 1.02f},  {0.95f, 0.56f},   {0.95f, -0.56f},
+                            {0, -1.02f}, {-0.95f, -0.56f}, {-0.95f, 0.56f}};
+    constexpr uint32_t Front = 6, Back = 7;
     MeshBuilder leg;
-    const auto addRing = [&leg](int points, float reach, float height, float tilt, float brightness) {
-        for (int i = 0; i < points; ++i) {
-            const float angle = 2 * Pi * float(i) / float(points);
-            const Vec3 outward{std::sin(angle), 0, std::cos(angle)};
-            leg.AddVertex({.position = (outward * reach + Vec3(0, height, 0)) * LegRadii,
-                           .normal = Normalized(outward * Vec3(tilt, 0, tilt * 0.6f) + Vec3(0, 1, 0)),
-                           .color = {brightness, brightness, brightness, 1}});
-        }
+    const auto addPoint = [&leg](Vec3 place, Vec2 tilt, float brightness) {
+        leg.AddVertex({.position = place * LegRadii,
+                       .normal = Normalized({tilt.x, 1, tilt.y}),
+                       .color = {brightness, brightness, brightness, 1}});
     };
-    addRing(8, 1, 0, 1.2f, 0.74f);
-    addRing(4, 0.66f, 0.8f, 0.3f, 1.06f);
+    for (const Vec2& point : Rim) addPoint({point.x, 0, point.y}, point * Vec2(0.9f, 0.6f), 0.85f);
+    for (const float end : {1.0f, -1.0f}) addPoint({0, 0.85f, 0.58f * end}, {0, 0.15f * end}, 1.13f);
 
-    for (uint32_t i = 0; i < 4; ++i) {
-        const uint32_t crown = 8 + i;
-        const uint32_t nextCrown = 8 + (i + 1) % 4;
-        leg.AddTriangle(crown, 2 * i, 2 * i + 1);
-        leg.AddTriangle(crown, 2 * i + 1, nextCrown);
-        leg.AddTriangle(nextCrown, 2 * i + 1, (2 * i + 2) % 8);
-    }
-    return leg.AddTriangle(8, 9, 11).AddTriangle(9, 10, 11);
+    leg.AddTriangle(Front, 5, 0).AddTriangle(Front, 0, 1).AddTriangle(Front, 1, 2).AddTriangle(Front, 2, Back);
+    return leg.AddTriangle(Back, 2, 3).AddTriangle(Back, 3, 4).AddTriangle(Back, 4, 5).AddTriangle(Back, 5, Front);
 }
 
 MeshRef BuildStitch() {

@@ -61,8 +61,52 @@ bool GridTray::IsSolid(Vec2i cell) const {
     return cell.x < 0 || cell.y < 0 || cell.x >= _size.x || cell.y >= _size.y || Contains(_filled, cell);
 }
 
-bool GridTray::IsSolid(Vec2i first, Vec2i last) const {
-    return IsSolid(first) && IsSolid(last) && IsSolid({first.x, last.y}) && IsSolid({last.x, first.y});
+bool GridTray::IsSolid(Block block) const {
+    for (int y = block.first.y; y <= block.last.y; ++y) {
+        for (int x = block.first.x; x <= block.last.x; ++x) {
+            if (!IsSolid(Vec2i(x, y))) return false;
+        }
+    }
+    return true;
+}
+
+bool GridTray::ReachesRoundACorner(Block block) const {
+    const auto reachesOut = [&](int axis) { return block.first[axis] < 0 || block.last[axis] >= _size[axis]; };
+    return reachesOut(0) && reachesOut(1);
+}
+
+/// Overlapping blocks hide each other's bevels, and leave one smooth shape, as long as every solid patch of 1 or 2
+/// cells a side lies within one of them.
+std::vector<GridTray::Block> GridTray::SolidBlocks() const {
+    std::vector<Block> blocks;
+    const auto isNeeded = [&](Block patch) {
+        const auto holdsPatch = [&](Block block) {
+            return glm::min(block.first, patch.first) == block.first &&
+                   glm::max(block.last, patch.last) == block.last &&
+                   ReachesRoundACorner(block) == ReachesRoundACorner(patch);
+        };
+        const bool touchesGrid = patch.last.x >= 0 && patch.last.y >= 0;
+        return touchesGrid && IsSolid(patch) && std::ranges::none_of(blocks, holdsPatch);
+    };
+    for (const Vec2i& extent : {Vec2i(1, 1), Vec2i(1, 0), Vec2i(0, 1), Vec2i(0, 0)}) {
+        for (int y = -1; y < _size.y; ++y) {
+            for (int x = -1; x < _size.x; ++x) {
+                const Block patch{{x, y}, Vec2i(x, y) + extent};
+                if (isNeeded(patch)) blocks.push_back(Widened(patch));
+            }
+        }
+    }
+    return blocks;
+}
+
+/// The tray's own corners are rounder than a block's, so a block never grows into one.
+GridTray::Block GridTray::Widened(Block block) const {
+    for (const int axis : {0, 1}) {
+        for (Block wider = block; ++wider.last[axis] <= _size[axis]; block = wider) {
+            if (!IsSolid(wider) || ReachesRoundACorner(wider)) break;
+        }
+    }
+    return block;
 }
 
 void GridTray::Carve() {
@@ -72,16 +116,13 @@ void GridTray::Carve() {
     const Outline edge = outlines::RoundedRect(outer, OuterRadius, 6);
     MeshBuilder solid = shapes::Frame(edge, RimWidth, RimHeight, Bevel).Move(OnGround(middle));
 
-    // Overlapping blocks of 1 and 2 cells a side hide each other's bevels, and leave one smooth shape.
-    for (int y = -1; y < _size.y; ++y) {
-        for (int x = -1; x < _size.x; ++x) {
-            for (const Vec2i& extent : {Vec2i(0, 0), Vec2i(1, 0), Vec2i(0, 1), Vec2i(1, 1)}) {
-                if (IsSolid({x, y}, Vec2i(x, y) + extent)) AddBlock(solid, {x, y}, Vec2i(x, y) + extent);
-            }
-            if (!IsSolid({x, y})) AddFillets(solid, {x, y});
+    for (const Block& block : SolidBlocks()) AddBlock(solid, block);
+    for (int y = 0; y < _size.y; ++y) {
+        for (int x = 0; x < _size.x; ++x) {
+            if (!IsSolid(Vec2i(x, y))) AddFillets(solid, {x, y});
         }
     }
-    wood->mesh = Finish(solid);
+    wood->mesh = Finish(solid.DropFacing({0, -1, 0}));
     floor->mesh = Finish(shapes::Flat(outlines::RoundedRect(inRim, OuterRadius - RimWidth / 2, 6))
                              .Move(OnGround(middle) + Vec3(0, FloorHeight, 0)));
     shadow->size = outer + 0.1f;
@@ -91,23 +132,18 @@ void GridTray::Carve() {
 void GridTray::AddFillets(MeshBuilder& solid, Vec2i cell) const {
     for (const Vec2i& corner : {Vec2i(1, 1), Vec2i(1, -1), Vec2i(-1, 1), Vec2i(-1, -1)}) {
         const Vec2i across = cell + corner;
-        if (IsSolid(across) && IsSolid({across.x, cell.y}) && IsSolid({cell.x, across.y})) {
+        if (IsSolid(across) && IsSolid(Vec2i(across.x, cell.y)) && IsSolid(Vec2i(cell.x, across.y))) {
             solid.Add(Fillet().Scale(Vec3(corner.x, 1, corner.y)).Move(OnGround(cell)));
         }
     }
 }
 
-void GridTray::AddBlock(MeshBuilder& solid, Vec2i first, Vec2i last) const {
-    const Vec2i firstInside = glm::max(first, Vec2i(0));
-    const Vec2i lastInside = glm::min(last, _size - 1);
-    if (firstInside.x > lastInside.x || firstInside.y > lastInside.y) return;
-
+void GridTray::AddBlock(MeshBuilder& solid, Block block) const {
     // A block that reaches outside ends within the rim.
     const float reach = 0.5f + Clearance + RimWidth;
-    const Vec2 low = glm::max(Vec2(first) - (0.5f - Clearance), Vec2(-reach));
-    const Vec2 high = glm::min(Vec2(last) + (0.5f - Clearance), Vec2(_size - 1) + reach);
-    const auto reachesOut = [&](int axis) { return first[axis] < 0 || last[axis] >= _size[axis]; };
-    const float radius = reachesOut(0) && reachesOut(1) ? OuterRadius : BlockRadius;
+    const Vec2 low = glm::max(Vec2(block.first) - (0.5f - Clearance), Vec2(-reach));
+    const Vec2 high = glm::min(Vec2(block.last) + (0.5f - Clearance), Vec2(_size - 1) + reach);
+    const float radius = ReachesRoundACorner(block) ? OuterRadius : BlockRadius;
     solid.Add(shapes::Plate(high - low, radius, RimHeight, Bevel).Move(OnGround((low + high) / 2.0f)));
 }
 

@@ -23,12 +23,20 @@ public:
     Ref<MeshRenderer> floor;
 
 private:
+    /// A rectangle of cells, which may reach one cell outside the grid.
+    struct Block {
+        Vec2i first, last;
+    };
+
     void Carve();
+    std::vector<Block> SolidBlocks() const;
+    Block Widened(Block block) const;
     void AddFillets(MeshBuilder& solid, Vec2i cell) const;
-    void AddBlock(MeshBuilder& solid, Vec2i first, Vec2i last) const;
+    void AddBlock(MeshBuilder& solid, Block block) const;
     /// Everything outside the grid is solid too.
     bool IsSolid(Vec2i cell) const;
-    bool IsSolid(Vec2i first, Vec2i last) const;
+    bool IsSolid(Block block) const;
+    bool ReachesRoundACorner(Block block) const;
 
     Ref<MeshRenderer> wood;
     Ref<ContactShadow> shadow;
