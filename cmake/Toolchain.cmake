@@ -8,7 +8,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 
 # No build defines NDEBUG: assertions stay on everywhere.
 set(CMAKE_CXX_FLAGS_DEV "-O0 -g1")
-set(CMAKE_CXX_FLAGS_RELEASE "-O2")
+# A saved or remote number may be anything, so in the build that ships a sum that overflows wraps round.
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -fwrapv")
 
 # Without -ffp-contract=off a fused multiply-add would make a seeded game play differently on another processor.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off)

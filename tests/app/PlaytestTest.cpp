@@ -44,3 +44,9 @@ TEST(PlaytestTest, TheSameScriptGivesTheSameOutput) {
     EXPECT_EQ(first.status, 0) << first.output;
     EXPECT_EQ(Play(Script).output, first.output);
 }
+
+TEST(PlaytestTest, TheMonkeyFindsADeadBoardThoughItsButtonsWork) {
+    const ProgramRun run = Play("at-level 3\nlevel 3 row #; row 0; fabric 0x3\nstart\nuntil board\nmonkey 1 600");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.output.find("no tap has changed the board for 30 s"), std::string::npos) << run.output;
+}

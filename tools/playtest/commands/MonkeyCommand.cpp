@@ -22,10 +22,10 @@ constexpr double SuspectAfterSeconds = 6;
 constexpr double LockedAfterSeconds = 30;
 constexpr int Hour = 3600;
 
-/// The first of each is how the outside usually answers.
+/// The first of each is the usual answer. A monkey that always paid would never be short of anything, nor see adverts.
 const std::vector<std::vector<std::string>> OutsideAnswers = {
     {"advert reward", "advert skip", "advert hold", "advert nofill", "advert noshow"},
-    {"store succeed", "store cancel", "store hold"},
+    {"store cancel", "store succeed", "store hold"},
     {"backend on", "backend off"},
 };
 
@@ -116,7 +116,7 @@ private:
     void Insist(const View& view) {
         if (!view.ShowsBoard()) return view.buttons.empty() || OneIn(4) ? TapAnywhere() : Press(view.buttons);
         if (!view.boardTakesTaps) return;
-        if (vintral::TouchManager::Instance()->GetBobbinsTouchIsAvailable()) return TapBoard(view.board);
+        if (vintral::TouchManager::Instance()->GetBobbinsTouchIsAvailable()) return TapNextOpenCell(view.board);
 
         // A booster has the board, until it is used or called off.
         std::vector<Pressable> boosters = view.buttons;
@@ -153,7 +153,17 @@ private:
         if (all.empty()) return TapAnywhere();
         if (IsUntouchedShippedLevel() && OneIn(4)) return Solve();
         if (OneIn(12)) return TapSlot(board);
-        const int cell = _random.Pick(!wanted.empty() && !OneIn(8) ? wanted : !open.empty() && OneIn(2) ? open : all);
+        TapCell(_random.Pick(!wanted.empty() && !OneIn(8) ? wanted : !open.empty() && OneIn(2) ? open : all));
+    }
+
+    /// Each in turn, since only one of them may have a move, as the other half of a bobbin in a full row has.
+    void TapNextOpenCell(const BoardView& board) {
+        std::vector<BoardView::Cell> open = board.cells;
+        std::erase_if(open, [](const BoardView::Cell& cell) { return !cell.tappable; });
+        open.empty() || OneIn(5) ? TapBoard(board) : TapCell(open[_turn++ % open.size()].index);
+    }
+
+    void TapCell(int cell) {
         Note(fmt::format("cell {}", cell));
         _play.Tap(CellPixel(cell));
     }
@@ -210,6 +220,7 @@ private:
     Playtest& _play;
     RandomGenerator _random;
     double _startedAt;
+    size_t _turn = 0;
     int _quits = 0;
     int _kills = 0;
     std::map<std::string, int> _presses;
