@@ -4,9 +4,15 @@
 #include <glm/ext/matrix_transform.hpp>
 
 #include "engine/core/Screen.h"
+#include "engine/core/Static.h"
 #include "engine/scene/Scenes.h"
 
 namespace engine {
+namespace {
+
+Static<std::vector<Ref<Camera>>> runningCameras;
+
+}  // namespace
 
 Ref<Camera> Camera::Main() {
     static Ref<Camera> main;
@@ -19,6 +25,18 @@ Ref<Camera> Camera::Main() {
         main = found == cameras.end() ? nullptr : *found;
     }
     return main;
+}
+
+const std::vector<Ref<Camera>>& Camera::Running() {
+    return *runningCameras;
+}
+
+void Camera::OnEnable() {
+    runningCameras->emplace_back(this);
+}
+
+void Camera::OnDisable() {
+    std::erase_if(*runningCameras, [this](const Ref<Camera>& camera) { return !camera || camera.Get() == this; });
 }
 
 Vec2i Camera::PixelSize() const {

@@ -24,6 +24,8 @@ class Camera final : public Component {
 public:
     /// The first enabled camera that draws to the screen.
     static Ref<Camera> Main();
+    /// Those that are enabled, on active nodes.
+    static const std::vector<Ref<Camera>>& Running();
 
     bool orthographic = true;
     /// Half the height of the picture, in world units.
@@ -52,6 +54,8 @@ public:
     Vec3 ViewportToWorld(Vec3 point) const;
 
 private:
+    void OnEnable() override;
+    void OnDisable() override;
     /// Half the picture's width and height at that distance.
     Vec2 HalfExtent(float distance) const;
 };

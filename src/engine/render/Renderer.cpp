@@ -13,7 +13,6 @@
 #include "engine/render/paint/Painter.h"
 #include "engine/render/paint/TextureCache.h"
 #include "engine/render/paint/WorldGraphic.h"
-#include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {
@@ -59,8 +58,8 @@ void DrawCamera(const Camera& camera, const gl::RenderTarget& target) {
 
 void DrawTextureCameras(Pictures& pictures) {
     auto previous = std::exchange(pictures.textures, {});
-    for (const auto& camera : Scenes::FindAll<Camera>()) {
-        if (!camera->IsEnabled() || camera->DrawsToScreen()) continue;
+    for (const auto& camera : Camera::Running()) {
+        if (!camera || camera->DrawsToScreen()) continue;
         const uint64_t id = camera.Life().Id();
         if (auto kept = previous.extract(id); kept && kept.mapped().Size() == camera->targetSize) {
             pictures.textures.insert(std::move(kept));

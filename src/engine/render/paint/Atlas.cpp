@@ -17,12 +17,16 @@ void Atlas::Clear() {
 }
 
 Atlas::Shelf& Atlas::ShelfFor(Vec2i size) {
+    Shelf* snuggest = nullptr;
     for (Shelf& shelf : _shelves) {
-        const bool suits = size.y <= shelf.height && size.y * 3 > shelf.height * 2;
-        if (suits && shelf.next.x + size.x <= _pageSide) return shelf;
+        const bool fits = size.y <= shelf.height && shelf.next.x + size.x <= _pageSide;
+        if (fits && (!snuggest || shelf.height < snuggest->height)) snuggest = &shelf;
     }
     int top = _shelves.empty() ? _pageSide : _shelves.back().next.y + _shelves.back().height;
-    if (top + size.y > _pageSide) {
+    const bool isPageFull = top + size.y > _pageSide;
+    // A shelf that is far too high wastes less than a new page does.
+    if (snuggest && (isPageFull || size.y * 3 > snuggest->height * 2)) return *snuggest;
+    if (isPageFull) {
         _pages.emplace_back(Vec2i(_pageSide), _format);
         top = 0;
     }

@@ -63,11 +63,10 @@ vec4 Paint() {
     return color * texture(picture, place);
 #elif defined(LETTER)
     return color * clamp(texture(picture, place).r * detail.x + detail.y, 0.0, 1.0);
+#elif defined(BOX) && defined(KNIT)
+    return color * Coverage(Distance(place, box), box.w);
 #elif defined(BOX)
-    float away = Distance(place, box);
-    return color * Coverage(max(away, -away - detail.x), box.w);
-#elif defined(UNDER)
-    return color * Coverage(Distance(place, box), box.w) * Coverage(-Distance(place - detail.xy, box) - 1.0, 1.0);
+    return color * Coverage(Distance(place, box), box.w) * Coverage(-Distance(place - detail.xy, box) - detail.z, 0.85);
 #elif defined(STITCH)
     float fromDashMiddle = abs(fract(AlongEdge(place, box) / detail.y + 0.5) - 0.5) * detail.y;
     float pastDashEnd = max(fromDashMiddle - 0.3 * detail.y + detail.x, 0.0);
@@ -106,7 +105,7 @@ void main() {
 )";
 
 gl::Program Compile(const PaintShader& shader) {
-    constexpr const char* BrushNames[] = {"FLAT", "PICTURE", "LETTER", "BOX", "UNDER", "STITCH", "RAYS"};
+    constexpr const char* BrushNames[] = {"FLAT", "PICTURE", "LETTER", "BOX", "STITCH", "RAYS"};
     std::string source;
     const auto define = [&](bool wanted, const char* name) {
         if (wanted) source += fmt::format("#define {}\n", name);

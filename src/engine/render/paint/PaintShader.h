@@ -10,10 +10,11 @@ enum class Brush {
     Flat,
     Picture,  ///< place: texture coordinates
     Letter,   ///< place: texture coordinates; detail: scale and bias from the distance field to coverage
-    Box,      ///< place: pixels from the middle; box: half size, radius, sharpness; detail.x: how deep it is filled
-    Under,    ///< as Box, less the same box at an offset of detail.xy
-    Stitch,   ///< as Box, in dashes of length detail.y
-    Rays,     ///< as Box; detail.x: their number
+    /// place: pixels from the middle; box: half size, radius, sharpness. Unless it is knitted, the same box is cut out
+    /// of it, moved by detail.xy and shrunk by detail.z.
+    Box,
+    Stitch,  ///< round a Box; detail: half their width, and the length of a dash and a gap
+    Rays,    ///< as Box; detail.x: their number
 };
 
 struct PaintShader {

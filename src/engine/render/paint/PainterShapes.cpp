@@ -51,7 +51,7 @@ private:
     Layer MakeLayer(Brush brush, const Rect& rect, float radius, float softness, Color color) const {
         Layer layer{rect, Fitted(radius, rect), std::max(softness, 1.3f * _pixel), color, color, {brush}};
         layer.stroke.box = {rect.Size() * (_scale / 2), layer.radius * _scale, _pixel / layer.softness};
-        layer.stroke.detail.x = Solid;
+        layer.stroke.detail.z = Solid;
         return layer;
     }
 
@@ -60,8 +60,8 @@ private:
     }
 
     void DrawUnder(Vec2 offset, float blur, Color color) {
-        Layer layer = MakeLayer(Brush::Under, Moved(_rect, offset), _radius, 2 * blur, color);
-        layer.stroke.detail = {-offset * _scale, 0, 0};
+        Layer layer = MakeLayer(Brush::Box, Moved(_rect, offset), _radius, 2 * blur, color);
+        layer.stroke.detail = {-offset * _scale, 1, 0};
         AddBand(layer, InsideCorners(Grown(_rect, -2 * _pixel), _radius));
     }
 
@@ -71,8 +71,7 @@ private:
         Layer layer = Inset(Brush::Box, _style.feather / 2 + tucked, _style.feather, _style.fill);
         layer.top = _style.top.value_or(_style.fill);
         layer.stroke.knit = _style.knit > 0;
-        layer.stroke.detail.z = _style.knit;
-        layer.stroke.detail.w = _pixel / _style.knitSize;
+        if (layer.stroke.knit) layer.stroke.detail = {0, 0, _style.knit, _pixel / _style.knitSize};
         AddFilled(layer);
     }
 
@@ -91,7 +90,7 @@ private:
 
     void DrawBorder() {
         Layer layer = Inset(Brush::Box, 0, 0, _style.borderColor);
-        layer.stroke.detail.x = _style.border * _scale;
+        layer.stroke.detail.z = _style.border * _scale;
         AddBand(layer, Middle(layer, _style.border));
     }
 

@@ -2,6 +2,7 @@
 
 #include <bit>
 
+#include "engine/core/Screen.h"
 #include "engine/render/paint/SpriteSource.h"
 #include "engine/text/GlyphField.h"
 
@@ -11,13 +12,23 @@ namespace {
 constexpr float SmallestSide = 32, LargestSide = 1024;
 /// A picture is stretched this much before the next size is made, so that a pulsing icon needs only one.
 constexpr float Stretch = 1.1f;
-constexpr int MostPicturePages = 6;
+constexpr int MostPicturePages = 2;
+constexpr int LargestSideOnAPage = 256;
+/// Large pictures are kept up to this many screenfuls, or as long as they are in sight.
+constexpr int KeptScreens = 4;
+
+int Area(Vec2i size) {
+    return size.x * size.y;
+}
 
 }  // namespace
 
 const Atlas::Region& TextureCache::Picture(const SpriteSource& source, float pixels) {
-    const auto side = int(std::bit_ceil(unsigned(std::clamp(pixels / Stretch, SmallestSide, LargestSide))));
-    return Rasterized(source, std::min(side, source.FinestSide()), 0);
+    const float wanted = std::clamp(pixels / Stretch, SmallestSide, LargestSide);
+    const int side = std::min(int(std::bit_ceil(unsigned(wanted))), source.FinestSide());
+    if (side <= LargestSideOnAPage) return Rasterized(source, side, 0);
+    const int threeQuarters = side / 4 * 3;
+    return Large(source, wanted <= float(threeQuarters) ? threeQuarters : side);
 }
 
 const Atlas::Region& TextureCache::Halo(const SpriteSource& source, int reach) {
@@ -35,6 +46,19 @@ const Atlas::Region& TextureCache::Rasterized(const SpriteSource& source, int si
     return entry->second;
 }
 
+const Atlas::Region& TextureCache::Large(const SpriteSource& source, int side) {
+    auto entry = _largePictures.find({&source, side});
+    if (entry == _largePictures.end()) {
+        const Bitmap bitmap = source.Rasterize(side).Padded(1);
+        gl::Texture texture(bitmap.size, gl::Texture::Format::Rgba, bitmap.texels.data());
+        const Vec2 margin = 1.0f / Vec2(bitmap.size);
+        const Atlas::Region region{texture.Id(), {margin, 1.0f - margin}};
+        entry = _largePictures.emplace(std::pair(&source, side), LargePicture{std::move(texture), region}).first;
+    }
+    entry->second.lastFrame = _frame;
+    return entry->second.region;
+}
+
 const TextureCache::Glyph& TextureCache::Letter(uint32_t glyph) {
     const auto [entry, isNew] = _letters.try_emplace(glyph);
     if (isNew) {
@@ -44,7 +68,21 @@ const TextureCache::Glyph& TextureCache::Letter(uint32_t glyph) {
     return entry->second;
 }
 
+void TextureCache::TrimLargePictures() {
+    int excess = -KeptScreens * Area(Screen::Size());
+    for (const auto& [key, picture] : _largePictures) excess += Area(picture.texture.Size());
+    while (excess > 0) {
+        const auto oldest =
+            std::ranges::min_element(_largePictures, {}, [](const auto& entry) { return entry.second.lastFrame; });
+        if (oldest->second.lastFrame == _frame) return;
+        excess -= Area(oldest->second.texture.Size());
+        _largePictures.erase(oldest);
+    }
+}
+
 void TextureCache::Trim() {
+    TrimLargePictures();
+    ++_frame;
     if (_pictureAtlas.PageCount() <= MostPicturePages) return;
     _pictures.clear();
     _pictureAtlas.Clear();

@@ -31,19 +31,30 @@ public:
     const Atlas::Region& Halo(const SpriteSource& source, int reach);
     const Glyph& Letter(uint32_t glyph);
 
-    /// Forgets the pictures once they take too much memory. Only while nothing is queued.
+    /// Forgets pictures once they take too much memory. Call it before each frame.
     void Trim();
 
 private:
     static constexpr int PicturePageSide = 2048;
     static constexpr int LetterPageSide = 1024;
 
+    /// It has a texture to itself, which can be given back, and which wastes no room on a page.
+    struct LargePicture {
+        gl::Texture texture;
+        Atlas::Region region;
+        uint64_t lastFrame = 0;
+    };
+
     const Atlas::Region& Rasterized(const SpriteSource& source, int side, int haloReach);
+    const Atlas::Region& Large(const SpriteSource& source, int side);
+    void TrimLargePictures();
 
     Atlas _pictureAtlas{PicturePageSide, gl::Texture::Format::Rgba};
     Atlas _letterAtlas{LetterPageSide, gl::Texture::Format::Red};
     std::map<std::tuple<const SpriteSource*, int, int>, Atlas::Region> _pictures;
+    std::map<std::pair<const SpriteSource*, int>, LargePicture> _largePictures;
     std::unordered_map<uint32_t, Glyph> _letters;
+    uint64_t _frame = 0;
 };
 
 }  // namespace engine
