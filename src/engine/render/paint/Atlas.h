@@ -12,6 +12,8 @@ public:
     struct Region {
         uint32_t texture = 0;
         Rect uv;
+        /// It is known that nothing shows through.
+        bool isSolid = false;
     };
 
     Atlas(int pageSide, gl::Texture::Format format) : _pageSide(pageSide), _format(format) {}

@@ -23,6 +23,7 @@ void Painter::DrawSprite(Sprite sprite, const Rect& rect, Color color, const Rec
     if (_state.glowRadius > 0) DrawHalo(sprite, rect, color.a);
     const float pixels = LongerSide(rect.Size() / part.Size()) * PixelScale();
     const Atlas::Region& region = TextureCache::Current().Picture(*sprite.Source(), pixels);
+    if (region.isSolid && color.a == 1) DropWhatIsHiddenBy(rect);
     DrawTexture(region.texture, rect, color, PartOf(region.uv, part));
 }
 

@@ -49,10 +49,13 @@ const Atlas::Region& TextureCache::Rasterized(const SpriteSource& source, int si
 const Atlas::Region& TextureCache::Large(const SpriteSource& source, int side) {
     auto entry = _largePictures.find({&source, side});
     if (entry == _largePictures.end()) {
-        const Bitmap bitmap = source.Rasterize(side).Padded(1);
+        Bitmap bitmap = source.Rasterize(side);
+        const bool isSolid = std::ranges::all_of(bitmap.texels, [](Bitmap::Texel texel) { return texel.a == 255; });
+        const int padding = isSolid ? 0 : 1;
+        bitmap = bitmap.Padded(padding);
         gl::Texture texture(bitmap.size, gl::Texture::Format::Rgba, bitmap.texels.data());
-        const Vec2 margin = 1.0f / Vec2(bitmap.size);
-        const Atlas::Region region{texture.Id(), {margin, 1.0f - margin}};
+        const Vec2 margin = float(padding) / Vec2(bitmap.size);
+        const Atlas::Region region{texture.Id(), {margin, 1.0f - margin}, isSolid};
         entry = _largePictures.emplace(std::pair(&source, side), LargePicture{std::move(texture), region}).first;
     }
     entry->second.lastFrame = _frame;

@@ -14,7 +14,7 @@ constexpr float LegSplay = 21;
 constexpr float LegDip = 9;
 constexpr Vec3 Center{-0.045f, 0.035f, 0};
 
-/// A plump strand in 8 triangles, as a board shows up to 1,500 stitches at once: a rim of six points round a ridge of
+/// A plump strand in 8 triangles, as a board shows over 1,200 stitches at once: a rim of six points round a ridge of
 /// two. Its normals and its shaded rim do the rest.
 MeshBuilder Leg() {
     constexpr Vec2 Rim[] = {{0, 1.02f},  {0.95f, 0.56f},   {0.95f, -0.56f},
