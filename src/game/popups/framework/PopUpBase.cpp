@@ -29,8 +29,8 @@ void PopUpBase::Wire(const kit::Widget& dim, const kit::Widget& panel) {
 }
 
 void PopUpBase::Open() {
-    _isOpen = true;
-    PopUpManager::Instance()->IncreaseActiveOpenPopUpCount();
+    // It is closed once however often it was opened, as by the player and then by the landing.
+    if (!std::exchange(_isOpen, true)) PopUpManager::Instance()->IncreaseActiveOpenPopUpCount();
     Appear();
 }
 
