@@ -23,6 +23,9 @@ constexpr auto PlayButtonPath = "PlayButton/box/playButton";
 /// Longer than the pause between two popups of a landing.
 constexpr double QuietSeconds = 1.5;
 constexpr int MostPresses = 40;
+/// A level's intro popups open a moment after its reveal, and one after another.
+constexpr double IntroSeconds = 1;
+constexpr int MostPopups = 20;
 
 bool IsLanding() {
     return std::ranges::any_of(Scenes::FindAll<MainMenuLandingSequenceRunner>(),
@@ -84,6 +87,17 @@ void UntilBoard(Playtest& play, const std::function<bool()>& orElse) {
     if (hasArrived()) return;
     TapButton(play, PlayButtonPath);
     play.Until("the board", hasArrived);
+}
+
+void LeaveIntroPopups(Playtest& play) {
+    const auto findExit = [] { return FindPressable("exitButton"); };
+    for (int left = 0; left < MostPopups; ++left) {
+        UntilBoard(play, [&] { return findExit().has_value(); });
+        if (!play.TryUntil([&] { return !BoardTakesTaps() || findExit(); }, IntroSeconds)) return;
+        play.Wait(IntroSeconds / 2);
+        if (const std::optional<Pressable> exit = findExit()) play.Tap(exit->pixel);
+    }
+    Fail("popups keep the board from taking taps");
 }
 
 }  // namespace playtest

@@ -1,40 +1,21 @@
 #include "playtest/board/LevelSketch.h"
 
 #include "engine/core/Parse.h"
-#include "engine/json/Record.h"
 #include "game/board/fabrics/KnotsParent.h"
-#include "game/board/grid/GridLayout.h"
-#include "game/board/grid/GridManager.h"
 #include "game/levels/format/LevelKinds.h"
 #include "playtest/Args.h"
 #include "playtest/Failure.h"
+#include "playtest/board/LevelText.h"
 
 using namespace vintral;
 
 namespace playtest {
 namespace {
 
-constexpr float FabricPitch = 1.1f;
-constexpr float FabricZ = 3.5f;
-/// A fabric's origin is its first knot.
-constexpr float FabricHalfWidth = 0.4f;
-
 int Number(std::string_view text) {
     const std::optional<int> number = ParseInt(text);
     if (!number) Fail("expected a number in the level, not \"{}\"", text);
     return *number;
-}
-
-void Merge(Json& object, const Json& members) {
-    for (const Json::Member& member : members.Members()) object.Set(member.name, member.value);
-}
-
-Json Record(int oId, Vec3 position, const Json& members) {
-    const LevelKind* kind = LevelKind::Find(oId);
-    if (!kind) Fail("there is no kind {}", oId);
-    Json record = Json::Object().Set("$type", fmt::format("vintral.{}, Game", kind->className)).Set("oId", oId);
-    Merge(record.Set("p", ToJsonValue(position)), members);
-    return record;
 }
 
 class Sketch {
@@ -47,26 +28,18 @@ public:
         switch (words.Choice({"row", "below", "grid", "fabric", "object"})) {
             case 0: ReadRow(words); break;
             case 1: ReadCells(words); break;
-            case 2: Merge(_gridMembers, members); break;
+            case 2: AddGridMembers(members); break;
             case 3: ReadFabric(words, members); break;
             default: ReadObject(words, members);
         }
     }
 
     std::string Write(int levelId) const {
-        Json grid = ToJsonValue(_grid);
-        Merge(grid, _gridMembers);
-        Json objects = Json::Array().Add(Record(LevelKind::Grid, CellPosition(0, _grid.gridHeight - 1), grid));
-        for (int i = 0; i < Count(_fabrics); ++i) {
-            const float x = FabricPitch * (i - (Count(_fabrics) - 1) / 2.0f) - FabricHalfWidth;
-            objects.Add(Record(LevelKind::Fabric, {x, 0, FabricZ}, _fabrics[i]));
-        }
+        LevelText level = _level;
         for (const Placed& object : _objects) {
-            const int width = std::max(_grid.gridWidth, 1);
-            const Vec3 place = object.cell ? CellPosition(*object.cell % width, *object.cell / width) : Vec3(0);
-            objects.Add(Record(object.oId, place, object.members));
+            level.objects.push_back({object.oId, object.cell ? level.CellPosition(*object.cell) : Vec3(0), object.members});
         }
-        return Json::Object().Set("level_id", levelId).Set("allObjects", objects).Dump();
+        return level.Write(levelId);
     }
 
 private:
@@ -76,25 +49,25 @@ private:
         Json members;
     };
 
-    Vec3 CellPosition(int column, int rowFromTop) const {
-        return {column - (_grid.gridWidth - 1) / 2.0f, 0, GridManager::FrontBorderZ - rowFromTop};
+    void AddGridMembers(const Json& members) {
+        for (const Json::Member& member : members.Members()) _level.gridMembers.Set(member.name, member.value);
     }
 
     void ReadRow(Args& words) {
         const int width = ReadCells(words);
-        if (_grid.gridHeight++ > 0 && width != _grid.gridWidth) Fail("the level's rows differ in length");
-        _grid.gridWidth = width;
+        if (_level.grid.gridHeight++ > 0 && width != _level.grid.gridWidth) Fail("the level's rows differ in length");
+        _level.grid.gridWidth = width;
     }
 
     int ReadCells(Args& words) {
         int count = 0;
         for (; !words.AtEnd(); ++count) {
             std::string word = words.Word();
-            const int index = Count(_grid.bobbinIds);
-            if (std::erase(word, '?')) _grid.questionIndexes.push_back(index);
-            if (std::erase(word, '*')) _grid.iceIndexes.push_back(index);
+            const int index = Count(_level.grid.bobbinIds);
+            if (std::erase(word, '?')) _level.grid.questionIndexes.push_back(index);
+            if (std::erase(word, '*')) _level.grid.iceIndexes.push_back(index);
             if (word == "#") _objects.push_back({LevelKind::Wall, index, {}});
-            _grid.bobbinIds.push_back(word == "." || word == "#" ? NoColor : Number(word));
+            _level.grid.bobbinIds.push_back(word == "." || word == "#" ? NoColor : Number(word));
         }
         return count;
     }
@@ -108,9 +81,7 @@ private:
             const int knots = word[mark] == ':' ? times : times * KnotsParent::KnotsInBlock;
             knotIds.insert(knotIds.end(), knots, Number(word.substr(0, mark)));
         }
-        Json& fabric = _fabrics.emplace_back(Json::Object());
-        fabric.Set("gridWidth", KnotsParent::KnotsInRow).Set("gridHeight", Count(knotIds) / KnotsParent::KnotsInRow);
-        Merge(fabric.Set("knotIds", ToJsonValue(knotIds)), members);
+        _level.AddFabric(knotIds, members);
     }
 
     void ReadObject(Args& words, const Json& members) {
@@ -120,9 +91,7 @@ private:
         object.cell = words.Int();
     }
 
-    GridLayout _grid;
-    Json _gridMembers = Json::Object();
-    std::vector<Json> _fabrics;
+    LevelText _level;
     std::vector<Placed> _objects;
 };
 

@@ -5,33 +5,14 @@
 #include "engine/core/Strings.h"
 #include "game/levels/order/LevelManager.h"
 #include "game/levels/outcome/CompletedManager.h"
-#include "game/popups/framework/PopUpManager.h"
 #include "playtest/Command.h"
 #include "playtest/MenuView.h"
-#include "playtest/Sight.h"
-#include "playtest/board/BoardView.h"
 
 using namespace engine;
 using namespace vintral;
 
 namespace playtest {
 namespace {
-
-/// A level's intro popups open a moment after its reveal, and one after another.
-constexpr double QuietSeconds = 1;
-constexpr int MostPopups = 20;
-
-/// By their exit buttons, since a booster's Claim button would use the booster.
-void LeaveIntroPopups(Playtest& play) {
-    const auto findExit = [] { return FindPressable("exitButton"); };
-    for (int left = 0; left < MostPopups; ++left) {
-        UntilBoard(play, [&] { return findExit().has_value(); });
-        if (!play.TryUntil([&] { return !BoardTakesTaps() || findExit(); }, QuietSeconds)) return;
-        play.Wait(QuietSeconds / 2);
-        if (const std::optional<Pressable> exit = findExit()) play.Tap(exit->pixel);
-    }
-    Fail("popups keep the board from taking taps");
-}
 
 std::filesystem::path ShippedSolution() {
     const std::string name = fmt::format("{}.txt", LevelManager::Instance()->GetCurrentJsonId());

@@ -1,0 +1,122 @@
+#include <thread>
+
+#include <CLI/CLI.hpp>
+#include <unistd.h>
+
+#include "engine/core/Lists.h"
+#include "engine/core/Strings.h"
+#include "levels/Campaign.h"
+#include "levels/Maker.h"
+#include "levels/play/Trials.h"
+#include "levels/review/Plot.h"
+#include "playtest/Jobs.h"
+
+using namespace engine;
+using playtest::Fail;
+
+namespace levels {
+namespace {
+
+struct Options {
+    std::string action;
+    std::vector<std::string> ranges;
+    int jobs = static_cast<int>(std::thread::hardware_concurrency());
+    bool verbose = false;
+};
+
+/// "7" and "20-29"; none means the whole campaign.
+std::vector<int> ChosenIds(std::vector<std::string> ranges) {
+    if (ranges.empty()) ranges.push_back(fmt::format("1-{}", LevelCount()));
+    std::vector<int> ids;
+    for (const std::string& range : ranges) {
+        const std::vector<int> ends = SplitInts(range, '-');
+        if (ends.empty()) Fail("\"{}\" is no level id", range);
+        for (int id = ends.front(); id <= ends.back(); ++id) ids.push_back(id);
+    }
+    return ids;
+}
+
+/// Runs `work`, and prints why if it fails.
+bool Holds(const std::function<void()>& work) {
+    try {
+        work();
+        return true;
+    } catch (const playtest::Failure& failure) {
+        fmt::print("{}\n", failure.message);
+    } catch (const std::exception& error) {
+        fmt::print("{}\n", error.what());
+    }
+    return false;
+}
+
+/// Runs `work` for each chosen level in a process of its own. Gives what each has printed, and fails if any has.
+std::map<int, std::string> ForEachLevel(const Options& options, const std::function<void(int id)>& work) {
+    const std::vector<int> ids = ChosenIds(options.ranges);
+    const bool showsProgress = isatty(STDERR_FILENO);
+    std::map<int, std::string> outputs;
+    std::vector<int> failed;
+    playtest::RunJobs(
+        Count(ids), options.jobs, [&](int index) { return Holds([&] { work(ids[index]); }); },
+        [&](int index, const playtest::JobResult& result) {
+            if (showsProgress) fmt::print(stderr, "\r\033[K");
+            for (const std::string& line : Split(result.output, '\n')) {
+                if (!line.empty()) fmt::print("level {}: {}\n", ids[index], line);
+            }
+            std::fflush(stdout);
+            if (showsProgress) fmt::print(stderr, "{} of {} levels ", index + 1, ids.size());
+            outputs[ids[index]] = result.output;
+            if (!result.succeeded) failed.push_back(ids[index]);
+        });
+    if (!failed.empty()) Fail("FAILED levels {}", Join(failed, " "));
+    fmt::print("levels: {} passed\n", ids.size());
+    return outputs;
+}
+
+void MakeLevels(const Options& options) {
+    ForEachLevel(options, [&](int id) {
+        const MadeLevel made = Make(Recipe::Of(id), options.verbose);
+        WriteText(LevelPath(id), made.level.text);
+        WriteText(SolutionPath(id), made.solution);
+        fmt::print("{} % naive wins\n", made.wins);
+    });
+}
+
+void CheckLevels(const Options& options) {
+    ForEachLevel(options, CheckLevel);
+    if (options.ranges.empty()) CheckTeaching();
+}
+
+void GradeLevels(const Options& options) {
+    const auto outputs = ForEachLevel(options, [](int id) {
+        const Grade grade = Measure(ShippedLevel(id));
+        fmt::print("{} % naive wins\n", grade.wins);
+        CheckGrade(id, grade);
+    });
+    if (!options.ranges.empty()) return;
+
+    Grades grades;
+    for (const auto& [id, output] : outputs) grades[id] = std::stoi(output);
+    WriteText(ProjectFile("docs/difficulty.svg"), PlotDifficulty(grades));
+    CheckDifficulty(grades);
+}
+
+}  // namespace
+}  // namespace levels
+
+int main(int argc, char** argv) {
+    using namespace levels;
+    const std::map<std::string, void (*)(const Options&)> actions = {
+        {"make", MakeLevels}, {"check", CheckLevels}, {"grade", GradeLevels}};
+
+    Options options;
+    CLI::App cli("Makes the campaign's levels, and proves and grades them on the real game", "vintral-levels");
+    cli.add_option("ACTION", options.action, "make from the recipes, check files and solutions, or grade the difficulty")
+        ->required()
+        ->check(CLI::IsMember(actions));
+    cli.add_option("IDS", options.ranges, "Levels, as 7 or 20-29; all when none is named");
+    cli.add_option("--jobs", options.jobs, "How many levels are worked on at a time");
+    cli.add_flag("--verbose", options.verbose, "Say why each attempt at a level was dropped");
+    CLI11_PARSE(cli, argc, argv);
+
+    return Holds([&] { actions.at(options.action)(options); }) ? 0 : 1;
+}
