@@ -17,10 +17,10 @@ namespace {
 
 constexpr int MostBoards = 40;
 constexpr int FabricsPerBoard = 3;
-/// After this many gradings the nearest level so far will do.
-constexpr int EnoughGradings = 6;
 /// In per cent. Twenty plays cannot tell levels apart more finely.
 constexpr int Tolerance = 10;
+/// The tolerance is granted once more after each this many gradings.
+constexpr int GradingsPerTolerance = 6;
 /// How much of its last miss the next aim makes up for.
 constexpr double Correction = 0.7;
 
@@ -91,7 +91,7 @@ private:
     }
 
     int Miss(int wins) const { return std::abs(wins - _recipe.wins); }
-    bool IsDone() const { return _best && (Miss(_best->wins) <= Tolerance || _gradings >= EnoughGradings); }
+    bool IsDone() const { return _best && Miss(_best->wins) <= Tolerance * (1 + _gradings / GradingsPerTolerance); }
 
     void Note(std::string_view text) const {
         if (_isVerbose) fmt::print("{}\n", text);

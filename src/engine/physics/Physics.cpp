@@ -76,12 +76,35 @@ Colliders& WithRole(BoxCollider::Role role) {
     return switchedOn->at(static_cast<size_t>(role));
 }
 
+struct Placement {
+    Mat4 world;
+    Vec3 size;
+    Vec3 center;
+    bool operator==(const Placement&) const = default;
+};
+
+/// Of the bodies and triggers at the last pass. Emptied when one is switched on.
+Static<std::vector<Placement>> lastPlacements;
+
+/// Walls keep their triggers on for a whole level, in which next to nothing that they could touch ever moves.
+bool HasChangedSinceLastPass() {
+    std::vector<Placement> placements;
+    placements.reserve(lastPlacements->size());
+    for (const auto role : {BoxCollider::Role::Body, BoxCollider::Role::Trigger}) {
+        for (const Ref<BoxCollider>& box : WithRole(role)) {
+            placements.push_back({box->node.WorldMatrix(), box->size, box->center});
+        }
+    }
+    std::swap(placements, *lastPlacements);
+    return placements != *lastPlacements;
+}
+
 }  // namespace
 
 class PhysicsWorld {
 public:
     static void RunTriggerPass() {
-        if (WithRole(BoxCollider::Role::Trigger).empty()) return;
+        if (WithRole(BoxCollider::Role::Trigger).empty() || !HasChangedSinceLastPass()) return;
         std::vector<std::pair<Ref<BoxCollider>, Box>> bodies;
         for (const auto& body : InReportOrder(BoxCollider::Role::Body)) bodies.emplace_back(body, Box(*body));
 
@@ -127,6 +150,7 @@ BoxCollider::BoxCollider(const BoxCollider& original)
 
 void BoxCollider::OnEnable() {
     WithRole(role).emplace_back(this);
+    if (role != Role::Pickable) lastPlacements->clear();
 }
 
 void BoxCollider::OnDisable() {

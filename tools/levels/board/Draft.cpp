@@ -40,13 +40,15 @@ std::vector<int> ShuffledAnchors(const Draft& draft, RandomGenerator& random) {
     return anchors;
 }
 
-/// How far to one side the cells lie that `after` has taken.
+/// How far from the middle those cells lie that `after` has taken without their mirror images.
 int Lopsidedness(const Draft& before, const Draft& after) {
-    int moment = 0;
+    const auto isTaken = [&](int cell) { return before.uses[cell] != after.uses[cell]; };
+    int distance = 0;
     for (int cell = 0; cell < Count(before.uses); ++cell) {
-        if (before.uses[cell] != after.uses[cell]) moment += 2 * (cell % before.Width()) - (before.Width() - 1);
+        const int toMirror = before.Width() - 1 - 2 * (cell % before.Width());
+        if (isTaken(cell) && !isTaken(cell + toMirror)) distance += std::abs(toMirror);
     }
-    return std::abs(moment);
+    return distance;
 }
 
 /// As near to the middle as it fits.
@@ -111,12 +113,13 @@ bool Draft::IsPlayable() const {
         if (isPassable(uses[cell])) reached.push_back(cell);
         openings += uses[cell] == Use::Free || uses[cell] == Use::Floor;
     }
+    if (openings < std::min(Count(reached), 2)) return false;
     for (int i = 0; i < Count(reached); ++i) {
         for (const int neighbor : Neighbors(reached[i])) {
             if (isPassable(uses[neighbor])) AddUnique(reached, neighbor);
         }
     }
-    return openings >= 2 && Count(reached) == std::ranges::count_if(uses, isPassable);
+    return Count(reached) == std::ranges::count_if(uses, isPassable);
 }
 
 int Draft::TakeLockColor(const std::vector<int>& keyCells) {

@@ -17,7 +17,7 @@ struct Draft {
         Claimed,
         Floor,
         Wall,
-        /// Under an obstacle that never leaves.
+        /// No other cell may depend on a way through it.
         Shut,
     };
 

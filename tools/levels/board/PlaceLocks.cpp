@@ -35,7 +35,7 @@ bool PlaceSlotLock(Site& site) {
 }
 
 bool PlaceRopeChain(Site& site) {
-    const Cells span = site.Line(Across, site.Between(4, 8));
+    const Cells span = site.Line(Across, site.Between(5, 8));
     if (site.Row() < 2 || site.RowsBelow() < 1 || !site.Claim({span.begin() + 1, span.end() - 1})) return false;
     if (!site.Occupy(span.front(), Draft::Use::Shut) || !site.Occupy(span.back(), Draft::Use::Shut)) return false;
     const Cells keys = site.ClaimKeys(site.Between(1, 2), 1, site.Row() - 1);
@@ -79,13 +79,17 @@ bool PlaceBlockChain(Site& site) {
 }
 
 bool PlaceCloth(Site& site) {
+    constexpr int MostSlots = 7;
     const std::vector<Site::Offset> modelSizes = {{2, 2}, {3, 2}, {3, 3}};
     const int model = site.random.Range(0, Count(modelSizes));
     const Cells covered = site.Box({0, 0}, modelSizes[model]);
-    if (site.Row() < 1 || !site.Claim(covered)) return false;
+    if (site.Row() < 1 || !site.Cover(covered)) return false;
 
     // It stays until a while after the player has dug down to it.
-    const Json target = Json::Object().Set("BobbinColor", 0).Set("Amount", 2 * site.Row() + site.Between(2, 5));
+    const int amount = 2 * site.Row() + site.Between(2, 5);
+    // With fewer bobbins outside, all of them could be waiting in slots before it had opened.
+    if (std::ranges::count(site.draft.uses, Draft::Use::Free) < amount + MostSlots) return false;
+    const Json target = Json::Object().Set("BobbinColor", 0).Set("Amount", amount);
     site.AddObject(LevelKind::Cloth, site.Middle(covered),
                    Json::Object().Set("clothModelIndex", model).Set("clothTargetControls", Json::Array().Add(target)));
     return true;

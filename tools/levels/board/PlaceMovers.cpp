@@ -58,7 +58,7 @@ bool PlaceFlipGate(Site& site) {
     const int length = site.Between(2, 3);
     const bool isUpright = site.Between(0, 1) == 0;
     const Cells sides = site.Box({0, 0}, isUpright ? Site::Offset(2, length) : Site::Offset(length, 2));
-    if (site.Row() < 1 || site.RowsBelow() < 2 || !site.Claim(sides)) return false;
+    if (site.Row() < 1 || site.RowsBelow() < 2 || !site.Cover(sides)) return false;
     site.grid.flipGateModeDataList.push_back({.currentCellIndex = sides.front(),
                                               .direction = isUpright ? Direction::Right : Direction::Down,
                                               .xWidth = length,

@@ -58,6 +58,12 @@ bool Site::Claim(const Cells& cells) {
     return true;
 }
 
+bool Site::Cover(const Cells& cells) {
+    if (!Claim(cells)) return false;
+    for (const int cell : cells) draft.uses[cell] = Shut;
+    return true;
+}
+
 bool Site::ClaimAround(const Cells& cells) {
     return std::ranges::all_of(cells, [&](int cell) { return cell == OffBoard || Is(cell, Wall) || Claim({cell}); });
 }

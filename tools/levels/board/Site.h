@@ -35,6 +35,8 @@ public:
 
     /// False unless every one is a plain bobbin that nothing has claimed.
     bool Claim(const Cells& cells);
+    /// As Claim, for an obstacle that could cut others off for good if their only way led under it.
+    bool Cover(const Cells& cells);
     /// Claims those of the cells that are no wall.
     bool ClaimAround(const Cells& cells);
     /// Claims a cell, or a wall's, for an obstacle that stands there in place of a bobbin.

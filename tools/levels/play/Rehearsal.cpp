@@ -44,6 +44,11 @@ KnotsByColor KnotsLeft(const BoardView& board) {
     return knots;
 }
 
+/// Merge bobbins take a third each, and count when the last has.
+int BobbinsToFill(int knots) {
+    return (knots + KnotsInBobbin - 1) / KnotsInBobbin;
+}
+
 /// Chooses the moves of a rehearsal, and writes down what each of them did.
 class Rehearser {
 public:
@@ -65,6 +70,8 @@ public:
             bestDraw = std::max(draw, bestDraw);
         }
         _opener = _openedBy.at(BobbinOn(best));
+        _openBefore.clear();
+        for (const int cell : open) _openBefore.push_back(BobbinOn(cell));
         return best;
     }
 
@@ -101,6 +108,8 @@ private:
             return std::ranges::all_of(_before.slots, isEmpty) ? 0.7 : 0.01;
         }
         if (_plan.moves.empty()) return 1;
+        // One that has been out of reach since it was first seen may not get many more chances.
+        if (_openedBy.at(&bobbin) < LastMove() && !Contains(_openBefore, &bobbin)) return 5;
         return (_openedBy.at(&bobbin) == LastMove() ? std::sqrt(_digging) : 1) *
                (color == _plan.moves.back().color ? 0.5 : 1);
     }
@@ -110,7 +119,8 @@ private:
         KnotsByColor left = KnotsLeft(BoardView::Read());
         std::vector<int> fills;
         for (const auto& [color, knots] : KnotsLeft(_before)) {
-            fills.insert(color == tappedColor ? fills.begin() : fills.end(), (knots - left[color]) / KnotsInBobbin, color);
+            const int filled = BobbinsToFill(knots) - BobbinsToFill(left[color]);
+            fills.insert(color == tappedColor ? fills.begin() : fills.end(), filled, color);
         }
         return fills;
     }
@@ -144,6 +154,7 @@ private:
     int _movesBefore = 0;
     int _room = 0;
     int _opener = NoMove;
+    std::vector<const BobbinParent*> _openBefore;
 };
 
 }  // namespace

@@ -73,10 +73,18 @@ std::vector<BoardView::Run> ReadFabric(const KnotHandler& fabric) {
 }
 
 bool IsAnyLockOpening() {
-    const auto isFlying = [](const Ref<KeyModel>& key) { return key->GetIsMoving() && tween::IsTweening(key->node); };
-    const auto isRising = [](const Ref<ClothParent>& cloth) { return tween::IsTweening(cloth->node); };
-    return std::ranges::any_of(Scenes::FindAll<KeyModel>(), isFlying) ||
-           std::ranges::any_of(GridManager::Instance()->node.GetAllInChildren<ClothParent>(), isRising);
+    // Searching the scene is slow, and a level has all of these by the time that it takes taps.
+    static Ref<GridManager> searched;
+    static std::vector<Ref<KeyModel>> keys;
+    static std::vector<Ref<ClothParent>> cloths;
+    if (!searched && BoardTakesTaps()) {
+        searched = GridManager::Instance();
+        keys = Scenes::FindAll<KeyModel>(Inactive::Include);
+        cloths = searched->node.GetAllInChildren<ClothParent>();
+    }
+    const auto isFlying = [](const auto& key) { return key && key->GetIsMoving() && tween::IsTweening(key->node); };
+    const auto isRising = [](const auto& cloth) { return cloth && tween::IsTweening(cloth->node); };
+    return std::ranges::any_of(keys, isFlying) || std::ranges::any_of(cloths, isRising);
 }
 
 bool IsBusy() {
@@ -92,21 +100,25 @@ bool IsBusy() {
 }
 
 /// Differs between two moments when anything that the rules care about has changed or moved.
-std::string Fingerprint() {
-    std::string print = ToJson(BoardView::Read());
-    const auto addPlace = [&](const Ref<BobbinParent>& bobbin) {
-        if (bobbin) print += fmt::format(" {} {}", bobbin->node.Position().x, bobbin->node.Position().z);
-    };
-    if (const auto board = GridManager::Instance()) {
+struct Fingerprint {
+    Fingerprint() {
+        const Ref<GridManager> board = GridManager::Instance();
+        if (!board) return;
         for (const Ref<GridCell>& cell : board->GetAllGridCells()) {
-            addPlace(cell->bobbinParent);
-            addPlace(cell->GetConveyorBobbinParent());
-            print += fmt::format(" {}", cell->node.Position().y);
+            AddPlace(cell->bobbinParent);
+            AddPlace(cell->GetConveyorBobbinParent());
+            places.push_back(cell->node.Position().y);
         }
-        for (const Ref<Slot>& slot : SlotManager::Instance()->GetSlots()) addPlace(slot->GetBobbinParent());
+        for (const Ref<Slot>& slot : SlotManager::Instance()->GetSlots()) AddPlace(slot->GetBobbinParent());
     }
-    return print;
-}
+    void AddPlace(const Ref<BobbinParent>& bobbin) {
+        if (bobbin) places.insert(places.end(), {bobbin->node.Position().x, bobbin->node.Position().z});
+    }
+    bool operator==(const Fingerprint&) const = default;
+
+    BoardView view = BoardView::Read();
+    std::vector<float> places;
+};
 
 const Node& CellNode(int index) {
     const Ref<GridManager> board = GridManager::Instance();
@@ -151,13 +163,13 @@ bool BoardTakesTaps() {
 }
 
 void Settle(Playtest& play) {
-    std::string last;
+    std::optional<Fingerprint> last;
     double quiet = 0;
     for (double waited = 0; quiet < QuietSeconds; waited += LookSeconds) {
         if (waited > Playtest::DefaultPatience) Fail("the board has not settled in {} s", Playtest::DefaultPatience);
         play.Wait(LookSeconds);
-        std::string now = IsBusy() ? "" : Fingerprint();
-        quiet = !now.empty() && now == last ? quiet + LookSeconds : 0;
+        std::optional<Fingerprint> now = IsBusy() ? std::nullopt : std::optional(Fingerprint());
+        quiet = now && now == last ? quiet + LookSeconds : 0;
         last = std::move(now);
     }
 }

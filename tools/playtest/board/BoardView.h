@@ -19,6 +19,7 @@ struct BoardView {
         /// Those that hold of: wall, hidden, ice, locked, blocked, stuck, chained, key, boxed, bagged.
         std::vector<std::string> marks;
         JSON_MEMBERS(index, color, tappable, marks)
+        bool operator==(const Cell&) const = default;
     };
     struct Slot {
         /// -1 when it is empty.
@@ -26,12 +27,14 @@ struct BoardView {
         int knots = 0;
         bool revive = false;
         JSON_MEMBERS(color, knots, revive)
+        bool operator==(const Slot&) const = default;
     };
     /// Knots of one colour that follow each other.
     struct Run {
         int color = 0;
         int knots = 0;
         JSON_MEMBERS(color, knots)
+        bool operator==(const Run&) const = default;
     };
 
     static BoardView Read();
@@ -41,6 +44,7 @@ struct BoardView {
     /// Those that are left, from left to right; each from its front.
     std::vector<std::vector<Run>> fabrics;
     JSON_MEMBERS(cells, slots, fabrics)
+    bool operator==(const BoardView&) const = default;
 };
 
 bool BoardTakesTaps();
