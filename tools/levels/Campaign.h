@@ -23,10 +23,8 @@ struct TierRules {
 };
 
 inline constexpr TierRules Tiers[] = {
-    {Tier::Starter, "first ten", {90, 100}, {}},
-    {Tier::Introducing, "introducing", {60, 100}, {}},
-    {Tier::Normal, "normal", {15, 100}, {45, 75}},
-    {Tier::Hard, "hard", {}, {15, 35}},
+    {Tier::Starter, "first ten", {90, 100}, {}},   {Tier::Introducing, "introducing", {60, 100}, {}},
+    {Tier::Normal, "normal", {15, 100}, {45, 75}}, {Tier::Hard, "hard", {}, {15, 35}},
     {Tier::VeryHard, "very hard", {}, {0, 15}},
 };
 

@@ -110,7 +110,8 @@ int main(int argc, char** argv) {
 
     Options options;
     CLI::App cli("Makes the campaign's levels, and proves and grades them on the real game", "vintral-levels");
-    cli.add_option("ACTION", options.action, "make from the recipes, check files and solutions, or grade the difficulty")
+    cli.add_option("ACTION", options.action,
+                   "make from the recipes, check files and solutions, or grade the difficulty")
         ->required()
         ->check(CLI::IsMember(actions));
     cli.add_option("IDS", options.ranges, "Levels, as 7 or 20-29; all when none is named");

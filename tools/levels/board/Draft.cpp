@@ -15,8 +15,8 @@ namespace {
 using Placer = bool (*)(Site&);
 
 /// The clearest first.
-constexpr LockColor LockColors[] = {LockColor::Yellow, LockColor::Red,   LockColor::Blue,
-                                    LockColor::Green,  LockColor::Purple, LockColor::Pink,
+constexpr LockColor LockColors[] = {LockColor::Yellow, LockColor::Red,      LockColor::Blue,
+                                    LockColor::Green,  LockColor::Purple,   LockColor::Pink,
                                     LockColor::White,  LockColor::DarkBlue, LockColor::Gray};
 /// Most obstacles come in several forms, of which a site tries one.
 constexpr int TriesPerCell = 3;

@@ -50,7 +50,8 @@ bool PlaceLoop(Site& site) {
 bool PlaceCompass(Site& site) {
     if (site.Row() < 1 || site.RowsBelow() < 2 || !site.Occupy(site.Here(), Draft::Use::Shut)) return false;
     if (!site.Claim(site.At({Across, -Across, Down, -Down}))) return false;
-    site.grid.compassModeDataList.push_back({true, site.Here(), site.Toward(site.OneOf<Site::Offset>({Across, -Down}))});
+    site.grid.compassModeDataList.push_back(
+        {true, site.Here(), site.Toward(site.OneOf<Site::Offset>({Across, -Down}))});
     return true;
 }
 

@@ -116,7 +116,8 @@ PlanForecast ForecastPlan(const Plan& plan, const Blocks& blocks, int spareSlots
         knitting.Play(move);
         forecast.crowding += weight * knitting.Waiting();
         bool isRagged = false;
-        for (int fabric = 0; fabric < Count(blocks); ++fabric) isRagged |= knitting.KnotsTaken(fabric) % KnotsInBlock != 0;
+        for (int fabric = 0; fabric < Count(blocks); ++fabric)
+            isRagged |= knitting.KnotsTaken(fabric) % KnotsInBlock != 0;
         forecast.raggedness += weight * isRagged;
     }
     forecast.shortage += knitting.Waiting();

@@ -162,8 +162,8 @@ private:
 std::optional<Plan> Rehearse(const Recipe& recipe, const Draft& draft, RandomGenerator& random) {
     Rehearser rehearser(recipe, draft, random);
     Sitting sitting(StageFor(recipe, draft), Sitting::Slots::BasicOnly);
-    const Sitting::Outcome outcome = sitting.PlayOut(std::bind_front(&Rehearser::Choose, &rehearser),
-                                                     std::bind_front(&Rehearser::Note, &rehearser));
+    const Sitting::Outcome outcome =
+        sitting.PlayOut(std::bind_front(&Rehearser::Choose, &rehearser), std::bind_front(&Rehearser::Note, &rehearser));
     return outcome == Sitting::Outcome::Won ? rehearser.Finish() : std::nullopt;
 }
 

@@ -19,7 +19,7 @@ namespace {
 constexpr Vec2i ScreenSize{450, 1000};
 /// Longer than the game takes to notice a dead end, or to move a stuck obstacle away.
 constexpr double PatienceSeconds = 5;
-constexpr auto RainbowYarnButton = "rainbowYarnButton";
+constexpr auto RainbowYarnPrompt = "It's charged!";
 
 bool IsWon() {
     return CompletedManager::Instance()->GetIsCompleted();
@@ -93,8 +93,10 @@ bool Sitting::MakeMove(const Chooser& choose, const std::function<void(int)>& af
 
 /// The rainbow yarn's tutorial holds the board until its meter has been tapped.
 void Sitting::FollowTutorial() {
-    if (BoardTakesTaps() || !FindPressable(RainbowYarnButton)) return;
-    const std::string steps = fmt::format("wait 1\ntap button {}\nuntil board\nwait 2\nsettle\n", RainbowYarnButton);
+    if (BoardTakesTaps() || !Contains(VisibleTexts(), RainbowYarnPrompt)) return;
+    const std::string steps =
+        fmt::format("until text \"{}\"\nwait 1\ntap button optionFirstParent/btn\nuntil board\nwait 2\nsettle\n",
+                    RainbowYarnPrompt);
     Run(steps);
     _moves += steps;
 }

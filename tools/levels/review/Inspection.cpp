@@ -40,7 +40,8 @@ KnotsByColor KnotsStored(const Level& level) {
         const auto fabric = Read<StoredFabric>(record);
         for (const int color : fabric.knotIds) ++knots[color];
         for (const auto& garage : fabric.garageModeControls) {
-            for (const auto& [color, count] : garage.knotControls) knots[static_cast<int>(color)] += RowsInBlock * count;
+            for (const auto& [color, count] : garage.knotControls)
+                knots[static_cast<int>(color)] += RowsInBlock * count;
         }
         for (const auto& stack : fabric.layeredFabricControlDataList) {
             knots[fabric.knotIds.at(stack.index * fabric.gridWidth)] += KnotsInBlock * stack.layerCount;

@@ -37,7 +37,8 @@ public:
     std::string Write(int levelId) const {
         LevelText level = _level;
         for (const Placed& object : _objects) {
-            level.objects.push_back({object.oId, object.cell ? level.CellPosition(*object.cell) : Vec3(0), object.members});
+            level.objects.push_back(
+                {object.oId, object.cell ? level.CellPosition(*object.cell) : Vec3(0), object.members});
         }
         return level.Write(levelId);
     }

@@ -27,7 +27,8 @@ const List manualLevelSlotBoxCounts = {60, 120};
 const List manualBoosterUnlockLevels = {4, 7, 13};
 const List manualBoosterPrices = {300, 400, 500};
 const List manualBoosterCounts = {3, 3, 3};
-const List manualMechanicIds = {6,  9,  14, 18, 22, 26, 30, 35, 40, 45, 50, 56, 61, 67, 72, 76, 80, 84, 88, 92, 96, 101, 106, 113, 118, 125, 130, 136, 141, 146, 151, 156, 161, 166, 171};
+const List manualMechanicIds = {6,  9,  14, 18,  22,  26,  30,  35,  40,  45,  50,  56,  61,  67,  72,  76,  80, 84,
+                                88, 92, 96, 101, 106, 113, 118, 125, 130, 136, 141, 146, 151, 156, 161, 166, 171};
 const List manualColorModeIndexes = {0, 1, 2, 3};
 
 }  // namespace vintral::BuiltInLists
