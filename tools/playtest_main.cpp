@@ -19,6 +19,7 @@ namespace {
 struct Options {
     std::vector<std::string> scripts;
     std::string dataDir;
+    std::string photos;
     std::string size = "540x960";
     int jobs = static_cast<int>(std::thread::hardware_concurrency());
     bool verbose = false;
@@ -64,6 +65,7 @@ bool Run(const fs::path& script, engine::AppSettings settings, const Options& op
         Playtest play(settings);
         play.verbose = options.verbose;
         play.jobs = options.jobs;
+        play.photoFolder = options.photos;
         try {
             play.RunScript(script, ReadScript(script));
         } catch (const Failure& failure) {
@@ -105,6 +107,7 @@ int main(int argc, char** argv) {
     cli.add_option("SCRIPT", options.scripts, "A script, a folder of them, or - for standard input")->required();
     cli.add_option("--data-dir", options.dataDir, "Use this data folder, not a fresh one")->type_name("DIR");
     cli.add_option("--size", options.size, "The screen's size")->type_name("WxH");
+    cli.add_option("--photos", options.photos, "Keep the pictures of the photo command here")->type_name("DIR");
     cli.add_option("--jobs", options.jobs, "How many scripts run at a time");
     cli.add_flag("--verbose", options.verbose, "Print the game's log");
     CLI11_PARSE(cli, argc, argv);

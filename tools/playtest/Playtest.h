@@ -78,6 +78,8 @@ public:
     std::vector<LogLine> log;
     /// Where the finger has tapped since `print taps` last ran.
     std::vector<engine::Vec2> taps;
+    /// Where `photo` keeps its pictures; with none, they are drawn and thrown away.
+    std::filesystem::path photoFolder;
     /// Also writes the log to the terminal.
     bool verbose = false;
     /// How many processes a command may run at a time.

@@ -34,14 +34,6 @@ bool IsOnScreen(const Node& node) {
     return bounds.Width() >= 1 && bounds.Height() >= 1;
 }
 
-std::vector<Ref<ui::Text>> ShownTexts() {
-    std::vector<Ref<ui::Text>> texts = OnCanvases<ui::Text>();
-    std::erase_if(texts, [](const Ref<ui::Text>& text) {
-        return text->color.a * ui::GroupAlpha(text->node) < FaintestAlpha || !IsOnScreen(text->node);
-    });
-    return texts;
-}
-
 /// The middle if it is free; a large button may also be reached beside whatever lies on it.
 std::optional<Vec2> PixelReaching(Node& button) {
     if (!IsOnScreen(button)) return {};
@@ -92,6 +84,14 @@ std::optional<Pressable> FindPressable(std::string_view name) {
         if (const auto pixel = PixelReaching(control->node)) return Pressable{control, *pixel};
     }
     return {};
+}
+
+std::vector<Ref<ui::Text>> ShownTexts() {
+    std::vector<Ref<ui::Text>> texts = OnCanvases<ui::Text>();
+    std::erase_if(texts, [](const Ref<ui::Text>& text) {
+        return text->color.a * ui::GroupAlpha(text->node) < FaintestAlpha || !IsOnScreen(text->node);
+    });
+    return texts;
 }
 
 std::vector<std::string> VisibleTexts() {

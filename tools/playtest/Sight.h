@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/ui/Control.h"
+#include "engine/ui/Text.h"
 #include "playtest/Playtest.h"
 
 /// What a player could see and press at this moment.
@@ -23,6 +24,8 @@ std::optional<Pressable> FindPressable(std::string_view name);
 /// The path ends in `name`, at a slash.
 bool HasName(const engine::Node& node, std::string_view name);
 
+/// The UI's labels that are on the screen and not faded out.
+std::vector<engine::Ref<engine::ui::Text>> ShownTexts();
 /// Of the UI and the board, without markup. A text behind something else still counts.
 std::vector<std::string> VisibleTexts();
 

@@ -58,6 +58,10 @@ Widget Title(NodeArg parent, std::string text, float fontSize) {
     return title->Get<ui::Text>()->style.outline > 0 ? title : title.Outlined();
 }
 
+Widget Heading(NodeArg parent, std::string text, float fontSize) {
+    return Label(parent, std::move(text), fontSize).Named("heading").Colored(Shade(Frame, 0.12f));
+}
+
 Widget Icon(NodeArg parent, Picture picture, float size) {
     /// An icon whose picture comes later shows nothing meanwhile, where a plain image would be a white square.
     class IconImage final : public ui::Image {
@@ -76,6 +80,14 @@ Widget Ribbon(NodeArg parent, std::string text, Color color, Vec2 size) {
     const Widget ribbon = Felt(parent, size, color).Named("ribbon").Rounded(size.y * 0.42f);
     Line(ribbon, std::move(text), std::min(TitleSize, size.y * 0.54f), {size.y * 0.3f, size.y * 0.1f});
     return ribbon;
+}
+
+Widget ScreenTitle(NodeArg screen, std::string text) {
+    return Ribbon(screen, std::move(text), Accent, {960, 190}).At(0, 1000);
+}
+
+Widget TapPrompt(NodeArg screen, std::string text) {
+    return Title(screen, std::move(text), ButtonSize).At(0, -1030);
 }
 
 Widget Pill(NodeArg parent, std::string text, Picture icon, Vec2 size) {

@@ -11,10 +11,15 @@ namespace vintral::kit {
 Widget Label(NodeArg parent, std::string text = {}, float fontSize = BodySize);
 /// Large outlined words, on paper too.
 Widget Title(NodeArg parent, std::string text, float fontSize = TitleSize);
+/// Large words on paper, in the colour of the frames.
+Widget Heading(NodeArg parent, std::string text, float fontSize = TitleSize);
 Widget Icon(NodeArg parent, Picture picture, float size);
 
 /// A title on a band of felt.
 Widget Ribbon(NodeArg parent, std::string text, Color color = Accent, Vec2 size = {700, 170});
+/// The ribbon at the top of a screen that has no panel, and the "Tap to ..." at its foot. They place themselves.
+Widget ScreenTitle(NodeArg screen, std::string text);
+Widget TapPrompt(NodeArg screen, std::string text = "Tap to Continue");
 /// A value on paper, with the icon over its left end.
 Widget Pill(NodeArg parent, std::string text, Picture icon = {}, Vec2 size = {300, 96});
 /// A small counter or mark, on the parent's top right corner until placed elsewhere.

@@ -17,7 +17,7 @@ public:
     using Image::Image;
 
     void Paint(Painter& painter) override {
-        constexpr float Density = 0.88f;
+        constexpr float Density = 0.92f;
         const Painter::Scope scope(painter);
         painter.MultiplyAlpha(Density);
         Image::Paint(painter);
@@ -76,6 +76,12 @@ Widget Dim(NodeArg parent, float alpha) {
     const Widget dim = Group(parent, "dim");
     dim->Add<DimImage>(Dimming.WithAlpha(alpha));
     return dim.Blocking();
+}
+
+Widget Backdrop(NodeArg parent, float alpha) {
+    const Widget backdrop = Group(parent, "blackScreen");
+    backdrop->Add<ui::Image>(Dimming.WithAlpha(alpha));
+    return backdrop.Blocking();
 }
 
 Widget Panel(NodeArg parent, Vec2 size, Color frame) {

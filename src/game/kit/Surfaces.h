@@ -9,6 +9,8 @@ namespace vintral::kit {
 Widget Background(NodeArg parent, Color color = Table);
 /// A ui::Image that darkens everything behind it and stops taps. Even at alpha 1 a little shows through.
 Widget Dim(NodeArg parent, float alpha = 0.97f);
+/// The same but denser, for a screen with no panel between its contents and what is behind.
+Widget Backdrop(NodeArg parent, float alpha = 0.97f);
 
 /// Stitched paper in a coloured frame. It stops taps.
 Widget Panel(NodeArg parent, Vec2 size, Color frame = Frame);

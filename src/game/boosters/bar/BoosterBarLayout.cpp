@@ -147,7 +147,7 @@ Ref<BoosterInfoPanel> BoosterInfoPanel::Build(Node& parent) {
         self.canvasGroup->alpha = 0;
         kit::Halo(panel, 270).At(ui::Left, {172, 0});
         self.iconImg = kit::Icon(panel, "scissors", 190).At(ui::Left, {172, 0});
-        self.headerTxt = kit::Title(panel, "", 68).Size({620, 84}).At(100, 62);
+        self.headerTxt = kit::Heading(panel, "", 68).Size({620, 84}).At(100, 62);
         self.infoText = kit::Label(panel).Size({640, 124}).At(105, -42);
         self.extBtn = kit::ExitButton(panel, "extBtn").OnClick(self, &BoosterInfoPanel::ExtPressed);
     });

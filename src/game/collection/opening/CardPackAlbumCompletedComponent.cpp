@@ -17,7 +17,7 @@ Ref<CardPackAlbumCompletedComponent> CardPackAlbumCompletedComponent::Build(Node
             const kit::Widget cover = kit::Felt(album, {560, 640}).Into(self.albumFelt);
             self.albumImage = kit::Icon(kit::Disc(cover, 390, kit::Paper).At(0, 70), {}, 290);
             self.albumNameText = kit::Title(cover, {}, 76).Size({470, 130}).At(0, -210);
-            self.headerTransform = kit::Ribbon(root, "Album Complete!", kit::Accent, {1000, 200}).At(0, 1010);
+            self.headerTransform = kit::ScreenTitle(root, "Album Complete!");
 
             const kit::Widget bar = kit::ProgressBar(root, {640, 84}).At(-50, -60);
             bar.Into(self.progressBarTransform, self.progressSlider);

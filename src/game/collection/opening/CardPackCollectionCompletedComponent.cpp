@@ -22,7 +22,7 @@ Ref<CardPackCollectionCompletedComponent> CardPackCollectionCompletedComponent::
         const kit::Widget header = kit::Box(root, {900, 600}, "header").At(0, 850).Into(self.header);
         kit::Rays(header, 1500, kit::Reward.WithAlpha(0.35f));
         self.completedHeaderImage = kit::Icon(header, {}, 0).Size({900, 600});
-        kit::Ribbon(header, "Collection Complete!", kit::Accent, {1040, 190}).At(ui::Bottom, {0, -30});
+        kit::ScreenTitle(header, "Collection Complete!").At(ui::Bottom, {0, -30});
         self.badgeImage = kit::Icon(root, {}, 380).At(0, 190).Shining();
         self.completionRewardsContainer = kit::Row(root, 0).At(0, -210);
 

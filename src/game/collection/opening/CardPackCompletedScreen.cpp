@@ -1,7 +1,6 @@
 #include "game/collection/opening/CardPackCompletedScreen.h"
 
 #include "game/collection/opening/Pops.h"
-#include "game/collection/views/CollectionWidgets.h"
 #include "game/economy/rewards/RewardAnimationComponent.h"
 #include "game/economy/rewards/RewardItemView.h"
 #include "game/kit/Kit.h"
@@ -14,7 +13,7 @@ constexpr float CellStagger = 0.1f;
 }  // namespace
 
 void CardPackCompletedScreen::BuildBackdrop() {
-    blackScreen = Backdrop(kit::Widget(node).Hidden());
+    blackScreen = kit::Backdrop(kit::Widget(node).Hidden());
     kit::TapArea(node, "tapToContinueButton").Into(tapToContinueButton).OnClick(this, [this] {
         tapToContinueButton->interactable = false;
         OnTap();
@@ -22,7 +21,7 @@ void CardPackCompletedScreen::BuildBackdrop() {
 }
 
 void CardPackCompletedScreen::BuildPrompt() {
-    tapToContinueText = kit::Title(node, "Tap to Continue", kit::ButtonSize).At(0, -1060);
+    tapToContinueText = kit::TapPrompt(node);
     overlayRoot = kit::Group(node, "overlayRoot");
 }
 

@@ -22,10 +22,10 @@ Ref<CardPackOpeningScreen> CardPackOpeningScreen::Build(Node& parent) {
     return Assemble<
         CardPackOpeningScreen>(parent, "CardPackOpeningScreen", [](CardPackOpeningScreen& self, Node& root) {
         self.canvasGroup = kit::Widget(root).Hidden().Blocking();
-        self.blackScreen = Backdrop(root).Hidden();
+        self.blackScreen = kit::Backdrop(root).Hidden();
         self.rays = kit::Rays(root, 1900, kit::Reward.WithAlpha(0.3f)).At(0, 40).Scaled(0);
         kit::Halo(self.rays, 1500, kit::Frame.WithAlpha(0.5f));
-        self.headerTransform = kit::Ribbon(root, "Card Pack", kit::Accent, {800, 190}).At(0, 1040).Scaled(0);
+        self.headerTransform = kit::ScreenTitle(root, "Card Pack").Scaled(0);
         self.cardDisplayMainContainer = kit::Column(root, SlotSpacing.y).At(0, 100);
 
         const kit::Widget pack = kit::Box(root, PackSize, "cardPackView").Into(self.cardPackView);
@@ -35,7 +35,7 @@ Ref<CardPackOpeningScreen> CardPackOpeningScreen::Build(Node& parent) {
         PackLayer(pack, "packs/pack1_cover").Into(self.cardPackCoverImage, self.cardPackCoverCg);
         self.tearParticles = kit::Box(root, {}).At(0, 370)->Add<ui::Particles>(ui::ParticleStyle::Confetti(60));
 
-        kit::Title(root, {}, kit::ButtonSize).At(0, -1000).Scaled(0).Into(self.tapInfoText);
+        kit::TapPrompt(root, {}).Scaled(0).Into(self.tapInfoText);
         const kit::Widget bar = kit::Box(root, {380, 170}, "sideBar").Pivot(ui::Left).At(ui::Right, {0, 980}).Hidden();
         const kit::Widget felt = kit::Felt(bar, {}).Fill({0, 0, -140, 0});
         self.sideBar = bar;

@@ -25,18 +25,18 @@ kit::Widget Step(NodeArg parent, float y, float side, std::array<const char*, 3>
 Ref<CollectionInfoPanel> CollectionInfoPanel::Build(Node& parent) {
     return Assemble<CollectionInfoPanel>(parent, "CollectionInfoPanel", [](CollectionInfoPanel& self, Node& root) {
         const auto popIn = [&self](Ref<Node> element) { self._animators.push_back({element}); };
-        Backdrop(kit::Widget(root).Hidden());
-        popIn(kit::Ribbon(root, "Card Collection", kit::Accent, {900, 190}).At(0, 1040));
-        popIn(Step(root, 700, -1, {"pack1", "pack4", "pack2"}, "Win levels to get card packs!"));
-        popIn(Step(root, 310, 1, {"coin2", "cards", "gift"}, "Fill an album to win its prize!"));
-        popIn(Step(root, -80, -1, {"star", "chest3", "star"}, "Spare cards turn into stars that open chests!"));
+        kit::Backdrop(kit::Widget(root).Hidden());
+        popIn(kit::ScreenTitle(root, "Card Collection"));
+        popIn(Step(root, 670, -1, {"pack1", "pack4", "pack2"}, "Win levels to get card packs!"));
+        popIn(Step(root, 290, 1, {"coin2", "cards", "gift"}, "Fill an album to win its prize!"));
+        popIn(Step(root, -90, -1, {"star", "chest3", "star"}, "Spare cards turn into stars that open chests!"));
 
         const kit::Widget finale = kit::Box(root, {1040, 480}, "finale").At(0, -590);
         kit::Label(finale, "Complete every album for the grand prize and a badge!", 62).Size({900, 180}).At(0, 140);
         self.tamselRowView = TamselRowView::Build(finale, 900);
         kit::Widget(self.tamselRowView).At(0, -110);
         popIn(finale);
-        popIn(kit::Title(root, "Tap to Continue", kit::ButtonSize).At(0, -1040));
+        popIn(kit::TapPrompt(root));
         kit::TapArea(root, "closeButton").OnClick(self, &CollectionInfoPanel::Hide);
     });
 }

@@ -22,7 +22,7 @@ kit::Widget BuildLockedView(NodeArg page) {
     kit::Rays(panel, 820).At(0, 190);
     kit::Icon(kit::Icon(panel, "cards", 500).At(0, 190), "lock", 200).At(ui::BottomRight, {-50, 70});
     kit::Label(panel, "Collect cards and fill albums to win prizes.").Width(kit::PopupInnerWidth).At(0, -440);
-    return kit::Title(panel, {}, 72).Size({kit::PopupInnerWidth, 200}).At(0, -230);
+    return kit::Heading(panel, {}, 76).Size({kit::PopupInnerWidth, 180}).At(0, -260);
 }
 
 }  // namespace

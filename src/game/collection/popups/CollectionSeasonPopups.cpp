@@ -8,7 +8,7 @@ void CollectionSeasonPopup::BuildContent() {
     const kit::Popup popup(node, {}, {.exitName = {}});
     titleText = popup.Title();
     backgroundImage = kit::Icon(popup, "cards", 0).Size({kit::PopupInnerWidth, 520});
-    descriptionText = kit::Title(popup, {}, 60).Width(kit::PopupInnerWidth);
+    descriptionText = kit::Label(kit::Well(popup, {kit::PopupInnerWidth, 270}, kit::Table));
     kit::Button(popup, "continueButton", "Continue").OnClick(*this, &CollectionSeasonPopup::OnContinueButtonClicked);
     Wire(popup);
 }

@@ -18,12 +18,6 @@ kit::Widget KnitOverlay(NodeArg parent) {
     return knit;
 }
 
-kit::Widget Backdrop(NodeArg parent) {
-    const kit::Widget backdrop = kit::Group(parent, "blackScreen");
-    backdrop->Add<ui::Image>(kit::Dimming.WithAlpha(0.97f));
-    return backdrop.Blocking();
-}
-
 kit::Widget SideBubble(NodeArg parent, Vec2 side) {
     constexpr float Gap = 30;
     constexpr Color Lavender = Color::Hex(0xe2d6fb);

@@ -10,8 +10,6 @@ namespace vintral::CollectionSystem {
 kit::Widget Stretched(NodeArg parent);
 /// A knitted pattern over whatever is drawn before it.
 kit::Widget KnitOverlay(NodeArg parent);
-/// A ui::Image that hides the screen behind it, and stops taps.
-kit::Widget Backdrop(NodeArg parent);
 /// A hidden speech bubble that grows out of one side of its parent. It is a row, as wide as what is put in it.
 kit::Widget SideBubble(NodeArg parent, Vec2 side);
 

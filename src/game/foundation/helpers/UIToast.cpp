@@ -6,6 +6,7 @@ namespace vintral::UIToast {
 namespace {
 
 constexpr Vec2 Size{800, 100};
+constexpr Vec2 PlateMargin{60, 70};
 constexpr float FallbackCanvasHeight = 1920;
 
 Static<std::unordered_map<Ref<Node>, Tween>> BusyContexts;
@@ -26,14 +27,13 @@ std::optional<Handle> Show(Ref<Node> context, std::string message, const Config&
         Log::Warning("[UIToast] Context is null.");
         return std::nullopt;
     }
-    const kit::Widget toast = kit::Label(CanvasFor(*context), std::move(message), static_cast<float>(config.FontSize))
-                                  .Named(config.Name)
-                                  .Size(Size)
-                                  .At(ui::Center, config.StartOffset)
-                                  .Outlined(kit::Dimming)
-                                  .Blocking(config.RaycastTarget);
+    const kit::Widget toast = kit::Box(CanvasFor(*context), Size, config.Name).At(ui::Center, config.StartOffset);
+    kit::Plate(toast, Size + PlateMargin, kit::Dimming.WithAlpha(0.85f), 56);
     kit::LiftTo(kit::Layer::Toasts, toast);
-    const Ref<ui::Text> text = toast;
+    const Ref<ui::Text> text = kit::Label(toast, std::move(message), static_cast<float>(config.FontSize))
+                                   .Fill()
+                                   .Outlined(kit::Dimming)
+                                   .Blocking(config.RaycastTarget);
     text->color = config.TextColor;
     text->style.outline = config.OutlineWidth;
     const Ref<ui::CanvasGroup> group = toast;
@@ -41,12 +41,12 @@ std::optional<Handle> Show(Ref<Node> context, std::string message, const Config&
     group->blocksInput = false;
 
     const Sequence sequence =
-        tween::Sequence(text->node)
+        tween::Sequence(group->node)
             .Append(tween::Fade(group, 1, config.FadeIn))
-            .Join(tween::AnchoredY(text, config.Rise, config.RiseDuration).Relative().Eased(Ease::OutCubic))
+            .Join(tween::AnchoredY(group, config.Rise, config.RiseDuration).Relative().Eased(Ease::OutCubic))
             .Append(tween::Fade(group, 0, config.FadeOut));
-    sequence.OnComplete([text] { text->node.Destroy(); });
-    return Handle{text->node, sequence};
+    sequence.OnComplete([group] { group->node.Destroy(); });
+    return Handle{group->node, sequence};
 }
 
 std::optional<Handle> ShowIfIdle(Ref<Node> context, std::string message, const Config& config) {

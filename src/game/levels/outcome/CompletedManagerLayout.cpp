@@ -101,7 +101,7 @@ void CompletedManager::BuildButtons(Node& parent) {
     const kit::Widget buttons = kit::Group(parent, "buttons");
     buttonsCanvasGroup = Faded(buttons);
 
-    const kit::Widget doubler = kit::Felt(buttons, Size, kit::Orange).AsButton("rwBtn").At(0, -680).Into(rwBtn);
+    const kit::Widget doubler = kit::Felt(buttons, Size, kit::Neutral).AsButton("rwBtn").At(0, -680).Into(rwBtn);
     doubler.OnClick(*this, &CompletedManager::RwPressed).Shining();
     const kit::Widget face = kit::Row(doubler, 16);
     kit::Icon(face, "video", 112);

@@ -13,7 +13,7 @@ constexpr float HiddenY = 115;
 }  // namespace
 
 Ref<SettingsMainMenuButtonController> SettingsMainMenuButtonController::Build(Node& parent) {
-    const kit::Widget button = kit::IconButton(parent, "settingsButton", "gear", kit::Frame, 120);
+    const kit::Widget button = kit::IconButton(parent, "settingsButton", "gear");
     return AssembleOn<SettingsMainMenuButtonController>(button, [&](auto& self, Node&) {
         button.At(ui::TopRight, {-104, HiddenY}).OnClick(self, [] { BottomMenu::Instance()->SettingsPressed(); });
     });

@@ -16,7 +16,7 @@ Ref<SettingsPanel> SettingsPanel::Build(Node& parent) {
         BuildTabPage(root, "Settings", kit::Table);
         kit::ExitButton(root).At(ui::TopRight, {-104, -200}).OnClick(self, &SettingsPanel::ExtBtnPressed);
 
-        const kit::Widget panel = kit::Panel(root, {kit::PopupWidth, 1400}, kit::Accent).At(0, 60);
+        const kit::Widget panel = kit::Panel(root, {kit::PopupWidth, 1400}).At(0, 60);
         const kit::Widget column = kit::Column(panel, 52);
         kit::Icon(column, "logo", 0).Size({620, 260});
         self.settingsIconBtns = SettingsIconBtn::BuildRow(column);

@@ -18,7 +18,7 @@ Node& BuildClosedPage(Node& parent, std::string title, Color color, kit::Picture
     const kit::Widget panel = kit::Panel(page, {kit::PopupWidth, 1240}).At(0, 80);
     kit::Rays(panel, 820).At(0, 190);
     kit::Icon(kit::Icon(panel, icon, 500).At(0, 190), "lock", 200).At(ui::BottomRight, {-50, 70});
-    kit::Title(panel, "Coming Soon", 104).At(0, -270);
+    kit::Heading(panel, "Coming Soon", 104).At(0, -270);
     kit::Label(panel, std::move(explanation)).Width(kit::PopupInnerWidth).At(0, -410);
     return page;
 }

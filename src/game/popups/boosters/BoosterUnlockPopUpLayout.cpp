@@ -31,7 +31,7 @@ Ref<BoosterUnlockPopUp> BoosterUnlockPopUp::Build(Node& parent) {
         const kit::Widget prize = kit::Box(heading, Vec2(190));
         kit::Rays(prize, 330);
         self.iconImage = kit::Icon(prize, "scissors", 190);
-        self.headerText = kit::Title(heading, "");
+        self.headerText = kit::Heading(heading, "");
 
         self.AddScreen(popup);
         self.descriptionText = kit::Label(popup).Size({kit::PopupInnerWidth, 150});

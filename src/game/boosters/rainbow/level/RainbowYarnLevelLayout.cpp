@@ -22,7 +22,7 @@ kit::Widget Message(NodeArg parent, std::string title, std::string words) {
     const kit::Widget panel = kit::Panel(parent, {1020, 330}).Blocking(false);
     kit::Halo(panel, 280).At(ui::Left, {172, 0});
     kit::Icon(panel, "rainbow_yarn", 210).At(ui::Left, {172, 0});
-    kit::Title(panel, std::move(title), 68).Size({640, 84}).At(115, 62);
+    kit::Heading(panel, std::move(title), 68).Size({640, 84}).At(115, 62);
     kit::Label(panel, std::move(words), 50).Size({650, 124}).At(115, -42);
     return panel;
 }

@@ -88,9 +88,9 @@ Ref<RainbowYarnInfoPanel> RainbowYarnInfoPanel::Build(Node& parent) {
     const kit::Widget screen = kit::Group(parent, "RainbowYarnInfoPanel").Hidden();
     return AssembleOn<RainbowYarnInfoPanel>(screen, [](RainbowYarnInfoPanel& self, Node& root) {
         const auto popsIn = [&](const kit::Widget& part) { self._animators.push_back({.Transform = part}); };
-        kit::Dim(root);
-        popsIn(kit::Ribbon(root, "Rainbow Yarn").At(0, 930));
-        float y = 600;
+        kit::Backdrop(root);
+        popsIn(kit::ScreenTitle(root, "Rainbow Yarn"));
+        float y = 610;
         for (const Explanation& step : Explanations) {
             const kit::Widget row = kit::Felt(root, {960, 290}, step.color).At(0, y);
             kit::Disc(row, 220).At(ui::Left, {160, 0});
@@ -100,7 +100,7 @@ Ref<RainbowYarnInfoPanel> RainbowYarnInfoPanel::Build(Node& parent) {
             if (&step != std::end(Explanations) - 1) popsIn(kit::Icon(root, "arrow", 100).Turned(-90).At(0, y - 206));
             y -= 400;
         }
-        popsIn(kit::Label(root, "Tap to Continue", kit::ButtonSize).At(0, -960));
+        popsIn(kit::TapPrompt(root));
         kit::TapArea(root, "closeButton").OnClick(self, &RainbowYarnInfoPanel::Hide);
     });
 }
@@ -109,7 +109,7 @@ Ref<RainbowYarnRewardUI> RainbowYarnRewardUI::Build(Node& parent) {
     const kit::Widget screen = kit::Group(parent, "RainbowYarnRewardUI").Hidden();
     return AssembleOn<RainbowYarnRewardUI>(screen, [&](RainbowYarnRewardUI& self, Node& root) {
         self.panelGroup = screen;
-        self.blackScreen = kit::Dim(root);
+        self.blackScreen = kit::Backdrop(root);
         const kit::Widget center = kit::Box(root, {760, 760}, "centerAnchor").At(0, 60).Into(self.centerAnchor);
         kit::Rays(center, 1100);
         kit::Halo(center, 800);
@@ -119,7 +119,7 @@ Ref<RainbowYarnRewardUI> RainbowYarnRewardUI::Build(Node& parent) {
         self.titleHQText = HQText::Build(root, "Rainbow Yarn", 140, kit::Accent);
         kit::Widget(self.titleHQText).At(0, 680);
         self.amountText = kit::Label(root, {}, kit::ButtonSize).At(0, -500);
-        self.tapText = kit::Label(root, "Tap to Continue").At(0, -900);
+        self.tapText = kit::TapPrompt(root);
         self.fullScreenButton =
             kit::TapArea(root, "fullScreenButton").OnClick(self, [&self] { self.StartRoutine(self.Leave()); });
     });
