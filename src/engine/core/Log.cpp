@@ -47,6 +47,8 @@ void OpenFile(const std::filesystem::path& file) {
         auto sink = std::make_shared<spdlog::sinks::rotating_file_sink_st>(file.string(), MaxFileBytes, 1);
         outputs.file = std::make_unique<spdlog::logger>("", std::move(sink));
         outputs.file->flush_on(spdlog::level::warn);
+        // Routine warnings would worry a player who started the game from a terminal, and the file has them.
+        outputs.terminal.set_level(spdlog::level::err);
     } catch (const spdlog::spdlog_ex& error) {
         Warning("[Log] No log file: {}", error.what());
     }
