@@ -16,11 +16,11 @@ using enum BobbinColor;
 const std::vector<std::vector<BobbinColor>> Palettes = {
     {Red, Yellow, Blue, Green, Purple, Orange, Pink, White, DarkBlue, Brown, DarkGreen, Black},
     {Pink, Blue, Yellow, Purple, Green, White, Red, Orange, DarkGreen, DarkBlue, Brown, Black},
-    {Blue, White, Orange, DarkBlue, Yellow, Red, Green, Pink, Purple, Brown, DarkGreen, Black},
-    {Green, Yellow, Red, Brown, White, Blue, Orange, Purple, DarkGreen, Pink, DarkBlue, Black},
+    {Blue, Pink, Orange, DarkBlue, Yellow, Red, Green, White, Purple, Brown, DarkGreen, Black},
+    {Green, Yellow, Red, Purple, Blue, White, Orange, Brown, DarkGreen, Pink, DarkBlue, Black},
     {Purple, Yellow, Turquoise, Pink, Orange, DarkBlue, White, Red, DarkGreen, Brown, LightGreen, Black},
     {Orange, Turquoise, Red, Yellow, DarkGreen, White, Purple, Brown, Pink, DarkBlue, LightGreen, Black},
-    {Red, White, Green, DarkBlue, Yellow, Pink, Blue, Orange, Purple, DarkGreen, Brown, Black},
+    {Red, White, Green, Blue, Yellow, Pink, DarkBlue, Orange, Purple, DarkGreen, Brown, Black},
     {Pink, Green, Purple, Orange, Blue, Yellow, DarkGreen, Red, White, DarkBlue, Brown, Black},
 };
 
@@ -61,14 +61,28 @@ Spot SpotOf(const Draft& draft, int cell) {
     return {column, row, std::abs(2 * column - draft.Width() + 1) / 2, std::abs(2 * row - draft.Height() + 1) / 2};
 }
 
-/// The cells of each region, where the pattern's second number counts in steps of `grain`.
-std::map<std::pair<int, int>, std::vector<int>> Regions(const Draft& draft, const Pattern& pattern, int grain) {
-    std::map<std::pair<int, int>, std::vector<int>> regions;
+/// The cells that have each pair of numbers.
+using Regions = std::map<std::pair<int, int>, std::vector<int>>;
+
+/// The pattern's second number counts in steps of `grain`.
+Regions Divide(const Draft& draft, const Pattern& pattern, int grain) {
+    Regions regions;
     for (int cell = 0; cell < Count(draft.uses); ++cell) {
         const auto [main, part] = pattern.region(SpotOf(draft, cell));
         if (draft.uses[cell] == Draft::Use::Free) regions[{part / grain, main}].push_back(cell);
     }
     return regions;
+}
+
+/// Every colour gets a region, and none gets twice its share from one.
+bool AreFineEnough(const Regions& regions, int colorCount) {
+    int total = 0;
+    int largest = 0;
+    for (const auto& [numbers, cells] : regions) {
+        total += Count(cells);
+        largest = std::max(largest, Count(cells));
+    }
+    return Count(regions) >= colorCount && largest * colorCount < 2 * total;
 }
 
 }  // namespace
@@ -79,9 +93,9 @@ void ColorBobbins(Draft& draft, int colorCount, std::string_view pattern, Random
     random.Shuffle(draft.palette);
 
     constexpr int Coarsest = 8;
-    std::map<std::pair<int, int>, std::vector<int>> regions;
-    for (int grain = Coarsest; grain > 0 && Count(regions) < colorCount; grain /= 2) {
-        regions = Regions(draft, FindNamed(Patterns, pattern), grain);
+    Regions regions;
+    for (int grain = Coarsest; grain > 0 && !AreFineEnough(regions, colorCount); grain /= 2) {
+        regions = Divide(draft, FindNamed(Patterns, pattern), grain);
     }
 
     draft.level.grid.bobbinIds.assign(draft.uses.size(), vintral::NoColor);

@@ -21,6 +21,11 @@ constexpr LockColor LockColors[] = {LockColor::Yellow, LockColor::Red,      Lock
 /// Most obstacles come in several forms, of which a site tries one.
 constexpr int TriesPerCell = 3;
 
+/// The widest and the deepest boards are shown from a little further off, so that their tray clears a narrow screen's
+/// sides and the booster buttons.
+constexpr Vec2i CrampedSize{8, 7};
+constexpr float WideCameraSize = 9.9f;
+
 Draft FromShape(const std::vector<std::string>& shape) {
     Draft draft;
     draft.level.grid.gridWidth = Count(shape.at(0));
@@ -30,6 +35,8 @@ Draft FromShape(const std::vector<std::string>& shape) {
             draft.uses.push_back(mark == '#' ? Draft::Use::Wall : mark == '.' ? Draft::Use::Floor : Draft::Use::Free);
         }
     }
+    if (draft.Width() >= CrampedSize.x || draft.Height() >= CrampedSize.y)
+        draft.design.Set("cameraSize", WideCameraSize);
     return draft;
 }
 

@@ -17,7 +17,7 @@ bool PlacePipe(Site& site) {
 }
 
 bool PlaceWickerBox(Site& site) {
-    if (site.Row() < 2 || !site.IsSheltered() || !site.Occupy(site.Here())) return false;
+    if (site.Row() < 2 || site.RowsBelow() < 1 || !site.IsSheltered() || !site.Occupy(site.Here())) return false;
     site.grid.wickerModes.push_back({site.Here(), site.Colors(site.Between(3, 4))});
     return true;
 }
@@ -25,7 +25,7 @@ bool PlaceWickerBox(Site& site) {
 bool PlaceHatch(Site& site) {
     Cells around = site.Box({-1, -1}, {3, 3});
     Remove(around, site.Here());
-    if (site.Row() < 2 || !site.Occupy(site.Here()) || !site.ClaimAround(around)) return false;
+    if (site.Row() < 2 || site.RowsBelow() < 1 || !site.Occupy(site.Here()) || !site.ClaimAround(around)) return false;
     site.grid.hatchModeDataList.push_back({site.Colors(site.Between(3, 4)), site.Here()});
     return true;
 }
