@@ -12,7 +12,7 @@ namespace {
 constexpr size_t MaxFileBytes = 1 << 20;
 
 struct Outputs {
-    Outputs() { terminal.set_level(spdlog::level::warn); }
+    Outputs() { terminal.set_level(spdlog::level::err); }
 
     std::recursive_mutex mutex;
     spdlog::logger terminal{"", std::make_shared<spdlog::sinks::stderr_color_sink_st>()};
