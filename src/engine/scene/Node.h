@@ -69,9 +69,10 @@ public:
         Attaching attaching(*this);
         T* component = new T(std::forward<Args>(args)...);
         if constexpr (T::Copyable) {
-            static constexpr Component::Copier copier{sizeof(T), [](void* memory, const Component& original) {
-                return static_cast<Component*>(new (memory) T(static_cast<const T&>(original)));
-            }};
+            static constexpr Component::Copier copier{
+                sizeof(T), [](void* memory, const Component& original) {
+                    return static_cast<Component*>(new (memory) T(static_cast<const T&>(original)));
+                }};
             component->Component::_copier = &copier;
         }
         Attach(component);

@@ -2,7 +2,7 @@
 #include "game/collection/CollectionRewardApplier.h"
 #include "game/collection/draw/CollectionPoolManager.h"
 #include "game/collection/records/RecordLists.h"
-#include "game/profile/BadgeManager.h"
+#include "game/menus/catalogues/BadgeManager.h"
 
 namespace vintral::CollectionSystem {
 

@@ -3,7 +3,7 @@
 #include "game/collection/CollectionManager.h"
 #include "game/collection/CollectionPackDeliveryManager.h"
 #include "game/collection/CollectionScreens.h"
-#include "game/profile/BadgeManager.h"
+#include "game/menus/catalogues/BadgeManager.h"
 
 namespace vintral {
 

@@ -2,7 +2,7 @@
 #include "game/collection/CollectionPackDeliveryManager.h"
 #include "game/economy/currencies/Inventory.h"
 #include "game/economy/goods/ShopGood.h"
-#include "game/profile/BadgeManager.h"
+#include "game/menus/catalogues/BadgeManager.h"
 
 using namespace vintral;
 using namespace vintral::CollectionSystem;

@@ -5,7 +5,7 @@
 #include "game/collection/CollectionManager.h"
 #include "game/collection/records/RecordLists.h"
 #include "game/foundation/save/PlayerData.h"
-#include "game/profile/BadgeManager.h"
+#include "game/menus/catalogues/BadgeManager.h"
 
 namespace vintral::CollectionSystem::CollectionViewModelBuilder {
 namespace {

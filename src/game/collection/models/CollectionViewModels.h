@@ -6,7 +6,7 @@
 #include "game/collection/themes/CollectionBadgeRegistrySO.h"
 #include "game/collection/themes/CollectionThemeSO.h"
 #include "game/economy/rewards/RewardRequest.h"
-#include "game/profile/TamselRowViewModel.h"
+#include "game/menus/catalogues/TamselRowViewModel.h"
 
 // What the collection's screens draw. CollectionViewModelBuilder makes them anew on every call.
 namespace vintral::CollectionSystem {

@@ -5,8 +5,8 @@
 #include "game/economy/rewards/RewardItemView.h"
 #include "game/foundation/sound/AudioManager.h"
 #include "game/kit/Kit.h"
+#include "game/menus/catalogues/BadgeManager.h"
 #include "game/menus/targets/TargetRegistryComponent.h"
-#include "game/profile/BadgeManager.h"
 
 namespace vintral::CollectionSystem {
 namespace {

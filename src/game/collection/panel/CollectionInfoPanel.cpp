@@ -3,7 +3,7 @@
 #include "game/collection/views/CollectionWidgets.h"
 #include "game/foundation/sound/HapticManager.h"
 #include "game/kit/Kit.h"
-#include "game/profile/TamselRowView.h"
+#include "game/menus/catalogues/TamselRowView.h"
 
 namespace vintral::CollectionSystem {
 namespace {

@@ -1,8 +1,8 @@
 #include "game/collection/popups/BadgeRewardDetailView.h"
 
 #include "game/kit/Kit.h"
-#include "game/profile/Badge3DPreview.h"
-#include "game/profile/TamselRowView.h"
+#include "game/menus/catalogues/Badge3DPreview.h"
+#include "game/menus/catalogues/TamselRowView.h"
 
 namespace vintral::CollectionSystem {
 

@@ -3,8 +3,8 @@
 #include "engine/ui/Effects.h"
 #include "game/kit/Kit.h"
 #include "game/menus/catalogues/AvatarManager.h"
+#include "game/menus/catalogues/BadgeManager.h"
 #include "game/menus/catalogues/FrameManager.h"
-#include "game/profile/BadgeManager.h"
 
 namespace vintral {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/profile/TamselRowView.h"
+#include "game/menus/catalogues/TamselRowView.h"
 
 #include "game/kit/Kit.h"
 #include "game/menus/catalogues/AvatarFrameComponent.h"

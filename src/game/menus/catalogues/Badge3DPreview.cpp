@@ -1,4 +1,4 @@
-#include "game/profile/Badge3DPreview.h"
+#include "game/menus/catalogues/Badge3DPreview.h"
 
 #include "game/foundation/tools/UI3DPreviewDragRotator.h"
 #include "game/kit/Containers.h"

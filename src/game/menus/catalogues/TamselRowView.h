@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/kit/Ui.h"
-#include "game/profile/TamselRowViewModel.h"
+#include "game/menus/catalogues/TamselRowViewModel.h"
 
 namespace vintral {
 

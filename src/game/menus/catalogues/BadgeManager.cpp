@@ -1,4 +1,4 @@
-#include "game/profile/BadgeManager.h"
+#include "game/menus/catalogues/BadgeManager.h"
 
 namespace vintral {
 
