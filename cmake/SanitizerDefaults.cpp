@@ -4,7 +4,8 @@
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig\n"
            "leak:_dri.so\n"
-           "leak:libEGL\n";
+           "leak:libEGL\n"
+           "leak:libdbus\n";
 }
 
 extern "C" const char* __lsan_default_options() {
