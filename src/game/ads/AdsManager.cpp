@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "game/ads/AdTerms.h"
+#include "game/ads/AdvertBanner.h"
 #include "game/ads/AdvertCard.h"
 #include "game/ads/FailInterstitialController.h"
 #include "game/ads/NoAdsManager.h"
@@ -47,7 +48,10 @@ void AdsManager::StartMediation() {
     Mediation::OnBrevandAdsRewardedVideoClickedEvent.Subscribe(AppOwner(), OnRewardedVideoClicked);
     Mediation::OnBrevandAdsRewardedVideoShownEvent.Subscribe(AppOwner(), OnRewardedVideoShown);
     BannerHide();
-    if (const auto local = manager.node.Get<mediation::LocalMediationSdk>()) AdvertCard::Build(manager.node, *local);
+    if (const auto local = manager.node.Get<mediation::LocalMediationSdk>()) {
+        AdvertCard::Build(manager.node, *local);
+        AdvertBanner::Build(manager.node, *local);
+    }
 }
 
 void AdsManager::OnBrevandAdsSdkInitialized() {

@@ -26,7 +26,7 @@ public:
     bool FailInterstitialShow() const;
 
     static void BannerHide();
-    /// The game has no room for a banner.
+    /// The game never shows a banner.
     static void BannerShow() {}
 
 private:

@@ -1,54 +1,24 @@
 #include "services/mediation/AdUnits.h"
 
+#include "services/mediation/AdUnitsWording.h"
 #include "services/mediation/Common.h"
 #include "services/mediation/postbid/PostbidResolvedChain.h"
 
 namespace BrevandGames::Advertisements {
 
-/// Where the logs of the two formats differ.
-struct AdUnits::Wording {
-    std::string_view name, title;
-    std::string_view loadedEvent, loadFailedEvent, shownEvent, closedEvent, showFailedEvent;
-    std::string_view unit, dropped, loaded, refill, fullStop;
-};
-
-const AdUnits::Wording& AdUnits::Words() const {
-    static constexpr Wording Interstitial{.name = "interstitial",
-                                          .title = "Interstitial",
-                                          .loadedEvent = "OnInterstitialLoadedEvent",
-                                          .loadFailedEvent = "OnInterstitialFailedEvent",
-                                          .shownEvent = "OnInterstitialShownEvent",
-                                          .closedEvent = "OnInterstitialDismissedEvent",
-                                          .showFailedEvent = "OnInterstitialFailedToShowEvent",
-                                          .unit = "unit",
-                                          .dropped = "eCPM dropped",
-                                          .loaded = "Loaded",
-                                          .refill = "Interstitial dismissed. Requesting unit[{0}]",
-                                          .fullStop = "."};
-    static constexpr Wording Rewarded{.name = "rewarded",
-                                      .title = "Rewarded",
-                                      .loadedEvent = "OnRewardedVideoLoadedEvent",
-                                      .loadFailedEvent = "OnRewardedVideoFailedEvent",
-                                      .shownEvent = "OnRewardedVideoShownEvent",
-                                      .closedEvent = "OnRewardedVideoClosedEvent",
-                                      .showFailedEvent = "OnRewardedVideoFailedToPlayEvent",
-                                      .unit = "rewarded unit",
-                                      .dropped = "Rewarded eCPM dropped",
-                                      .loaded = "Rewarded loaded",
-                                      .refill = "Rewarded closed. Requesting unit[{0}] to refill (from cycle start)"};
-    return format == AdFormat::Rewarded ? Rewarded : Interstitial;
-}
-
-AdUnits::AdUnits(AdFormat format, std::function<void(Id)> request) : format(format), _request(std::move(request)) {}
+AdUnits::AdUnits(AdFormat format, std::function<void(Id)> request)
+    : format(format),
+      _words(format == AdFormat::Rewarded ? RewardedWording : InterstitialWording),
+      _request(std::move(request)) {}
 
 void AdUnits::BuildChain(const PostBidSection& section, const AdIds::Format& ids) {
     const auto resolved = PostbidResolvedChain::TryFromAdChain(section, ids.postBidA, ids.postBidB, ids.postBidC,
-                                                               fmt::format("postbid_{}", Words().name));
+                                                               std::string(_words.chainKey));
     chain = resolved ? CreatePostBidManager(*resolved) : std::nullopt;
     if (!chain) return;
     chain->OnApplyFloorPrice = [this](Id id, const std::string& key, const std::string& price) {
         sdk->SetExtraParameter(id, key, price);
-        logs::PostBid("Applied {} eCPM floor: unit {} : {}$", Words().name, id, price);
+        logs::PostBid(fmt::runtime(_words.appliedFloor), id, price);
     };
 }
 
@@ -56,7 +26,7 @@ void AdUnits::Register(bool withTiers) {
     const auto add = [this](Id id, const LogTag& log) {
         sdk->SetExtraParameter(id, "disable_auto_retries", "true");
         if (!_adUnitIdStatus.emplace(id, false).second) {
-            log.Error("Error adding {} ad unit IDs: {} is listed twice", Words().name, id);
+            log.Error(fmt::runtime(_words.listedTwice), id);
         }
     };
     if (chain) {
@@ -92,8 +62,8 @@ PostBidAdUnitState* AdUnits::FindReadyUnitBefore(Id id) {
     return nullptr;
 }
 
-void AdUnits::NoteTier(std::string_view callback, Id id, bool isLoaded) {
-    if (UsesTiers()) logs::Tiers("{} ad unit id : {}", callback, id);
+void AdUnits::NoteTier(std::string_view line, Id id, bool isLoaded) {
+    if (UsesTiers()) logs::Tiers(fmt::runtime(line), id);
     SetLoaded(id, isLoaded);
 }
 
@@ -112,8 +82,8 @@ void AdUnits::Load(Id id) {
 
 Ilrd AdUnits::OnLoaded(const AdInfo& info) {
     Id id = info.adUnitId;
-    logs::Events("{}: {}", Words().loadedEvent, ToJson(info));
-    NoteTier(Words().loadedEvent, id, true);
+    logs::Events(fmt::runtime(_words.loaded), ToJson(info));
+    NoteTier(_words.tierLoaded, id, true);
     requestTimerIndex = 0;
 
     // The report gives the multiplier that this load had, before the success steps it up.
@@ -123,7 +93,7 @@ Ilrd AdUnits::OnLoaded(const AdInfo& info) {
     const bool isAwaited = _pendingShowAdUnitId == id;
     if (isAwaited) {
         CancelPendingShow();
-        logs::PostBid("{} pending show: unit {} loaded. Showing now", Words().title, id);
+        logs::PostBid(fmt::runtime(_words.pendingShow), id);
         Show(id);
     }
     if (Unit* unit = ChainUnit(id)) Climb(*unit, info.Ecpm(), isAwaited);
@@ -133,8 +103,7 @@ Ilrd AdUnits::OnLoaded(const AdInfo& info) {
 
 void AdUnits::Climb(Unit& unit, double ecpm, bool isBeingShown) {
     if (!chain->IsEcpmValid(unit, ecpm)) {
-        logs::PostBid("{}. unit[{}] {:.2f} <= prev {:.2f}", Words().dropped, unit.Index, ecpm,
-                      chain->GetPreviousUnit(unit)->LastECPM);
+        logs::PostBid(fmt::runtime(_words.dropped), unit.Index, ecpm, chain->GetPreviousUnit(unit)->LastECPM);
     }
     chain->UpdateLastEcpm(unit, ecpm);
     if (isBeingShown) return;
@@ -142,31 +111,26 @@ void AdUnits::Climb(Unit& unit, double ecpm, bool isBeingShown) {
     const Unit* next = chain->GetNextUnit(unit);
     if (!next) return chain->ResetCycle();
     if (chain->IsUnitDisabledDueToConsecutiveFails(*next)) {
-        logs::PostBid("{} unit[{}] {}. Next unit[{}] {} disabled (consecutive fails). Not requesting", Words().loaded,
-                      unit.Index, unit.Id, next->Index, next->Id);
+        logs::PostBid(fmt::runtime(_words.nextDisabled), unit.Index, unit.Id, next->Index, next->Id);
         return chain->ResetCycle();
     }
-    if (format == AdFormat::Rewarded) {
-        logs::PostBid("Requesting next rewarded unit: [{}] {}", next->Index, next->Id);
-    } else {
-        logs::PostBid("Loaded unit[{}] {}. Requesting next unit[{}] {}", unit.Index, unit.Id, next->Index, next->Id);
-    }
+    logs::PostBid(fmt::runtime(_words.requestNext), unit.Index, unit.Id, next->Index, next->Id);
     _request(next->Id);
 }
 
 void AdUnits::RequestNextTier(Id id) {
     if (id == tiers.high) {
-        logs::Tiers("{} high.. request mid", Words().loadedEvent);
+        logs::Tiers(fmt::runtime(_words.requestMid));
         _request(tiers.mid);
     } else if (id == tiers.mid) {
-        logs::Tiers("{} mid.. request norm", Words().loadedEvent);
+        logs::Tiers(fmt::runtime(_words.requestNormal));
         _request(tiers.normal);
     }
 }
 
 Ilrd AdUnits::OnLoadFailed(const ErrorInfo& error) {
-    logs::Events("{}: {}", Words().loadFailedEvent, ToJson(error));
-    NoteTier(Words().loadFailedEvent, error.adUnitId, false);
+    logs::Events(fmt::runtime(_words.loadFailed), ToJson(error));
+    NoteTier(_words.tierLoadFailed, error.adUnitId, false);
     Ilrd report = Ilrd::CreateError(error, FormatName(format), cycleId);
     if (chain) report.ApplyPostbidIlrdLoadFailed(*chain);
     return report;
@@ -186,7 +150,7 @@ void AdUnits::Retry(Id id) {
 
 void AdUnits::RetryChainUnit(Unit& unit) {
     if (chain->HasRetryAttemptsLeft(unit)) {
-        logs::PostBid("Retrying {} [{}] {} (retry={})", Words().unit, unit.Index, unit.Id, unit.RetryAttempts);
+        logs::PostBid(fmt::runtime(_words.retrying), unit.Index, unit.Id, unit.RetryAttempts);
         return _request(unit.Id);
     }
     chain->ResetEcpm(unit);
@@ -199,37 +163,36 @@ void AdUnits::RetryChainUnit(Unit& unit) {
 /// The chain's first unit never runs out of retries, so there is a previous one.
 void AdUnits::FallBackFrom(const Unit& failed) {
     const Unit& previous = *chain->GetPreviousUnit(failed);
-    const std::string failure = fmt::format("Retry failed for {}[{}].", Words().unit, failed.Index);
     if (!IsReady(previous.Id)) {
-        logs::PostBid("{} Requesting previous unit[{}] (not ready)", failure, previous.Index);
+        logs::PostBid(fmt::runtime(_words.requestPrevious), failed.Index, previous.Index);
         if (_pendingShowAdUnitId) _pendingShowAdUnitId = previous.Id;
         _request(previous.Id);
     } else if (_pendingShowAdUnitId) {
-        logs::PostBid("{} Previous unit[{}] ready. Showing now{}", failure, previous.Index, Words().fullStop);
+        logs::PostBid(fmt::runtime(_words.showPrevious), failed.Index, previous.Index);
         CancelPendingShow();
         Show(previous.Id);
     } else {
-        logs::PostBid("{} Previous unit already ready; no request", failure);
+        logs::PostBid(fmt::runtime(_words.keepPrevious), failed.Index);
     }
 }
 
 // Showing.
 
-void AdUnits::ShowBestChainUnit(std::string_view caller) {
+void AdUnits::ShowBestChainUnit() {
     const Unit* unit = BestReadyChainUnit();
     if (!unit) return;
-    logs::PostBid("{}, unit[{}]", caller, unit->Index);
+    logs::PostBid(fmt::runtime(_words.showUnit), unit->Index);
     Show(unit->Id);
 }
 
-void AdUnits::ShowTier(std::string_view caller, Id id) {
-    logs::Tiers("{}, {}", caller, id == tiers.high ? "high" : id == tiers.mid ? "mid" : "normal");
+void AdUnits::ShowTier(Id id) {
+    logs::Tiers("{}", id == tiers.high ? _words.showHigh : id == tiers.mid ? _words.showMid : _words.showNormal);
     Show(id);
 }
 
 Ilrd AdUnits::OnShown(const AdInfo& info) {
-    logs::Events("{}: {}", Words().shownEvent, ToJson(info));
-    NoteTier(Words().shownEvent, info.adUnitId, false);
+    logs::Events(fmt::runtime(_words.shown), ToJson(info));
+    NoteTier(_words.tierShown, info.adUnitId, false);
     Ilrd report = Ilrd::CreateIlrd(info, FormatName(format), cycleId, true);
     if (const Unit* unit = ChainUnit(info.adUnitId)) {
         chain->SetCycleStartUnit(unit->Id);
@@ -240,12 +203,12 @@ Ilrd AdUnits::OnShown(const AdInfo& info) {
 }
 
 void AdUnits::RefillAfterShow(Id id) {
-    NoteTier(Words().closedEvent, id, false);
+    NoteTier(_words.tierClosed, id, false);
     if (!chain) return _request(UsesTiers() ? tiers.high : defaultUnit);
 
     chain->SetCycleStartUnit(id);
     if (const Unit* empty = FirstEmptyFrom(chain->GetFirstUnit())) {
-        logs::PostBid("{}", Format(Words().refill, empty->Index));
+        logs::PostBid(fmt::runtime(_words.refill), empty->Index);
         _request(empty->Id);
     }
 }
@@ -253,14 +216,14 @@ void AdUnits::RefillAfterShow(Id id) {
 bool AdUnits::RequestForPendingShow() {
     const Unit* empty = FirstEmptyFrom(chain->GetChainFirstUnit());
     if (!empty) return false;
-    logs::PostBid("{} show fail, no fallback. Requesting unit[{}]", Words().title, empty->Index);
+    logs::PostBid(fmt::runtime(_words.noFallback), empty->Index);
     _pendingShowAdUnitId = empty->Id;
     _request(empty->Id);
     return true;
 }
 
 void AdUnits::ReplaceFailedUnit(Id id) {
-    NoteTier(Words().showFailedEvent, id, false);
+    NoteTier(_words.tierShowFailed, id, false);
     _request(UsesDefaultUnit() ? defaultUnit : id == tiers.high ? tiers.mid : tiers.high);
 }
 

@@ -10,6 +10,8 @@ struct PostBidSection;
 
 namespace BrevandGames::Advertisements {
 
+struct AdUnitsWording;
+
 /// The units of one full-screen format, and which of them to ask for after each load, failure and show. They are a
 /// post-bid chain, else the three tiers of the bid-floor test, else the one default unit.
 class AdUnits {
@@ -38,8 +40,8 @@ public:
     void RequestFirst();
     void Load(Id id);
     /// Nothing when the chain has no ready unit.
-    void ShowBestChainUnit(std::string_view caller);
-    void ShowTier(std::string_view caller, Id id);
+    void ShowBestChainUnit();
+    void ShowTier(Id id);
     void Show(Id id) { sdk->Show(format, id); }
 
     /// Asks for the next better unit, or shows this one if a show was waiting for it. Gives the load's report.
@@ -75,16 +77,14 @@ public:
     int requestTimerIndex = 0;
 
 private:
-    struct Wording;
-    const Wording& Words() const;
-
     void Climb(Unit& unit, double ecpm, bool isBeingShown);
     void RequestNextTier(Id id);
     void RetryChainUnit(Unit& unit);
     void FallBackFrom(const Unit& failed);
     Unit* FirstEmptyFrom(Unit* unit);
-    void NoteTier(std::string_view callback, Id id, bool isLoaded);
+    void NoteTier(std::string_view line, Id id, bool isLoaded);
 
+    const AdUnitsWording& _words;
     std::function<void(Id)> _request;
     std::map<std::string, bool> _adUnitIdStatus;
     std::optional<std::string> _pendingShowAdUnitId;

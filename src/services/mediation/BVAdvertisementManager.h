@@ -10,6 +10,7 @@
 #include "services/mediation/sdk/IPreBidNetwork.h"
 
 namespace OlvendSDK {
+struct AdConfig;
 class AnalyticsAdapter;
 class AttributionAdapter;
 class LtvManager;
@@ -126,6 +127,7 @@ private:
     void OnAnalyticsReady();
     void InitInternal();
     void ValidateBidFloorTestIds();
+    void InitializePostBidFlow(const OlvendSDK::AdConfig& config);
     void InitMediation(std::string_view message);
     void InitPreBidNetwork();
     engine::Routine SetUserIdWhenAttributed();
@@ -158,6 +160,7 @@ private:
     std::optional<Text> SelectInterstitialUnitToShow();
     void ReportInterstitialShowCall(const Text& id, bool isReady);
     void RequestInterstitial(Text id);
+    void RequestInterstitialAgain(const Text& id) { RequestAgain(_interstitials, id); }
     void OnInterstitialLoadedEvent(const AdInfo& info);
     void OnInterstitialFailedEvent(const ErrorInfo& error);
     void OnInterstitialShownEvent(const AdInfo& info);
@@ -170,6 +173,7 @@ private:
     bool IsAnyRewardedUnitReady();
     std::optional<Text> SelectRewardedUnitToShow();
     void RequestRewardedAd(const Text& id);
+    void RequestRewardedAgain(const Text& id) { RequestAgain(_rewarded, id); }
     void OnRewardedVideoLoadedEvent(const AdInfo& info);
     void OnRewardedVideoFailedEvent(const ErrorInfo& error);
     void OnRewardedVideoShownEvent(const AdInfo& info);

@@ -60,9 +60,9 @@ void BVAdvertisementManager::showInterstitial(BrevandInterstitialAd::Interstitia
     if (!_replacementRequestedUnitId) _activeReplacementImpression.reset();
 
     if (_interstitials.chain) {
-        _interstitials.ShowBestChainUnit("showInterstitial");
+        _interstitials.ShowBestChainUnit();
     } else if (_interstitials.UsesTiers()) {
-        _interstitials.ShowTier("showInterstitial", _interstitials.BestLoadedTier());
+        _interstitials.ShowTier(_interstitials.BestLoadedTier());
     } else {
         _interstitials.Show(_interstitials.defaultUnit);
     }
@@ -91,7 +91,7 @@ void BVAdvertisementManager::OnInterstitialLoadedEvent(const AdInfo& info) {
 
 void BVAdvertisementManager::OnInterstitialFailedEvent(const ErrorInfo& error) {
     const Ilrd report = _interstitials.OnLoadFailed(error);
-    RequestAgain(_interstitials, error.adUnitId);
+    RequestInterstitialAgain(error.adUnitId);
     _brevandInterstitialAd.VideoFailedToLoad();
     Report("OnInterstitialFailedEvent", report);
     PublishLoadFailure(error, _brevandInterstitialAd.adUuid);
@@ -161,7 +161,7 @@ void BVAdvertisementManager::OnInterstitialFailedToShowEvent(const ErrorInfo& er
     if (!_interstitials.chain) {
         _interstitials.ReplaceFailedUnit(id);
     } else if (!_interstitials.RequestForPendingShow() && _interstitials.ChainUnit(id)) {
-        RequestAgain(_interstitials, id);
+        RequestInterstitialAgain(id);
     }
 
     Ilrd report = Ilrd::CreateError(error, BVAdFormat::Interstitial, _interstitials.cycleId);

@@ -40,9 +40,9 @@ void BVAdvertisementManager::showRewardedVideo(BrevandRewardedAd::RewardedAdCate
     if (const std::optional<Text> replacement = GetRewardedReplacementInterstitialUnit()) {
         ShowReplacement(*replacement);
     } else if (_rewarded.chain) {
-        _rewarded.ShowBestChainUnit("showRewardedVideo");
+        _rewarded.ShowBestChainUnit();
     } else if (_rewarded.UsesTiers()) {
-        _rewarded.ShowTier("showRewardedVideo", SelectRewardedUnitToShow().value_or(_rewarded.tiers.normal));
+        _rewarded.ShowTier(SelectRewardedUnitToShow().value_or(_rewarded.tiers.normal));
     } else if (_rewarded.IsReady(_rewarded.defaultUnit)) {
         _rewarded.Show(_rewarded.defaultUnit);
     }
@@ -68,7 +68,7 @@ void BVAdvertisementManager::OnRewardedVideoLoadedEvent(const AdInfo& info) {
 
 void BVAdvertisementManager::OnRewardedVideoFailedEvent(const ErrorInfo& error) {
     const Ilrd report = _rewarded.OnLoadFailed(error);
-    if (!_rewarded.chain || _rewarded.ChainUnit(error.adUnitId)) RequestAgain(_rewarded, error.adUnitId);
+    if (!_rewarded.chain || _rewarded.ChainUnit(error.adUnitId)) RequestRewardedAgain(error.adUnitId);
     Report("OnRewardedVideoFailedEvent", report);
     PublishLoadFailure(error, _brevandRewardedAd.adUuid);
     _brevandRewardedAd.VideoFailedToPlay();
@@ -146,7 +146,7 @@ void BVAdvertisementManager::OnRewardedVideoFailedToPlayEvent(const ErrorInfo& e
         _rewarded.ReplaceFailedUnit(id);
     } else if (_rewarded.ChainUnit(id)) {
         if (HandRewardedShowOn(id)) return;
-        RequestAgain(_rewarded, id);
+        RequestRewardedAgain(id);
     }
 
     _rewardedShowRequestedAt.reset();

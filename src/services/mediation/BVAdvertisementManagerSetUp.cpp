@@ -73,20 +73,17 @@ void BVAdvertisementManager::InitInternal() {
     _isBidFloorTestFlowEnabled = config.bidfloor_test_flow_enabled;
     ValidateBidFloorTestIds();
 
-    const auto setUp = [&](AdUnits& units, const AdIds::Format& ids, std::string_view customUnitKey, bool hasTiers,
-                           const PostBidSection& section) {
+    const auto setUp = [&](AdUnits& units, const AdIds::Format& ids, std::string_view customUnitKey, bool hasTiers) {
         units.defaultUnit = DefaultUnit(customUnitKey, ids);
         units.tiers = _isBidFloorTestFlowEnabled ? ids.testTiers : ids.tiers;
         units.isTierFlowEnabled = _isBidFloorEnabled && hasTiers;
         units.preBidSlotId = ids.preBidSlot;
-        units.BuildChain(section, ids);
     };
-    setUp(_interstitials, table.interstitial, "bv_custom_interstitial_ad_unit_id_android", config.bidfloor_int_enabled,
-          config.postbid_interstitial);
-    setUp(_rewarded, table.rewarded, "bv_custom_rewarded_ad_unit_id_android", config.bidfloor_rw_enabled,
-          config.postbid_rewarded);
+    setUp(_interstitials, table.interstitial, "bv_custom_interstitial_ad_unit_id_android", config.bidfloor_int_enabled);
+    setUp(_rewarded, table.rewarded, "bv_custom_rewarded_ad_unit_id_android", config.bidfloor_rw_enabled);
     _bannerAdUnit = DefaultUnit("bv_custom_banner_ad_unit_id_android", table.banner);
     _preBidBannerSlotId = table.banner.preBidSlot;
+    InitializePostBidFlow(config);
 
     timers.clear();
     for (const Text& period : config.GetList("retry_periods", defaultTimerList)) {
@@ -96,6 +93,11 @@ void BVAdvertisementManager::InitInternal() {
         Remote().GetDouble("rev_fw_threshold", 1000), Remote().GetInt("rev_fw_frequency_percentage", 10));
     _ltvManager = &LtvManager::GetInstance();
     _recentEcpms.Load();
+}
+
+void BVAdvertisementManager::InitializePostBidFlow(const AdConfig& config) {
+    _interstitials.BuildChain(config.postbid_interstitial, AdIds::Table().interstitial);
+    _rewarded.BuildChain(config.postbid_rewarded, AdIds::Table().rewarded);
 }
 
 void BVAdvertisementManager::ValidateBidFloorTestIds() {

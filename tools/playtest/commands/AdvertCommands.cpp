@@ -1,6 +1,7 @@
 #include "engine/scene/Scenes.h"
 #include "game/ads/AdvertCard.h"
 #include "playtest/Command.h"
+#include "services/mediation/BVAdvertisementManager.h"
 #include "services/mediation/sdk/LocalMediationSdk.h"
 
 // What the mediation offers, and what the player does with it.
@@ -42,6 +43,15 @@ const Command latency("advert latency", [](Playtest& play, Args& args) {
 const Command revenue("advert revenue", [](Playtest& play, Args& args) {
     const double dollars = args.Number();
     ChangeSupply(play, args, [dollars](Sdk::Supply& supply) { supply.revenue = dollars; });
+});
+
+const Command banner("banner", [](Playtest& play, Args& args) {
+    using Manager = BrevandGames::Advertisements::BVAdvertisementManager;
+    const std::array<std::function<void(Manager&)>, 4> calls{[](Manager& manager) { manager.loadBanner(false); },
+                                                             &Manager::showBanner, &Manager::hideBanner,
+                                                             &Manager::destroyBanner};
+    calls.at(args.Choice({"load", "show", "hide", "destroy"}))(*Manager::Instance());
+    play.Step();
 });
 
 const Command untilAdvert("until advert", [](Playtest& play, Args& args) {

@@ -32,30 +32,31 @@ void BrevandInterstitialAd::VideoAdReady(const Ilrd& ilrd) {
 }
 
 void BrevandInterstitialAd::VideoFailedToLoad() {
-    Change("VideoFailedToLoad", _eventType, Result::LoadFailed);
+    Change("VideoFailedToLoad", _eventType, InterstitialAdResult::LoadFailed);
 }
 
 void BrevandInterstitialAd::VideoShown() {
-    Change("VideoShown", InterstitialAdEventType::TypeShowCalled, Result::Success);
+    Change("VideoShown", InterstitialAdEventType::TypeShowCalled, InterstitialAdResult::Success);
 }
 
 void BrevandInterstitialAd::VideoFailedToPlay() {
-    Change("VideoFailedToPlay", InterstitialAdEventType::ShowFailed, Result::ShowFailed);
+    Change("VideoFailedToPlay", InterstitialAdEventType::ShowFailed, InterstitialAdResult::ShowFailed);
     Fire();
 }
 
 void BrevandInterstitialAd::VideoClosed() {
-    Change("VideoClosed", InterstitialAdEventType::Closed, Result::Success);
+    Change("VideoClosed", InterstitialAdEventType::Closed, InterstitialAdResult::Success);
     Fire();
 }
 
 void BrevandInterstitialAd::Impression() {
-    Change("Impression", InterstitialAdEventType::TypeImpression, Result::Success);
+    Change("Impression", InterstitialAdEventType::TypeImpression, InterstitialAdResult::Success);
 }
 
-void BrevandInterstitialAd::Change(std::string_view operation, std::string_view eventType, Result result) {
+void BrevandInterstitialAd::Change(std::string_view operation, std::string_view eventType,
+                                   InterstitialAdResult result) {
     _eventType = eventType;
-    SetResult(result);
+    _result = static_cast<int>(result);
     Trace(operation);
 }
 

@@ -8,6 +8,7 @@ namespace BrevandGames::Advertisements {
 class BrevandInterstitialAd : public PlacementRecord {
 public:
     enum class InterstitialAdSource { InLevel, LevelComplete, LevelFail, Restart, InMeta, InSideLoop, Other };
+    enum class InterstitialAdResult { Success, LoadFailed, ShowFailed };
 
     void RefreshAd();
     void ShowCalled(InterstitialAdSource source);
@@ -19,7 +20,7 @@ public:
     void Impression();
 
 private:
-    void Change(std::string_view operation, std::string_view eventType, Result result);
+    void Change(std::string_view operation, std::string_view eventType, InterstitialAdResult result);
     void Trace(std::string_view operation) const;
     void Fire() const;
 };

@@ -30,26 +30,26 @@ void BrevandRewardedAd::ShowTapped(RewardedAdCategory category, RewardedAdSource
 
 void BrevandRewardedAd::VideoShown(const Ilrd& ilrd) {
     SetMediationInfo(ilrd);
-    Change("VideoShown", RewardedAdEventType::Tapped, Result::Success);
+    Change("VideoShown", RewardedAdEventType::Tapped, RewardedAdResult::Success);
 }
 
 void BrevandRewardedAd::VideoFailedToPlay() {
-    Change("VideoFailedToPlay", RewardedAdEventType::ShowFailed, Result::ShowFailed);
+    Change("VideoFailedToPlay", RewardedAdEventType::ShowFailed, RewardedAdResult::ShowFailed);
     Fire();
 }
 
 void BrevandRewardedAd::VideoSkipped() {
-    Change("VideoSkipped", RewardedAdEventType::Skipped, Result::Success);
+    Change("VideoSkipped", RewardedAdEventType::Skipped, RewardedAdResult::Success);
     Fire();
 }
 
 void BrevandRewardedAd::Impression() {
-    Change("Impression", RewardedAdEventType::TypeImpression, Result::Success);
+    Change("Impression", RewardedAdEventType::TypeImpression, RewardedAdResult::Success);
 }
 
-void BrevandRewardedAd::Change(std::string_view operation, std::string_view eventType, Result result) {
+void BrevandRewardedAd::Change(std::string_view operation, std::string_view eventType, RewardedAdResult result) {
     _eventType = eventType;
-    SetResult(result);
+    _result = static_cast<int>(result);
     Trace(operation);
 }
 

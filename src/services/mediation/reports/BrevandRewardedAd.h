@@ -11,6 +11,7 @@ class BrevandRewardedAd : public PlacementRecord {
 public:
     enum class RewardedAdCategory { Upgrade, Cosmetic, Booster, Income, Gatcha, Level, Other };
     enum class RewardedAdSource { NormalLevel, Shop, SpecialLevel, Meta, IapStore, LiveEvent, Other };
+    enum class RewardedAdResult { Success, LoadFailed, ShowFailed };
 
     void RefreshAd();
     void ShowTapped(RewardedAdCategory category, RewardedAdSource source, std::string item);
@@ -23,7 +24,7 @@ public:
     const std::string& Item() const { return _item; }
 
 private:
-    void Change(std::string_view operation, std::string_view eventType, Result result);
+    void Change(std::string_view operation, std::string_view eventType, RewardedAdResult result);
     void Trace(std::string_view operation) const;
     void Fire() const;
 

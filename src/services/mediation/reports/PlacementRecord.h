@@ -11,8 +11,6 @@ struct Ilrd;
 /// What is known of one full-screen advert, from one load request to the next.
 class PlacementRecord {
 public:
-    enum class Result { Success, LoadFailed, ShowFailed };
-
     const std::string& Source() const { return _source; }
 
     std::string adUuid;
@@ -21,7 +19,6 @@ public:
 protected:
     PlacementRecord();
     void SetMediationInfo(const Ilrd& ilrd);
-    void SetResult(Result result) { _result = static_cast<int>(result); }
     std::string Describe() const;
 
     std::string _source;

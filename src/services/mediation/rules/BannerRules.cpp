@@ -11,7 +11,7 @@ void BannerRules::InitBannerRules() {
     logs::BannerRules("Initializing Banner Rules");
     _isBannerEnabled = Remote().GetBool("pallux_banner_enabled", false);
     _firstBannerDelay = Remote().GetInt("pallux_ads_first_banner_delay", 1200);
-    _firstDelay.Start(_firstBannerDelay);
+    _bannerDelayTimer.Start(_firstBannerDelay);
 }
 
 AdShowResult BannerRules::Check(bool isAdFreeDay) const {
@@ -23,9 +23,9 @@ AdShowResult BannerRules::Check(bool isAdFreeDay) const {
     } else if (isAdFreeDay) {
         result = AdShowResult::AdFreePeriod;
         DescribeAdFreePeriod(report);
-    } else if (_firstDelay.IsLocked()) {
+    } else if (_bannerDelayTimer.IsLocked()) {
         result = AdShowResult::BannerDelayLock;
-        report.Set("banner_delay_remaining", _firstDelay.RemainingSeconds());
+        report.Set("banner_delay_remaining", _bannerDelayTimer.RemainingSeconds());
     }
     Olvend::Event("ads_banner_rule_check", Olvend::NoLevel, report.Set("result", EnumName(result)));
     return result;

@@ -16,7 +16,7 @@ private:
     bool _bannerRulesInitialized = false;
     bool _isBannerEnabled = false;
     int _firstBannerDelay = 0;
-    PlayTimeLock _firstDelay;
+    PlayTimeLock _bannerDelayTimer;
 };
 
 }  // namespace BrevandGames::Advertisements

@@ -27,7 +27,7 @@ void InterstitialRules::InitInterstitialRules() {
     _rewardedResetsInterTimer = remote.GetBool("pallux_ads_rewarded_resets_interstitial_timer", true);
     _rewardedResetsInterLevelFrequency =
         remote.GetBool("pallux_ads_rewarded_resets_interstitial_level_frequency", true);
-    _firstDelay.Start(_firstInterstitialDelay);
+    _intTimer.Start(_firstInterstitialDelay);
 }
 
 AdShowResult InterstitialRules::Check(bool isAdFreeDay) const {
@@ -39,7 +39,7 @@ AdShowResult InterstitialRules::Check(bool isAdFreeDay) const {
 AdShowResult InterstitialRules::Decide(bool isAdFreeDay) const {
     if (!_isInterstitialEnabled) return AdShowResult::InterstitialDisabled;
     if (isAdFreeDay) return AdShowResult::AdFreePeriod;
-    if (_firstDelay.IsLocked()) return AdShowResult::FirstDelayLock;
+    if (_intTimer.IsLocked()) return AdShowResult::FirstDelayLock;
     if (!IsTimerReady(Time::Real())) return AdShowResult::TimerCooldown;
     if (_interShowLogic == ShowLogicLevelBased || _interShowLogic == ShowLogicAll) return CheckLevelRules();
     return AdShowResult::Allowed;
@@ -87,7 +87,7 @@ void InterstitialRules::Report(AdShowResult result) const {
         case AdShowResult::LevelFrequency:
             report.Set("level_frequency", _levelFrequency).Set("levels_since_last_ad", level - _lastLevelAdDisplayed);
             break;
-        case AdShowResult::FirstDelayLock: report.Set("first_delay_remaining", _firstDelay.RemainingSeconds()); break;
+        case AdShowResult::FirstDelayLock: report.Set("first_delay_remaining", _intTimer.RemainingSeconds()); break;
         case AdShowResult::InterstitialDisabled: report.Set("pallux_interstitial_enabled", 0); break;
         default: break;
     }

@@ -39,7 +39,7 @@ private:
     bool _rewardedResetsInterTimer = false;
     bool _rewardedResetsInterLevelFrequency = false;
 
-    PlayTimeLock _firstDelay;
+    PlayTimeLock _intTimer;
     /// 0 for never.
     double _lastTimeAdDisplayed = 0, _lastTimeRewardedDisplayed = 0;
     int _lastLevelAdDisplayed = 0;

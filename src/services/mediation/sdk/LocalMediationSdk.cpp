@@ -199,11 +199,32 @@ void LocalMediationSdk::PayForBannerOnce(UnitState& state) {
 }
 
 void LocalMediationSdk::HideBanner(Unit unit) {
-    _units[unit].isBannerShown = false;
+    _units[unit].isBannerShown = _units[unit].isBannerExpanded = false;
 }
 
 void LocalMediationSdk::DestroyBanner(Unit unit) {
     _units[unit] = {};
+}
+
+const LocalMediationSdk::UnitState* LocalMediationSdk::VisibleBanner() const {
+    for (const auto& [unit, state] : _units) {
+        if (state.isBannerShown && state.advert) return &state;
+    }
+    return nullptr;
+}
+
+void LocalMediationSdk::TapBanner() {
+    if (!VisibleBanner()) return;
+    UnitState& state = _units.at(VisibleBanner()->advert->adUnitId);
+    state.isBannerExpanded = !state.isBannerExpanded;
+    StartRoutine(ReportBannerTap(*state.advert, state.isBannerExpanded));
+}
+
+Routine LocalMediationSdk::ReportBannerTap(AdInfo advert, bool isExpanded) {
+    co_await NextStep();
+    AdCallbacks& callbacks = Callbacks(AdFormat::Banner);
+    if (isExpanded) callbacks.OnClicked.Raise(advert);
+    (isExpanded ? callbacks.OnExpanded : callbacks.OnCollapsed).Raise(advert);
 }
 
 float LocalMediationSdk::GetAdaptiveBannerHeight() const {

@@ -38,6 +38,7 @@ public:
         std::optional<BannerPosition> bannerPosition;
         bool isBannerShown = false;
         bool isBannerPaidFor = false;
+        bool isBannerExpanded = false;
         std::string placement;
         std::optional<engine::Color> background;
     };
@@ -69,6 +70,11 @@ public:
     void Click() { _isClicked = true; }
     void Close(Viewing viewing) { _viewing = viewing; }
 
+    /// The banner that is loaded and shown, or null.
+    const UnitState* VisibleBanner() const;
+    /// The player's tap: a click that expands it, or one that collapses it again.
+    void TapBanner();
+
     engine::Event<AdFormat> OnAdvertOpened;
     engine::Event<> OnAdvertClosed;
 
@@ -83,6 +89,7 @@ private:
     engine::Routine WaitForViewer(AdFormat format, AdInfo advert);
     engine::Routine Pay(AdFormat format, AdInfo advert);
     void PayForBannerOnce(UnitState& state);
+    engine::Routine ReportBannerTap(AdInfo advert, bool isExpanded);
 
     std::map<std::string, UnitState> _units;
     int _creativeCount = 0;
