@@ -1,7 +1,7 @@
 #include "game/collection/CollectionDebug.h"
 
+#include "game/collection/GoodTypePackMapping.h"
 #include "game/collection/draw/CollectionPackOpener.h"
-#include "game/economy/goods/GoodTypePackMapping.h"
 #include "game/economy/rewards/RewardUIManager.h"
 
 namespace vintral::CollectionSystem {

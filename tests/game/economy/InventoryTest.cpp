@@ -1,5 +1,5 @@
+#include "game/collection/GoodTypePackMapping.h"
 #include "game/economy/currencies/Inventory.h"
-#include "game/economy/goods/GoodTypePackMapping.h"
 #include "game/economy/goods/ShopGood.h"
 #include "game/foundation/config/RemoteManager.h"
 #include "support/AppTest.h"

@@ -1,9 +1,9 @@
 // How the fabrics are drawn.
 
-#include "game/board/fabrics/GlassControl.h"
-#include "game/board/fabrics/GpuManager.h"
 #include "game/board/fabrics/KnotManager.h"
 #include "game/foundation/materials/MaterialManager.h"
+#include "game/foundation/rendering/GpuManager.h"
+#include "game/levels/scenery/GlassControl.h"
 #include "playtest/Command.h"
 
 using namespace vintral;

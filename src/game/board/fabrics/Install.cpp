@@ -1,8 +1,8 @@
 #include "game/board/fabrics/Install.h"
 
-#include "game/board/fabrics/GpuManager.h"
 #include "game/board/fabrics/KnotManager.h"
 #include "game/board/ropes/KnotRopeManager.h"
+#include "game/foundation/rendering/GpuManager.h"
 
 namespace vintral {
 

@@ -1,8 +1,8 @@
 #include "game/board/fabrics/KnotHandlersParent.h"
 
 #include "engine/json/Record.h"
-#include "game/board/fabrics/GlassControl.h"
 #include "game/board/fabrics/KnotManager.h"
+#include "game/levels/scenery/GlassControl.h"
 
 namespace vintral {
 namespace {

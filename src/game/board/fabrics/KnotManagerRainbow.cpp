@@ -3,12 +3,12 @@
 #include "engine/core/Random.h"
 #include "game/board/fabrics/KnotHandlerData.h"
 #include "game/board/fabrics/KnotManager.h"
-#include "game/board/fabrics/RainbowFabricRemoteConfig.h"
 #include "game/boosters/needle/MagicNeedleHandler.h"
 #include "game/foundation/config/LocalRemoteManager.h"
 #include "game/foundation/config/RemoteManager.h"
 #include "game/foundation/save/PlayerData.h"
 #include "game/levels/format/LevelContext.h"
+#include "game/levels/format/RainbowFabricRemoteConfig.h"
 #include "game/popups/framework/PopUpManager.h"
 #include "game/popups/level/NewMechanicPopUp.h"
 

@@ -1,9 +1,9 @@
 #include "game/board/fabrics/KnotModel.h"
 
 #include "engine/render/MeshRenderer.h"
-#include "game/board/fabrics/GpuManager.h"
 #include "game/board/fabrics/KnotsParent.h"
 #include "game/board/fabrics/StitchMesh.h"
+#include "game/foundation/rendering/GpuManager.h"
 #include "game/levels/format/LevelContext.h"
 
 namespace vintral {

@@ -1,10 +1,10 @@
 #include "game/collection/opening/CardPackOpeningScreen.h"
 
 #include "game/collection/CollectionManager.h"
+#include "game/collection/GoodTypePackMapping.h"
 #include "game/collection/opening/CardPackAlbumCompletedComponent.h"
 #include "game/collection/opening/CardPackCollectionCompletedComponent.h"
 #include "game/collection/opening/Pops.h"
-#include "game/economy/goods/GoodTypePackMapping.h"
 #include "game/economy/rewards/RewardInventoryUtil.h"
 #include "game/foundation/sound/HapticManager.h"
 #include "game/menus/targets/TargetRegistryManager.h"

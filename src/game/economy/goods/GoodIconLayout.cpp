@@ -1,8 +1,8 @@
 #include "game/economy/goods/GoodIconLayout.h"
 
 #include "engine/ui/Effects.h"
+#include "game/collection/GoodTypePackMapping.h"
 #include "game/economy/goods/GoodPrefabManagerSO.h"
-#include "game/economy/goods/GoodTypePackMapping.h"
 #include "game/kit/Kit.h"
 #include "game/menus/effects/IconAnimations.h"
 

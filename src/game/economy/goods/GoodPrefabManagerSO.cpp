@@ -1,9 +1,9 @@
 #include "game/economy/goods/GoodPrefabManagerSO.h"
 
 #include "engine/ui/Text.h"
+#include "game/collection/GoodTypePackMapping.h"
 #include "game/collection/popups/PackInfoBubbleTrigger.h"
 #include "game/economy/goods/GoodIconLayout.h"
-#include "game/economy/goods/GoodTypePackMapping.h"
 #include "game/economy/rewards/RewardInventoryUtil.h"
 #include "game/menus/effects/IconAnimations.h"
 

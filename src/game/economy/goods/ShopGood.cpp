@@ -1,8 +1,8 @@
 #include "game/economy/goods/ShopGood.h"
 
 #include "game/collection/CollectionPackDeliveryManager.h"
+#include "game/collection/GoodTypePackMapping.h"
 #include "game/economy/currencies/Inventory.h"
-#include "game/economy/goods/GoodTypePackMapping.h"
 #include "game/foundation/config/RemoteManager.h"
 
 namespace vintral {

@@ -1,6 +1,6 @@
 #include "game/economy/rewards/RewardAnimationComponent.h"
 
-#include "game/economy/goods/GoodTypePackMapping.h"
+#include "game/collection/GoodTypePackMapping.h"
 #include "game/economy/rewards/CoinSpawner.h"
 #include "game/economy/rewards/RewardFlight.h"
 #include "game/economy/rewards/RewardInventoryUtil.h"

@@ -1,8 +1,8 @@
 #include "game/economy/rewards/SingleFlyInRewardUI.h"
 
 #include "game/collection/CollectionScreens.h"
+#include "game/collection/GoodTypePackMapping.h"
 #include "game/collection/opening/CardPackOpeningScreen.h"
-#include "game/economy/goods/GoodTypePackMapping.h"
 #include "game/economy/rewards/CoinSpawner.h"
 #include "game/economy/rewards/RewardFlight.h"
 #include "game/economy/rewards/RewardInventoryUtil.h"

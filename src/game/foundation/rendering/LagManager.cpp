@@ -2,13 +2,13 @@
 
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Rope.h"
-#include "game/board/fabrics/ClothUpParent.h"
-#include "game/board/fabrics/GlassControl.h"
 #include "game/board/fabrics/KnotManager.h"
 #include "game/board/ropes/KnotRopeManager.h"
 #include "game/boosters/scissors/ScissorObject.h"
 #include "game/economy/rewards/CoinSpawner.h"
 #include "game/levels/format/LevelContext.h"
+#include "game/levels/scenery/ClothUpParent.h"
+#include "game/levels/scenery/GlassControl.h"
 #include "game/menus/widgets/HQText.h"
 #include "game/popups/framework/PopUpManager.h"
 

@@ -1,10 +1,10 @@
 #include "game/landing/steps/CollectionSteps.h"
 
 #include "game/collection/CollectionManager.h"
+#include "game/collection/GoodTypePackMapping.h"
 #include "game/collection/panel/CollectionsButtonTutorialPresenter.h"
 #include "game/collection/panel/CollectionsPanel.h"
 #include "game/collection/popups/CollectionSeasonPopups.h"
-#include "game/economy/goods/GoodTypePackMapping.h"
 #include "game/economy/rewards/RewardUIManager.h"
 #include "game/landing/LandingFrames.h"
 #include "game/landing/MainMenuLandingContext.h"

@@ -1,7 +1,7 @@
 #include "game/mechanics/ice/IceModel.h"
 
 #include "engine/render/ParticleSystem.h"
-#include "game/board/fabrics/GpuManager.h"
+#include "game/foundation/rendering/GpuManager.h"
 
 namespace vintral {
 

@@ -2,8 +2,8 @@
 
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/paint/WorldSprite.h"
-#include "game/board/fabrics/GlassControl.h"
 #include "game/board/fabrics/KnotManager.h"
+#include "game/levels/scenery/GlassControl.h"
 #include "game/mechanics/markers/QuestionMark.h"
 
 namespace vintral {

@@ -9,8 +9,8 @@
 #include "game/menus/Slide.h"
 #include "game/menus/UserInterface.h"
 #include "game/menus/tabs/BottomBtn.h"
-#include "game/menus/tabs/SettingsPanel.h"
 #include "game/menus/targets/TargetRegistryManager.h"
+#include "game/popups/general/SettingsPanel.h"
 
 namespace vintral {
 namespace {

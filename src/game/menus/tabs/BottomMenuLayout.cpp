@@ -3,9 +3,9 @@
 #include "game/kit/Kit.h"
 #include "game/menus/tabs/BottomBtn.h"
 #include "game/menus/tabs/BottomMenu.h"
-#include "game/menus/tabs/SettingsPanel.h"
 #include "game/menus/tabs/TabPage.h"
 #include "game/menus/targets/TargetRegistryComponent.h"
+#include "game/popups/general/SettingsPanel.h"
 
 namespace vintral {
 namespace {

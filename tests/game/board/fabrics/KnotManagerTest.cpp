@@ -1,5 +1,5 @@
 #include "game/board/fabrics/FabricTest.h"
-#include "game/board/fabrics/RainbowFabricRemoteConfig.h"
+#include "game/levels/format/RainbowFabricRemoteConfig.h"
 
 namespace vintral {
 namespace {

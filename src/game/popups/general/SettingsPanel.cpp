@@ -1,4 +1,4 @@
-#include "game/menus/tabs/SettingsPanel.h"
+#include "game/popups/general/SettingsPanel.h"
 
 #include "game/foundation/config/RemoteManager.h"
 #include "game/foundation/sound/HapticManager.h"

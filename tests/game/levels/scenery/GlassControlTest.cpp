@@ -1,6 +1,6 @@
 #include "game/board/fabrics/FabricTest.h"
-#include "game/board/fabrics/GlassControl.h"
-#include "game/board/fabrics/GpuManager.h"
+#include "game/foundation/rendering/GpuManager.h"
+#include "game/levels/scenery/GlassControl.h"
 
 namespace vintral {
 namespace {

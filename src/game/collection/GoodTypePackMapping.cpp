@@ -1,4 +1,4 @@
-#include "game/economy/goods/GoodTypePackMapping.h"
+#include "game/collection/GoodTypePackMapping.h"
 
 #include <array>
 

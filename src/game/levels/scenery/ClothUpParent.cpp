@@ -1,4 +1,4 @@
-#include "game/board/fabrics/ClothUpParent.h"
+#include "game/levels/scenery/ClothUpParent.h"
 
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"

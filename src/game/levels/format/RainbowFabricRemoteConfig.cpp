@@ -1,4 +1,4 @@
-#include "game/board/fabrics/RainbowFabricRemoteConfig.h"
+#include "game/levels/format/RainbowFabricRemoteConfig.h"
 
 namespace vintral {
 

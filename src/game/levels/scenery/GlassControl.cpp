@@ -1,13 +1,13 @@
-#include "game/board/fabrics/GlassControl.h"
+#include "game/levels/scenery/GlassControl.h"
 
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/board/fabrics/ClothUpParent.h"
-#include "game/board/fabrics/GpuManager.h"
 #include "game/board/fabrics/Knot.h"
 #include "game/foundation/config/LocalRemoteManager.h"
 #include "game/foundation/materials/ColorModeObject.h"
+#include "game/foundation/rendering/GpuManager.h"
 #include "game/levels/format/LevelContext.h"
+#include "game/levels/scenery/ClothUpParent.h"
 #include "game/levels/scenery/LevelDesign.h"
 
 namespace vintral {
