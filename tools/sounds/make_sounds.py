@@ -2,7 +2,7 @@
 """Synthesises assets/sounds/*.ogg: every clip, or those named on the command line.
 
 The files are committed, so only someone who changes a sound needs this and its packages, python3-numpy and
-vorbis-tools. tests/game/foundation/SoundFilesTest.cpp measures the result.
+vorbis-tools. tests/game/foundation/sound/SoundFilesTest.cpp measures the result.
 """
 
 import subprocess
