@@ -44,6 +44,7 @@ Ref<OutOfSpacePopUp> OutOfSpacePopUp::Build(Node& parent) {
         self.video = PopUpVideo::Build(offer, {kit::PopupInnerWidth, 560}, "out_of_space_1");
         self.AddDescription(offer);
         self.AddOffer(offer);
+        // TODO(offers): the slider of the bundle's and the pass's cards, with a SwipeDetector on each page to turn it.
 
         self.areYouSurePanel =
             self.AddPanel(panels, "areYouSurePanel", "Are You Sure?", &OutOfSpacePopUp::GiveUpPressed);

@@ -34,6 +34,7 @@ Ref<OutOfLivesPopUp> OutOfLivesPopUp::Build(Node& parent) {
         };
         self.toBeAddedLivesTxt = addGain(refill, {});
         addGain(advert, "+1");
+        // TODO(offers): the cards of the bundle and the pass, with a SwipeDetector on each to slide to the other.
         self.Wire(popup);
     });
 }
