@@ -17,7 +17,7 @@ bool IsAdFreePeriod() {
 }
 
 bool HasReachedLevel(int levelNumber) {
-    return PlayerData::Level.Get() + 1 >= levelNumber;
+    return PlayerData::LevelNumber() >= levelNumber;
 }
 
 std::string Today() {

@@ -93,7 +93,7 @@ void AdsManager::RewardedAdResultCallback(BVRewardedAdResult result) {
 }
 
 void AdsManager::ReportRewarded(std::string_view event) {
-    OlvendSDK::Olvend::Event(event, PlayerData::Level.Get() + 1,
+    OlvendSDK::Olvend::Event(event, PlayerData::LevelNumber(),
                              OlvendSDK::Params::New().Set("source", *_currentAdSource));
 }
 

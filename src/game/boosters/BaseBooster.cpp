@@ -126,7 +126,7 @@ void BaseBooster::SetAmount() {
 
 void BaseBooster::SetUnlock() {
     _boosterUnlockLevel = RemoteManager::Instance()->boosterUnlockLevels.at(boosterID);
-    const int level = PlayerData::Level.Get() + 1;
+    const int level = PlayerData::LevelNumber();
     const bool unlocksNow = _boosterUnlockLevel == level && GetBoosterUnlockPref(boosterID) == 0;
     if (unlocksNow) SetBoosterUnlockPref(boosterID);
     // On its own level the lock stays until the tutorial lifts it.

@@ -31,7 +31,7 @@ int BoosterKind::SavedUses(int fallback) const {
 }
 
 void BoosterKind::SendTransaction(int amount, int balance, std::string_view source) const {
-    AnalyticsManager::Transaction(transactionType, Level.Get() + 1, static_cast<float>(amount),
+    AnalyticsManager::Transaction(transactionType, LevelNumber(), static_cast<float>(amount),
                                   static_cast<float>(balance), source);
 }
 

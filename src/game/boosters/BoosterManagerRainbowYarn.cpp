@@ -23,7 +23,7 @@ void BoosterManager::WatchRainbowYarn() {
 
 void BoosterManager::RainbowYarnBoosterRemoteControl() {
     const RainbowYarnManager& yarn = *RainbowYarnManager::Instance();
-    if (yarn.IsActive() && PlayerData::Level.Get() + 1 >= yarn.UnlockLevel()) _rainbowYarnIsActive = true;
+    if (yarn.IsActive() && PlayerData::LevelNumber() >= yarn.UnlockLevel()) _rainbowYarnIsActive = true;
 }
 
 void BoosterManager::OpenOrCloseRainbowYarnMeter(bool isOpen) {

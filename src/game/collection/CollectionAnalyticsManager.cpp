@@ -19,7 +19,7 @@ void Send(std::string_view eventName, const std::function<void(Params&)>& applyE
                             .Set("completed_album_count", manager->GetCompletedAlbumCount())
                             .Set("star_count", data.SpendableStars());
     if (applyExtraParams) applyExtraParams(parameters);
-    AnalyticsManager::Event(eventName, PlayerData::Level.Get() + 1, parameters);
+    AnalyticsManager::Event(eventName, PlayerData::LevelNumber(), parameters);
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ void CollectionManager::Initialize() {
 CollectionLockedReason CollectionManager::GetLockedReason() const {
     using enum CollectionLockedReason;
     if (!IsEnabled()) return Disabled;
-    if (PlayerData::Level.Get() + 1 < UnlockLevel()) return LevelLocked;
+    if (PlayerData::LevelNumber() < UnlockLevel()) return LevelLocked;
     if (_serverTimeBlocked) return ServerTimeUnavailable;
     if (_activeSeasonThemeMissing) return ThemeMissing;
     return _activeSeason ? None : Disabled;

@@ -62,7 +62,7 @@ bool UserInterface::IsLeavingLevel() {
 }
 
 void UserInterface::CheckRateUsCondition() {
-    const bool isDue = RemoteManager::Instance()->rateUsLevel == PlayerData::Level.Get() + 1;
+    const bool isDue = RemoteManager::Instance()->rateUsLevel == PlayerData::LevelNumber();
     if (!isDue || PlayerData::RateUsControl.Get() != 0) return;
     PopUpManager::Instance()->OpenRateUs();
     PlayerData::RateUsControl.Set(1);

@@ -54,7 +54,7 @@ void KnotManager::GenerateRandomRainbowFabric() {
     }
 
     const int tries = PlayerData::LevelTryCount.Get();
-    const int level = PlayerData::Level.Get() + 1;
+    const int level = PlayerData::LevelNumber();
     if (!config.enabled || config.unlockLevel > level) return;
 
     const bool isTutorialLevel = config.unlockLevel == level && config.tutorialIsActive;

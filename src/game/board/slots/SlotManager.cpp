@@ -25,7 +25,7 @@ enum class Extra { Locked, Unlocking, Open };
 
 /// An extra place unlocks in front of the player once, the first time that its level is played.
 Extra SetUpExtraSlot(Slot& slot, int unlockLevel, const Saved<int>& isEffectPlayed) {
-    const int level = PlayerData::Level.Get() + 1;
+    const int level = PlayerData::LevelNumber();
     if (level > unlockLevel || (level == unlockLevel && isEffectPlayed.Get() != 0)) return Extra::Open;
     slot.SetLockSlot(unlockLevel);
     if (level < unlockLevel) return Extra::Locked;

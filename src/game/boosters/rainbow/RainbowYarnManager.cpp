@@ -22,7 +22,7 @@ void RainbowYarnManager::Arm() {
 
 bool RainbowYarnManager::ShouldShowSystem() {
     if (!IsActive()) return false;
-    const int level = PlayerData::Level.Get() + 1;
+    const int level = PlayerData::LevelNumber();
     if (level == UnlockLevel()) ResetProgress();
     return level >= UnlockLevel();
 }

@@ -89,7 +89,7 @@ void DoubleRewardManager::ClearPersist() {
 }
 
 void DoubleRewardManager::SendGoodTransaction(int amount, int newTotal, const std::string& source) {
-    AnalyticsManager::Transaction("DoubleReward", PlayerData::Level.Get() + 1, static_cast<float>(amount),
+    AnalyticsManager::Transaction("DoubleReward", PlayerData::LevelNumber(), static_cast<float>(amount),
                                   static_cast<float>(newTotal), source);
 }
 

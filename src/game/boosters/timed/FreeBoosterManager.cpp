@@ -155,12 +155,12 @@ void FreeBoosterManager::SavePeriod(int boosterID, const TimedPeriod& period) {
 }
 
 void FreeBoosterManager::SendBoosterTransaction(int boosterID, int amount, int newTotal, const std::string& source) {
-    AnalyticsManager::Transaction(BoosterKind::Of(boosterID).freeTransactionType, PlayerData::Level.Get() + 1,
+    AnalyticsManager::Transaction(BoosterKind::Of(boosterID).freeTransactionType, PlayerData::LevelNumber(),
                                   static_cast<float>(amount), static_cast<float>(newTotal), source);
 }
 
 void FreeBoosterManager::SendAnalyticsEvent(std::string_view eventName, int boosterID) {
-    AnalyticsManager::Event(eventName, PlayerData::Level.Get() + 1,
+    AnalyticsManager::Event(eventName, PlayerData::LevelNumber(),
                             Params::New()
                                 .Set("booster_type", BoosterKind::Of(boosterID).eventName)
                                 .Set("remaining_seconds", GetRemainingSeconds(boosterID)));

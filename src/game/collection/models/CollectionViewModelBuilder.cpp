@@ -158,7 +158,7 @@ Sprite ResolveCurrentRoundBadgeSprite(const CollectionManager& manager, const Se
 TamselRowViewModel BuildTamselRowModel(Sprite badge) {
     // TODO(profile): PlayerProfile's AvatarId, FrameId and, unless it is empty, Username.
     const std::string name = PlayerData::ProfileUsername.Get();
-    return {.username = name.empty() ? "You" : name, .level = PlayerData::Level.Get() + 1, .badgeSprite = badge};
+    return {.username = name.empty() ? "You" : name, .level = PlayerData::LevelNumber(), .badgeSprite = badge};
 }
 
 // An opened pack.

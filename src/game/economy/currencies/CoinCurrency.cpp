@@ -18,7 +18,7 @@ void CoinCurrency::Change(int64_t amount, const std::string& source, bool notify
     // Rounding to an int stops at its limits, so a huge balance never wraps round into a debt.
     Set(RoundToInt(static_cast<double>(Value() + amount)), notifyListeners);
     if (source.empty()) return;
-    AnalyticsManager::Transaction("coin", PlayerData::Level.Get() + 1, static_cast<float>(amount),
+    AnalyticsManager::Transaction("coin", PlayerData::LevelNumber(), static_cast<float>(amount),
                                   static_cast<float>(Value()), source);
 }
 

@@ -11,7 +11,7 @@ namespace {
 
 void ShowFailure(const std::string& productId) {
     PopUpManager::Instance()->OpenPurchaseStatePopUp(false);
-    AnalyticsManager::Event("iap_item_failed", PlayerData::Level.Get() + 1,
+    AnalyticsManager::Event("iap_item_failed", PlayerData::LevelNumber(),
                             Params::New().Set("product_id", productId).Set("reason", "Unknown"));
 }
 

@@ -109,7 +109,7 @@ void AnalyticsManager::TryResult(int level, double originalId, std::string_view 
 }
 
 void AnalyticsManager::BoosterUsed(std::string_view source) {
-    const int level = PlayerData::Level.Get() + 1;
+    const int level = PlayerData::LevelNumber();
     Params parameters = Params::New().Set("source", source).Set("level", level);
     AddLoopAndEventParameters(parameters);
     // TODO(league): LeagueManager::AppendLeagueParams(parameters).
@@ -117,8 +117,7 @@ void AnalyticsManager::BoosterUsed(std::string_view source) {
 }
 
 void AnalyticsManager::IAPItemTapped(std::string_view itemName, std::string_view source) {
-    Event("iap_item_tapped", PlayerData::Level.Get() + 1,
-          Params::New().Set("item_name", itemName).Set("source", source));
+    Event("iap_item_tapped", PlayerData::LevelNumber(), Params::New().Set("item_name", itemName).Set("source", source));
 }
 
 void AnalyticsManager::AdjustEvent(std::string_view adjustEventToken, const Purchase& product) {

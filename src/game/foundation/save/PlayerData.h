@@ -14,6 +14,11 @@ int StartingCoins();
 #include "game/foundation/save/PlayerDataTable.inc"
 #undef SAVED
 
+/// The level that the player is on, counted from 1 as the player sees it.
+inline int LevelNumber() {
+    return Level.Get() + 1;
+}
+
 /// Stays on this device: the mirror does not carry it.
 inline constexpr SavedText CollectionPackDeliveryPendingJson{"CollectionPackDeliveryPendingJson"};
 

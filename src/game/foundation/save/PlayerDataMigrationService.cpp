@@ -14,7 +14,7 @@ void MigrateTo(std::string_view version, std::string_view eventName, void (*migr
     if (stored >= ParseVersion(version)) return;
 
     migrate();
-    AnalyticsManager::Event(eventName, PlayerData::Level.Get() + 1,
+    AnalyticsManager::Event(eventName, PlayerData::LevelNumber(),
                             Params::New().Set("previous_data_version", Join(stored, ".")));
     PlayerData::MigrationVersion.Set(version);
 }

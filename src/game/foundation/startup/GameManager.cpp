@@ -28,7 +28,7 @@ void GameManager::HandleHomeScreenFlow() {
 }
 
 bool GameManager::ShouldContinueWithoutReturningHome() const {
-    return PlayerData::Level.Get() + 1 < RemoteManager::Instance()->homeScreenLandValue &&
+    return PlayerData::LevelNumber() < RemoteManager::Instance()->homeScreenLandValue &&
            PlayerData::CurrentLifeCount.Get() > 0;
 }
 

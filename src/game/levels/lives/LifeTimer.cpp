@@ -86,7 +86,7 @@ void StopAtFull() {
 }
 
 void RepairSavedClock() {
-    const int level = PlayerData::Level.Get() + 1;
+    const int level = PlayerData::LevelNumber();
     const Params found = Params::New()
                              .Set("user_life_count", CurrentLifeCount.Get())
                              .Set("is_timer_active", IsTimerActive.Get())

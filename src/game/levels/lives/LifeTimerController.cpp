@@ -47,7 +47,7 @@ bool LifeTimerController::SpendLife() {
         return false;
     }
     CurrentLifeCount.Add(-1);
-    if (CurrentLifeCount.Get() < 1) AnalyticsManager::Event("out_of_lives", PlayerData::Level.Get() + 1);
+    if (CurrentLifeCount.Get() < 1) AnalyticsManager::Event("out_of_lives", PlayerData::LevelNumber());
     if (IsFull()) return true;
     if (PlayerData::IsTimerActive.Get() == 0) LifeTimer::Start(false);
     AnnounceCount();

@@ -18,10 +18,6 @@
 namespace vintral {
 namespace {
 
-int LevelNumber() {
-    return PlayerData::Level.Get() + 1;
-}
-
 int RainbowYarnUsedCount() {
     return BoosterManager::Instance()->rainbowYarnBoosterInGameUi->GetTotalUsedCount();
 }
@@ -47,7 +43,7 @@ void LevelManager::SendLevelStartedEvent() {
         .Set("knitting_race_stage", static_cast<double>(AnalyticsManager::GetKnittingRaceStageId()))
         .Set("rainbow_fabric_count", KnotManager::Instance()->GetTotalRainbowFabricCount());
     // TODO(league): LeagueManager::AppendLeagueParams(parameters).
-    OlvendSDK::Olvend::LevelStarted(LevelNumber(), std::to_string(_currentJsonId), parameters);
+    OlvendSDK::Olvend::LevelStarted(PlayerData::LevelNumber(), std::to_string(_currentJsonId), parameters);
 }
 
 Routine LevelManager::CountLevelTime() {
@@ -65,10 +61,10 @@ void LevelManager::SendCompletedEvent() {
     _levelTimeState = false;
     StopAllRoutines();
 
-    AnalyticsManager::LevelCompleted(LevelNumber(), _currentJsonId, LevelStats::GetFloat("time"),
+    AnalyticsManager::LevelCompleted(PlayerData::LevelNumber(), _currentJsonId, LevelStats::GetFloat("time"),
                                      LevelStats::GetInt("move_count"), RainbowYarnUsedCount(),
                                      LevelStats::GetInt("seed"));
-    AnalyticsManager::TryResult(LevelNumber(), _currentJsonId, "true");
+    AnalyticsManager::TryResult(PlayerData::LevelNumber(), _currentJsonId, "true");
     IncreaseConsecutiveWinCountAndSendEvent();
     IncreaseLevelNumber();
     LevelLoopManagerOnLevelCompleted();
@@ -83,13 +79,13 @@ void LevelManager::SendLevelFailedEvent(std::string_view failureReason) {
     const int moves = LevelStats::GetInt("move_count");
     const float remaining = static_cast<float>(bobbins - moves) / static_cast<float>(std::max(bobbins, 1)) * 100;
     PlayerData::LastRemainingLevelPercentageValue.Set(remaining);
-    AnalyticsManager::LevelFailed(LevelNumber(), _currentJsonId, LevelStats::GetFloat("time"), moves, failureReason,
-                                  RainbowYarnUsedCount(), remaining, LevelStats::GetInt("seed"));
+    AnalyticsManager::LevelFailed(PlayerData::LevelNumber(), _currentJsonId, LevelStats::GetFloat("time"), moves,
+                                  failureReason, RainbowYarnUsedCount(), remaining, LevelStats::GetInt("seed"));
 }
 
 void LevelManager::IncreaseConsecutiveWinCountAndSendEvent() const {
     PlayerData::ConsecutiveWinCount.Add(1);
-    AnalyticsManager::Event("consecutive_win_count", LevelNumber(),
+    AnalyticsManager::Event("consecutive_win_count", PlayerData::LevelNumber(),
                             Params::New().Set("consecutive_win_count", PlayerData::ConsecutiveWinCount.Get()));
 }
 

@@ -39,7 +39,7 @@ void CompletedManager::Open(float duration) {
     ApplyEventsDependentLayout();
     _isCompleted = true;
     _notAgainOpen = true;
-    currentLevelNumber = PlayerData::Level.Get() + 1;
+    currentLevelNumber = PlayerData::LevelNumber();
     levelText->SetText(fmt::format("Level {}", currentLevelNumber));
     PopUpManager::Instance()->IncreaseActiveOpenPopUpCount();
     if (currentLevelNumber < remote.x2ClaimActiveLevel) HideRwButton();

@@ -153,7 +153,7 @@ void CompletedManager::OnRwAnswered(bool isRewarded) {
 
 void CompletedManager::ContinuePressed() {
     SetButtonsInteractable(false);
-    const bool isMenuSkipped = PlayerData::Level.Get() + 1 < RemoteManager::Instance()->homeScreenLandValue &&
+    const bool isMenuSkipped = PlayerData::LevelNumber() < RemoteManager::Instance()->homeScreenLandValue &&
                                PlayerData::CurrentLifeCount.Get() > 0;
     HapticManager::Instance()->PlaySuccess();
     // The main menu flies the coins in itself.

@@ -48,7 +48,7 @@ void FailureManager::Open() {
     tryAgainButton->interactable = true;
     // TODO(events): _isCWActive is ConsecutiveWinManager's ShouldShowSystem; then buttonQuestFailView's InitUI().
     _isFailedLevel = true;
-    headerTxt->SetText(fmt::format("Level {}", PlayerData::Level.Get() + 1));
+    headerTxt->SetText(fmt::format("Level {}", PlayerData::LevelNumber()));
     DifficultyControl();
     PopUpCloseControl();
     LevelManager::Instance()->SetZeroConsecutiveWinCount();

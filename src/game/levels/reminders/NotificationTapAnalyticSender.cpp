@@ -20,7 +20,7 @@ std::string_view KindOf(int identifier) {
 void NotificationTapAnalyticSender::SendAnalyticEvent(
     const NotificationTapQuery::Notification& lastRespondedNotification) {
     if (std::exchange(*_eventSent, true)) return;
-    AnalyticsManager::Event("local_notification_tapped", PlayerData::Level.Get() + 1,
+    AnalyticsManager::Event("local_notification_tapped", PlayerData::LevelNumber(),
                             Params::New().Set("notification_type", KindOf(lastRespondedNotification.identifier)));
 }
 

@@ -19,7 +19,7 @@ namespace {
 constexpr std::string_view LevelRefresh = "level_refresh";
 
 void ReportRefresh() {
-    AnalyticsManager::Event(LevelRefresh, PlayerData::Level.Get() + 1);
+    AnalyticsManager::Event(LevelRefresh, PlayerData::LevelNumber());
 }
 
 }  // namespace

@@ -19,10 +19,6 @@ namespace {
 
 constexpr std::string_view Purchased = "keep_playing_purchased";
 
-int LevelNumber() {
-    return PlayerData::Level.Get() + 1;
-}
-
 Params MoneyAndHearts() {
     return Params::New().Set("money", Inventory::Coin.Value()).Set("heart", PlayerData::CurrentLifeCount.Get());
 }
@@ -51,12 +47,12 @@ void KeepPlaying::Pay(int price) {
 }
 
 void KeepPlaying::CannotAfford() {
-    AnalyticsManager::Event("keep_playing_cantafford", LevelNumber());
+    AnalyticsManager::Event("keep_playing_cantafford", PlayerData::LevelNumber());
     OpenShopAtCoins();
 }
 
 void KeepPlaying::ReportClick(std::string_view event) {
-    AnalyticsManager::Event(event, LevelNumber(), MoneyAndHearts());
+    AnalyticsManager::Event(event, PlayerData::LevelNumber(), MoneyAndHearts());
 }
 
 void KeepPlaying::ReportPurchase(std::string_view reviveType) {
@@ -75,7 +71,7 @@ void KeepPlaying::ReportPurchase(std::string_view reviveType) {
         .Set("button_quest_multiplier", questMultiplier)
         .Set("knitting_race_stage", static_cast<double>(AnalyticsManager::GetKnittingRaceStageId()));
     // TODO(league): LeagueManager::AppendLeagueParams(parameters).
-    AnalyticsManager::Event(Purchased, LevelNumber(), parameters);
+    AnalyticsManager::Event(Purchased, PlayerData::LevelNumber(), parameters);
 }
 
 }  // namespace vintral

@@ -28,7 +28,7 @@ void CallLevelFailed() {
 }
 
 void ReportGiveUp() {
-    const int level = PlayerData::Level.Get() + 1;
+    const int level = PlayerData::LevelNumber();
     AnalyticsManager::Event("giveup_clicked", level, Params::New().Set("heart", PlayerData::CurrentLifeCount.Get()));
     AnalyticsManager::TryResult(level, LevelManager::Instance()->GetCurrentJsonId(), "false");
 }

@@ -48,7 +48,7 @@ Routine MainPlatform::OpenSequence() {
     }
     for (int i = 0; i < Count(levelNumberDisplays); ++i) {
         const int jsonId = HasIndex(jsonLevelIds, i) ? jsonLevelIds[i] : NoLevelId;
-        levelNumberDisplays[i]->Open(PlayerData::Level.Get() + 1 + i, jsonId, skip);
+        levelNumberDisplays[i]->Open(PlayerData::LevelNumber() + i, jsonId, skip);
         if (!skip) co_await Seconds(DisplayInterval);
     }
 }

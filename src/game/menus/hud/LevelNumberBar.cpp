@@ -55,7 +55,7 @@ void LevelNumberBar::Open() {
     ShopManager::Instance()->SetParentForInGame();
 
     node.SetActive(!UserInterface::IsHudHiddenForFootage());
-    levelNumberTxt->SetText(fmt::format("Level {}", PlayerData::Level.Get() + 1));
+    levelNumberTxt->SetText(fmt::format("Level {}", PlayerData::LevelNumber()));
     SlideY(node, ShownY, 1);
 
     shouldOpenDifficultyPopUp = ControlHardOrVeryHardUiAnimation() != 1;

@@ -90,7 +90,7 @@ void BottomMenu::ShopPressedForBottomBtn() {
 }
 
 bool BottomMenu::OpenShopTab(const std::string& source) {
-    AnalyticsManager::Event("iap_store_opened", PlayerData::Level.Get() + 1, Params::New().Set("source", source));
+    AnalyticsManager::Event("iap_store_opened", PlayerData::LevelNumber(), Params::New().Set("source", source));
     Select(shopBtn);
     if (_shopIsOpen && UserInterface::Instance()->GetMainMenuIsOpen()) return false;
     _shopIsOpen = true;

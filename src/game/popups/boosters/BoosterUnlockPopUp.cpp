@@ -37,7 +37,7 @@ const BoosterUnlockControl* BoosterUnlockPopUp::GetMechanicControl(int id) const
 }
 
 void BoosterUnlockPopUp::SetBoosterUnlockControl() {
-    const BoosterUnlockControl* control = GetMechanicControl(PlayerData::Level.Get() + 1);
+    const BoosterUnlockControl* control = GetMechanicControl(PlayerData::LevelNumber());
     if (!control) return;
     headerText->SetText(control->header).SetFontSize(control->headerFontSize);
     descriptionText->SetText(control->description).SetFontSize(control->descFontSize);

@@ -15,10 +15,6 @@
 namespace vintral {
 namespace {
 
-int LevelNumber() {
-    return PlayerData::Level.Get() + 1;
-}
-
 int LoopCount() {
     return LevelManager::Instance()->GetInLoopLevelCount();
 }
@@ -63,7 +59,7 @@ void BuyBoosterPopUp::ShowAdvertOffer() {
 
 void BuyBoosterPopUp::BuyBtnPressed() {
     if (Inventory::Coin.Value() < _boosterPrice) {
-        AnalyticsManager::Event("booster_cantafford", LevelNumber(), EventParameters());
+        AnalyticsManager::Event("booster_cantafford", PlayerData::LevelNumber(), EventParameters());
         OpenShop();
         return;
     }
@@ -72,7 +68,7 @@ void BuyBoosterPopUp::BuyBtnPressed() {
     parameters.Set("loop", LoopCount())
         .Set("knitting_race_stage", static_cast<double>(AnalyticsManager::GetKnittingRaceStageId()));
     // TODO(league): LeagueManager::AppendLeagueParams(parameters).
-    AnalyticsManager::Event("booster_purchased", LevelNumber(), parameters);
+    AnalyticsManager::Event("booster_purchased", PlayerData::LevelNumber(), parameters);
     Inventory::Coin.Spend(_boosterPrice, "buy_booster", true);
     GrantAndClose(_currentBoosterCount, "buy_booster_popUp");
 }
@@ -80,7 +76,7 @@ void BuyBoosterPopUp::BuyBtnPressed() {
 void BuyBoosterPopUp::WatchAdBtnPressed() {
     if (!BoosterRewardedController::IsWatchAdAvailable(currentBooster->GetBoosterID())) return;
     SetButtonsInteractable(false);
-    AnalyticsManager::Event("booster_rw_clicked", LevelNumber(), EventParameters());
+    AnalyticsManager::Event("booster_rw_clicked", PlayerData::LevelNumber(), EventParameters());
     AdsSystem::Instance()->adsManager->ShowRewardedAd(RewardedAdCategory::Level, RewardedAdSource::NormalLevel,
                                                       "booster_rw", this,
                                                       [this](bool isRewarded) { OnAdFinished(isRewarded); });
@@ -90,7 +86,8 @@ void BuyBoosterPopUp::OnAdFinished(bool isRewarded) {
     if (!isRewarded) return SetButtonsInteractable(true);
     BoosterRewardedController::RegisterWatched(currentBooster->GetBoosterID());
     // TODO(league): LeagueManager::AppendLeagueParams on these parameters.
-    AnalyticsManager::Event("booster_rw_completed", LevelNumber(), EventParameters().Set("loop", LoopCount()));
+    AnalyticsManager::Event("booster_rw_completed", PlayerData::LevelNumber(),
+                            EventParameters().Set("loop", LoopCount()));
     GrantAndClose(BoosterRewardedController::GetBoosterGranted(), "booster_rw");
 }
 
@@ -115,7 +112,7 @@ void BuyBoosterPopUp::SetButtonsInteractable(bool interactable) {
 }
 
 Params BuyBoosterPopUp::EventParameters() const {
-    return Params::New().Set("source", currentBooster->node.name).Set("level", LevelNumber());
+    return Params::New().Set("source", currentBooster->node.name).Set("level", PlayerData::LevelNumber());
 }
 
 }  // namespace vintral

@@ -20,7 +20,7 @@ constexpr float ExtBtnStartScale = 0.5f;
 constexpr int LastDarkLevelIndex = 9;
 
 void Report(std::string_view event) {
-    const int level = PlayerData::Level.Get() + 1;
+    const int level = PlayerData::LevelNumber();
     AnalyticsManager::Event(event, level, Params::New().Set("type", "no_ads").Set("level", level));
 }
 

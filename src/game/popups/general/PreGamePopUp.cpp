@@ -33,7 +33,7 @@ Ref<PreGamePopUp> PreGamePopUp::Build(Node& parent) {
 
 void PreGamePopUp::Open() {
     if (difficultyUiContent->InitializeDifficultyUI(true)) selectBoosterTxt->SetLocalPosition({0, 70, 0});
-    levelTxt->SetText(fmt::format("Level {}", PlayerData::Level.Get() + 1));
+    levelTxt->SetText(fmt::format("Level {}", PlayerData::LevelNumber()));
     PopUpBase::Open();
 }
 

@@ -17,7 +17,7 @@ namespace vintral {
 namespace {
 
 void Report(std::string_view event) {
-    AnalyticsManager::Event(event, PlayerData::Level.Get() + 1);
+    AnalyticsManager::Event(event, PlayerData::LevelNumber());
 }
 
 }  // namespace
