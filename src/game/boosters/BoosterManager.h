@@ -67,6 +67,8 @@ public:
     void OnlyRainbowYarnBoosterOpen();
     void TappedRainbowYarnBooster();
     void RainbowYarnBoosterRemoteControl();
+    /// The board does not count its taps for this, so nothing calls it: stopped at a set tap, the board could wait
+    /// for a prompt that opens only at a later completed bobbin, or never.
     void RainbowYarnShowTutorialStart();
     void RainbowYarnShowTutorialOpenOrClose(bool isShow);
     void RainbowYarnLevelStartTutorial();
