@@ -149,7 +149,9 @@ Ref<BoosterInfoPanel> BoosterInfoPanel::Build(Node& parent) {
         self.iconImg = kit::Icon(panel, "scissors", 190).At(ui::Left, {172, 0});
         self.headerTxt = kit::Heading(panel, "", 68).Size({620, 84}).At(100, 62);
         self.infoText = kit::Label(panel).Size({640, 124}).At(105, -42);
-        self.extBtn = kit::ExitButton(panel, "extBtn").OnClick(self, &BoosterInfoPanel::ExtPressed);
+        // Tucked into the corner, clear of the buttons at the top of the screen.
+        self.extBtn =
+            kit::ExitButton(panel, "extBtn").At(ui::TopRight, {-58, -58}).OnClick(self, &BoosterInfoPanel::ExtPressed);
     });
 }
 

@@ -47,8 +47,10 @@ Ref<DifficultyLevelPopUp> DifficultyLevelPopUp::Build(Node& parent) {
             self.tags.push_back(DifficultyTag::Build(panel, difficulty));
             kit::Widget(self.tags.back()).At(0, -170);
             const kit::Widget icon = kit::Icon(panel, DifficultyLook::Of(difficulty).icon, IconSize);
-            // Held off its middle, so that on the header it sits clear of the tag's words.
-            self.icons.push_back(icon.Pivot({0.25f, 0.5f}).At(-IconSize / 4, IconY).Hidden());
+            // Held off its middle, so that on the header it sits clear of the tag's words and above the fabrics' rod.
+            constexpr Vec2 Pivot{0, 0.2f};
+            self.icons.push_back(
+                icon.Pivot(Pivot).At(-IconSize * (0.5f - Pivot.x), IconY - IconSize * (0.5f - Pivot.y)).Hidden());
         }
         self.Wire(dim, panel);
     });

@@ -27,6 +27,17 @@ kit::Widget Message(NodeArg parent, std::string title, std::string words) {
     return panel;
 }
 
+/// A smaller message in the row of the booster buttons, which the tutorial has put away: the board above stays in
+/// sight, whatever the size of its tray.
+kit::Widget MessageBesideMeter(NodeArg parent, std::string title, std::string words) {
+    constexpr Vec2 Size{740, 330};
+    constexpr float Gap = 40;
+    const kit::Widget panel = kit::Panel(parent, Size).Blocking(false);
+    kit::Heading(panel, std::move(title), 64).Size({600, 80}).At(0, 62);
+    kit::Label(panel, std::move(words), 48).Size({600, 124}).At(0, -42);
+    return panel.At(BoosterBar::RainbowYarnMeterX + MeterSize / 2 + Gap + Size.x / 2, BoosterBar::ShownY + 45);
+}
+
 }  // namespace
 
 Ref<RainbowYarnBoosterInGameUi> RainbowYarnBoosterInGameUi::Build(Node& parent) {
@@ -81,7 +92,7 @@ Ref<RainbowYarnTutorial> RainbowYarnTutorial::Build(Node& parent) {
         self.canvasGroup->alpha = 0;
         self.levelStartMessage = Message(overlay, "Rainbow Yarn", "Finish bobbins to charge it!").At(0, 100);
         self.tapMessage =
-            Message(overlay, "It's charged!", "Tap the Rainbow Yarn to fill your waiting bobbins").At(0, -620).Hidden();
+            MessageBesideMeter(overlay, "It's charged!", "Tap the Rainbow Yarn to fill your waiting bobbins").Hidden();
     });
 }
 
