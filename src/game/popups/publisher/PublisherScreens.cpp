@@ -61,7 +61,8 @@ Ref<SupportPopUp> SupportPopUp::Build(Node& parent) {
     return Assemble<SupportPopUp>(parent, "SupportPopUp", [](SupportPopUp& self, Node& root) {
         const kit::Popup popup(root, "Support", {.ribbon = kit::Neutral});
         popup.Exit().OnClick(self, &SupportPopUp::Close);
-        const kit::Widget list = kit::ScrollColumn(kit::Box(popup, {kit::PopupInnerWidth, 1400}), {}, 24);
+        // Four answers and the fifth question show, cut above its answer, so that no line of text is sliced.
+        const kit::Widget list = kit::ScrollColumn(kit::Box(popup, {kit::PopupInnerWidth, 1376}), {}, 24);
         for (const Question& question : Questions) AddQuestion(list, question);
         kit::Label(popup, fmt::format("Version {}", device::AppInfo::Version()), kit::SmallestSize)
             .Colored(kit::FadedInk)
