@@ -7,6 +7,7 @@
 #include "levels/play/Rehearsal.h"
 #include "levels/play/Trials.h"
 #include "levels/review/Inspection.h"
+#include "levels/review/Review.h"
 #include "playtest/board/LevelSketch.h"
 
 using namespace engine;
@@ -32,6 +33,7 @@ MadeLevel MakeByHand(const Recipe& recipe) {
     Prove(level, *solution);
     const Grade grade = Measure(level);
     CheckGrade(level.id, grade);
+    CheckNewObstacle(level);
     return {level, *solution, grade.wins};
 }
 
@@ -84,10 +86,21 @@ private:
         const Grade grade = Measure(level);
         ++_gradings;
         if (grade.stall) Fail("the game misses the dead end after {}", ReplaceAll(*grade.stall, "\n", " "));
-        if (TierOf(level.id).eachLevel.Holds(grade.wins) && (!_best || Miss(grade.wins) < Miss(_best->wins))) {
+        if (TierOf(level.id).eachLevel.Holds(grade.wins) && (!_best || Miss(grade.wins) < Miss(_best->wins)) &&
+            Matters(level)) {
             _best = {level, solution, grade.wins};
         }
         return grade.wins;
+    }
+
+    bool Matters(const Level& level) const {
+        try {
+            CheckNewObstacle(level);
+            return true;
+        } catch (const playtest::Failure& failure) {
+            Note(failure.message);
+            return false;
+        }
     }
 
     int Miss(int wins) const { return std::abs(wins - _recipe.wins); }

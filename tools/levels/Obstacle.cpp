@@ -8,12 +8,13 @@ namespace levels {
 namespace {
 
 using enum vintral::LevelKind::Id;
+using enum Obstacle::Role;
 
 constexpr Obstacle obstacles[] = {
     {"wall", Wall},
-    {"hidden_bobbin", Grid, "questionIndexes", PlaceHiddenBobbins},
-    {"hidden_rows", Fabric, "questionIndexes", nullptr, HideRows},
-    {"pipe", Grid, "pipeModes", PlacePipe},
+    {"hidden_bobbin", Grid, "questionIndexes", PlaceHiddenBobbins, nullptr, Hides},
+    {"hidden_rows", Fabric, "questionIndexes", nullptr, HideRows, Hides},
+    {"pipe", Grid, "pipeModes", PlacePipe, nullptr, Holds},
     {"stuck_pair", Grid, "stuckModes", PlaceStuckPair},
     {"ice", Grid, "iceIndexes", PlaceIce},
     {"grid_lock", Grid, "lockAndKeyModes", PlaceGridLock},
@@ -24,8 +25,8 @@ constexpr Obstacle obstacles[] = {
     {"block_chain", Grid, "blockChainModeDataList", PlaceBlockChain},
     {"cloth", Cloth, "", PlaceCloth},
     {"pin", Pin, "", PlacePin},
-    {"wicker_box", Grid, "wickerModes", PlaceWickerBox},
-    {"hatch", Grid, "hatchModeDataList", PlaceHatch},
+    {"wicker_box", Grid, "wickerModes", PlaceWickerBox, nullptr, Holds},
+    {"hatch", Grid, "hatchModeDataList", PlaceHatch, nullptr, Holds},
     {"broken_box", Grid, "brokenBoxModeDataList", PlaceBrokenBox},
     {"zipper_bag", Grid, "zipperBagBobbinModeDataList", PlaceZipperBag},
     {"conveyor", Grid, "conveyorModeDataList", PlaceConveyor},
@@ -34,17 +35,17 @@ constexpr Obstacle obstacles[] = {
     {"flip_gate", Grid, "flipGateModeDataList", PlaceFlipGate},
     {"magnets", Grid, "magnetModeDataList", PlaceMagnets},
     {"slinky", Grid, "movingObstacleModeDataList", PlaceSlinky},
-    {"underground", Underground, "", PlaceUnderground},
+    {"underground", Underground, "", PlaceUnderground, nullptr, Holds},
     {"color_switchers", Grid, "colorSwitcherModeDataList", PlaceColorSwitchers},
     {"hyperactive_bobbin", Grid, "hyperactiveBobbinModeDataList", PlaceHyperactiveBobbin},
     {"paintbrush", Grid, "paintedBobbinModeDataList", PlacePaintbrush},
-    {"halves", Grid, "halfBobbinModeDataList", PlaceHalves},
-    {"merge", Grid, "mergeBobbinModeDataList", PlaceMergeBobbins},
-    {"double_bobbin", Grid, "doubleBobbinModeDataList", PlaceDoubleBobbin},
-    {"layered_bobbin", Grid, "layeredBobbinModeDataList", PlaceLayeredBobbin},
-    {"garage", Fabric, "garageModeControls", nullptr, AddGarage},
-    {"layered_fabric", Fabric, "layeredFabricControlDataList", nullptr, StackLayers},
-    {"covered_fabric", Design, "isKnotCovered", nullptr, CoverFabrics},
+    {"halves", Grid, "halfBobbinModeDataList", PlaceHalves, nullptr, Holds},
+    {"merge", Grid, "mergeBobbinModeDataList", PlaceMergeBobbins, nullptr, Holds},
+    {"double_bobbin", Grid, "doubleBobbinModeDataList", PlaceDoubleBobbin, nullptr, Holds},
+    {"layered_bobbin", Grid, "layeredBobbinModeDataList", PlaceLayeredBobbin, nullptr, Holds},
+    {"garage", Fabric, "garageModeControls", nullptr, AddGarage, Holds},
+    {"layered_fabric", Fabric, "layeredFabricControlDataList", nullptr, StackLayers, Holds},
+    {"covered_fabric", Design, "isKnotCovered", nullptr, CoverFabrics, Hides},
 };
 
 }  // namespace

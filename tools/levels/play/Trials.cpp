@@ -1,5 +1,7 @@
 #include "levels/play/Trials.h"
 
+#include "engine/core/Lists.h"
+#include "engine/core/Parse.h"
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
 #include "levels/Campaign.h"
@@ -46,6 +48,38 @@ Grade Measure(const Level& level) {
 void CheckGrade(int id, const Grade& grade) {
     if (grade.stall) Fail("the game misses the dead end after {}", engine::ReplaceAll(*grade.stall, "\n", " "));
     if (!TierOf(id).eachLevel.Holds(grade.wins)) Fail("{} % is too few wins for this level", grade.wins);
+}
+
+void ForEachNaiveWin(const Level& level, const std::function<bool(const Solution& win)>& goOn) {
+    for (int play = 0; play < Plays; ++play) {
+        std::optional<Solution> win;
+        {
+            Sitting sitting(level, Sitting::Slots::Unlocked);
+            if (PlayNaively(sitting, level.id, play) == Sitting::Outcome::Won) win = sitting.Moves();
+        }
+        if (win && !goOn(*win)) return;
+    }
+}
+
+bool Repeats(const Level& level, const Solution& play) {
+    struct Refused {};
+    std::vector<int> taps;
+    for (const std::string& line : engine::Split(play, '\n')) {
+        if (const std::optional<int> cell = engine::ParseInt(line)) taps.push_back(*cell);
+    }
+    size_t next = 0;
+    Sitting sitting(level, Sitting::Slots::Unlocked);
+    try {
+        const Sitting::Outcome outcome = sitting.PlayOut(
+            [&](const BoardView&, const std::vector<int>& open) {
+                if (next == taps.size() || !engine::Contains(open, taps[next])) throw Refused{};
+                return taps[next];
+            },
+            [&](int) { ++next; });
+        return outcome == Sitting::Outcome::Won && next == taps.size();
+    } catch (const Refused&) {
+        return false;
+    }
 }
 
 std::optional<Solution> FindNaiveSolution(const Level& level) {

@@ -24,5 +24,9 @@ Grade Measure(const Level& level);
 void CheckGrade(int id, const Grade& grade);
 /// The first of those plays that wins with the basic slots.
 std::optional<Solution> FindNaiveSolution(const Level& level);
+/// Those of the naive player's plays that win, with the slots that a player has by then, as they are found.
+void ForEachNaiveWin(const Level& level, const std::function<bool(const Solution& win)>& goOn);
+/// Whether this play wins the level tap for tap: it fails at a tap that the level refuses, or that comes too late.
+bool Repeats(const Level& level, const Solution& play);
 
 }  // namespace levels

@@ -100,6 +100,22 @@ bool HasObstacle(const Level& level, const Obstacle& obstacle) {
     });
 }
 
+Level WithoutObstacle(const Level& level, const Obstacle& obstacle) {
+    Json root = Json::Parse(level.text);
+    Json records = Json::Array();
+    for (const Json& record : root["allObjects"].Items()) {
+        if (record["oId"].AsInt() != obstacle.oId) {
+            records.Add(record);
+        } else if (!obstacle.member.empty()) {
+            Json bare = record;
+            bare.Remove(obstacle.member);
+            records.Add(std::move(bare));
+        }
+    }
+    root.Set("allObjects", std::move(records));
+    return {level.id, root.Dump()};
+}
+
 void Inspect(const Level& level) {
     if (Json::Parse(level.text)["level_id"].AsInt() != level.id) Fail("its level_id is not its name");
     CheckBalance(level);

@@ -35,6 +35,24 @@ double Median(std::vector<int> values) {
 
 }  // namespace
 
+void CheckNewObstacle(const Level& level) {
+    const int index = IndexOf(manualMechanicIds, level.id);
+    if (index < 0) return;
+    const Obstacle& obstacle = Obstacles()[index];
+    if (obstacle.role != Obstacle::Role::Bars) return;
+    const Level without = WithoutObstacle(level, obstacle);
+    int wins = 0;
+    bool isIgnored = true;
+    ForEachNaiveWin(without, [&](const Solution& win) {
+        ++wins;
+        isIgnored = Repeats(level, win);
+        return isIgnored;
+    });
+    if (wins == 0) Fail("without the {} the naive player never wins", obstacle.name);
+    if (isIgnored)
+        Fail("the {} does not matter: each of {} naive wins without it wins with it too", obstacle.name, wins);
+}
+
 Level ShippedLevel(int id) {
     return {id, ReadText(LevelPath(id))};
 }
@@ -43,6 +61,7 @@ void CheckLevel(int id) {
     const Level level = ShippedLevel(id);
     Inspect(level);
     if (const int index = IndexOf(manualMechanicIds, id); index >= 0) CheckPopup(level, Obstacles()[index]);
+    CheckNewObstacle(level);
     Prove(level, ReadText(SolutionPath(id)));
 }
 
