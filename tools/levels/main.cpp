@@ -22,6 +22,7 @@ struct Options {
     std::vector<std::string> ranges;
     int jobs = static_cast<int>(std::thread::hardware_concurrency());
     bool verbose = false;
+    bool compares = false;
 };
 
 /// "7" and "20-29"; none means the whole campaign.
@@ -72,11 +73,19 @@ std::map<int, std::string> ForEachLevel(const Options& options, const std::funct
     return outputs;
 }
 
+/// With `compares`, it writes nothing, and fails where the stored files are not what the recipe gives.
 void MakeLevels(const Options& options) {
     ForEachLevel(options, [&](int id) {
         const MadeLevel made = Make(Recipe::Of(id), options.verbose);
-        WriteText(LevelPath(id), made.level.text);
-        WriteText(SolutionPath(id), made.solution);
+        const std::pair<std::filesystem::path, std::string_view> files[] = {{LevelPath(id), made.level.text},
+                                                                            {SolutionPath(id), made.solution}};
+        for (const auto& [file, text] : files) {
+            if (!options.compares) {
+                WriteText(file, text);
+            } else if (ReadText(file) != text) {
+                Fail("its recipe gives another {} than the stored one", file.filename().string());
+            }
+        }
         fmt::print("{} % naive wins\n", made.wins);
     });
 }
@@ -117,6 +126,8 @@ int main(int argc, char** argv) {
     cli.add_option("IDS", options.ranges, "Levels, as 7 or 20-29; all when none is named");
     cli.add_option("--jobs", options.jobs, "How many levels are worked on at a time");
     cli.add_flag("--verbose", options.verbose, "Say why each attempt at a level was dropped");
+    cli.add_flag("--compare", options.compares,
+                 "Write nothing, and fail where the stored files differ from what make gives");
     CLI11_PARSE(cli, argc, argv);
 
     return Holds([&] { actions.at(options.action)(options); }) ? 0 : 1;
