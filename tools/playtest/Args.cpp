@@ -27,7 +27,7 @@ bool Args::AtEnd() {
 std::string Args::Word() {
     if (AtEnd()) Fail("the command needs another argument");
     if (_text.front() != '"') {
-        const std::string word(_text.substr(0, _text.find_first_of(" \t")));
+        std::string word(_text.substr(0, _text.find_first_of(" \t")));
         _text.remove_prefix(word.size());
         return word;
     }

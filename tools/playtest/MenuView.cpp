@@ -51,9 +51,9 @@ bool IsAnyPopupOpen() {
 /// Whatever can be pressed while a popup is open belongs to the topmost one.
 std::optional<Pressable> WayOut() {
     for (const char* name : {"exitButton", "continueButton"}) {
-        if (const auto button = FindPressable(name)) return button;
+        if (auto button = FindPressable(name)) return button;
     }
-    if (const auto home = FindPressable("homeBtn"); home && IsOnTour()) return home;
+    if (auto home = FindPressable("homeBtn"); home && IsOnTour()) return home;
     const std::vector<Pressable> buttons = PressableButtons();
     return buttons.empty() ? std::nullopt : std::optional(buttons.back());
 }

@@ -17,7 +17,7 @@ Outline Tidied(const Outline& outline) {
     Outline result;
     float area = 0;
     for (size_t i = 0; i < outline.size(); ++i) {
-        const Vec2 next = outline[(i + 1) % outline.size()];
+        const Vec2& next = outline[(i + 1) % outline.size()];
         area += Cross(outline[i], next);
         if (glm::distance(outline[i], next) > 1e-5f) result.push_back(outline[i]);
     }

@@ -100,6 +100,7 @@ public:
         std::vector<Component*> found;
         CollectBelow(&Is<T>, inactive, found);
         std::vector<Ref<T>> result;
+        result.reserve(found.size());
         for (Component* component : found) result.push_back(Cast<T>(component));
         return result;
     }

@@ -95,8 +95,8 @@ std::vector<Vec3> Smoothed(const std::vector<Vec3>& points) {
     constexpr int PiecesPerSpan = 16;
     std::vector<Vec3> curve;
     for (size_t i = 0; i + 1 < points.size(); ++i) {
-        const Vec3 b = points[i];
-        const Vec3 c = points[i + 1];
+        const Vec3& b = points[i];
+        const Vec3& c = points[i + 1];
         const Vec3 a = i > 0 ? points[i - 1] : 2.0f * b - c;
         const Vec3 d = i + 2 < points.size() ? points[i + 2] : 2.0f * c - b;
         for (int piece = 0; piece < PiecesPerSpan; ++piece) {

@@ -40,7 +40,7 @@ struct Ledger {
 
 Receipt RecordPayment(const std::string& productId) {
     Ledger ledger = Ledger::Load();
-    const Receipt receipt{productId, fmt::format("local-{}", ++ledger.transactionCount)};
+    Receipt receipt{productId, fmt::format("local-{}", ++ledger.transactionCount)};
     ledger.unfinished.push_back({receipt});
     ledger.Save();
     return receipt;

@@ -35,7 +35,7 @@ int OperatorPrecedence(const std::string& text) {
 /// Takes the next token off a text that starts with one.
 Token TakeToken(std::string_view& rest) {
     const auto take = [&](size_t length) {
-        const std::string text(rest.substr(0, length));
+        std::string text(rest.substr(0, length));
         rest.remove_prefix(text.size());
         return text;
     };

@@ -49,12 +49,13 @@ NetworkManagerBase::NetworkManagerBase() {
 
 http::Request NetworkManagerBase::SignedRequest(std::string url, std::string body, int timeout, bool isPut) const {
     const http::Method method = isPut ? http::Method::Put : body.empty() ? http::Method::Get : http::Method::Post;
+    std::string signature = HmacSha256(_gameSecret, body);
     return {.method = method,
             .url = std::move(url),
             // The backend expects the encoding header although the body goes as it is.
             .headers = {{"Content-Type", "application/json"},
                         {"Content-Encoding", "gzip"},
-                        {"Authorization", HmacSha256(_gameSecret, body)},
+                        {"Authorization", std::move(signature)},
                         {"GameID", _gameId}},
             .body = std::move(body),
             .timeoutSeconds = timeout};

@@ -1,5 +1,7 @@
 // Choosing a level's rainbow blocks, and keeping its colours in balance when one opens.
 
+#include <numeric>
+
 #include "engine/core/Random.h"
 #include "game/board/fabrics/KnotHandlerData.h"
 #include "game/board/fabrics/KnotManager.h"
@@ -114,8 +116,8 @@ void KnotManager::DistributeEvenly(const Records& records, std::vector<std::vect
     const int fabrics = Count(records);
     if (pickCount < 1 || fabrics == 0) return;
 
-    std::vector<int> order;
-    for (int i = 0; i < fabrics; ++i) order.push_back(i);
+    std::vector<int> order(fabrics);
+    std::iota(order.begin(), order.end(), 0);
     if (randomizeRemainderOrder) Random::Shuffle(order);
 
     int unmet = pickCount;

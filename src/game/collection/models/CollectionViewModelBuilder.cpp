@@ -20,6 +20,7 @@ RewardModel ToRewardModel(const CollectionReward& reward) {
 
 std::vector<RewardModel> ToRewardModels(const std::vector<CollectionReward>& rewards) {
     std::vector<RewardModel> models;
+    models.reserve(rewards.size());
     for (const CollectionReward& reward : rewards) models.push_back(ToRewardModel(reward));
     return models;
 }

@@ -149,6 +149,7 @@ CollectionAlbumThemeDefinitionSO MakeAlbum(int number, const Album& album) {
 
 CollectionThemeSO MakeTheme(const std::string& id, std::string name, Hue hue, const std::vector<Album>& albums) {
     std::vector<CollectionAlbumThemeDefinitionSO> definitions;
+    definitions.reserve(albums.size());
     for (const Album& album : albums) definitions.push_back(MakeAlbum(Count(definitions) + 1, album));
     const std::string folder = id + "/";
     return {.themeId = id,

@@ -6,6 +6,7 @@ namespace vintral {
 
 std::vector<RewardModel> RewardModel::From(const std::vector<ShopGood>& goods) {
     std::vector<RewardModel> rewards;
+    rewards.reserve(goods.size());
     for (const ShopGood& good : goods) rewards.push_back({good.goodType, good.amount, good.coinEquivalent});
     return rewards;
 }

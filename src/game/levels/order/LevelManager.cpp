@@ -128,7 +128,7 @@ void LevelManager::SetCurrentJsonId(int jsonId) {
 }
 
 LevelRemoteData LevelManager::LevelConfigControl() {
-    const LevelRemoteData unchanged{.levelJsonId = _currentJsonId};
+    LevelRemoteData unchanged{.levelJsonId = _currentJsonId};
     if (levelTestMode) return unchanged;
     if (!levelConfig) levelConfig = configManager.GetLevelConfigById(_currentJsonId);
     return *LevelLoopManager::IsInLoop && !levelConfig->applyOnLoop ? unchanged : *levelConfig;

@@ -44,7 +44,7 @@ void CompassParent::SortTargetCells() {
     const auto neighbours = Neighbours();
     for (int i = 0; i < SideCount; ++i) {
         const int side = (IndexOf(Clockwise, startDirection) + i) % SideCount;
-        const Ref<GridCell> cell = neighbours[side];
+        const Ref<GridCell>& cell = neighbours[side];
         targetCells.push_back(cell);
         targetGridCellsIndexes.push_back(IndexOf(board.GetAllGridCells(), cell));
         if (!cell) continue;

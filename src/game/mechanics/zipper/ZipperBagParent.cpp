@@ -18,6 +18,7 @@ constexpr float BuildSeconds = 0.2f;
 
 std::vector<Vec3> LocalPositions(const std::vector<Ref<Node>>& points) {
     std::vector<Vec3> positions;
+    positions.reserve(points.size());
     for (const auto& point : points) positions.push_back(point->LocalPosition());
     return positions;
 }

@@ -10,6 +10,7 @@ using Cells = GridManagerData::Cells;
 
 std::vector<int> IdsOf(const std::vector<BobbinColor>& colors) {
     std::vector<int> ids;
+    ids.reserve(colors.size());
     for (const BobbinColor color : colors) ids.push_back(static_cast<int>(color));
     return ids;
 }
