@@ -49,6 +49,19 @@ std::vector<Ref<T>> FindAll(Inactive inactive = Inactive::Skip) {
 }
 Ref<Node> FindWithTag(std::string_view tag);
 
+/// For OnCreate of a component of which one copy outlives every scene load: the first takes `instance` and keeps its
+/// node across scenes; a later copy destroys its own node and is answered false.
+template <class T>
+bool KeepFirstCopy(Ref<T>& instance, T& self) {
+    if (instance && instance.Get() != &self) {
+        self.node.Destroy();
+        return false;
+    }
+    instance = &self;
+    self.node.KeepAcrossScenes();
+    return true;
+}
+
 /// For the host: carries out a requested load.
 void RunPendingLoad();
 

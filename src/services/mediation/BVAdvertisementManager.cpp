@@ -39,13 +39,10 @@ BVAdvertisementManager::BVAdvertisementManager()
       _rewarded(AdFormat::Rewarded, [this](const Text& id) { RequestRewardedAd(id); }) {}
 
 void BVAdvertisementManager::OnCreate() {
-    if (instance && instance.Get() != this) {
+    if (!Scenes::KeepFirstCopy(instance, *this)) {
         SetEnabled(false);
-        node.Destroy();
         return;
     }
-    instance = this;
-    node.KeepAcrossScenes();
     while (TakeAction()) {
     }
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Parse.h"
 #include "engine/core/Time.h"
-#include "engine/scene/Node.h"
+#include "engine/scene/Scenes.h"
 #include "engine/store/Store.h"
 #include "services/publisher/Adapters.h"
 #include "services/publisher/BaseData.h"
@@ -38,12 +38,7 @@ OlvendCore::OlvendCore(std::string gameId, std::string gameSecret)
 OlvendCore::~OlvendCore() = default;
 
 void OlvendCore::OnCreate() {
-    if (s_instance) {
-        node.Destroy();
-        return;
-    }
-    s_instance = this;
-    node.KeepAcrossScenes();
+    if (!Scenes::KeepFirstCopy(s_instance, *this)) return;
 
     RemoteStorage::InspectStore();
     openResponse = std::make_unique<OpenResponse>(OpenResponse::FromRemoteConfig());

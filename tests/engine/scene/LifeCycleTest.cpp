@@ -1,5 +1,6 @@
 #include "engine/core/Fault.h"
 #include "engine/core/Input.h"
+#include "engine/core/Lists.h"
 #include "engine/core/Static.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
@@ -112,6 +113,32 @@ TEST_F(LifeCycleTest, ASceneIsBuiltWholeThenCreatedThenStartedEachInItsOrder) {
 
     app->Quit();
     EXPECT_EQ(Take(), "b.pause b.quit b.disable b.destroy ");
+}
+
+/// One copy outlives the scene loads; each load of its scene makes another.
+class Lasting : public Component {
+public:
+    static inline Ref<Lasting> instance;
+
+private:
+    void OnCreate() override {
+        if (Scenes::KeepFirstCopy(instance, *this)) trace += "kept ";
+    }
+};
+
+TEST_F(LifeCycleTest, TheFirstCopyOfALastingComponentIsKeptAndLaterCopiesGo) {
+    Scenes::Register("scene", [](Node& root) { root.AddChild("lasting").Add<Lasting>(); });
+    Scenes::Load("scene");
+    Step();
+    const Ref<Lasting> first = Lasting::instance;
+    ASSERT_TRUE(first);
+    for (int load = 0; load < 2; ++load) {
+        Scenes::Load("scene");
+        Step(2);
+    }
+    EXPECT_EQ(Take(), "kept ");
+    EXPECT_EQ(Lasting::instance.Get(), first.Get());
+    EXPECT_EQ(Count(Scenes::FindAll<Lasting>(Inactive::Include)), 1);
 }
 
 TEST_F(LifeCycleTest, HandlersWaitForTheFirstActivation) {

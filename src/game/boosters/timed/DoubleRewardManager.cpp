@@ -32,12 +32,7 @@ std::string DoubleRewardManager::FormatRemaining(TimeSpan time) {
 }
 
 void DoubleRewardManager::OnCreate() {
-    if (_instance && _instance.Get() != this) {
-        node.Destroy();
-        return;
-    }
-    _instance = this;
-    node.KeepAcrossScenes();
+    Scenes::KeepFirstCopy(_instance, *this);
 }
 
 void DoubleRewardManager::TryRestoreFromPlayerData() {

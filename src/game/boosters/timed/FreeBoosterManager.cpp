@@ -24,12 +24,7 @@ Ref<FreeBoosterManager> FreeBoosterManager::Instance() {
 }
 
 void FreeBoosterManager::OnCreate() {
-    if (_instance && _instance.Get() != this) {
-        node.Destroy();
-        return;
-    }
-    _instance = this;
-    node.KeepAcrossScenes();
+    Scenes::KeepFirstCopy(_instance, *this);
 }
 
 void FreeBoosterManager::OnStart() {

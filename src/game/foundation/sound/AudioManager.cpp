@@ -32,12 +32,7 @@ void Silence(AudioSource& source) {
 }  // namespace
 
 void AudioManager::OnCreate() {
-    if (instance) {
-        node.Destroy();
-        return;
-    }
-    instance = this;
-    node.KeepAcrossScenes();
+    if (!Scenes::KeepFirstCopy(instance, *this)) return;
 
     oneShotAudioSource = node.Add<AudioSource>();
     musicActive = PlayerData::MusicState.Get() == SettingOn;

@@ -21,12 +21,7 @@ void InstallServerTime(Node& root, const std::string& backendUrl) {
 }
 
 void ServerTimeProvider::OnCreate() {
-    if (s_instance) {
-        node.Destroy();
-        return;
-    }
-    s_instance = this;
-    node.KeepAcrossScenes();
+    Scenes::KeepFirstCopy(s_instance, *this);
 }
 
 void ServerTimeProvider::OnStart() {
