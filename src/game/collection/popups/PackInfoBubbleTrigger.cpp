@@ -46,7 +46,8 @@ void PackInfoBubbleTrigger::OpenBubble() {
     _activeTrigger = this;
 
     _activeBubble = PackInfoBubbleView::Build(node, Variants[static_cast<int>(ResolvePackQuadrant())]);
-    _activeBubble->SetText(fmt::format("This pack contains {0} cards.", ResolveCardCount()));
+    const int cardCount = ResolveCardCount();
+    _activeBubble->SetText(fmt::format("This pack contains {} {}.", cardCount, cardCount == 1 ? "card" : "cards"));
     _activeBubble->OnInfoClicked.Subscribe(this, &PackInfoBubbleTrigger::OnInfoClicked);
     // Icons come in many sizes, and the bubble in one.
     const float fullScale = 1 / std::max(node.WorldScale().x, 0.1f);

@@ -65,7 +65,9 @@ void RainbowYarnBoosterInGameUi::ShowLocked() {
     _face.textsParent->SetActive(true);
     _face.currentCountText->SetNumber(wins);
     _face.targetCountText->SetNumber(threshold);
-    infoText->SetText(fmt::format("Beat {} levels to activate Rainbow Yarn", threshold - wins));
+    const int levelsLeft = threshold - wins;
+    infoText->SetText(
+        fmt::format("Beat {} {} to activate Rainbow Yarn", levelsLeft, levelsLeft == 1 ? "level" : "levels"));
 }
 
 void RainbowYarnBoosterInGameUi::InfoTextShow() {
