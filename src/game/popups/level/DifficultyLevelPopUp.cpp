@@ -30,6 +30,14 @@ Perch PerchFor(int difficulty) {
     return {{113.2f, 5.300283f}, 0.32f};
 }
 
+/// Where an icon is held: off its middle, so that on the header it sits clear of the level's number, however many
+/// digits it has, and above the fabrics' rod. The smaller the icon rests, the further it is held.
+Vec2 PivotFor(int difficulty) {
+    if (difficulty == 2) return {-0.2f, 0.2f};
+    if (difficulty == 3) return {-0.4f, 0.2f};
+    return {-0.22f, 0.2f};
+}
+
 Ref<LevelNumberBar> Header() {
     return UserInterface::Instance()->GetMainMenu()->GetLevelNumberBar();
 }
@@ -47,10 +55,9 @@ Ref<DifficultyLevelPopUp> DifficultyLevelPopUp::Build(Node& parent) {
             self.tags.push_back(DifficultyTag::Build(panel, difficulty));
             kit::Widget(self.tags.back()).At(0, -170);
             const kit::Widget icon = kit::Icon(panel, DifficultyLook::Of(difficulty).icon, IconSize);
-            // Held off its middle, so that on the header it sits clear of the tag's words and above the fabrics' rod.
-            constexpr Vec2 Pivot{0, 0.2f};
+            const Vec2 pivot = PivotFor(difficulty);
             self.icons.push_back(
-                icon.Pivot(Pivot).At(-IconSize * (0.5f - Pivot.x), IconY - IconSize * (0.5f - Pivot.y)).Hidden());
+                icon.Pivot(pivot).At(-IconSize * (0.5f - pivot.x), IconY - IconSize * (0.5f - pivot.y)).Hidden());
         }
         self.Wire(dim, panel);
     });
