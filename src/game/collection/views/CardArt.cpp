@@ -1,5 +1,6 @@
 #include "game/collection/views/CardArt.h"
 
+#include "engine/ui/Effects.h"
 #include "game/kit/Kit.h"
 
 namespace vintral::CollectionSystem::CardArt {
@@ -53,7 +54,10 @@ kit::Widget Sheet(NodeArg parent, std::string name) {
 kit::Widget Face(NodeArg parent) {
     const kit::Widget face = kit::Box(parent, Size, "face");
     Part(face, "background", {264, 380});
-    Part(face, "picture", {176, 176}).At(0, 34);
+    // A soft shade round the picture keeps a pale one clear of the light disc behind it.
+    ui::Glow& shade = Part(face, "picture", {176, 176}).At(0, 34)->Add<ui::Glow>();
+    shade.color = kit::Dimming.WithAlpha(0.7f);
+    shade.radius = 6;
     Part(face, "header", {244, 72}).At(ui::Bottom, {0, 58});
     Name(face).Outlined();
     Sheet(face, "frame");
