@@ -6,6 +6,7 @@
 #include "game/boosters/BoosterManager.h"
 #include "game/boosters/needle/MagicNeedleBooster.h"
 #include "game/boosters/needle/MagicNeedleHandler.h"
+#include "game/foundation/rendering/EnvironmentManager.h"
 #include "game/foundation/sound/AudioManager.h"
 #include "game/foundation/sound/HapticManager.h"
 #include "game/popups/framework/PopUpManager.h"
@@ -52,6 +53,7 @@ void MagicNeedleGroup::Darken() {
     blackEffect->node.SetParent(nullptr);
     blackEffect->node.SetPosition({-9.541899f, 2.45f, -9.9f}).SetEuler({90, 0, 0});
     tween::Fade(blackEffect, 0.9f, 0.5f).OnComplete([] { HapticManager::Instance()->PlaySuccess(); });
+    if (const Ref<EnvironmentManager> table = Scenes::Find<EnvironmentManager>()) table->SetDimmed(true, 0.5f);
 }
 
 Tween MagicNeedleGroup::SlideIn() {
@@ -89,6 +91,7 @@ void MagicNeedleGroup::SlideOut() {
     Springy(tween::LocalRotate(node, Upright, 0.5f));
     CallAfter(0.3f, &MagicNeedleGroup::PlayHapticSoftInvoke);
     tween::Fade(blackEffect, 0, 1).OnComplete([this] { blackEffect->node.SetActive(false); });
+    if (const Ref<EnvironmentManager> table = Scenes::Find<EnvironmentManager>()) table->SetDimmed(false, 1);
 }
 
 void MagicNeedleGroup::PlayHapticSoftInvoke() {

@@ -21,6 +21,9 @@ constexpr Prop Props[] = {
     {"yarn_ball", ui::Right, {-50, -760}, 300, -40},   {"coin", ui::Right, {-160, -470}, 72, -20},
 };
 
+/// Toned down to the table, so that none is taken for a button.
+constexpr Color Toned = kit::Table.Lighter(0.5f).WithAlpha(0.5f);
+
 }  // namespace
 
 Ref<EnvironmentManager> EnvironmentManager::Build(Node& parent) {
@@ -28,11 +31,15 @@ Ref<EnvironmentManager> EnvironmentManager::Build(Node& parent) {
         root.SetAsFirstSibling();
         for (const Prop& prop : Props) {
             const kit::Widget icon = kit::Icon(root, prop.picture, prop.size).At(prop.edge, prop.offset);
-            // Toned down to the table, so that none is taken for a button.
-            self.ipadObjects.push_back(
-                icon.Turned(prop.degrees).Colored(kit::Table.Lighter(0.5f)).Alpha(0.5f).Hidden());
+            self.ipadObjects.push_back(icon.Turned(prop.degrees).Colored(Toned).Hidden());
         }
     });
+}
+
+void EnvironmentManager::SetDimmed(bool dimmed, float seconds) {
+    constexpr float BoardDimming = 0.9f;
+    const Color to = dimmed ? Toned.Mixed(kit::Dimming, BoardDimming).WithAlpha(Toned.a) : Toned;
+    for (const auto& object : ipadObjects) tween::Tint(object->Get<ui::Graphic>(), to, seconds);
 }
 
 void EnvironmentManager::OnStart() {
