@@ -1,5 +1,6 @@
 #include "game/collection/albums/CollectionAlbumListWidgetComponent.h"
 
+#include "game/collection/views/CardArt.h"
 #include "game/collection/views/CollectionWidgets.h"
 #include "game/kit/Kit.h"
 
@@ -13,7 +14,8 @@ Ref<CollectionAlbumListWidgetComponent> CollectionAlbumListWidgetComponent::Buil
         const kit::Widget cover = kit::Felt(row, {230, 230}).At(ui::Left, {128, 22}).Rounded(48).Turned(4);
         self.albumCover = cover;
         // A button of its own, since it is all of the row that the tutorial mask leaves in reach.
-        self.albumIcon = kit::Icon(cover, {}, 164).AsButton("albumIcon").OnClick(self, &Self::OnClicked);
+        self.albumIcon =
+            CardArt::Shaded(kit::Icon(cover, {}, 164)).AsButton("albumIcon").OnClick(self, &Self::OnClicked);
         kit::Badge(cover, {}).Into(self.notificationObject, self.notificationText);
         self.nameText = kit::Title(row, {}, 66).Size({450, 90}).At(30, 52);
         self.nameText->SetWrap(false);

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Particles.h"
 #include "game/collection/opening/Pops.h"
+#include "game/collection/views/CardArt.h"
 #include "game/collection/views/CollectionWidgets.h"
 #include "game/foundation/sound/AudioManager.h"
 #include "game/kit/Kit.h"
@@ -15,7 +16,7 @@ Ref<CardPackAlbumCompletedComponent> CardPackAlbumCompletedComponent::Build(Node
             const kit::Widget album = kit::Box(root, {560, 640}, "album").At(0, 430).Into(self.albumCover);
             kit::Rays(album, 1400, kit::Reward.WithAlpha(0.4f));
             const kit::Widget cover = kit::Felt(album, {560, 640}).Into(self.albumFelt);
-            self.albumImage = kit::Icon(kit::Disc(cover, 390, kit::Paper).At(0, 70), {}, 290);
+            self.albumImage = CardArt::Shaded(kit::Icon(kit::Disc(cover, 390, kit::Paper).At(0, 70), {}, 290));
             self.albumNameText = kit::Title(cover, {}, 76).Size({470, 130}).At(0, -210);
             self.headerTransform = kit::ScreenTitle(root, "Album Complete!");
 

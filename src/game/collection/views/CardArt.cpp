@@ -47,6 +47,13 @@ Sprite ResolveStarSprite(int starValue, bool isCollected) {
     return Sprite::Named(fmt::format("cards/stars{}{}", stars, isCollected ? "" : "_missing"));
 }
 
+kit::Widget Shaded(kit::Widget picture) {
+    ui::Glow& shade = picture->Add<ui::Glow>();
+    shade.color = kit::Dimming.WithAlpha(0.7f);
+    shade.radius = 6;
+    return picture;
+}
+
 kit::Widget Sheet(NodeArg parent, std::string name) {
     return Part(parent, std::move(name), {Size.x, Size.y + Lip}).At(0, -Lip / 2);
 }
@@ -54,10 +61,7 @@ kit::Widget Sheet(NodeArg parent, std::string name) {
 kit::Widget Face(NodeArg parent) {
     const kit::Widget face = kit::Box(parent, Size, "face");
     Part(face, "background", {264, 380});
-    // A soft shade round the picture keeps a pale one clear of the light disc behind it.
-    ui::Glow& shade = Part(face, "picture", {176, 176}).At(0, 34)->Add<ui::Glow>();
-    shade.color = kit::Dimming.WithAlpha(0.7f);
-    shade.radius = 6;
+    Shaded(Part(face, "picture", {176, 176}).At(0, 34));
     Part(face, "header", {244, 72}).At(ui::Bottom, {0, 58});
     Name(face).Outlined();
     Sheet(face, "frame");

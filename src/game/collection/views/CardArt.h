@@ -16,6 +16,8 @@ Sprite ResolveStarSprite(int starValue, bool isCollected);
 kit::Widget Face(NodeArg parent);
 /// The stitched outline of a missing card. Parts "name" and "stars".
 kit::Widget MissingFace(NodeArg parent);
+/// A soft shade round a card's or an album's picture, which keeps a pale one clear of a light ground behind it.
+kit::Widget Shaded(kit::Widget picture);
 /// For a frame or a back, whose lip hangs below the card.
 kit::Widget Sheet(NodeArg parent, std::string name);
 
