@@ -52,8 +52,10 @@ void MagicNeedleGroup::Abandon() {
 void MagicNeedleGroup::Darken() {
     blackEffect->node.SetParent(nullptr);
     blackEffect->node.SetPosition({-9.541899f, 2.45f, -9.9f}).SetEuler({90, 0, 0});
-    tween::Fade(blackEffect, 0.9f, 0.5f).OnComplete([] { HapticManager::Instance()->PlaySuccess(); });
-    if (const Ref<EnvironmentManager> table = Scenes::Find<EnvironmentManager>()) table->SetDimmed(true, 0.5f);
+    constexpr float Shade = 0.9f;
+    constexpr float Seconds = 0.5f;
+    tween::Fade(blackEffect, Shade, Seconds).OnComplete([] { HapticManager::Instance()->PlaySuccess(); });
+    EnvironmentManager::ShadeWithTheBoard(Shade, Seconds);
 }
 
 Tween MagicNeedleGroup::SlideIn() {
@@ -91,7 +93,7 @@ void MagicNeedleGroup::SlideOut() {
     Springy(tween::LocalRotate(node, Upright, 0.5f));
     CallAfter(0.3f, &MagicNeedleGroup::PlayHapticSoftInvoke);
     tween::Fade(blackEffect, 0, 1).OnComplete([this] { blackEffect->node.SetActive(false); });
-    if (const Ref<EnvironmentManager> table = Scenes::Find<EnvironmentManager>()) table->SetDimmed(false, 1);
+    EnvironmentManager::ShadeWithTheBoard(0, 1);
 }
 
 void MagicNeedleGroup::PlayHapticSoftInvoke() {

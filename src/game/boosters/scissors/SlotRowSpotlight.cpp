@@ -10,7 +10,7 @@ namespace vintral {
 namespace {
 
 /// The player chooses a slot by what the fabrics hold, so their colours must still be told apart.
-constexpr Color Shade = kit::Dimming.WithAlpha(0.52f);
+constexpr Color Shade = kit::Dimming.WithAlpha(SlotRowSpotlight::Darkness);
 constexpr Color NoShade = Shade.WithAlpha(0);
 constexpr float BeyondTheScreen = 40;
 constexpr float RoomAbove = 0.5f;

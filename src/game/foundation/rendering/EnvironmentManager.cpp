@@ -36,10 +36,11 @@ Ref<EnvironmentManager> EnvironmentManager::Build(Node& parent) {
     });
 }
 
-void EnvironmentManager::SetDimmed(bool dimmed, float seconds) {
-    constexpr float BoardDimming = 0.9f;
-    const Color to = dimmed ? Toned.Mixed(kit::Dimming, BoardDimming).WithAlpha(Toned.a) : Toned;
-    for (const auto& object : ipadObjects) tween::Tint(object->Get<ui::Graphic>(), to, seconds);
+void EnvironmentManager::ShadeWithTheBoard(float shade, float seconds) {
+    const Ref<EnvironmentManager> table = Scenes::Find<EnvironmentManager>();
+    if (!table) return;
+    const Color to = Toned.Mixed(kit::Dimming, shade).WithAlpha(Toned.a);
+    for (const auto& object : table->ipadObjects) tween::Tint(object->Get<ui::Graphic>(), to, seconds);
 }
 
 void EnvironmentManager::OnStart() {
