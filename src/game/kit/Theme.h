@@ -19,7 +19,7 @@ inline constexpr auto Paper = engine::Color::Hex(0xfffaf0);
 inline constexpr auto Linen = engine::Color::Hex(0xecdcc0);
 inline constexpr auto Stitch = engine::Color::Hex(0xd9b98c);
 inline constexpr auto Ink = engine::Color::Hex(0x5b3a2e);
-inline constexpr auto FadedInk = engine::Color::Hex(0xa5825a);
+inline constexpr auto FadedInk = engine::Color::Hex(0x8a6844);
 inline constexpr auto Dimming = engine::Color::Hex(0x1d1033);
 inline constexpr auto Table = engine::Color::Hex(0x8f7ae0);
 
