@@ -11,7 +11,7 @@
 #include "game/boosters/rainbow/level/RainbowYarnBoosterInGameUi.h"
 #include "game/boosters/scissors/ScissorObject.h"
 #include "game/boosters/scissors/SlotRowSpotlight.h"
-#include "game/foundation/rendering/EnvironmentManager.h"
+#include "game/foundation/rendering/TableSides.h"
 #include "game/foundation/sound/HapticManager.h"
 
 namespace vintral {
@@ -57,9 +57,9 @@ void BoosterObjectsManager::OpenOrCloseScissorsFade(bool isFade) {
     if (isFade) {
         scissorsFade->node.SetActive(true);
         _scissorsFadeTween = tween::Fade(scissorsFade, 1, 0.25f).Eased(Ease::InOutSine);
-        EnvironmentManager::ShadeWithTheBoard(SlotRowSpotlight::Darkness, 0.25f);
+        ShadeTableSides(SlotRowSpotlight::Darkness, 0.25f);
     } else {
-        EnvironmentManager::ShadeWithTheBoard(0, 0.1f);
+        ShadeTableSides(0, 0.1f);
         _scissorsFadeTween = tween::Fade(scissorsFade, 0, 0.1f).Eased(Ease::InOutSine).OnComplete([this] {
             scissorsFade->node.SetActive(false);
         });
@@ -68,7 +68,7 @@ void BoosterObjectsManager::OpenOrCloseScissorsFade(bool isFade) {
 
 void BoosterObjectsManager::OpenOrCloseRainbowYarnTutorialSprites(bool isFade) {
     constexpr float Alpha = 0.8f;
-    EnvironmentManager::ShadeWithTheBoard(isFade ? Alpha * SlotRowSpotlight::Darkness : 0, 0.25f);
+    ShadeTableSides(isFade ? Alpha * SlotRowSpotlight::Darkness : 0, 0.25f);
     for (const Ref<WorldGraphic>& sprite : rainbowYarnTutorialSprites) {
         tween::Kill(sprite);
         if (isFade) sprite->node.SetActive(true);

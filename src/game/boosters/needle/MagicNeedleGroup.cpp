@@ -6,7 +6,7 @@
 #include "game/boosters/BoosterManager.h"
 #include "game/boosters/needle/MagicNeedleBooster.h"
 #include "game/boosters/needle/MagicNeedleHandler.h"
-#include "game/foundation/rendering/EnvironmentManager.h"
+#include "game/foundation/rendering/TableSides.h"
 #include "game/foundation/sound/AudioManager.h"
 #include "game/foundation/sound/HapticManager.h"
 #include "game/popups/framework/PopUpManager.h"
@@ -55,7 +55,7 @@ void MagicNeedleGroup::Darken() {
     constexpr float Shade = 0.9f;
     constexpr float Seconds = 0.5f;
     tween::Fade(blackEffect, Shade, Seconds).OnComplete([] { HapticManager::Instance()->PlaySuccess(); });
-    EnvironmentManager::ShadeWithTheBoard(Shade, Seconds);
+    ShadeTableSides(Shade, Seconds);
 }
 
 Tween MagicNeedleGroup::SlideIn() {
@@ -93,7 +93,7 @@ void MagicNeedleGroup::SlideOut() {
     Springy(tween::LocalRotate(node, Upright, 0.5f));
     CallAfter(0.3f, &MagicNeedleGroup::PlayHapticSoftInvoke);
     tween::Fade(blackEffect, 0, 1).OnComplete([this] { blackEffect->node.SetActive(false); });
-    EnvironmentManager::ShadeWithTheBoard(0, 1);
+    ShadeTableSides(0, 1);
 }
 
 void MagicNeedleGroup::PlayHapticSoftInvoke() {

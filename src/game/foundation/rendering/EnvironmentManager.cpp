@@ -2,6 +2,7 @@
 
 #include "game/foundation/config/LocalRemoteManager.h"
 #include "game/foundation/helpers/DeviceInfoHelper.h"
+#include "game/foundation/rendering/TableSides.h"
 #include "game/kit/Kit.h"
 
 namespace vintral {
@@ -21,9 +22,6 @@ constexpr Prop Props[] = {
     {"yarn_ball", ui::Right, {-50, -760}, 300, -40},   {"coin", ui::Right, {-160, -470}, 72, -20},
 };
 
-/// Toned down to the table, so that none is taken for a button.
-constexpr Color Toned = kit::Table.Lighter(0.5f).WithAlpha(0.5f);
-
 }  // namespace
 
 Ref<EnvironmentManager> EnvironmentManager::Build(Node& parent) {
@@ -31,16 +29,9 @@ Ref<EnvironmentManager> EnvironmentManager::Build(Node& parent) {
         root.SetAsFirstSibling();
         for (const Prop& prop : Props) {
             const kit::Widget icon = kit::Icon(root, prop.picture, prop.size).At(prop.edge, prop.offset);
-            self.ipadObjects.push_back(icon.Turned(prop.degrees).Colored(Toned).Hidden());
+            self.ipadObjects.push_back(icon.Turned(prop.degrees).Colored(TableSideTone).Hidden());
         }
     });
-}
-
-void EnvironmentManager::ShadeWithTheBoard(float shade, float seconds) {
-    const Ref<EnvironmentManager> table = Scenes::Find<EnvironmentManager>();
-    if (!table) return;
-    const Color to = Toned.Mixed(kit::Dimming, shade).WithAlpha(Toned.a);
-    for (const auto& object : table->ipadObjects) tween::Tint(object->Get<ui::Graphic>(), to, seconds);
 }
 
 void EnvironmentManager::OnStart() {
