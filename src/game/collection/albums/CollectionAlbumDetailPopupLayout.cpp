@@ -17,7 +17,7 @@ Ref<CollectionAlbumDetailPopup> CollectionAlbumDetailPopup::Build(Node& parent) 
         const kit::Widget title = kit::Ribbon(root, {}, kit::Frame, {800, 190}).At(50, 1050);
         title.Into(self.ribbon, self.nameText);
         kit::Widget(self.nameText).Fill({130, 20, 56, 20});
-        self.artworkImage = kit::Icon(title, {}, 230).At(ui::Left, {0, 10}).Turned(8);
+        self.artworkImage = CardArt::Shaded(kit::Icon(title, {}, 230)).At(ui::Left, {0, 10}).Turned(8);
 
         const kit::Widget panel = kit::Panel(root, {1080, 1810}).At(0, -30);
         kit::ExitButton(panel, "closeButton").At(ui::TopRight, {-50, -20}).OnClick(self, &Self::CloseButtonClicked);
