@@ -1,8 +1,11 @@
 #include "levels/play/Sitting.h"
 
 #include "engine/host/Folders.h"
+#include "game/boosters/BoosterManager.h"
+#include "game/boosters/rainbow/level/RainbowYarnBoosterInGameUi.h"
 #include "game/foundation/LevelStats.h"
 #include "game/levels/format/LevelFile.h"
+#include "game/levels/order/LevelManager.h"
 #include "game/levels/outcome/CompletedManager.h"
 #include "game/levels/outcome/FailureManager.h"
 #include "levels/Campaign.h"
@@ -32,7 +35,9 @@ bool IsLost() {
 }  // namespace
 
 Sitting::Sitting(const Level& level, Slots slots)
-    : _folder(Folders::MakeTemporary()), _play(std::make_unique<Playtest>(AppSettings{_folder, ScreenSize})) {
+    : _levelId(level.id),
+      _folder(Folders::MakeTemporary()),
+      _play(std::make_unique<Playtest>(AppSettings{_folder, ScreenSize})) {
     LevelFile::Replacements()[level.id] = {fmt::format("{}.json", level.id), level.text};
     if (slots == Slots::BasicOnly) Run(R"(config Level_SlotBox_counts {"values": [9998, 9999]})");
     Run(fmt::format("at-level {}\nstart", level.id));
@@ -55,6 +60,14 @@ void Sitting::AwaitPopup(std::string_view text) {
 void Sitting::Solve(const Solution& solution) {
     WriteText(_folder / "solution", solution);
     Run("solve solution");
+    // A win must not lean on what the player pays for or may lack. The rainbow yarn's tutorial alone makes its tap.
+    if (LevelManager::Instance()->activeKeepPlayingCount > 0) Fail("it keeps playing after running out of space");
+    const BoosterManager& boosters = *BoosterManager::Instance();
+    if (boosters.scissorsUsedCount + boosters.bobbinsUpUsedCount + boosters.shuffleUsedCount > 0) {
+        Fail("it uses a booster");
+    }
+    const int rainbowTaps = boosters.GetRainbowYarnBoosterInGameUi()->GetTotalUsedCount();
+    if (rainbowTaps > (_levelId == BoosterManager::RainbowYarnTutorialJsonId ? 1 : 0)) Fail("it uses the rainbow yarn");
 }
 
 Sitting::Outcome Sitting::PlayOut(const Chooser& choose, const std::function<void(int)>& afterMove) {

@@ -36,7 +36,8 @@ public:
 
     /// Fails unless the level opens with a popup that shows this text.
     void AwaitPopup(std::string_view text);
-    /// Fails unless it wins.
+    /// Fails unless it wins with no booster and without keeping playing, but for the rainbow yarn that a tutorial
+    /// makes the player tap.
     void Solve(const Solution& solution);
     /// Plays to the end. `afterMove` hears of each tap that was taken, once the board has settled.
     Outcome PlayOut(const Chooser& choose, const std::function<void(int cell)>& afterMove = {});
@@ -47,6 +48,7 @@ private:
     bool MakeMove(const Chooser& choose, const std::function<void(int cell)>& afterMove);
     void FollowTutorial();
 
+    int _levelId;
     std::filesystem::path _folder;
     std::unique_ptr<playtest::Playtest> _play;
     Solution _moves;

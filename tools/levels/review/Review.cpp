@@ -1,7 +1,9 @@
 #include "levels/review/Review.h"
 
 #include "engine/core/Lists.h"
+#include "game/boosters/BoosterManager.h"
 #include "game/foundation/config/BuiltInLists.h"
+#include "game/levels/format/LevelKinds.h"
 #include "game/popups/level/MechanicControl.h"
 #include "levels/Campaign.h"
 #include "levels/play/Trials.h"
@@ -23,9 +25,11 @@ void CheckPopup(const Level& level, const Obstacle& obstacle) {
     Sitting(level, Sitting::Slots::Unlocked).AwaitPopup(control->description);
 }
 
+/// A hard level, or one that unlocks a booster or a slot, or teaches the rainbow yarn.
 bool IsBusyLevel(int id) {
     return Contains(DefaultHardLevelList, id) || Contains(DefaultVeryHardLevelList, id) ||
-           Contains(manualBoosterUnlockLevels, id) || Contains(manualLevelSlotBoxCounts, id);
+           Contains(manualBoosterUnlockLevels, id) || Contains(manualLevelSlotBoxCounts, id) ||
+           id == BoosterManager::RainbowYarnTutorialJsonId;
 }
 
 double Median(std::vector<int> values) {
@@ -67,6 +71,18 @@ void CheckLevel(int id) {
 
 void CheckTeaching() {
     if (manualMechanicIds.size() != Obstacles().size()) Fail("manualMechanicIds needs one level for each obstacle");
+    std::vector<std::vector<bool>> has(LevelCount() + 1);
+    for (int id = 1; id <= LevelCount(); ++id) {
+        const Level level = ShippedLevel(id);
+        for (const Obstacle& obstacle : Obstacles()) has[id].push_back(HasObstacle(level, obstacle));
+    }
+    // Walls outline nearly every board, so they alone make no mix.
+    const auto isMixed = [&](int id, int i) {
+        for (int other = 0; other < Count(Obstacles()); ++other) {
+            if (other != i && has[id][other] && Obstacles()[other].oId != LevelKind::Wall) return true;
+        }
+        return Obstacles()[i].oId == LevelKind::Wall;
+    };
     for (int i = 0; i < Count(Obstacles()); ++i) {
         const Obstacle& obstacle = Obstacles()[i];
         const int introduction = manualMechanicIds[i];
@@ -74,10 +90,8 @@ void CheckTeaching() {
             Fail("level {} has something else to show than {}", introduction, obstacle.name);
         }
         int returns = 0;
-        for (int id = introduction + 1; id <= LevelCount() && returns < FewestReturns; ++id) {
-            returns += HasObstacle(ShippedLevel(id), obstacle);
-        }
-        if (returns < FewestReturns) Fail("{} comes back in only {} levels", obstacle.name, returns);
+        for (int id = introduction + 1; id <= LevelCount(); ++id) returns += has[id][i] && isMixed(id, i);
+        if (returns < FewestReturns) Fail("{} comes back among others in only {} levels", obstacle.name, returns);
     }
 }
 
