@@ -16,6 +16,7 @@ constexpr int MostLayers = 99;
 template <class Entry>
 std::vector<Entry*> OnePerRow(std::vector<Entry>& entries, int Entry::*rowIndex) {
     std::vector<Entry*> firsts;
+    firsts.reserve(entries.size());
     for (Entry& entry : entries) firsts.push_back(&entry);
     const auto rowOf = [rowIndex](const Entry* entry) { return entry->*rowIndex; };
     SortBy(firsts, rowOf);
