@@ -114,36 +114,45 @@ void main() {
 }
 )";
 
-struct EffectPrograms {
-    Program shadow{DecalVertexSource, ShadowFragmentSource};
-    Program particle{DecalVertexSource, ParticleFragmentSource};
-    Program vignette{CoverVertexSource, VignetteFragmentSource};
-    Program edgeFilter{CoverVertexSource, EdgeFilterFragmentSource};
-    VertexArray noAttributes;
+// Each is compiled the first time something is drawn with it: a software renderer takes milliseconds for one.
+struct Shadow {
+    Program program{DecalVertexSource, ShadowFragmentSource};
+};
+struct Particle {
+    Program program{DecalVertexSource, ParticleFragmentSource};
+};
+struct Vignette {
+    Program program{CoverVertexSource, VignetteFragmentSource};
+};
+struct EdgeFilter {
+    Program program{CoverVertexSource, EdgeFilterFragmentSource};
+};
+struct NoAttributes {
+    VertexArray layout;
 };
 
 }  // namespace
 
 const Program& ShadowProgram() {
-    return PerContext<EffectPrograms>().shadow;
+    return PerContext<Shadow>().program;
 }
 
 const Program& ParticleProgram() {
-    return PerContext<EffectPrograms>().particle;
+    return PerContext<Particle>().program;
 }
 
 void CoverTarget(const Program& program) {
     program.Use();
-    PerContext<EffectPrograms>().noAttributes.Bind();
+    PerContext<NoAttributes>().layout.Bind();
     Draw(0, 3);
 }
 
 const Program& EdgeFilterProgram() {
-    return PerContext<EffectPrograms>().edgeFilter;
+    return PerContext<EdgeFilter>().program;
 }
 
 const Program& VignetteProgram() {
-    return PerContext<EffectPrograms>().vignette;
+    return PerContext<Vignette>().program;
 }
 
 }  // namespace engine::gl

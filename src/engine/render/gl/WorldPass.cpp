@@ -87,13 +87,13 @@ WorldPass::MeshBuffers::MeshBuffers(MeshRef source) : mesh(std::move(source)) {
 void WorldPass::DrawScenery(const DrawList& list) {
     DrawQueues(list, Queue::StencilMask, Queue::Opaque);
     glEnable(GL_DEPTH_TEST);
-    DrawDecals(list.Shadows(), ShadowProgram(), list.CurrentView());
+    DrawDecals(list.Shadows(), ShadowProgram, list.CurrentView());
     DrawQueues(list, Queue::Outline, Queue::Transparent);
 }
 
 void WorldPass::DrawEffects(const DrawList& list) {
     // Not depth-tested: a flat sprite that cuts into the ground shows a hard edge.
-    DrawDecals(list.Particles(), ParticleProgram(), list.CurrentView());
+    DrawDecals(list.Particles(), ParticleProgram, list.CurrentView());
     if (list.Batches().empty() || list.Batches().back().kind.queue != Queue::OnTop) return;
     glClear(GL_DEPTH_BUFFER_BIT);
     DrawQueues(list, Queue::OnTop, Queue::OnTop);
@@ -142,8 +142,9 @@ void WorldPass::DrawBatch(const Batch& batch, const View& view) {
     if (batch.TriangleCount() >= TrianglesWorthAFlush && IsSoftware()) glFlush();
 }
 
-void WorldPass::DrawDecals(const std::vector<Decal>& decals, const Program& program, const View& view) const {
+void WorldPass::DrawDecals(const std::vector<Decal>& decals, const Program& (*programOf)(), const View& view) const {
     if (!decals.empty()) {
+        const Program& program = programOf();
         SetBlending(true);
         glDepthMask(GL_FALSE);
         program.Use();

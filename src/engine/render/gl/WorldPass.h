@@ -31,7 +31,8 @@ private:
 
     void DrawQueues(const DrawList& list, Queue first, Queue last);
     void DrawBatch(const Batch& batch, const View& view);
-    void DrawDecals(const std::vector<Decal>& decals, const Program& program, const View& view) const;
+    /// Compiles the program only when there is something to draw.
+    void DrawDecals(const std::vector<Decal>& decals, const Program& (*programOf)(), const View& view) const;
 
     std::unordered_map<const Mesh*, MeshBuffers> _meshes;
     Buffer _instances;
