@@ -12,7 +12,7 @@ namespace {
 constexpr float SmallestSide = 32, LargestSide = 1024;
 /// A picture is stretched this much before the next size is made, so that a pulsing icon needs only one.
 constexpr float Stretch = 1.1f;
-constexpr int MostPicturePages = 2;
+constexpr int MostPicturePages = 8;
 constexpr int LargestSideOnAPage = 256;
 /// Large pictures are kept up to this many screenfuls, or as long as they are in sight.
 constexpr int KeptScreens = 4;

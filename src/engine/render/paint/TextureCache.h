@@ -35,7 +35,8 @@ public:
     void Trim();
 
 private:
-    static constexpr int PicturePageSide = 2048;
+    /// A page takes all its memory when it is made, so pages are small enough to be added as they are needed.
+    static constexpr int PicturePageSide = 1024;
     static constexpr int LetterPageSide = 1024;
 
     /// It has a texture to itself, which can be given back, and which wastes no room on a page.
