@@ -18,8 +18,11 @@ using SurfaceOwner = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 /// Takes over what a loader returned.
 Bitmap ToBitmap(SDL_Surface* loaded, const std::filesystem::path& file) {
     const SurfaceOwner original(loaded, SDL_FreeSurface);
-    const SurfaceOwner surface(loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
-                               SDL_FreeSurface);
+    // The drawn SVGs come in this format, and need no copy.
+    const bool isRgba = loaded && loaded->format->format == SDL_PIXELFORMAT_RGBA32;
+    const SurfaceOwner converted(
+        loaded && !isRgba ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr, SDL_FreeSurface);
+    const SDL_Surface* surface = isRgba ? loaded : converted.get();
     if (!surface) throw std::runtime_error(fmt::format("Cannot read {}: {}", file.string(), SDL_GetError()));
 
     Bitmap bitmap({surface->w, surface->h});
