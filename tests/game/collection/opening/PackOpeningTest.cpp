@@ -1,5 +1,5 @@
-#include "CollectionTest.h"
 #include "game/collection/CollectionScreens.h"
+#include "game/collection/CollectionTest.h"
 #include "game/collection/opening/CardPackOpeningScreen.h"
 #include "game/collection/opening/CardSlammer.h"
 #include "game/collection/opening/CardView.h"

@@ -1,4 +1,4 @@
-#include "EconomyTest.h"
+#include "game/economy/EconomyTest.h"
 #include "game/economy/currencies/Inventory.h"
 #include "game/economy/goods/GoodPrefabManagerSO.h"
 #include "game/economy/rewards/CoinSpawner.h"
