@@ -80,6 +80,7 @@ std::string AsJson(const std::vector<Json>& records) {
 /// The events of that name in full, and the others by name.
 std::string DescribeEvents(std::string_view name) {
     std::vector<Json> shown;
+    shown.reserve(heard.events.size());
     for (const Json& event : heard.events) shown.push_back(Equals(event["type"], name) ? event : event["type"]);
     return AsJson(shown);
 }

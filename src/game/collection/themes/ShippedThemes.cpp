@@ -129,6 +129,7 @@ TextStyle Lettering(Hue hue) {
 
 CollectionAlbumThemeDefinitionSO MakeAlbum(int number, const Album& album) {
     std::vector<CollectionCardThemeDefinition> cards;
+    cards.reserve(album.cards.size());
     for (const Card& card : album.cards) {
         cards.push_back({.cardId = fmt::format("{:02}", Count(cards) + 1),
                          .cardName = card.name,

@@ -119,6 +119,7 @@ void LevelShuffler::ShuffleGrid() {
 void LevelShuffler::ShuffleKnotHandlersOrder() {
     KnotManager::Instance()->KeepStoredOrder(knotHandlers);
     std::vector<Vec3> places;
+    places.reserve(knotHandlers.size());
     for (const Ref<KnotHandler>& handler : knotHandlers) places.push_back(handler->node.Position());
     Random::Shuffle(places);
     for (int i = 0; i < Count(places); ++i) knotHandlers[i]->node.SetPosition(places[i]);

@@ -43,6 +43,7 @@ void LevelMechanicManager::ControlMovingObstacleForUndergroundOpen() {
 
 void LevelMechanicManager::StuckControlForMovingObstacle() {
     std::vector<Ref<BobbinParent>> held;
+    held.reserve(_activeMovingObstacleParents.size());
     for (const auto& obstacle : _activeMovingObstacleParents) held.push_back(OnlyBobbinBeside(*obstacle));
     if (std::ranges::none_of(held, [](const auto& bobbin) { return static_cast<bool>(bobbin); })) return;
 

@@ -15,6 +15,7 @@ Sprite AvatarManager::GetAvatarSprite(int id) const {
 
 std::vector<std::pair<int, Sprite>> AvatarManager::GetAllAvatars() const {
     std::vector<std::pair<int, Sprite>> avatars;
+    avatars.reserve(avatarSprites.size());
     for (const Sprite& sprite : avatarSprites) avatars.emplace_back(Count(avatars), sprite);
     return avatars;
 }

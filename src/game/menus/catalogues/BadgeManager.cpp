@@ -23,6 +23,7 @@ void BadgeManager::UpdateEntry(const std::string& id, bool isUnlocked) {
 
 std::vector<BadgeData> BadgeManager::GetRegisteredEntries() const {
     std::vector<BadgeData> entries;
+    entries.reserve(registerDictionary.size());
     for (const auto& [id, badge] : registerDictionary) entries.push_back(badge);
     SortBy(entries, [](const BadgeData& badge) { return !badge.IsUnlocked; });
     return entries;
