@@ -1,5 +1,6 @@
 #include "game/ads/BoosterRewardedController.h"
 
+#include "engine/core/Saturating.h"
 #include "game/ads/AdTerms.h"
 #include "game/ads/AdsConfigs.h"
 #include "game/ads/NonBuyerAdsPlayerData.h"
@@ -48,7 +49,7 @@ int BoosterRewardedController::GetDailyCount(int boosterID) {
 
 int BoosterRewardedController::GetRemainingCount(int boosterID) {
     const int cap = GetCap(boosterID);
-    return cap < 0 ? -1 : std::max(cap - GetDailyCount(boosterID), 0);
+    return cap < 0 ? -1 : std::max(SaturatingSubtract(cap, GetDailyCount(boosterID)), 0);
 }
 
 bool BoosterRewardedController::IsRemainingTextVisible(int boosterID) {
@@ -64,8 +65,11 @@ int BoosterRewardedController::GetBoosterGranted() {
 
 void BoosterRewardedController::RegisterWatched(int boosterID) {
     NonBuyerAdsPlayerData data = LoadForToday();
-    ++data.boosterRewardedDailyCount;
-    if (HasIndex(CountsByBooster, boosterID)) ++(data.*CountsByBooster.at(boosterID));
+    data.boosterRewardedDailyCount = SaturatingAdd(data.boosterRewardedDailyCount, 1);
+    if (HasIndex(CountsByBooster, boosterID)) {
+        int& count = data.*CountsByBooster.at(boosterID);
+        count = SaturatingAdd(count, 1);
+    }
     NonBuyerAdsPlayerData::Save(data);
 }
 

@@ -1,6 +1,7 @@
 #include "game/ads/FailInterstitialController.h"
 
 #include "engine/core/DateTime.h"
+#include "engine/core/Saturating.h"
 #include "game/ads/AdTerms.h"
 #include "game/ads/AdsConfigs.h"
 #include "game/ads/AdsSystem.h"
@@ -25,7 +26,7 @@ void Stamp(int64_t NonBuyerAdsPlayerData::*ticks) {
 void FailInterstitialController::RegisterFail() {
     if (!Config().enabled) return;
     NonBuyerAdsPlayerData data = NonBuyerAdsPlayerData::Load();
-    ++data.failInterstitialFailCount;
+    data.failInterstitialFailCount = SaturatingAdd(data.failInterstitialFailCount, 1);
     NonBuyerAdsPlayerData::Save(data);
 }
 

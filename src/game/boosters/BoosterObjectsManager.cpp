@@ -1,6 +1,7 @@
 #include "game/boosters/BoosterObjectsManager.h"
 
 #include "engine/core/Random.h"
+#include "engine/core/Saturating.h"
 #include "engine/render/paint/WorldGraphic.h"
 #include "game/board/bobbins/BobbinModel.h"
 #include "game/board/bobbins/BobbinParent.h"
@@ -97,7 +98,8 @@ bool BoosterObjectsManager::RainbowYarnBoosterAction() {
         HapticManager::Instance()->PlayWarning();
         return false;
     }
-    rainbowYarnBooster->Action(std::move(slots), settings.maxSelectableBobbin * settings.fillUnitPerBobbin);
+    rainbowYarnBooster->Action(std::move(slots),
+                               SaturatingMultiply(settings.maxSelectableBobbin, settings.fillUnitPerBobbin));
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+#include "engine/core/Saturating.h"
 #include "engine/json/Record.h"
 #include "engine/store/Store.h"
 
@@ -26,7 +27,8 @@ struct SavedReceipt : Receipt {
 
 /// What the store remembers between runs.
 struct Ledger {
-    int transactionCount = 0;
+    // Wide, so that a count read at the top of int's range still gives a new receipt.
+    int64_t transactionCount = 0;
     std::vector<SavedReceipt> unfinished;
 
     JSON_MEMBERS(transactionCount, unfinished)
@@ -40,7 +42,8 @@ struct Ledger {
 
 Receipt RecordPayment(const std::string& productId) {
     Ledger ledger = Ledger::Load();
-    Receipt receipt{productId, fmt::format("local-{}", ++ledger.transactionCount)};
+    ledger.transactionCount = SaturatingAdd(ledger.transactionCount, int64_t{1});
+    Receipt receipt{productId, fmt::format("local-{}", ledger.transactionCount)};
     ledger.unfinished.push_back({receipt});
     ledger.Save();
     return receipt;

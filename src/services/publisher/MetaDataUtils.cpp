@@ -1,5 +1,6 @@
 #include "services/publisher/MetaDataUtils.h"
 
+#include "engine/core/Saturating.h"
 #include "engine/store/Store.h"
 
 namespace OlvendSDK {
@@ -36,7 +37,7 @@ void MetaDataUtils::RecordLevelEnded(int level, std::string_view levelId, bool c
 }
 
 void MetaDataUtils::Count(std::string_view key) {
-    Store::SetInt(key, Store::GetInt(key) + 1);
+    Store::SetInt(key, SaturatingAdd(Store::GetInt(key), 1));
 }
 
 }  // namespace OlvendSDK

@@ -1,6 +1,7 @@
 #include "services/publisher/OlvendCore.h"
 
 #include "engine/core/Parse.h"
+#include "engine/core/Saturating.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
 #include "engine/store/Store.h"
@@ -92,7 +93,7 @@ Routine OlvendCore::SaveRegularly() {
 }
 
 void OlvendCore::Save() const {
-    Store::SetInt(SecondsPlayedKey, static_cast<int>(_secondsPlayed));
+    Store::SetInt(SecondsPlayedKey, TruncateToInt(_secondsPlayed));
     RemoteStorage::Upload();
 }
 

@@ -1,6 +1,7 @@
 #include "services/publisher/RemoteStorage.h"
 
 #include "engine/core/Paths.h"
+#include "engine/core/Saturating.h"
 #include "engine/core/Static.h"
 #include "engine/json/Record.h"
 #include "engine/store/Store.h"
@@ -71,7 +72,8 @@ void Bind(std::unique_ptr<IOlvendStorage> model, bool autoClaim) {
 
 void Upload() {
     if (!binding->model) return;
-    Copy next{std::max(binding->remote.revision, Store::GetInt(RevisionKey)) + 1,
+    // A store at the last revision makes copies that are never read back, and keeps its own progress.
+    Copy next{SaturatingAdd(std::max(binding->remote.revision, Store::GetInt(RevisionKey)), 1),
               Json::Parse(binding->model->ToJson())};
     if (next.data == binding->remote.data) return;
     if (!Paths::WriteFile(Paths::Data() / FileName, ToJson(next))) {

@@ -6,6 +6,7 @@
 #include "engine/core/EnumNames.h"
 #include "engine/core/Parse.h"
 #include "engine/core/Random.h"
+#include "engine/core/Saturating.h"
 #include "engine/core/Strings.h"
 
 using namespace engine;
@@ -20,6 +21,23 @@ TEST(ParseTest, TakesTheWholeTextOrNothing) {
     for (const char* text : {"", " ", "12a", "1 2", "1.0", "+-1", "2147483648"}) EXPECT_FALSE(ParseInt(text)) << text;
     for (const char* text : {"0,35", "nan", "inf", "1e99"}) EXPECT_FALSE(ParseFloat(text)) << text;
     EXPECT_EQ(SplitInts("5,,x,7"), (std::vector{5, 7}));
+}
+
+TEST(MathTest, StopsAtTheEndsOfIntsRange) {
+    EXPECT_EQ(SaturatingAdd(INT_MAX, 1), INT_MAX);
+    EXPECT_EQ(SaturatingAdd(INT_MIN, -1), INT_MIN);
+    EXPECT_EQ(SaturatingAdd(INT_MIN, INT_MAX), -1);
+    EXPECT_EQ(SaturatingSubtract(5400, INT_MIN), INT_MAX);
+    EXPECT_EQ(SaturatingSubtract(INT_MIN, 1), INT_MIN);
+    EXPECT_EQ(SaturatingMultiply(INT_MAX, 20), INT_MAX);
+    EXPECT_EQ(SaturatingMultiply(INT_MIN, 20), INT_MIN);
+    EXPECT_EQ(SaturatingMultiply(-3, INT_MIN), INT_MAX);
+    EXPECT_EQ(SaturatingMultiply(-3, 7), -21);
+    EXPECT_EQ(SaturatingAdd(INT64_MAX, int64_t{1}), INT64_MAX);
+    EXPECT_EQ(TruncateToInt(2147483647.5), INT_MAX);
+    EXPECT_EQ(TruncateToInt(-1.5), -1);
+    EXPECT_EQ(TruncateToInt(-1e300), INT_MIN);
+    EXPECT_EQ(TruncateToInt(NAN), 0);
 }
 
 TEST(FormatTest, IsSafeOnAnyPattern) {

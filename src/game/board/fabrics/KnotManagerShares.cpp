@@ -1,5 +1,6 @@
 // How the knots for one bobbin are split between the fabrics, in turn or by a booster's force.
 
+#include "engine/core/Saturating.h"
 #include "game/board/bobbins/BobbinModel.h"
 #include "game/board/bobbins/BobbinParent.h"
 #include "game/board/fabrics/KnotManager.h"
@@ -46,8 +47,8 @@ ShareOut KnotManager::GetKnotDistribution(FabricList handlers, Ref<BobbinParent>
 ShareOut KnotManager::GetKnotDistributionForRainbowYarn(FabricList handlers, int value, int currentActiveKnotsCount,
                                                         Ref<BobbinParent> bobbin) {
     const int capacity = bobbin->GetBobbinModel()->GetMaxRopeCount();
-    return ShareEvenly(std::move(handlers),
-                       std::min({capacity, KnotsParent::KnotsInBlock * value, capacity - currentActiveKnotsCount}));
+    return ShareEvenly(std::move(handlers), std::min({capacity, SaturatingMultiply(KnotsParent::KnotsInBlock, value),
+                                                      SaturatingSubtract(capacity, currentActiveKnotsCount)}));
 }
 
 ShareOut KnotManager::GetKnotDistributionForRainbowFabric(FabricList handlers) {
@@ -134,7 +135,8 @@ void KnotManager::GetKnotsWithForce(Ref<BobbinParent> bobbin, bool isReverse) {
 void KnotManager::GetKnotsForRainbowYarn(Ref<BobbinParent> bobbin, int value) {
     const BobbinModel& model = *bobbin->GetBobbinModel();
     const int filled = model.GetCurrentOpenRopeValue();
-    const int limit = std::min(model.GetMaxRopeCount(), filled + KnotsParent::KnotsInBlock * value);
+    const int limit =
+        std::min(model.GetMaxRopeCount(), SaturatingAdd(filled, SaturatingMultiply(KnotsParent::KnotsInBlock, value)));
     for (const Share& share :
          GetKnotDistributionForRainbowYarn(BuildPullList(bobbin, limit, false), value, filled, bobbin)) {
         if (!bobbin->GetIsAvailable()) return;

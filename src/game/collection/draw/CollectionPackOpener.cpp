@@ -1,6 +1,7 @@
 #include "game/collection/draw/CollectionPackOpener.h"
 
 #include "engine/core/Random.h"
+#include "engine/core/Saturating.h"
 #include "game/Game.h"
 
 namespace vintral::CollectionSystem::CollectionPackOpener {
@@ -17,7 +18,8 @@ std::optional<std::string> DrawExcept(CardPool& pool, const Drawn& excluded) {
         return Contains(excluded, entry.cardId) ? 0 : entry.count;
     };
     int total = 0;
-    for (const CardCountEntry& entry : pool) total += copiesOf(entry);
+    // Past int's range the first copies weigh a little more; the walk below still ends on a card.
+    for (const CardCountEntry& entry : pool) total = SaturatingAdd(total, copiesOf(entry));
     if (total < 1) return std::nullopt;
 
     auto entry = pool.begin();

@@ -51,7 +51,11 @@ void CardPackOpeningScreen::CompleteOpeningActivePack() {
             CompleteOpeningActivePack();
         });
     } else {
-        if (--_packsToHandle.at(0).Amount < 1) _packsToHandle.erase(_packsToHandle.begin());
+        if (int& amount = _packsToHandle.at(0).Amount; amount > 1) {
+            --amount;
+        } else {
+            _packsToHandle.erase(_packsToHandle.begin());
+        }
         HandleNextAvailablePack();
     }
 }

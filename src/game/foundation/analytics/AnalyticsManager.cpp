@@ -1,5 +1,6 @@
 #include "game/foundation/analytics/AnalyticsManager.h"
 
+#include "engine/core/Saturating.h"
 #include "game/Game.h"
 #include "game/board/fabrics/KnotManager.h"
 #include "game/boosters/BoosterManager.h"
@@ -34,7 +35,7 @@ int RainbowYarnStepAtLevelStart() {
     if (*RainbowYarnManager::LevelStartStepSnapshot >= 0) return *RainbowYarnManager::LevelStartStepSnapshot;
     const auto yarn = RainbowYarnManager::Instance();
     const int threshold = yarn ? yarn->Threshold() : RainbowYarnSystem::RainbowYarnRemoteConfig().threshold;
-    return std::max(std::min(RainbowYarnWinCount() - 1, threshold), 0);
+    return std::max(std::min(SaturatingSubtract(RainbowYarnWinCount(), 1), threshold), 0);
 }
 
 int RainbowFabricCount() {

@@ -16,7 +16,7 @@ int StartingCoins();
 
 /// The level that the player is on, counted from 1 as the player sees it.
 inline int LevelNumber() {
-    return Level.Get() + 1;
+    return engine::SaturatingAdd(Level.Get(), 1);
 }
 
 /// Stays on this device: the mirror does not carry it.

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/core/Log.h"
+#include "engine/core/Saturating.h"
 #include "engine/json/Record.h"
 
 namespace vintral {
@@ -18,7 +19,14 @@ struct Saved {
 
     T Get() const;
     void Set(T value) const;
-    void Add(T amount) const { Set(Get() + amount); }
+    /// A count that would pass the end of its type's range stops there.
+    void Add(T amount) const {
+        if constexpr (std::integral<T> && !std::same_as<T, bool>) {
+            Set(engine::SaturatingAdd(Get(), amount));
+        } else {
+            Set(Get() + amount);
+        }
+    }
 };
 
 extern template struct Saved<int>;

@@ -1,5 +1,6 @@
 #include "game/menus/home/MainPlatform.h"
 
+#include "engine/core/Saturating.h"
 #include "game/foundation/save/PlayerData.h"
 #include "game/kit/Kit.h"
 #include "game/menus/MainMenu.h"
@@ -48,7 +49,7 @@ Routine MainPlatform::OpenSequence() {
     }
     for (int i = 0; i < Count(levelNumberDisplays); ++i) {
         const int jsonId = HasIndex(jsonLevelIds, i) ? jsonLevelIds[i] : NoLevelId;
-        levelNumberDisplays[i]->Open(PlayerData::LevelNumber() + i, jsonId, skip);
+        levelNumberDisplays[i]->Open(SaturatingAdd(PlayerData::LevelNumber(), i), jsonId, skip);
         if (!skip) co_await Seconds(DisplayInterval);
     }
 }

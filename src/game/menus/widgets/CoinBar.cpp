@@ -1,5 +1,6 @@
 #include "game/menus/widgets/CoinBar.h"
 
+#include "engine/core/Saturating.h"
 #include "game/economy/currencies/Inventory.h"
 #include "game/kit/ButtonEffects.h"
 #include "game/kit/Kit.h"
@@ -86,7 +87,7 @@ void CoinBar::Close() {
 }
 
 void CoinBar::DecreaseCoinsTextForCoinAnimate(int earningValue) {
-    coinsText->SetNumber(std::max(Inventory::Coin.Value() - earningValue, 0));
+    coinsText->SetNumber(std::max(SaturatingSubtract(Inventory::Coin.Value(), earningValue), 0));
 }
 
 void CoinBar::DropCoin() {

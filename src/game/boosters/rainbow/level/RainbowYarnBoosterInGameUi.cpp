@@ -65,7 +65,7 @@ void RainbowYarnBoosterInGameUi::ShowLocked() {
     _face.textsParent->SetActive(true);
     _face.currentCountText->SetNumber(wins);
     _face.targetCountText->SetNumber(threshold);
-    const int levelsLeft = threshold - wins;
+    const int64_t levelsLeft = int64_t{threshold} - wins;
     infoText->SetText(
         fmt::format("Beat {} {} to activate Rainbow Yarn", levelsLeft, levelsLeft == 1 ? "level" : "levels"));
 }
