@@ -8,8 +8,7 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 
 # No build defines NDEBUG: assertions stay on everywhere.
 set(CMAKE_CXX_FLAGS_DEV "-O0 -g1")
-# A saved or remote number may be anything, so in the build that ships a sum that overflows wraps round.
-set(CMAKE_CXX_FLAGS_RELEASE "-O2 -fwrapv")
+set(CMAKE_CXX_FLAGS_RELEASE "-O2")
 
 # Without -ffp-contract=off a fused multiply-add would make a seeded game play differently on another processor.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off)
@@ -22,8 +21,13 @@ add_compile_definitions(_GLIBCXX_ASSERTIONS GLM_FORCE_CTOR_INIT)
 
 set(VINTRAL_SANITIZE "" CACHE STRING "Sanitizers to build with, as given to -fsanitize")
 if(VINTRAL_SANITIZE)
-    add_compile_options(-fsanitize=${VINTRAL_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
-    add_link_options(-fsanitize=${VINTRAL_SANITIZE})
+    set(sanitizers ${VINTRAL_SANITIZE})
+    # GCC leaves a fraction that is too large for its integer out of "undefined"; remote and saved numbers can be.
+    if(sanitizers MATCHES "undefined")
+        string(APPEND sanitizers ",float-cast-overflow")
+    endif()
+    add_compile_options(-fsanitize=${sanitizers} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=${sanitizers})
     add_library(sanitizer-defaults OBJECT cmake/SanitizerDefaults.cpp)
     link_libraries(sanitizer-defaults)
 endif()
