@@ -39,6 +39,7 @@ const Command everyLevel("every-level", [](Playtest& play, Args& args) {
 
 const Command levelTest("level-test",
                         [](Playtest& play, Args& args) { play.options.levelTest = play.Resolve(args.Word()); });
+const Command footage("footage", [](Playtest& play, Args&) { play.options.footage = true; });
 
 const Command untilBoard("until board", [](Playtest& play, Args&) { UntilBoard(play); });
 const Command settle("settle", [](Playtest& play, Args&) { Settle(play); });

@@ -65,7 +65,7 @@ LevelFile FileToPlay(const LevelFile& asked) {
     const bool isSpecial =
         LocalRemoteManager::Instance()->isSpecialEditorBuild && Prefs::GetInt("SpecialLevelState") == 1;
     if (!isSpecial) return asked;
-    return LevelFile::Shipped(std::clamp(Prefs::GetInt("SpecialLevelNumber"), 0, LevelFile::ShippedCount()) + 1);
+    return LevelFile::Shipped(std::clamp(Prefs::GetInt("SpecialLevelNumber"), 0, LevelFile::ShippedCount() - 1) + 1);
 }
 
 }  // namespace
