@@ -1,4 +1,5 @@
 // Bad input: every key that the game reads during a script is spoiled in turn, and the script is played again.
+// Every remote key of docs/configuration.md and every value of the save table must be among them.
 
 #include <set>
 
@@ -9,6 +10,7 @@
 #include "engine/core/Parse.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Strings.h"
+#include "game/foundation/save/PlayerData.h"
 #include "playtest/Command.h"
 #include "playtest/Jobs.h"
 #include "playtest/garbage/Garbage.h"
@@ -25,6 +27,8 @@ constexpr rlim_t MostBytes = rlim_t{2} << 30;
 
 /// Pairs of a spoiled key and a saved value that is meant to change with it.
 std::set<std::pair<std::string, std::string>> allowedChanges;
+/// Documented or saved keys that the visit need not read.
+std::set<std::string> allowedUnread;
 
 /// What the game does with good values.
 struct Baseline {
@@ -131,12 +135,16 @@ std::string Environment(const char* name) {
     return value ? value : "";
 }
 
-std::vector<Case> ChooseCases(const Baseline& baseline) {
+/// With `keys`, only those are spoiled.
+std::vector<Case> ChooseCases(const Baseline& baseline, const std::set<std::string>& keys) {
+    const auto isChosen = [&](const std::string& key) { return keys.empty() || keys.contains(WholeKey(key)); };
     std::vector<Case> cases;
     for (const auto& [key, good] : baseline.remote) {
+        if (!isChosen(key)) continue;
         for (Garbage& garbage : RemoteGarbage(key, good)) cases.push_back({true, std::move(garbage)});
     }
     for (const auto& [key, good] : baseline.saved) {
+        if (!isChosen(key)) continue;
         for (Garbage& garbage : SavedGarbage(key, good)) cases.push_back({false, std::move(garbage)});
     }
     const std::string only = Environment("VINTRAL_GARBAGE_ONLY");
@@ -147,23 +155,71 @@ std::vector<Case> ChooseCases(const Baseline& baseline) {
     return cases;
 }
 
-void ExpectDocumented(const Baseline& baseline) {
-    const std::string document = Paths::ReadFile(Paths::Asset("../docs/configuration.md")).value_or("");
-    std::string missing;
-    for (const auto& [key, good] : baseline.remote) {
-        if (document.find("\n| `" + key + "` |") == std::string::npos) missing += " " + key;
+/// The keys of the remote configuration's table.
+std::set<std::string> DocumentedKeys() {
+    constexpr std::string_view RowStart = "| `";
+    std::set<std::string> keys;
+    for (const std::string& line :
+         Split(Paths::ReadFile(Paths::Asset("../docs/configuration.md")).value_or(""), '\n')) {
+        if (!line.starts_with(RowStart)) continue;
+        keys.insert(line.substr(RowStart.size(), line.find('`', RowStart.size()) - RowStart.size()));
     }
-    if (!missing.empty()) Fail("docs/configuration.md has no row for{}", missing);
+    return keys;
+}
+
+std::set<std::string> SaveTableKeys() {
+    std::set<std::string> keys;
+#define SAVED(Type, name, ...) keys.emplace(vintral::PlayerData::name.key);
+#include "game/foundation/save/PlayerDataTable.inc"
+#undef SAVED
+    keys.emplace(vintral::PlayerData::CollectionPackDeliveryPendingJson.key);
+    return keys;
+}
+
+/// Every remote key must have its row, and every row and every value of the save table must be spoiled.
+void ExpectEveryKey(const Baseline& baseline) {
+    const std::set<std::string> documented = DocumentedKeys();
+    std::string undocumented;
+    for (const auto& [key, good] : baseline.remote) {
+        if (!documented.contains(key)) undocumented += " " + key;
+    }
+    if (!undocumented.empty()) Fail("docs/configuration.md has no row for{}", undocumented);
+
+    std::set<std::string> read;
+    for (const auto& [key, good] : baseline.remote) read.insert(key);
+    for (const auto& [key, good] : baseline.saved) read.insert(WholeKey(key));
+    std::string unread;
+    for (const std::set<std::string>& keys : {documented, SaveTableKeys()}) {
+        for (const std::string& key : keys) {
+            if (!read.contains(key) && !allowedUnread.contains(key)) unread += " " + key;
+        }
+    }
+    if (!unread.empty()) Fail("the visit never reads{}", unread);
+}
+
+void ExpectRead(const Baseline& baseline, const std::set<std::string>& keys) {
+    std::string unread;
+    for (const std::string& key : keys) {
+        const bool isRead =
+            baseline.remote.contains(key) ||
+            std::ranges::any_of(baseline.saved, [&](const auto& saved) { return WholeKey(saved.first) == key; });
+        if (!isRead) unread += " " + key;
+    }
+    if (!unread.empty()) Fail("the visit never reads{}", unread);
 }
 
 const Command garbageCommand("garbage", [](Playtest& play, Args& args) {
     if (play.IsRunning()) Fail("it goes in place of start");
     const std::filesystem::path script = play.Resolve(args.Word());
+    std::set<std::string> keys;
+    while (!args.AtEnd()) keys.insert(args.Word());
     auto& configuration = play.options.configuration;
     if (!configuration) configuration = RemoteConfig::ReadFile(vintral::RemoteConfigFile(play.options));
 
     const Baseline baseline = TakeBaseline(play, script);
-    const std::vector<Case> cases = ChooseCases(baseline);
+    if (keys.empty()) ExpectEveryKey(baseline);
+    ExpectRead(baseline, keys);
+    const std::vector<Case> cases = ChooseCases(baseline, keys);
     int failed = 0;
     RunJobs(
         Count(cases), play.jobs,
@@ -177,16 +233,21 @@ const Command garbageCommand("garbage", [](Playtest& play, Args& args) {
             std::fflush(stdout);
             failed += !result.succeeded;
         });
-    fmt::print("garbage: {} cases of {} remote and {} saved keys, {} failed\n", cases.size(), baseline.remote.size(),
-               baseline.saved.size(), failed);
+    std::set<std::string> spoiled[2];
+    for (const Case& each : cases) spoiled[each.isRemote].insert(each.garbage.key);
+    fmt::print("garbage: {} cases of {} remote and {} saved keys, {} failed\n", cases.size(), spoiled[true].size(),
+               spoiled[false].size(), failed);
     play.log.clear();
     if (failed > 0 || cases.empty()) Fail("VINTRAL_GARBAGE_ONLY=NAME plays only the cases that hold that name");
-    ExpectDocumented(baseline);
 });
 
 const Command allowChange("allow change", [](Playtest&, Args& args) {
     const std::string spoiled = args.Word();
     while (!args.AtEnd()) allowedChanges.emplace(spoiled, args.Word());
+});
+
+const Command allowUnread("allow unread", [](Playtest&, Args& args) {
+    while (!args.AtEnd()) allowedUnread.insert(args.Word());
 });
 
 }  // namespace

@@ -9,16 +9,21 @@ using namespace engine;
 namespace playtest {
 namespace {
 
-#ifdef __SANITIZE_ADDRESS__
-// The sanitizers stop at a sum that overflows, which the optimised build defines, so they get numbers with some room.
-constexpr int HugeInt = 1'000'000;
-constexpr int64_t HugeLong = 4'000'000'000'000'000'000;
-#else
-constexpr int HugeInt = std::numeric_limits<int>::max();
-constexpr int64_t HugeLong = std::numeric_limits<int64_t>::max();
-#endif
-constexpr float HugeFloat = 1e30f;
+// The numbers that a value read from outside may hold, and that sums and products of it must survive.
+constexpr int Lowest = std::numeric_limits<int>::min();
+constexpr int Highest = std::numeric_limits<int>::max();
+constexpr int64_t PastInt = int64_t{1} << 31;
+constexpr int64_t HighestLong = std::numeric_limits<int64_t>::max();
+constexpr double Enormous = 1e300;
+constexpr float HighestFloat = std::numeric_limits<float>::max();
 constexpr auto Nonsense = "yarn";
+constexpr size_t LongTextSize = 100'000;
+
+std::string LongText() {
+    std::string text;
+    while (text.size() < LongTextSize) text += Nonsense;
+    return text;
+}
 
 /// A JSON value with one place in it changed.
 struct Variant {
@@ -31,9 +36,11 @@ struct Variant {
 std::vector<Variant> Extremes(const Json& value) {
     switch (value.Type()) {
         case Json::Kind::Integer:
-            return {{"", "zero", 0}, {"", "negative", -1}, {"", "huge", value.AsInt() ? Json(HugeInt) : HugeLong}};
-        case Json::Kind::Float: return {{"", "zero", 0}, {"", "negative", -1}, {"", "huge", HugeFloat}};
-        case Json::Kind::Text: return {{"", "empty", ""}, {"", "nonsense", Nonsense}};
+        case Json::Kind::Float:
+            return {{"", "zero", 0},          {"", "negative", -1},  {"", "INT_MIN", Lowest},
+                    {"", "INT_MAX", Highest}, {"", "2^31", PastInt}, {"", "INT64_MAX", HighestLong},
+                    {"", "1e300", Enormous}};
+        case Json::Kind::Text: return {{"", "empty", ""}, {"", "nonsense", Nonsense}, {"", "long", LongText()}};
         case Json::Kind::Array: return {{"", "empty", Json::Array()}, {"", "null", nullptr}};
         case Json::Kind::Object: return {{"", "empty", Json::Object()}, {"", "null", nullptr}};
         default: return {};
@@ -75,11 +82,16 @@ public:
         AddUnparsable("empty", "");
         AddUnparsable("nonsense", Nonsense);
         AddUnparsable("cut-off", isRecord ? good.substr(0, good.size() / 2) : R"({"values":[1,)");
+        AddUnparsable("long", LongText());
         AddParsable("negative", "-1");
-        AddParsable("huge", std::to_string(HugeInt));
         if (!isRecord) {
+            // Whether the key is read as an integer or a fraction, each of these is out of range for some reader.
             AddParsable("zero", "0");
-            AddParsable("huger", std::to_string(HugeLong));
+            AddParsable("INT_MIN", std::to_string(Lowest));
+            AddParsable("INT_MAX", std::to_string(Highest));
+            AddParsable("2^31", std::to_string(PastInt));
+            AddParsable("INT64_MAX", std::to_string(HighestLong));
+            AddParsable("1e300", "1e300");
             return;
         }
         AddUnparsable("wrong type", json.IsArray() ? "{}" : "[1]");
@@ -110,11 +122,12 @@ std::vector<Garbage> SavedGarbage(const std::string& key, const Store::Value& go
     list.AddUnparsable("a text", Nonsense);
     if (std::holds_alternative<int>(good)) {
         list.AddParsable("negative", -1);
-        list.AddParsable("lowest", -HugeInt - 1);
-        list.AddParsable("huge", HugeInt);
+        list.AddParsable("INT_MIN", Lowest);
+        list.AddParsable("INT_MAX", Highest);
     } else {
         list.AddParsable("negative", -1.0f);
-        list.AddParsable("huge", HugeFloat);
+        list.AddParsable("FLT_MAX", HighestFloat);
+        list.AddParsable("infinite", std::numeric_limits<float>::infinity());
         list.AddParsable("not a number", std::numeric_limits<float>::quiet_NaN());
     }
     return list.items;
