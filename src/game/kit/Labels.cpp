@@ -78,7 +78,7 @@ Widget Icon(NodeArg parent, Picture picture, float size) {
 
 Widget Ribbon(NodeArg parent, std::string text, Color color, Vec2 size) {
     const Widget ribbon = Felt(parent, size, color).Named("ribbon").Rounded(size.y * 0.42f);
-    Line(ribbon, std::move(text), std::min(TitleSize, size.y * 0.54f), {size.y * 0.3f, size.y * 0.1f});
+    Line(ribbon, std::move(text), std::min(TitleSize, size.y * 0.54f), {size.y * 0.42f, size.y * 0.1f});
     return ribbon;
 }
 

@@ -35,7 +35,7 @@ Ref<PlayButton> PlayButton::Build(Node& parent, Ref<MainMenuLevelNumber> levelNu
         self.difficultyContent->targetAnchorY = Size.y / 2 + 52;
         self.difficultyContent->node.SetAsFirstSibling();
 
-        const kit::Widget timer = kit::Pill(holder, {}, "double_reward", {300, 76}).At(ui::Bottom, {16, -50}).Hidden();
+        const kit::Widget timer = kit::Pill(holder, {}, "double_reward", {300, 76}).At(ui::Bottom, {16, -70}).Hidden();
         timer.Into(self.doubleRewardRoot, self.doubleRewardTimeText);
         const kit::Widget preview = kit::Box(holder, {140, 140}, "levelPackRewardRoot").At(ui::TopRight, {-24, -20});
         kit::Disc(preview.Hidden(), 184, kit::Reward);
