@@ -9,6 +9,7 @@ namespace vintral {
 /// The saved counters of the advert rules. A daily count holds for the date beside it; ticks are local, and 0 is never.
 struct NonBuyerAdsPlayerData {
     static NonBuyerAdsPlayerData Default() { return {}; }
+    static std::string JsonDefault() { return engine::ToJson(Default()); }
     static NonBuyerAdsPlayerData Load();
     static void Save(const NonBuyerAdsPlayerData& data);
 

@@ -5,10 +5,25 @@
 
 /// Everything about the player that outlives the process: `PlayerData::Level.Get()`, `PlayerData::CoinCount.Set(5)`.
 /// The values are listed in PlayerDataTable.inc. Nothing here validates; their owners do.
+namespace vintral {
+struct FreeBoosterPlayerData;
+struct InactivityNotifPlayerData;
+struct NonBuyerAdsPlayerData;
+namespace CollectionSystem {
+struct CollectionPlayerData;
+}
+namespace RainbowYarnSystem {
+struct RainbowYarnPlayerData;
+}
+}  // namespace vintral
+
 namespace vintral::PlayerData {
 
 /// The balance of a player who has never earned or spent a coin.
 int StartingCoins();
+/// A feature's record as it starts, as JSON: what its key holds until the feature first saves it.
+template <class Record>
+std::string RecordDefault();
 
 #define SAVED(Type, name, ...) inline constexpr Type name{__VA_ARGS__};
 #include "game/foundation/save/PlayerDataTable.inc"

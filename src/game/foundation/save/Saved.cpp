@@ -1,5 +1,6 @@
 #include "game/foundation/save/Saved.h"
 
+#include "engine/store/Store.h"
 #include "game/foundation/save/Prefs.h"
 
 namespace vintral {
@@ -27,6 +28,8 @@ template struct Saved<float>;
 template struct Saved<bool>;
 
 std::string SavedText::Get() const {
+    // Only made when asked for: a record's default is written out anew each time.
+    if (currentDefault && !engine::Store::Has(key)) return currentDefault();
     return Prefs::GetString(key, defaultValue);
 }
 

@@ -38,6 +38,8 @@ extern template struct Saved<bool>;
 struct SavedText {
     std::string_view key;
     std::string_view defaultValue;
+    /// For a default that is only known at run time, such as a feature's record as it starts.
+    std::string (*currentDefault)() = nullptr;
 
     std::string Get() const;
     void Set(std::string_view value) const;

@@ -27,6 +27,7 @@ struct InactivityNotifRemoteConfig {
 /// Lets the next run remove the reminders that this one has scheduled.
 struct InactivityNotifPlayerData {
     static InactivityNotifPlayerData Default() { return {}; }
+    static std::string JsonDefault() { return engine::ToJson(Default()); }
 
     std::vector<int> lastScheduledNotificationIds;
 

@@ -1,9 +1,14 @@
 #include "engine/store/Store.h"
 #include "game/Game.h"
+#include "game/ads/NonBuyerAdsPlayerData.h"
+#include "game/boosters/rainbow/RainbowYarnPlayerData.h"
+#include "game/boosters/timed/FreeBoosterPlayerData.h"
+#include "game/collection/records/CollectionPlayerData.h"
 #include "game/foundation/save/PlayerData.h"
 #include "game/foundation/save/PlayerDataMigrationService.h"
 #include "game/foundation/save/PlayerSaveData.h"
 #include "game/foundation/save/Prefs.h"
+#include "game/levels/reminders/InactivityNotifRecords.h"
 #include "support/AppTest.h"
 
 using namespace vintral;
@@ -54,6 +59,30 @@ TEST_F(SaveTest, AnUnreadableRecordGivesItsDefault) {
     saved.Set(R"({"step":"far"})");
     EXPECT_EQ(saved.Load<Progress>("Failed: ").step, 7);
     EXPECT_TRUE(WasLogged("Failed: step: "));
+}
+
+TEST_F(SaveTest, AFeatureRecordThatWasNeverSavedReadsAndMirrorsAsItsDefault) {
+    const std::pair<std::string_view, std::string> records[] = {
+        {"RainbowYarnPlayerDataJson", RainbowYarnSystem::RainbowYarnPlayerData::JsonDefault()},
+        {"InactivityNotificationPlayerDataJson", InactivityNotifPlayerData::JsonDefault()},
+        {"FreeBoosterPlayerDataJson", FreeBoosterPlayerData::JsonDefault()},
+        {"CollectionPlayerDataJson", CollectionSystem::CollectionPlayerData::JsonDefault()},
+        {"NonBuyerAdsPlayerDataJson", NonBuyerAdsPlayerData::JsonDefault()},
+    };
+    const Json mirror = Json::Parse(PlayerSaveData().ToJson());
+    for (const auto& [name, expected] : records) {
+        ASSERT_FALSE(expected.empty()) << name;
+        ASSERT_TRUE(mirror.Find(name)) << name;
+        EXPECT_EQ(mirror.Find(name)->AsText(), expected) << name;
+        EXPECT_FALSE(Store::Has(name)) << name;
+    }
+    EXPECT_EQ(PlayerData::CollectionPlayerDataJson.Get(), records[3].second);
+
+    // What is stored wins, an empty text too.
+    PlayerData::CollectionPlayerDataJson.Set("");
+    EXPECT_EQ(PlayerData::CollectionPlayerDataJson.Get(), "");
+    PlayerData::FreeBoosterPlayerDataJson.Set(R"({"freeScissorsDurationSeconds":60})");
+    EXPECT_EQ(PlayerData::FreeBoosterPlayerDataJson.Get(), R"({"freeScissorsDurationSeconds":60})");
 }
 
 TEST_F(SaveTest, AOneTimePurchaseNeverMatchesPartOfAnother) {
