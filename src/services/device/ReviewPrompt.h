@@ -4,7 +4,5 @@
 namespace device::ReviewPrompt {
 
 void Request();
-/// In this run.
-int RequestCount();
 
 }  // namespace device::ReviewPrompt

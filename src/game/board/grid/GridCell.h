@@ -147,7 +147,6 @@ public:
     Ref<PipeParent> GetActivePipeParent() const { return _activePipeParent; }
     void SetPipeParameter(Ref<PipeParent> pipeModel) { _activePipeParent = pipeModel; }
     int GetBobbinParentCountForPipe() const { return Count(_bobbinParentsForPipe); }
-    const std::vector<Ref<BobbinParent>>& GetBobbinParentsForPipe() const { return _bobbinParentsForPipe; }
     void SetWickerBox();
     bool GetIsWickerBox() const { return _isWickerBox; }
     void SetIsWickerBox(bool wickerBox) { _isWickerBox = wickerBox; }

@@ -12,7 +12,6 @@ class GridCell;
 class TouchManager final : public Singleton<TouchManager> {
 public:
     void SetShouldUpdateWork(bool shouldUpdateWork) { _shouldUpdateWork = shouldUpdateWork; }
-    bool GetShouldUpdateWork() const { return _shouldUpdateWork; }
     /// Off while a booster owns the board.
     void SetBobbinsTouchIsAvailable(bool available) { _gridBobbinsTouchIsAvailable = available; }
     bool GetBobbinsTouchIsAvailable() const { return _gridBobbinsTouchIsAvailable; }

@@ -33,7 +33,6 @@ public:
     void BattlePassRemoteControl();
 
     int ShopVersion() const { return shopVersion; }
-    Ref<ShopTab> GetShopTab() const { return shopTab; }
     bool GetShopIsOpen() const { return _isShopOpen; }
     bool GetAutoCloseOnPurchase() const { return _autoCloseOnPurchase; }
     void SetAutoCloseOnPurchase(bool autoClose) { _autoCloseOnPurchase = autoClose; }

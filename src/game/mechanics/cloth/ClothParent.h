@@ -41,7 +41,6 @@ public:
     /// Keeps the sign upright on a cloth that is turned sideways.
     void SetEulerAngle();
     void DisabledClothModels();
-    ClothModelControl GetClothModel() const { return clothModelControl; }
     /// Shows that model alone.
     void SetClothModel(ClothModelControl model);
 
