@@ -49,10 +49,6 @@ void PinServer(int64_t ticks) {
     pinnedServer = ticks;
 }
 
-bool IsPinned() {
-    return pinned;
-}
-
 void Unpin() {
     pinned = false;
 }

@@ -17,7 +17,6 @@ int64_t LocalOffsetTicks(int64_t utcTicks);
 
 void PinDevice(int64_t ticks);
 void PinServer(int64_t ticks);
-bool IsPinned();
 void Unpin();
 /// Moves pinned dates on.
 void Advance(int64_t ticks);

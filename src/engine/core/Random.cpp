@@ -76,9 +76,5 @@ Vec2 InsideUnitCircle() {
     return InsideUnitBall<Vec2>();
 }
 
-Vec3 InsideUnitSphere() {
-    return InsideUnitBall<Vec3>();
-}
-
 }  // namespace Random
 }  // namespace engine

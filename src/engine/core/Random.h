@@ -49,7 +49,6 @@ int Range(int min, int max);
 float Range(float min, float max);
 float Value();
 Vec2 InsideUnitCircle();
-Vec3 InsideUnitSphere();
 
 template <class List>
 void Shuffle(List& list) {

@@ -14,7 +14,6 @@ std::string_view Trim(std::string_view text);
 /// Empty, or only white space.
 bool IsBlank(std::string_view text);
 std::string ToLower(std::string_view text);
-std::string ToUpper(std::string_view text);
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 

@@ -18,7 +18,6 @@ public:
 
     constexpr TimeSpan() = default;
     static constexpr TimeSpan FromTicks(int64_t ticks) { return TimeSpan(ticks); }
-    static TimeSpan FromMilliseconds(double count) { return Of(count, TicksPerMillisecond); }
     static TimeSpan FromSeconds(double count) { return Of(count, TicksPerSecond); }
     static TimeSpan FromMinutes(double count) { return Of(count, TicksPerMinute); }
     static TimeSpan FromHours(double count) { return Of(count, TicksPerHour); }

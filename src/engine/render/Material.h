@@ -90,11 +90,6 @@ struct Material {
         result.accent = newAccent;
         return result;
     }
-    Material WithColor(Color newColor) const {
-        Material result = *this;
-        result.color = newColor;
-        return result;
-    }
 
     bool IsTransparent() const { return color.a < 1 || shading == Shading::Glass; }
     bool operator==(const Material&) const = default;

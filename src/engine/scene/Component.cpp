@@ -23,10 +23,6 @@ bool Component::IsActiveAndEnabled() const {
     return _enabled && !_destroyed && node.IsActive();
 }
 
-void Component::DestroyComponent() {
-    LifeCycle::Doom(*this);
-}
-
 void Component::Schedule(float seconds, float interval, MethodKey method, Action action) {
     DelayedCalls::Add(this, method, seconds, interval, std::move(action));
 }

@@ -21,8 +21,6 @@ public:
     bool IsEnabled() const { return _enabled; }
     void SetEnabled(bool enabled);
     bool IsActiveAndEnabled() const;
-    /// Removes this component alone, at the end of the step.
-    void DestroyComponent();
 
     /// Delayed calls use game time, fire on inactive nodes too, and die with this component.
     template <class Self, class Result>

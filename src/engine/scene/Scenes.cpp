@@ -90,10 +90,6 @@ Node& World() {
     return LifeCycle::World();
 }
 
-Ref<Node> FindWithTag(std::string_view tag) {
-    return FindTagBelow(World(), tag);
-}
-
 void RunPendingLoad() {
     if (!state->load) return;
     // A scene is made by code, so there is nothing to fetch: a background load is ready after one step.

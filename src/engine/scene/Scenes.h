@@ -47,7 +47,6 @@ template <class T>
 std::vector<Ref<T>> FindAll(Inactive inactive = Inactive::Skip) {
     return World().GetAllInChildren<T>(inactive);
 }
-Ref<Node> FindWithTag(std::string_view tag);
 
 /// For OnCreate of a component of which one copy outlives every scene load: the first takes `instance` and keeps its
 /// node across scenes; a later copy destroys its own node and is answered false.

@@ -127,10 +127,6 @@ void Tween::Resume() const {
     Set(_id, &Animation::paused, false);
 }
 
-void Tween::SetSpeed(float factor) const {
-    Set(_id, &Animation::speed, factor);
-}
-
 bool Tween::IsActive() const {
     return Find(_id) != nullptr;
 }

@@ -47,7 +47,6 @@ public:
     void Complete() const;
     void Pause() const;
     void Resume() const;
-    void SetSpeed(float factor) const;
 
     bool IsActive() const;
     bool IsPlaying() const;

@@ -35,10 +35,8 @@ public:
     /// assets/clips/NAME.webp. Another name stops the playing.
     void SetClip(std::string_view name);
     void SetFile(std::filesystem::path path);
-    std::string ClipName() const { return _path.stem(); }
 
     void Prepare();
-    bool IsPrepared() const { return _prepared; }
     /// From the current frame, or from the start once it has finished.
     void Play();
     void Pause() { _playing = false; }

@@ -14,10 +14,6 @@ Rect FilledPart(const Rect& whole, Fill fill, float amount) {
     return part;
 }
 
-void Image::SetNativeSize() {
-    if (sprite) Transform().SetSize(sprite.NativeSize());
-}
-
 void Image::Paint(Painter& painter) {
     if (fillAmount <= 0) return;
     const bool sliced = sprite && slices.Total() != Vec2(0);

@@ -22,8 +22,6 @@ public:
     Fill fill = Fill::FromLeft;
     float fillAmount = 1;
 
-    /// Gives the rectangle the size written in the sprite's file.
-    void SetNativeSize();
     void Paint(Painter& painter) override;
 };
 

@@ -65,11 +65,6 @@ void ScrollView::SetPosition(float position) {
     StopMovement();
 }
 
-float ScrollView::PositionOf(NodeArg item) const {
-    const Vec2 toMiddle = RectOf(node).LocalRect().Center() - RectOf(item).BoundsIn(node).Center();
-    return Clamp01(ToPosition(Offset() + Forwards(toMiddle)));
-}
-
 float ScrollView::PointerOffset(const PointerEvent& event) const {
     return Forwards(node.InverseTransformPoint({event.position, 0}));
 }

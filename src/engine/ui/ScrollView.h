@@ -23,10 +23,7 @@ public:
     /// A column is at 1 at its top and 0 at its bottom; a row is at 0 at its left. Beyond 0..1 while stretched.
     float Position() const;
     void SetPosition(float position);
-    /// The position that brings something in the content nearest to the middle of the view.
-    float PositionOf(NodeArg item) const;
     void StopMovement() { _velocity = 0; }
-    bool IsDragging() const { return _isDragging; }
 
 private:
     void OnDisable() override;

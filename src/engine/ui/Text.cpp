@@ -24,10 +24,6 @@ Text& Text::SetText(std::string text) {
     return Change(_text, std::move(text));
 }
 
-Text& Text::SetFormat(const TextFormat& format) {
-    return Change(_format, format);
-}
-
 Text& Text::SetFontSize(float size) {
     return Change(_format.size, size);
 }

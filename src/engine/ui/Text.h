@@ -30,7 +30,6 @@ public:
     int CharacterCount() const;
 
     const TextFormat& Format() const { return _format; }
-    Text& SetFormat(const TextFormat& format);
     float FontSize() const { return _format.size; }
     Text& SetFontSize(float size);
     Text& SetAutoSize(bool shrinks, float minSize = DefaultMinSize);

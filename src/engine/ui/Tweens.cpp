@@ -44,21 +44,6 @@ Tween AnchoredY(NodeArg target, float to, float seconds) {
     return OfRect(target, get, std::mem_fn(&ui::RectTransform::SetAnchoredY), to, seconds);
 }
 
-Tween JumpAnchored(NodeArg target, Vec2 to, float power, int jumps, float seconds) {
-    const Ref<ui::RectTransform> rect = ui::RectOf(target);
-    const auto get = [rect] { return Vec3(rect->Anchored(), 0); };
-    const auto set = [rect](Vec3 position) { rect->SetAnchored(position); };
-    return JumpProperty(target.node, get, set, {to, 0}, power, jumps, seconds).OwnedBy(target.given);
-}
-
-Tween PunchAnchored(NodeArg target, Vec2 punch, float seconds, int vibrato, float elasticity) {
-    return PunchPosition(target, {punch, 0}, seconds, vibrato, elasticity);
-}
-
-Tween ShakeAnchored(NodeArg target, float seconds, Vec2 strength, int vibrato) {
-    return ShakePosition(target, seconds, {strength, 0}, vibrato);
-}
-
 Tween Size(NodeArg target, Vec2 to, float seconds) {
     using ui::RectTransform;
     return OfRect(target, std::mem_fn(&RectTransform::SizeDelta), std::mem_fn(&RectTransform::SetSizeDelta), to,

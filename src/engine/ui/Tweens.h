@@ -17,9 +17,6 @@ namespace engine::tween {
 Tween Anchored(NodeArg target, Vec2 to, float seconds);
 Tween AnchoredX(NodeArg target, float to, float seconds);
 Tween AnchoredY(NodeArg target, float to, float seconds);
-Tween JumpAnchored(NodeArg target, Vec2 to, float power, int jumps, float seconds);
-Tween PunchAnchored(NodeArg target, Vec2 punch, float seconds, int vibrato = 10, float elasticity = 1);
-Tween ShakeAnchored(NodeArg target, float seconds, Vec2 strength, int vibrato = 10);
 /// Of the size delta, which is the size unless the node stretches.
 Tween Size(NodeArg target, Vec2 to, float seconds);
 

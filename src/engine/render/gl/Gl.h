@@ -132,7 +132,6 @@ public:
     Texture(Vec2i size, Format format, const void* pixels = nullptr);
 
     void Update(Vec2i origin, Vec2i size, const void* pixels) const;
-    void MakeMipmaps() const;
     void Bind(int unit = 0) const;
     Vec2i Size() const { return _size; }
     uint32_t Id() const { return _handle.Id(); }

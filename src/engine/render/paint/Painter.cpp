@@ -21,10 +21,6 @@ void Painter::Flush() {
     _hidesTarget = false;
 }
 
-void Painter::SetView(const Mat4& worldToClip) {
-    _state.localToClip = _worldToClip = worldToClip;
-}
-
 void Painter::SetTransform(const Mat4& localToWorld) {
     _state.localToClip = _worldToClip * localToWorld;
 }

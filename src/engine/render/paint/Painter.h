@@ -64,14 +64,11 @@ public:
     /// Something queued is solid and fills the target, so what the target holds before the flush does not matter.
     bool HidesTarget() const { return _hidesTarget; }
 
-    /// Both replace the transform before.
-    void SetView(const Mat4& worldToClip);
     void SetTransform(const Mat4& localToWorld);
 
     // These add to the state, until the enclosing Scope ends.
 
     void MultiplyAlpha(float alpha) { _state.tint.a *= alpha; }
-    void MultiplyTint(Color tint) { _state.tint = _state.tint * tint; }
     /// Draws only inside the rectangle's upright bounds on the screen.
     void Clip(const Rect& rect, float radius = 0);
     /// Draws only outside them.
