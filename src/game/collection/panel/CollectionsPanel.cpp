@@ -8,9 +8,22 @@
 #include "game/collection/panel/CollectionInfoPanel.h"
 #include "game/collection/popups/BadgeRewardDetailView.h"
 #include "game/collection/views/PrizeSlotViews.h"
+#include "game/kit/Widget.h"
 #include "game/menus/tutorial/ButtonQuestTutorialMask.h"
 
 namespace vintral::CollectionSystem {
+namespace {
+
+/// What the locked view's cards wear: a lock, the world for a missing connection, or an arrow for an update.
+std::string LockedBadge(CollectionLockedReason reason) {
+    switch (reason) {
+        case CollectionLockedReason::ServerTimeUnavailable: return "🌐";
+        case CollectionLockedReason::ThemeMissing: return "arrow_up";
+        default: return "lock";
+    }
+}
+
+}  // namespace
 
 void CollectionsPanel::Open() {
     _manager = CollectionManager::Instance();
@@ -63,6 +76,7 @@ void CollectionsPanel::ShowLocked(CollectionLockedReason reason) {
     mainObject->SetActive(false);
     lockedObject->SetActive(true);
     lockedText->SetText(BuildLockedText(reason));
+    if (lockedBadge) lockedBadge->sprite = kit::Picture(LockedBadge(reason)).sprite;
 }
 
 std::string CollectionsPanel::BuildLockedText(CollectionLockedReason reason) const {

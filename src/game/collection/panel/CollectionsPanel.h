@@ -50,6 +50,7 @@ private:
     Ref<ui::CanvasGroup> canvasGroup;
     Ref<Node> lockedObject;
     Ref<ui::Text> lockedText;
+    Ref<ui::Image> lockedBadge;
     Ref<Node> mainObject;
     Ref<ui::Image> collectionArtworkImage;
     Ref<CollectionInfoPanel> collectionInfoPanel;

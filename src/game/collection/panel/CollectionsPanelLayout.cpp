@@ -15,14 +15,15 @@ namespace {
 
 constexpr Vec2 ArtworkSize{1900, 760};
 
-/// Gives its one line of text.
-kit::Widget BuildLockedView(NodeArg page) {
+/// Gives its one line of text, and the badge on its cards, which says why they are out of reach.
+std::pair<kit::Widget, kit::Widget> BuildLockedView(NodeArg page) {
     BuildTabPage(page, "Albums", kit::Accent);
     const kit::Widget panel = kit::Panel(page, {kit::PopupWidth, 1240}).At(0, 80);
     kit::Rays(panel, 820).At(0, 190);
-    kit::Icon(kit::Icon(panel, "cards", 500).At(0, 190), "lock", 200).At(ui::BottomRight, {-50, 70});
+    const kit::Widget badge = kit::Icon(kit::Icon(panel, "cards", 500).At(0, 190), "lock", 200);
+    badge.At(ui::BottomRight, {-50, 70});
     kit::Label(panel, "Collect cards and fill albums to win prizes.").Width(kit::PopupInnerWidth).At(0, -440);
-    return kit::Heading(panel, {}, 76).Size({kit::PopupInnerWidth, 180}).At(0, -260);
+    return {kit::Heading(panel, {}, 76).Size({kit::PopupInnerWidth, 180}).At(0, -260), badge};
 }
 
 }  // namespace
@@ -31,7 +32,9 @@ Ref<CollectionsPanel> CollectionsPanel::Build(Node& parent) {
     return Assemble<CollectionsPanel>(parent, "CollectionsPanel", [](CollectionsPanel& self, Node& root) {
         self.canvasGroup = kit::Widget(root).Hidden();
         self.lockedObject = kit::Group(root, "lockedObject");
-        self.lockedText = BuildLockedView(self.lockedObject);
+        const auto [text, badge] = BuildLockedView(self.lockedObject);
+        self.lockedText = text;
+        self.lockedBadge = badge;
 
         const kit::Widget main = kit::Group(root, "mainObject").Blocking().Into(self.mainObject);
         self.albumListComponent =
