@@ -1,8 +1,11 @@
 #include "playtest/Playtest.h"
 
 #include <chrono>
+#include <csignal>
 #include <sstream>
 #include <utility>
+
+#include <unistd.h>
 
 #include "engine/core/Calendar.h"
 #include "engine/core/Fault.h"
@@ -25,6 +28,50 @@ constexpr int DragSteps = 12;
 /// The landing sequence only warns when a step has frozen the menu.
 constexpr std::string_view ForbiddenWarning = "[MainMenuLanding]";
 
+/// One step that runs this long in real time has frozen the game, which would hold the script up for good.
+constexpr unsigned FrozenAfterSeconds = 60;
+
+/// What the alarm writes: a signal handler can only pass on what is ready.
+char frozenReport[1024];
+size_t frozenReportSize = 0;
+/// The lines that are running, from the outermost script in.
+std::string runningLines;
+
+void ReportFrozen(int) {
+    [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, frozenReport, frozenReportSize);
+    _exit(EXIT_FAILURE);
+}
+
+void SetFrozenReport(std::string_view where) {
+    const auto end = fmt::format_to_n(frozenReport, sizeof frozenReport - 1,
+                                      "{}the game froze: a step has run for {} s", where, FrozenAfterSeconds);
+    frozenReportSize = std::min(end.size, sizeof frozenReport - 1);
+    frozenReport[frozenReportSize++] = '\n';
+}
+
+/// Names a script's lines in the report while they run.
+class RunningLines {
+public:
+    RunningLines() : _outer(runningLines) {}
+    RunningLines(const RunningLines&) = delete;
+    ~RunningLines() { Set(""); }
+    void Set(std::string_view line) {
+        runningLines = _outer + std::string(line);
+        SetFrozenReport(runningLines);
+    }
+
+private:
+    std::string _outer;
+};
+
+/// Reports the running step as frozen unless it ends in time. Forked jobs have no threads, but they have alarms.
+class FreezeAlarm {
+public:
+    FreezeAlarm() { alarm(FrozenAfterSeconds); }
+    FreezeAlarm(const FreezeAlarm&) = delete;
+    ~FreezeAlarm() { alarm(0); }
+};
+
 int StepsIn(double seconds) {
     return CeilToInt(seconds / Time::StepSeconds - Time::Tolerance);
 }
@@ -37,6 +84,10 @@ Playtest::Playtest(AppSettings settings) : settings(std::move(settings)) {
     OnEachStart([] { appstore::LocalAppStore::automaticAnswer = appstore::LocalAppStore::Answer::Confirm; });
     OnEachStart([] { mediation::LocalMediationSdk::script->viewing = mediation::LocalMediationSdk::Viewing::Watched; });
     Log::Redirect([this](Log::Level level, std::string_view text) { HearLog(level, text); });
+    SetFrozenReport("");
+    struct sigaction action = {};
+    action.sa_handler = ReportFrozen;
+    sigaction(SIGALRM, &action, nullptr);
 }
 
 Playtest::~Playtest() {
@@ -46,12 +97,14 @@ Playtest::~Playtest() {
 
 void Playtest::RunScript(const std::filesystem::path& file, std::string_view text) {
     const auto outerFolder = std::exchange(_scriptFolder, file.parent_path());
+    RunningLines running;
     std::istringstream lines{std::string(text)};
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
         line.erase(line.find_last_not_of(" \t\r") + 1);
         line.erase(0, line.find_first_not_of(" \t"));
         if (line.empty() || line.front() == '#') continue;
+        running.Set(fmt::format("{}:{}: {}: ", file.string(), number, line));
         try {
             Command::Run(*this, line);
             FailOnFaults();
@@ -137,7 +190,10 @@ engine::App& Playtest::App() {
 void Playtest::Step(int count) {
     for (int i = 0; i < count; ++i) {
         const auto start = std::chrono::steady_clock::now();
-        App().Step();
+        {
+            const FreezeAlarm alarm;
+            App().Step();
+        }
         ++_steps;
         _lastStepSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         FailOnFaults();

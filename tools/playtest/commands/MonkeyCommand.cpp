@@ -208,13 +208,20 @@ private:
         OneIn(8) ? Restart() : _play.Resume();
     }
 
+    /// The game must come back with the level and the coins that it had; a purchase that was pending may add coins.
     void Restart() {
         const bool killed = OneIn(2);
         Note(killed ? "kill" : "quit");
         ++(killed ? _kills : _quits);
+        const int64_t level = Level();
+        const int coins = vintral::PlayerData::CoinCount.Get();
         killed ? _play.Kill() : _play.Quit();
         StayAway();
         _play.Start();
+        if (Level() != level) Fail("the game came back on level {} after a {}", Level(), _deeds.back());
+        if (const int now = vintral::PlayerData::CoinCount.Get(); now < coins) {
+            Fail("the game came back with {} coins of {} after a {}", now, coins, _deeds.back());
+        }
     }
 
     Playtest& _play;
