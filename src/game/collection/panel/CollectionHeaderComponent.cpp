@@ -13,7 +13,7 @@ Ref<CollectionHeaderComponent> CollectionHeaderComponent::Build(Node& parent) {
     return Assemble<CollectionHeaderComponent>(parent, "header", [](CollectionHeaderComponent& self, Node& root) {
         const kit::Widget ribbon = kit::Icon(root, {}, 0).Size({860, 190}).At(ui::Top, {0, -160});
         ribbon.Into(self.collectionTitleBGImage);
-        self.nameText = kit::Title(ribbon, {}).Size({620, 120}).At(0, 10);
+        self.nameText = kit::Title(ribbon, {}).Size({520, 120}).At(0, 10);
         self.nameText->SetWrap(false);
         self.countdown = root.Add<CountdownLabel>(kit::TimerTag(root).At(ui::Top, {10, -310}), "Finished");
 
