@@ -14,8 +14,6 @@ constexpr Vec3 LightInView{-0.45f, 0.49f, 0.746f};
 constexpr Vec3 GroundInView{0, 0.5f, 0.866f};
 constexpr double RainbowTurnsPerSecond = 0.35;
 
-constexpr int TrianglesWorthAFlush = 2000;
-
 constexpr GLint HoleBit = 1;
 constexpr GLint OutlinedBit = 2;
 
@@ -137,9 +135,9 @@ void WorldPass::DrawBatch(const Batch& batch, const View& view) {
                          {12, 4, offsetof(MeshInstance, tiling)},
                          {13, 4, offsetof(MeshInstance, gloss)}},
                         VertexArray::Rate::PerInstance);
+    // No flush here, though a software renderer would start filling pixels sooner: it keeps the commands of each
+    // flushed part until it needs that memory again, which holds megabytes more and a different amount every frame.
     DrawIndexed(int(kind.firstIndex), int(kind.indexCount), int(batch.instances.size()));
-    // A software renderer fills pixels on other threads, but only once told to: let it work beside the next batch.
-    if (batch.TriangleCount() >= TrianglesWorthAFlush && IsSoftware()) glFlush();
 }
 
 void WorldPass::DrawDecals(const std::vector<Decal>& decals, const Program& (*programOf)(), const View& view) const {
