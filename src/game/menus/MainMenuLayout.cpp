@@ -63,7 +63,7 @@ void MainMenu::BuildHome(Node& home) {
     coinBarMainMenu->PlaceAtTop(ui::Top, 196, -140);
     playButton = PlayButton::Build(home, mainPlatform->NextLevelDisplay(), coinBarMainMenu->coinIcon);
     freeBoosterMainMenuUIController = FreeBoosterMainMenuUIController::Build(home);
-    kit::Widget(freeBoosterMainMenuUIController).At(ui::Bottom, {-422, 460});
+    kit::Widget(freeBoosterMainMenuUIController).At(ui::Bottom, {-422, 484});
 }
 
 }  // namespace vintral
