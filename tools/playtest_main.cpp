@@ -7,6 +7,7 @@
 #include "app/setup/SizeOption.h"
 #include "engine/core/Lists.h"
 #include "engine/core/Paths.h"
+#include "engine/host/Capture.h"
 #include "engine/host/Folders.h"
 #include "playtest/Jobs.h"
 #include "playtest/Playtest.h"
@@ -23,6 +24,7 @@ struct Options {
     std::string size = "540x960";
     int jobs = static_cast<int>(std::thread::hardware_concurrency());
     bool verbose = false;
+    bool window = false;
 };
 
 std::vector<fs::path> FindScripts(const std::vector<std::string>& names) {
@@ -80,7 +82,9 @@ bool Run(const fs::path& script, engine::AppSettings settings, const Options& op
 }
 
 bool RunAll(const Options& options) {
-    const engine::AppSettings settings{options.dataDir, vintral::ParseSizeOption(options.size)};
+    const engine::AppSettings settings{
+        .dataDir = options.dataDir, .screenSize = vintral::ParseSizeOption(options.size), .sound = options.window};
+    if (options.window) engine::DrawOnDisplay();
     const std::vector<fs::path> scripts = FindScripts(options.scripts);
     if (scripts.size() == 1) return Run(scripts.front(), settings, options);
 
@@ -110,6 +114,9 @@ int main(int argc, char** argv) {
     cli.add_option("--photos", options.photos, "Keep the pictures of the photo command here")->type_name("DIR");
     cli.add_option("--jobs", options.jobs, "How many scripts run at a time");
     cli.add_flag("--verbose", options.verbose, "Print the game's log");
+    cli.add_flag("--window", options.window,
+                 "Draw in a window on the display and play on the sound device, as the game does, for its memory and "
+                 "frame times");
     CLI11_PARSE(cli, argc, argv);
 
     try {

@@ -56,7 +56,7 @@ void Mixer::Preload(const std::string& clip) {
 }
 
 void Mixer::ReopenSpeaker() {
-    if (App::IsHeadless()) return;
+    if (!App::HasSound()) return;
     CloseSpeaker();
     _speaker = Speaker::Open();
     if (!_speaker) Log::Info("There is no sound device; playing in silence.");
@@ -83,7 +83,9 @@ void Mixer::Sync() {
 }
 
 bool Mixer::HasEnded(const Voice& voice) const {
-    return voice.channel ? _speaker->HasEnded(voice.channel) : voice.position >= voice.length;
+    // Headless, the clock follows the steps, however fast they come, and so does the end of a clip.
+    if (!voice.channel || App::IsHeadless()) return voice.position >= voice.length;
+    return _speaker->HasEnded(voice.channel);
 }
 
 std::optional<double> Mixer::LengthOf(const std::string& clip) {

@@ -27,6 +27,7 @@ namespace engine {
 namespace {
 
 Static<bool> headless{true};
+Static<bool> sound{false};
 Static<bool> quitRequested{false};
 
 /// No further step may come to commit what the handlers wrote.
@@ -41,6 +42,7 @@ App::App(AppSettings settings) {
     FontFace::RequireAll();
     ResetStatics();
     headless = settings.headless;
+    sound = !settings.headless || settings.sound;
     Store::Open(settings.dataDir, settings.headless ? Store::Durability::KilledProcess : Store::Durability::PowerCut);
     Paths::SetData(std::move(settings.dataDir));
     Screen::SetSize(settings.screenSize);
@@ -99,6 +101,10 @@ void App::Quit() {
 
 bool App::IsHeadless() {
     return *headless;
+}
+
+bool App::HasSound() {
+    return *sound;
 }
 
 void App::RequestQuit() {

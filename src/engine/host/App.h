@@ -11,6 +11,8 @@ struct AppSettings {
     Vec2i screenSize{540, 960};
     /// No window and no sound; clocks, timers and workers follow the steps, so that a run repeats exactly.
     bool headless = true;
+    /// Plays on the sound device all the same, which holds every clip decoded, as the game does.
+    bool sound = false;
 };
 
 /// One run of the program, from launch to its end. One exists at a time. Destroying it without Quit is a kill: no
@@ -29,6 +31,8 @@ public:
     void Quit();
 
     static bool IsHeadless();
+    /// Not headless, or asked to play sound.
+    static bool HasSound();
     /// Asks the host to close the window.
     static void RequestQuit();
     static bool IsQuitRequested();

@@ -3,11 +3,13 @@
 #include <chrono>
 #include <stdexcept>
 
+#include <SDL.h>
 #include <SDL_image.h>
 #include <webp/encode.h>
 #include <webp/mux.h>
 
 #include "engine/core/Paths.h"
+#include "engine/core/Screen.h"
 #include "engine/host/GlWindow.h"
 
 namespace engine {
@@ -17,14 +19,36 @@ constexpr float ClipQuality = 62;
 /// Of 0..6: quick, and within a tenth of the smallest file.
 constexpr int ClipEffort = 4;
 
-void EnsureGraphics() {
-    if (Renderer::IsStarted()) return;
-    struct Offscreen {
-        VideoSystem video{VideoSystem::Kind::Offscreen};
-        GlWindow window{video, "", {16, 16}};
-    };
+bool onDisplay = false;
+
+struct Graphics {
+    VideoSystem video;
+    GlWindow window;
+
+    Graphics(VideoSystem::Kind kind, Vec2i size) : video(kind), window(video, "", size) {}
+};
+
+/// Null when a host's window had started the graphics already.
+const Graphics* EnsureGraphics() {
     // Never destroyed: by the time statics go, the driver may have shut itself down.
-    [[maybe_unused]] static const Offscreen* volatile offscreen = new Offscreen;
+    static const Graphics* const graphics = []() -> const Graphics* {
+        if (Renderer::IsStarted()) return nullptr;
+        if (!onDisplay) return new Graphics(VideoSystem::Kind::Offscreen, {16, 16});
+        auto* shown = new Graphics(VideoSystem::Kind::Display, Screen::Size());
+        // Each picture is timed as it is drawn, not as it waits for the display.
+        SDL_GL_SetSwapInterval(0);
+        SDL_ShowWindow(shown->window.Native());
+        return shown;
+    }();
+    return graphics;
+}
+
+/// Into the window, as the game's host does.
+void Present(const GlWindow& window) {
+    Vec2i size;
+    SDL_GL_GetDrawableSize(window.Native(), &size.x, &size.y);
+    Renderer::Present({}, size);
+    SDL_GL_SwapWindow(window.Native());
 }
 
 [[noreturn]] void FailToWrite(const std::filesystem::path& file) {
@@ -36,6 +60,11 @@ int Milliseconds(double seconds) {
 }
 
 }  // namespace
+
+void DrawOnDisplay() {
+    if (Renderer::IsStarted()) throw std::logic_error("The graphics have started already");
+    onDisplay = true;
+}
 
 Pixels CaptureFrame() {
     EnsureGraphics();
@@ -55,9 +84,10 @@ void SaveScreenshot(const std::filesystem::path& file) {
 }
 
 FrameStats MeasureFrame() {
-    EnsureGraphics();
+    const Graphics* graphics = EnsureGraphics();
     const auto start = std::chrono::steady_clock::now();
     FrameStats stats = Renderer::DrawFrame();
+    if (graphics) Present(graphics->window);
     Renderer::Finish();
     stats.milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     return stats;

@@ -10,10 +10,14 @@
 /// StartupError. A file that cannot be written throws too.
 namespace engine {
 
+/// Before the first picture: draw into a window on the display, of the screen's size, and show every measured frame in
+/// it, as the game does. Otherwise the pictures stay offscreen.
+void DrawOnDisplay();
+
 Pixels CaptureFrame();
 /// As PNG. Makes the file's folder.
 void SaveScreenshot(const std::filesystem::path& file);
-/// Draws one frame as the window would, and waits until it is finished.
+/// Draws one frame and shows it as the window would, and waits until it is finished.
 FrameStats MeasureFrame();
 
 /// Collects frames into an animated WebP that loops.

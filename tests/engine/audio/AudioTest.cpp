@@ -1,3 +1,5 @@
+#include <AL/alc.h>
+
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Clip.h"
@@ -67,4 +69,18 @@ TEST_F(AudioTest, OneShotsInUnisonPlayOnceAndAnUnknownClipIsAFault) {
     source.PlayOneShot("NoSuchClip");
     EXPECT_EQ(played, 2);
     EXPECT_EQ(TakeFaults().size(), 1u);
+}
+
+TEST_F(AudioTest, HeadlessWithSoundAClipHoldsTheDeviceButEndsWithTheSteps) {
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    app.reset();
+    app = std::make_unique<App>(AppSettings{.dataDir = dataDir, .sound = true});
+    AudioSource& source = Node::Create("source").Add<AudioSource>();
+    source.clip = "WellDone";
+    source.Play();
+    Step();
+    EXPECT_NE(alcGetCurrentContext(), nullptr);
+    // The steps run far ahead of the device's own playing.
+    Wait(Clip::Seconds(source.clip).value() + 0.1);
+    EXPECT_FALSE(source.IsPlaying());
 }
