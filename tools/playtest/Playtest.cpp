@@ -1,7 +1,7 @@
 #include "playtest/Playtest.h"
 
-#include <chrono>
 #include <csignal>
+#include <ctime>
 #include <sstream>
 #include <utility>
 
@@ -71,6 +71,14 @@ public:
     FreezeAlarm(const FreezeAlarm&) = delete;
     ~FreezeAlarm() { alarm(0); }
 };
+
+/// The processor's time on this thread alone. Headless, a step waits for the workers that it started, which a window's
+/// step leaves to finish on their own; and other programs on the machine take turns with it.
+double ThreadSeconds() {
+    timespec now;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
 
 int StepsIn(double seconds) {
     return CeilToInt(seconds / Time::StepSeconds - Time::Tolerance);
@@ -189,13 +197,13 @@ engine::App& Playtest::App() {
 
 void Playtest::Step(int count) {
     for (int i = 0; i < count; ++i) {
-        const auto start = std::chrono::steady_clock::now();
         {
             const FreezeAlarm alarm;
+            const double start = ThreadSeconds();
             App().Step();
+            _lastStepSeconds = ThreadSeconds() - start;
         }
         ++_steps;
-        _lastStepSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         FailOnFaults();
         for (const auto& watch : _watchers) watch();
     }

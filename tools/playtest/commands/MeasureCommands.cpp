@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <fstream>
-#include <numeric>
 
 #include <unistd.h>
 
@@ -30,6 +29,7 @@ std::vector<double> frameMilliseconds;
 FrameStats heaviest;
 Sample sample = Sample::Nothing;
 int stepsPerSample = 1;
+Clock::time_point measuredSince;
 
 double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -76,24 +76,37 @@ FrameStats CountMeshes() {
 }
 
 void Watch(Playtest& play) {
-    stepMilliseconds.push_back(play.LastStepSeconds() * 1000);
+    const double step = play.LastStepSeconds() * 1000;
+    stepMilliseconds.push_back(step);
     if (sample == Sample::Nothing || Time::StepCount() % stepsPerSample != 0) return;
     const FrameStats frame = sample == Sample::Frame ? MeasureFrame() : CountMeshes();
-    frameMilliseconds.push_back(frame.milliseconds);
+    // The window's frame: the step, then its picture until it is finished.
+    if (sample == Sample::Frame) frameMilliseconds.push_back(step + frame.milliseconds);
     heaviest.drawCalls = std::max(heaviest.drawCalls, frame.drawCalls);
     heaviest.triangles = std::max(heaviest.triangles, frame.triangles);
 }
 
-/// Loads the scene again and runs until its level can be played, which covers building the level too.
+/// What the first drawing of a picture costs beyond drawing it again: the uploads, programs and letters that it is the
+/// first to need.
+double FirstDrawingMilliseconds() {
+    const double first = MeasureFrame().milliseconds;
+    return std::max(first - MeasureFrame().milliseconds, 0.0);
+}
+
+/// Loads the scene again and runs until its level can be played, which covers building the level too, with what the
+/// first pictures of the scene and of its board cost to draw.
 double ReloadMilliseconds(Playtest& play) {
-    const Clock::time_point start = Clock::now();
+    double milliseconds = 0;
+    Clock::time_point start = Clock::now();
     Scenes::Load(Scenes::ActiveIndex());
     play.Step();
+    milliseconds += MillisecondsSince(start);
+    milliseconds += FirstDrawingMilliseconds();
+    start = Clock::now();
     UntilBoard(play);
-    const double milliseconds = MillisecondsSince(start);
-    // So that whatever a scene leaves behind on the graphics side counts as growth.
-    MeasureFrame();
-    // What this tool has overheard does not.
+    milliseconds += MillisecondsSince(start);
+    milliseconds += FirstDrawingMilliseconds();
+    // What this tool has overheard does not count as growth.
     play.log.clear();
     play.RunScript({}, "forget");
     return milliseconds;
@@ -106,11 +119,13 @@ const Command measure("measure", [](Playtest& play, Args& args) {
     if (sample != Sample::Nothing) stepsPerSample = std::max(args.Int(), 1);
     stepMilliseconds.clear();
     frameMilliseconds.clear();
+    measuredSince = Clock::now();
 });
 
 const Command reportSteps("report steps", [](Playtest&, Args&) {
     Report("logic_step_p99_ms", Percentile(stepMilliseconds, 0.99), "ms");
-    const double seconds = std::accumulate(stepMilliseconds.begin(), stepMilliseconds.end(), 0.0) / 1000;
+    // Everything this tool did meanwhile counts too: a headless run takes that long.
+    const double seconds = MillisecondsSince(measuredSince) / 1000;
     Report("headless_speed", static_cast<double>(stepMilliseconds.size()) * Time::StepSeconds / seconds, "x");
 });
 
@@ -122,8 +137,9 @@ const Command reportFrames("report frames", [](Playtest&, Args&) {
 const Command reportHeaviest("report heaviest", [](Playtest&, Args&) {
     Report("draw_calls", heaviest.drawCalls, "calls");
     Report("triangles", heaviest.triangles, "triangles");
-    Report("peak_rss_mb", Megabytes("VmHWM:"), "MB");
 });
+
+const Command reportPeak("report peak", [](Playtest&, Args&) { Report("peak_rss_mb", Megabytes("VmHWM:"), "MB"); });
 
 const Command reportFirstFrame("report first-frame", [](Playtest& play, Args&) {
     play.Until("something to be drawn", [] { return MeasureFrame().drawCalls > 0; });
