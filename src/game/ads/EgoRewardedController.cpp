@@ -1,5 +1,6 @@
 #include "game/ads/EgoRewardedController.h"
 
+#include "engine/core/Saturating.h"
 #include "game/ads/AdTerms.h"
 #include "game/ads/AdsConfigs.h"
 #include "game/ads/NonBuyerAdsPlayerData.h"
@@ -24,7 +25,7 @@ int EgoRewardedController::GetSlotGranted() {
 
 void EgoRewardedController::RegisterWatched() {
     NonBuyerAdsPlayerData data = NonBuyerAdsPlayerData::Load();
-    data.egoRewardedDailyCount = GetDailyCount() + 1;
+    data.egoRewardedDailyCount = SaturatingAdd(GetDailyCount(), 1);
     data.egoRewardedDailyCountDate = AdTerms::Today();
     NonBuyerAdsPlayerData::Save(data);
 }

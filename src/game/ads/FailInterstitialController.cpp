@@ -36,7 +36,7 @@ void FailInterstitialController::TryShowOnFailScreenClosed() {
     if (!IsDue(data) || !AdsSystem::Instance()->adsManager->FailInterstitialShow()) return;
 
     data.failInterstitialFailCount = 0;
-    ++data.failInterstitialDailyCount;
+    data.failInterstitialDailyCount = SaturatingAdd(data.failInterstitialDailyCount, 1);
     data.lastFailInterstitialTicks = DateTime::Now().Ticks();
     NonBuyerAdsPlayerData::Save(data);
 }

@@ -1,5 +1,6 @@
 #include "game/boosters/BaseBooster.h"
 
+#include "engine/core/Saturating.h"
 #include "game/boosters/BoosterManager.h"
 #include "game/boosters/BoosterObjectsManager.h"
 #include "game/boosters/bar/BoosterUnlockParent.h"
@@ -90,7 +91,7 @@ void BaseBooster::ConsumeUse() {
 
 void BaseBooster::AddUses(int amount, const std::string& source) {
     LoadData();
-    currentUses += amount;
+    currentUses = SaturatingAdd(currentUses, amount);
     SaveData();
     SetAmount();
     SendBoosterTransactionEvent(amount, source);

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/core/Saturating.h"
 #include "engine/store/Store.h"
 #include "game/boosters/BaseBooster.h"
 #include "game/boosters/BoosterManager.h"
@@ -37,7 +38,7 @@ void BoosterKind::SendTransaction(int amount, int balance, std::string_view sour
 
 void BoosterKind::Grant(int amount, const std::string& source) const {
     if (const Ref<BoosterManager> bar = BoosterManager::Instance()) return bar->Booster(id).AddUses(amount, source);
-    uses.Set(SavedUses() + amount);
+    uses.Set(SaturatingAdd(SavedUses(), amount));
     SendTransaction(amount, uses.Get(), source);
 }
 

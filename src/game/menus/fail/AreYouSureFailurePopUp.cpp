@@ -1,5 +1,6 @@
 #include "game/menus/fail/AreYouSureFailurePopUp.h"
 
+#include "engine/core/Saturating.h"
 #include "game/board/slots/SlotManager.h"
 #include "game/economy/currencies/Inventory.h"
 #include "game/foundation/config/RemoteManager.h"
@@ -36,7 +37,9 @@ void AreYouSureFailurePopUp::Open() {
     MenuLifeBar()->Open();
     AudioManager::Instance()->PlaySound(SoundName::Fail);
     const int steps = _reviveMultiplier++ - 1;
-    reviveValue = std::min(RemoteManager::Instance()->revivePrice + steps * KeepPlaying::PriceStep, HighestPrice);
+    reviveValue = std::min(
+        SaturatingAdd(RemoteManager::Instance()->revivePrice, SaturatingMultiply(steps, KeepPlaying::PriceStep)),
+        HighestPrice);
     priceTxt->SetNumber(reviveValue);
     holdToSeeCanvasGroup->alpha = 1;
     CallAfter(0.2f, &AreYouSureFailurePopUp::OpenSpecialOffer);

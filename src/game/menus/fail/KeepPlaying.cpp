@@ -1,5 +1,6 @@
 #include "game/menus/fail/KeepPlaying.h"
 
+#include "engine/core/Saturating.h"
 #include "game/board/bobbins/BobbinManager.h"
 #include "game/board/slots/SlotManager.h"
 #include "game/boosters/BoosterManager.h"
@@ -31,7 +32,7 @@ double RemainingLevelPercentage() {
 }  // namespace
 
 void KeepPlaying::TopUpForFootage(int price) {
-    const int missing = price - Inventory::Coin.Value();
+    const int missing = SaturatingSubtract(price, Inventory::Coin.Value());
     if (missing > 0 && LocalRemoteManager::Instance()->isSpecialEditorBuild) Inventory::Coin.Add(missing, "", true);
 }
 

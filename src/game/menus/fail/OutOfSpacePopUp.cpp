@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/core/Saturating.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Particles.h"
 #include "game/ads/EgoRewardedController.h"
@@ -128,7 +129,7 @@ void OutOfSpacePopUp::DifficultyControl() {
 
 void OutOfSpacePopUp::RaisePrice() {
     const int steps = std::min(_reviveMultiplier++, LastPriceStep) - 1;
-    reviveValue = RemoteManager::Instance()->revivePrice + steps * KeepPlaying::PriceStep;
+    reviveValue = SaturatingAdd(RemoteManager::Instance()->revivePrice, steps * KeepPlaying::PriceStep);
     for (const auto& text : priceTxts) text->SetNumber(reviveValue);
 }
 

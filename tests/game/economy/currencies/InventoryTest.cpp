@@ -2,6 +2,7 @@
 #include "game/economy/currencies/Inventory.h"
 #include "game/economy/goods/ShopGood.h"
 #include "game/foundation/config/RemoteManager.h"
+#include "game/foundation/save/PlayerData.h"
 #include "support/AppTest.h"
 
 using namespace vintral;
@@ -20,6 +21,12 @@ TEST_F(InventoryTest, CoinsAreSpentOnlyWhenThereAreEnoughAndNeverWrapRound) {
     Coin.Set(INT_MAX - 5, false);
     Coin.Add(40, "", false);
     EXPECT_EQ(Coin.Value(), INT_MAX);
+}
+
+TEST_F(InventoryTest, BoostersGrantedWithNoBarStopAtTheTopOfTheirCount) {
+    PlayerData::ScissorsBoosterUses.Set(INT_MAX - 1);
+    ApplyGoods({{GoodType::Scissors, 5}}, "");
+    EXPECT_EQ(PlayerData::ScissorsBoosterUses.Get(), INT_MAX);
 }
 
 TEST_F(InventoryTest, ACountUpEndsOnTheBalanceWithoutTouchingIt) {
