@@ -1,7 +1,6 @@
 #include "services/publisher/RemoteStorage.h"
 
 #include "engine/core/Paths.h"
-#include "engine/core/Saturating.h"
 #include "engine/core/Static.h"
 #include "engine/json/Record.h"
 #include "engine/store/Store.h"
@@ -32,8 +31,7 @@ Static<Binding> binding;
 Copy Download() {
     const std::string text = Paths::ReadFile(Paths::Data() / FileName).value_or("");
     const Copy copy = TryFromJson<Copy>(text).value_or(Copy{});
-    const bool isSound = copy.data.IsObject() && copy.revision < std::numeric_limits<int>::max();
-    return isSound ? copy : Copy{};
+    return copy.data.IsObject() ? copy : Copy{};
 }
 
 bool IsNewerThanStore(const Copy& copy) {
@@ -47,6 +45,13 @@ void Claim(const Copy& copy) {
         OlvendLog::LogError(Tag, fmt::format("The remote copy could not be read whole: {}", error.what()));
     }
     Store::SetInt(RevisionKey, copy.revision);
+}
+
+/// One above both the copy's and the store's. Past the last one the count begins again at 1, which is still above
+/// an empty store's 0, and the store takes the same number, so its progress is not claimed back.
+int NextRevision() {
+    const int last = std::max(binding->remote.revision, Store::GetInt(RevisionKey));
+    return last < std::numeric_limits<int>::max() ? last + 1 : 1;
 }
 
 }  // namespace
@@ -72,9 +77,7 @@ void Bind(std::unique_ptr<IOlvendStorage> model, bool autoClaim) {
 
 void Upload() {
     if (!binding->model) return;
-    // A store at the last revision makes copies that are never read back, and keeps its own progress.
-    Copy next{SaturatingAdd(std::max(binding->remote.revision, Store::GetInt(RevisionKey)), 1),
-              Json::Parse(binding->model->ToJson())};
+    Copy next{NextRevision(), Json::Parse(binding->model->ToJson())};
     if (next.data == binding->remote.data) return;
     if (!Paths::WriteFile(Paths::Data() / FileName, ToJson(next))) {
         OlvendLog::LogError(Tag, "The remote copy could not be written");

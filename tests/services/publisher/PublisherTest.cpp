@@ -118,6 +118,28 @@ TEST_F(PublisherTest, TheMirrorRestoresAnEmptyOrOlderStoreAndNoOther) {
     EXPECT_EQ(Store::GetInt("level"), 2) << "what was played without the mirror was lost";
 }
 
+TEST_F(PublisherTest, TheMirrorGoesOnRestoringPastTheLastRevision) {
+    // A copy at the last revision restores an empty store, and so does each upload after it.
+    Paths::WriteFile(dataDir / RemoteStorage::FileName, R"({"revision":2147483647,"data":{"Level":20}})");
+    Relaunch();
+    EXPECT_EQ(Store::GetInt("level"), 20);
+    UploadLevel(21);
+    Store::SetInt("level", 22);
+    Relaunch();
+    EXPECT_EQ(Store::GetInt("level"), 22) << "progress since the upload was lost";
+    Store::DeleteAll();
+    Relaunch();
+    EXPECT_EQ(Store::GetInt("level"), 21);
+
+    // A store that counts its revision at the last one.
+    Store::SetInt("olvend_storage_revision", INT_MAX);
+    UploadLevel(30);
+    UploadLevel(31);
+    Store::DeleteAll();
+    Relaunch();
+    EXPECT_EQ(Store::GetInt("level"), 31);
+}
+
 TEST_F(PublisherTest, TheMirrorUploadsByItselfAndReplacesADamagedCopy) {
     Paths::WriteFile(dataDir / RemoteStorage::FileName, "{\"revision\":");
     Relaunch();
