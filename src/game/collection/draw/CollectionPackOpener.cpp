@@ -1,7 +1,6 @@
 #include "game/collection/draw/CollectionPackOpener.h"
 
 #include "engine/core/Random.h"
-#include "engine/core/Saturating.h"
 #include "game/Game.h"
 
 namespace vintral::CollectionSystem::CollectionPackOpener {
@@ -10,20 +9,26 @@ namespace {
 using Drawn = std::vector<std::string>;
 
 void TakeCopy(CardPool& pool, CardPool::iterator entry) {
-    if (--entry->count < 1) pool.erase(entry);
+    if (entry->count > 1) {
+        --entry->count;
+    } else {
+        pool.erase(entry);
+    }
 }
 
 std::optional<std::string> DrawExcept(CardPool& pool, const Drawn& excluded) {
     const auto copiesOf = [&](const CardCountEntry& entry) {
         return Contains(excluded, entry.cardId) ? 0 : entry.count;
     };
-    int total = 0;
-    // Past int's range the first copies weigh a little more; the walk below still ends on a card.
-    for (const CardCountEntry& entry : pool) total = SaturatingAdd(total, copiesOf(entry));
+    // Wide, so that a saved count of any size or sign neither overflows the sums nor leads the walk past the end.
+    int64_t total = 0;
+    for (const CardCountEntry& entry : pool) total += copiesOf(entry);
     if (total < 1) return std::nullopt;
 
+    // Of a pool of more copies than int holds, only the first ones can be drawn.
+    int64_t copy = Random::Range(0, static_cast<int>(std::min<int64_t>(total, std::numeric_limits<int>::max())));
     auto entry = pool.begin();
-    for (int copy = Random::Range(0, total); copy >= copiesOf(*entry); ++entry) copy -= copiesOf(*entry);
+    for (; copy >= copiesOf(*entry); ++entry) copy -= copiesOf(*entry);
     std::string cardId = entry->cardId;
     TakeCopy(pool, entry);
     return cardId;

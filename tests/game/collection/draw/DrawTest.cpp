@@ -88,6 +88,17 @@ TEST_F(DrawTest, EveryCopyLeavesThePoolOnceAndNoPackRepeatsACardItCanAvoid) {
     EXPECT_TRUE(WasLogged("Drew 1/3 cards"));
 }
 
+TEST_F(DrawTest, CopiesOfAnySizeOrSignAreAddedUpWhole) {
+    // Counted whole, the copies come to INT_MAX - 2, all of them past the third card.
+    const CardPool wild = {{"A", INT_MIN}, {"B", -1}, {"C", INT_MAX}, {"D", INT_MAX}, {"E", 1}};
+    for (int i = 0; i < 20; ++i) {
+        CardPool pool = wild;
+        EXPECT_EQ(CollectionPackOpener::DrawOne(pool, {}), "D");
+    }
+    CardPool owed = {{"A", INT_MIN}, {"B", INT_MAX}};
+    EXPECT_EQ(CollectionPackOpener::DrawOne(owed, {}), std::nullopt);
+}
+
 TEST(StarSpenderTest, PaysAsCloselyAsItCanWithSpareCopiesOnly) {
     struct Case {
         CardPool owned;
