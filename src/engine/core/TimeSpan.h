@@ -20,7 +20,6 @@ public:
     static constexpr TimeSpan FromTicks(int64_t ticks) { return TimeSpan(ticks); }
     static TimeSpan FromSeconds(double count) { return Of(count, TicksPerSecond); }
     static TimeSpan FromMinutes(double count) { return Of(count, TicksPerMinute); }
-    static TimeSpan FromHours(double count) { return Of(count, TicksPerHour); }
     static TimeSpan FromDays(double count) { return Of(count, TicksPerDay); }
 
     constexpr int64_t Ticks() const { return _ticks; }

@@ -39,12 +39,6 @@ bool IsPending(Owner owner, MethodKey method) {
     });
 }
 
-int PendingCount(Owner owner) {
-    return static_cast<int>(std::count_if(calls->begin(), calls->end(), [&](const auto& call) {
-        return call->IsPending() && (!owner.IsSet() || call->owner == owner);
-    }));
-}
-
 void RunDue() {
     const double now = Time::Now() + Time::Tolerance;
     std::vector<Call*> due;

@@ -12,8 +12,6 @@ void Add(Owner owner, MethodKey method, float seconds, float interval, Action ac
 /// With no method, all of the owner's.
 void Cancel(Owner owner, std::optional<MethodKey> method);
 bool IsPending(Owner owner, MethodKey method);
-/// Those of one owner, or of everybody.
-int PendingCount(Owner owner = {});
 
 /// Earliest first. Calls made meanwhile wait for the next step.
 void RunDue();

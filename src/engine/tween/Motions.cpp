@@ -213,14 +213,6 @@ Tween LocalJump(NodeArg target, Vec3 to, float power, int jumps, float seconds) 
     return Drive(target, LocalPosition, seconds, Hops(to, power, jumps)).Eased(Ease::Linear);
 }
 
-Tween JumpProperty(Owner target, std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 to, float power,
-                   int jumps, float seconds) {
-    const Animation::Begin begin = [get, set, plan = Hops(to, power, jumps)](bool relative) {
-        return Show([set, course = plan(get(), relative)](float progress) { set(course(progress)); });
-    };
-    return Animation::Play(target, target, seconds, begin).Eased(Ease::Linear);
-}
-
 Tween Path(NodeArg target, std::vector<Vec3> points, float seconds, PathShape shape) {
     return Drive(target, WorldPosition, seconds, Through(std::move(points), shape));
 }

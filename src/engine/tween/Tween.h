@@ -125,9 +125,6 @@ Tween Int(Owner target, int from, int to, float seconds, std::function<void(int)
 /// Any property: `T` is float, Vec2, Vec3 or Color.
 template <class T>
 Tween Property(Owner target, std::function<T()> get, std::function<void(T)> set, T to, float seconds);
-/// Jump for any position property.
-Tween JumpProperty(Owner target, std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 to, float power,
-                   int jumps, float seconds);
 
 Tween DelayedCall(Owner target, float seconds, Action action);
 engine::Sequence Sequence(Owner target);
