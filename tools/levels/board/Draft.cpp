@@ -42,6 +42,7 @@ Draft FromShape(const std::vector<std::string>& shape) {
 
 std::vector<int> ShuffledAnchors(const Draft& draft, RandomGenerator& random) {
     std::vector<int> anchors;
+    anchors.reserve(TriesPerCell * draft.uses.size());
     for (int i = 0; i < TriesPerCell * Count(draft.uses); ++i) anchors.push_back(i / TriesPerCell);
     random.Shuffle(anchors);
     return anchors;

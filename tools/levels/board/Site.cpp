@@ -94,6 +94,7 @@ std::vector<int> Site::Colors(int count) {
     std::vector<int> palette = draft.palette;
     random.Shuffle(palette);
     std::vector<int> colors;
+    colors.reserve(std::max(count, 0));
     for (int i = 0; i < count; ++i) colors.push_back(palette[i % palette.size()]);
     return colors;
 }
