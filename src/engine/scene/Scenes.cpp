@@ -25,15 +25,6 @@ struct State {
 };
 Static<State> state;
 
-Ref<Node> FindTagBelow(Node& node, std::string_view tag) {
-    if (!node.IsActive()) return {};
-    if (node.tag == tag) return node;
-    for (Node* child : node.Children()) {
-        if (Ref<Node> found = FindTagBelow(*child, tag)) return found;
-    }
-    return {};
-}
-
 void Replace(int index) {
     Root().DestroyNow();
     state->active = index;
