@@ -83,8 +83,8 @@ public:
         AddUnparsable("nonsense", Nonsense);
         AddUnparsable("cut-off", isRecord ? good.substr(0, good.size() / 2) : R"({"values":[1,)");
         AddUnparsable("long", LongText());
-        AddParsable("negative", "-1");
         if (!isRecord) {
+            AddParsable("negative", "-1");
             // Whether the key is read as an integer or a fraction, each of these is out of range for some reader.
             AddParsable("zero", "0");
             AddParsable("INT_MIN", std::to_string(Lowest));
@@ -94,6 +94,8 @@ public:
             AddParsable("1e300", "1e300");
             return;
         }
+        // A number is no record, so the record's reader must fall back as for any text it cannot read.
+        AddUnparsable("negative", "-1");
         AddUnparsable("wrong type", json.IsArray() ? "{}" : "[1]");
         for (const Variant& variant : Variants(json)) AddParsable(variant.damage, variant.whole.Dump(), variant.place);
     }
