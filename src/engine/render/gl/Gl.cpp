@@ -90,6 +90,11 @@ Program::Program(std::string_view vertexSource, std::string_view fragmentSource)
     AttachShader(_handle.Id(), GL_VERTEX_SHADER, vertexSource);
     AttachShader(_handle.Id(), GL_FRAGMENT_SHADER, fragmentSource);
     glLinkProgram(_handle.Id());
+    // They were marked for deletion when attached, so this frees them and what the driver kept of their compiling.
+    GLuint shaders[2] = {};
+    GLsizei shaderCount = 0;
+    glGetAttachedShaders(_handle.Id(), 2, &shaderCount, shaders);
+    for (GLsizei shader = 0; shader < shaderCount; ++shader) glDetachShader(_handle.Id(), shaders[shader]);
     GLint linked = 0;
     glGetProgramiv(_handle.Id(), GL_LINK_STATUS, &linked);
     if (!linked) {
