@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <fmt/format.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/core/StartupError.h"
 #include "engine/host/QuietDrivers.h"
@@ -75,6 +78,11 @@ VideoSystem::~VideoSystem() {
 }
 
 GlWindow::GlWindow(const VideoSystem&, const std::string& title, Vec2i size) {
+#ifdef __GLIBC__
+    // A software driver makes and frees large buffers all the time. Left to itself, the allocator raises this bound
+    // after the first such free, and then keeps them in the heap, whose pages stay with the process.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
