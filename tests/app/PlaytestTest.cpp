@@ -21,6 +21,8 @@ TEST(PlaytestTest, ALineThatDoesNotHoldEndsTheScriptWithItsPlaceAndWhatWasThere)
         {"tap button nowhere", "no active button has that name"},
         {"tap button corner/retry", "is covered by"},
         {"tap text \"Level 3\"", "is covered by"},
+        {"tap cell 0", "cell 0 is covered by PopupsLayer/PausePopUp/"},
+        {"tap slot 0", "slot 0 is covered by PopupsLayer/PausePopUp/"},
         {"expect text \"Pause\"", "\"Paused\""},
         {"expect no-text \"Paused\"", "it is visible"},
         {"expect pref LevelNumber 3", "it is 2"},
@@ -36,6 +38,23 @@ TEST(PlaytestTest, ALineThatDoesNotHoldEndsTheScriptWithItsPlaceAndWhatWasThere)
         EXPECT_TRUE(run.output.starts_with(fmt::format("-:6: {}: ", line))) << run.output;
         EXPECT_NE(run.output.find(found), std::string::npos) << run.output;
     }
+}
+
+TEST(PlaytestTest, ABoardTapFailsUnderThePopupThatWouldTakeItAndHoldsOnceItHasClosed) {
+    // The row is full after five bobbins, and the offer to play on comes up over the board.
+    constexpr auto Blocked =
+        "at-level 3\npref CoinCount int 900\n"
+        "level 3 row 1 2 3 4 5 6 7; row 8 1 2 3 4 5 0; fabric 0 1x6 2x6 6x3; fabric 0 3x6 4x6 7x3; fabric 0 5x6 8x3\n"
+        "start\nuntil board\nplay 0 1 2 3\ntap cell 4\nuntil button keepPlayingButton\n";
+    const ProgramRun covered = Play(fmt::format("{}tap cell 5", Blocked));
+    EXPECT_EQ(covered.status, 1);
+    EXPECT_NE(covered.output.find("-:9: tap cell 5: cell 5 is covered by PopupsLayer/OutOfSpacePopUp/"),
+              std::string::npos)
+        << covered.output;
+
+    const ProgramRun closed =
+        Play(fmt::format("{}tap button keepPlayingButton\nuntil board\ntap cell 5\nexpect moves 6", Blocked));
+    EXPECT_EQ(closed.status, 0) << closed.output;
 }
 
 TEST(PlaytestTest, TheSameScriptGivesTheSameOutput) {

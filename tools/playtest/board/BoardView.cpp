@@ -2,6 +2,8 @@
 
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/HitTest.h"
 #include "game/ads/AdvertCard.h"
 #include "game/board/bobbins/BobbinModel.h"
 #include "game/board/bobbins/BobbinParent.h"
@@ -136,12 +138,16 @@ Vec2 AimAt(const Node& target) {
     return Camera::Main()->WorldToScreen(target.Position() + AimAboveCell);
 }
 
-void TapOn(Playtest& play, const Node& target) {
+void TapOn(Playtest& play, const Node& target, const std::string& label) {
     const Vec2 point = AimAt(target);
-    if (!Rect{{}, Screen::Size()}.Contains(point)) Fail("{} is off the screen", target.name);
+    if (!Rect{{}, Screen::Size()}.Contains(point)) Fail("{} is off the screen", label);
+    // The UI hears a press first: whatever there takes input would take this one, unless a hole lets it through.
+    if (const Ref<ui::Graphic> cover = ui::GraphicAt(Vec2(ui::ScreenToCanvas(point)))) {
+        Fail("{} is covered by {}", label, cover->node.Path());
+    }
     const Ref<Node> hit = TouchManager::Pick(point);
     const Ref<GridCell> hitCell = hit && hit->tag == tags::Bobbin ? hit->GetInParents<GridCell>() : nullptr;
-    if (hitCell && &hitCell->node != &target) Fail("{} is behind the bobbin of {}", target.name, hitCell->node.name);
+    if (hitCell && &hitCell->node != &target) Fail("{} is behind the bobbin of {}", label, hitCell->node.name);
     play.Tap(point);
 }
 
@@ -183,11 +189,11 @@ Vec2 SlotPixel(int index) {
 }
 
 void TapCell(Playtest& play, int index) {
-    TapOn(play, CellNode(index));
+    TapOn(play, CellNode(index), fmt::format("cell {}", index));
 }
 
 void TapSlot(Playtest& play, int index) {
-    TapOn(play, SlotNode(index));
+    TapOn(play, SlotNode(index), fmt::format("slot {}", index));
 }
 
 }  // namespace playtest

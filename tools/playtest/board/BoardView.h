@@ -54,7 +54,8 @@ void Settle(Playtest& play);
 engine::Vec2 CellPixel(int index);
 engine::Vec2 SlotPixel(int index);
 
-/// Real presses. They fail the script when the target is missing, off the screen or behind another bobbin.
+/// Real presses. They fail the script when the target is missing, off the screen, behind another bobbin or under a
+/// part of the UI that takes input.
 void TapCell(Playtest& play, int index);
 void TapSlot(Playtest& play, int index);
 
