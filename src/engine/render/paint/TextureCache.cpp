@@ -15,7 +15,7 @@ constexpr float Stretch = 1.1f;
 constexpr int MostPicturePages = 8;
 constexpr int LargestSideOnAPage = 256;
 /// Large pictures are kept up to this many screenfuls, or as long as they are in sight.
-constexpr int KeptScreens = 4;
+constexpr int KeptScreens = 2;
 
 int Area(Vec2i size) {
     return size.x * size.y;
