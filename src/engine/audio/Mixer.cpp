@@ -64,6 +64,7 @@ void Mixer::ReopenSpeaker() {
 }
 
 void Mixer::Step() {
+    if (_speaker) _speaker->Step();
     std::vector<uint64_t> ended;
     for (auto& [id, voice] : _voices) {
         if (IsRunning(voice)) voice.position += Time::StepSeconds * voice.pitch;
