@@ -40,6 +40,8 @@ public:
     void Step();
     /// Passes the voices' settings on to the speaker.
     void Sync();
+    /// Null without a device.
+    const Speaker* Output() const { return _speaker.get(); }
 
     bool paused = false;
     bool suspended = false;

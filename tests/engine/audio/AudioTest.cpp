@@ -6,6 +6,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Clip.h"
+#include "engine/audio/Mixer.h"
 #include "engine/audio/Speaker.h"
 #include "engine/core/Fault.h"
 #include "support/AppTest.h"
@@ -188,4 +189,23 @@ TEST_F(AudioTest, AShortClipIsDecodedWholeAsItSounds) {
     EXPECT_EQ(reader.Read(read, false), clip->samples.size());
     read.resize(clip->samples.size());
     EXPECT_EQ(read, clip->samples);
+}
+
+TEST_F(AudioTest, TheGamesStepsKeepMusicPlayingOnARealOutput) {
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    app.reset();
+    app = std::make_unique<App>(AppSettings{.dataDir = dataDir, .headless = false});
+    Mixer& mixer = Mixer::Instance();
+    const uint64_t id = mixer.Start({.clip = "BgMusic", .loop = true});
+    ASSERT_TRUE(mixer.Output());
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
+    while (std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(15));
+        Step();
+    }
+    // Past what the first blocks hold.
+    EXPECT_GT(mixer.Output()->PlayedSeconds(mixer.Find(id)->channel), Speaker::QueuedBlocks * Speaker::BlockSeconds);
+    EXPECT_LE(mixer.Output()->HeldBytes(), MostQueuedBytes());
+    mixer.Stop(id);
+    EXPECT_EQ(mixer.Output()->HeldBytes(), 0u);
 }
