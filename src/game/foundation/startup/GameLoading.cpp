@@ -24,9 +24,10 @@ Routine GameLoading::CoverFirstLaunch() {
     co_await Seconds(0.06f);
     Audio::SetPaused(false);
 
+    // The first screen is set up before the fade starts: setting it up completes every running tween.
+    if (const auto screens = UserInterface::Instance()) screens->InitializeUI();
     splashCanvasGroup->blocksInput = false;
     tween::Fade(splashCanvasGroup, 0, 0.15f).Delayed(0.25f).Eased(Ease::Linear).OnComplete([this] { Hide(); });
-    if (const auto screens = UserInterface::Instance()) screens->InitializeUI();
 }
 
 void GameLoading::OpenForDailyPuzzle() {
