@@ -14,6 +14,8 @@ namespace {
 
 constexpr float FadeSeconds = 0.25f;
 constexpr float BallY = -480;
+/// How long the home's buttons take to slide away when Play is pressed.
+constexpr float HomeLeavingSeconds = 0.2f;
 
 }  // namespace
 
@@ -21,10 +23,11 @@ Ref<InGameLoading> InGameLoading::Build(Node& parent) {
     return Assemble<InGameLoading>(parent, "inGameLoading", [](InGameLoading& self, Node& root) {
         self.canvasGroup = kit::Widget(root).Blocking().Hidden();
         self.canvasGroup->alpha = 0;
-        self._logo = kit::Icon(root, "logo", 940).At(0, 430);
-        kit::Disc(root, 190, kit::Dimming.WithAlpha(0.14f)).At(0, BallY - 92)->SetLocalScale({1, 0.2f, 1});
-        self._ball = kit::Icon(root, "yarn_ball", 210).At(0, BallY);
-        kit::Title(root, "Loading...", kit::ButtonSize).Outlined(kit::Go).At(0, BallY - 220);
+        const kit::Widget content = kit::Group(root, "content").Into(self._content);
+        self._logo = kit::Icon(content, "logo", 940).At(0, 430);
+        kit::Disc(content, 190, kit::Dimming.WithAlpha(0.14f)).At(0, BallY - 92)->SetLocalScale({1, 0.2f, 1});
+        self._ball = kit::Icon(content, "yarn_ball", 210).At(0, BallY);
+        kit::Title(content, "Loading...", kit::ButtonSize).Outlined(kit::Go).At(0, BallY - 220);
     });
 }
 
@@ -43,6 +46,7 @@ void InGameLoading::Open() {
 }
 
 void InGameLoading::OnlyOpen() {
+    ShowContent();
     node.SetActive(true);
     UserInterface::Instance()->GetMainMenu()->OpenMainMenuBackground();
 }
@@ -51,6 +55,14 @@ void InGameLoading::OpenFast() {
     BottomMenu::Instance()->node.SetActive(false);
     node.SetActive(true);
     canvasGroup->alpha = 1;
+    _contentFade.Kill();
+    _content->alpha = 0;
+    _contentFade = tween::Fade(_content, 1, FadeSeconds).Delayed(HomeLeavingSeconds).Eased(Ease::Linear);
+}
+
+void InGameLoading::ShowContent() {
+    _contentFade.Kill();
+    _content->alpha = 1;
 }
 
 void InGameLoading::Close() {
