@@ -25,7 +25,8 @@ constexpr Question Questions[] = {
     {"Why did I run out of space?",
      "Every slot held a bobbin whose color was not at the front of a fabric. Look ahead before you tap."},
     {"How do I get more lives?", "They come back one by one as time passes. You can also refill them with coins."},
-    {"How do I earn coins?", "Every level that you win pays coins. There are more in the shop."},
+    {"How do I earn coins?",
+     "Every level that you win pays coins, and a video after a win can double them. There are more in the shop."},
     {"Is my progress saved?", "Yes, on this device, as you play. Leaving a level that you have started costs a life."},
 };
 
