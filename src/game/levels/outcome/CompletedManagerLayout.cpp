@@ -121,7 +121,7 @@ void CompletedManager::BuildTapToSkip(Node& parent) {
     const kit::Widget area = kit::Box(parent, {1900, 800}, "tapToSkip").At(0, -620).Hidden();
     tapToSkipCanvasGroup = Faded(area);
     kit::TapArea(area, "tapToSkipButton").OnClick(*this, &CompletedManager::TapToSkip);
-    kit::Title(area, "Tap to skip", 80);
+    kit::Title(area, "Tap to Skip", 80);
 }
 
 }  // namespace vintral
