@@ -16,7 +16,7 @@ Ref<TextGenerator> TextGenerator::Build(Node& parent) {
         generator.canvasGroup = kit::Group(root).Hidden();
         generator.textLabel = kit::Title(generator.canvasGroup, "", 130).At(ui::Center, StartPlace).Hidden();
         generator._random = RandomGenerator(PlayerData::Level.Get());
-        generator.texts = {"Lovely!", "Neat!", "So cosy!", "Well knit!"};
+        generator.texts = {"Lovely!", "Neat!", "So cozy!", "Well knit!"};
         generator.textColors = {kit::Reward, kit::Paper, kit::Accent.Lighter(0.4f), kit::Go.Lighter(0.4f)};
     });
 }
