@@ -85,6 +85,9 @@ private:
     std::vector<Ref<CardView>> _cards;
     /// The slots that the cards fly to, one for each.
     std::vector<Ref<Node>> _ghostCards;
+    /// Under and over all the cards.
+    Ref<Node> _cardGlows;
+    Ref<Node> _cardSparkles;
     ScreenState _state = ScreenState::Coming;
     Tween _btnTextTween;
     Tween _openingSequence;

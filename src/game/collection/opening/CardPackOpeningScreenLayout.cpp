@@ -26,6 +26,7 @@ Ref<CardPackOpeningScreen> CardPackOpeningScreen::Build(Node& parent) {
         self.rays = kit::Rays(root, 1900, kit::Reward.WithAlpha(0.3f)).At(0, 40).Scaled(0);
         kit::Halo(self.rays, 1500, kit::Frame.WithAlpha(0.5f));
         self.headerTransform = kit::ScreenTitle(root, "Card Pack").Scaled(0);
+        self._cardGlows = kit::Group(root, "cardGlows");
         self.cardDisplayMainContainer = kit::Column(root, SlotSpacing.y).At(0, 100);
 
         const kit::Widget pack = kit::Box(root, PackSize, "cardPackView").Into(self.cardPackView);
@@ -33,6 +34,7 @@ Ref<CardPackOpeningScreen> CardPackOpeningScreen::Build(Node& parent) {
         self.cardHolder = kit::Box(pack, {}, "cardHolder").At(0, 10);
         self.cardPackFrontImage = PackLayer(pack, "packs/pack1_front").Shining();
         PackLayer(pack, "packs/pack1_cover").Into(self.cardPackCoverImage, self.cardPackCoverCg);
+        self._cardSparkles = kit::Group(root, "cardSparkles");
         self.tearParticles = kit::Box(root, {}).At(0, 370)->Add<ui::Particles>(ui::ParticleStyle::Confetti(60));
 
         kit::TapPrompt(root, {}).Scaled(0).Into(self.tapInfoText);

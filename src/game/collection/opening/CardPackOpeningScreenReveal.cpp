@@ -38,7 +38,7 @@ void CardPackOpeningScreen::SetupPackToOpen() {
 void CardPackOpeningScreen::SetupPackCards() {
     _cards.clear();
     for (const DrawnCard& drawn : _activeViewModel.drawnCards) {
-        const Ref<CardView> card = CardView::Build(*cardHolder);
+        const Ref<CardView> card = CardView::Build(*cardHolder, *_cardGlows, *_cardSparkles);
         card->node.SetAsFirstSibling();
         card->InitUsing(drawn, starContainer);
         _cards.push_back(card);

@@ -17,7 +17,8 @@ class CardView final : public Component {
 public:
     static constexpr Vec2 Size{321, 452};
 
-    static Ref<CardView> Build(Node& parent);
+    /// Its glow lies on `glows`, under all the cards, and its sparkles on `sparkles`, over them.
+    static Ref<CardView> Build(Node& parent, Node& glows, Node& sparkles);
 
     /// Leaves it face down and unseen.
     void InitUsing(const DrawnCard& model, Ref<Node> starContainer);

@@ -66,7 +66,7 @@ kit::Widget Face(NodeArg parent) {
     Name(face).Outlined();
     Sheet(face, "frame");
     AddStars(face);
-    kit::Tag(face, "New", kit::Danger, {128, 62}).Named("newTag").At(ui::TopRight, {-44, -78}).Turned(-12);
+    kit::Tag(face, "New", kit::Danger, {128, 62}).Named("newTag").At(ui::TopRight, {-52, -78}).Turned(-12);
     return face;
 }
 
