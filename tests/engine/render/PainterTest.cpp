@@ -73,6 +73,14 @@ TEST_F(PainterTest, OnlySomethingSolidOverTheWholeScreenHidesWhatIsBeneath) {
     const auto shape = [](ShapeStyle style) -> Cover {
         return [style](Painter& painter, Rect screen) { painter.DrawShape(screen, style); };
     };
+    // The screen in pieces, which meet at `seam` and are `gap` apart.
+    const auto pieces = [](float seam, float gap, Color lower) -> Cover {
+        return [=](Painter& painter, Rect screen) {
+            painter.DrawRect({screen.min, {screen.max.x, seam}}, lower);
+            painter.DrawRect({{screen.min.x, seam + gap}, {0, screen.max.y}}, Red);
+            painter.DrawRect({{0, seam + gap}, screen.max}, Red);
+        };
+    };
     const std::pair<Cover, bool> cases[] = {
         {after([](Painter&) {}), true},
         {after([](Painter& painter) { painter.MultiplyAlpha(0.9f); }), false},
@@ -86,6 +94,10 @@ TEST_F(PainterTest, OnlySomethingSolidOverTheWholeScreenHidesWhatIsBeneath) {
         {shape({.fill = Red, .top = colors::Clear}), false},
         {shape({.fill = Red, .radius = 100}), false},
         {shape({.fill = Red, .radius = ShapeStyle::Round}), false},
+        {pieces(100, 0, Red), true},
+        {pieces(100, 2, Red), false},
+        {pieces(100, 0, Red.WithAlpha(0.9f)), false},
+        {pieces(-650, 0, Red), false},
     };
     std::vector<bool> found, expected;
     Draw([&](Painter&) {
@@ -99,6 +111,23 @@ TEST_F(PainterTest, OnlySomethingSolidOverTheWholeScreenHidesWhatIsBeneath) {
     });
     EXPECT_EQ(found.size(), std::size(cases));
     EXPECT_EQ(found, expected);
+}
+
+TEST_F(PainterTest, SolidPiecesThatFillTheScreenHideOnlyWhatWasDrawnBeforeTheFirst) {
+    Draw([](Painter& painter) {
+        for (int card = 0; card < 20; ++card) {
+            const Vec2 middle{card % 4 * 250 - 400, card / 4 * 250 - 500};
+            painter.DrawShape({middle - 100.0f, middle + 100.0f}, {.fill = Blue, .radius = 30});
+            painter.DrawSprite(Sprite::Named("coin"), {middle - 80.0f, middle + 80.0f});
+        }
+        painter.DrawRect({{-2000, 0}, {2000, 2000}}, Red);
+        painter.DrawRect({{-100, 200}, {100, 400}}, Green);
+        painter.DrawRect({{-2000, -2000}, {2000, 0}}, Red);
+    });
+    EXPECT_TRUE(Shows({0, 300}, Green));
+    EXPECT_TRUE(Shows({0, -250}, Red));
+    EXPECT_TRUE(Shows({-400, 500}, Red));
+    EXPECT_LE(MeasureFrame().drawCalls, 2);
 }
 
 TEST_F(PainterTest, ClipsHolesAndFiltersEndWithTheirScope) {

@@ -1,5 +1,6 @@
 #include "engine/render/paint/PaintQueue.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <GLES3/gl3.h>
@@ -66,7 +67,7 @@ void PaintQueue::Add(const Painter::State& state, const PaintStroke& stroke, std
                       !settings.shader.hole && pixels.Width() * pixels.Height() >= LargeArea;
     Batch& batch = BatchFor(settings, pixels);
     batch.bounds = Enclosing(batch.bounds, pixels);
-    batch.covered.push_back(pixels);
+    batch.covered.push_back({pixels, first});
     for (uint32_t quad = first; quad < _vertices.size(); quad += 4) {
         batch.indices.insert(batch.indices.end(), {quad, quad + 1, quad + 2, quad, quad + 2, quad + 3});
     }
@@ -92,8 +93,8 @@ PaintQueue::Settings PaintQueue::SettingsFor(const Painter::State& state, const 
 }
 
 bool PaintQueue::Batch::Covers(const Rect& pixels) const {
-    return Overlap(bounds, pixels) &&
-           std::any_of(covered.rbegin(), covered.rend(), [&](const Rect& rect) { return Overlap(rect, pixels); });
+    return Overlap(bounds, pixels) && std::any_of(covered.rbegin(), covered.rend(),
+                                                  [&](const Cover& cover) { return Overlap(cover.pixels, pixels); });
 }
 
 PaintQueue::Batch& PaintQueue::BatchFor(const Settings& settings, const Rect& pixels) {
@@ -129,6 +130,18 @@ void PaintQueue::Flush(Painter::Depth depth) {
 void PaintQueue::Clear() {
     _vertices.clear();
     _batches.clear();
+}
+
+void PaintQueue::DropBefore(uint32_t vertices) {
+    // A batch holds its quads in the order they came, so those to drop are at its start.
+    for (Batch& batch : _batches) {
+        const auto kept = std::ranges::find_if(batch.indices, [&](uint32_t index) { return index >= vertices; });
+        batch.indices.erase(batch.indices.begin(), kept);
+        std::erase_if(batch.covered, [&](const Cover& cover) { return cover.from < vertices; });
+        batch.bounds = {Vec2(INFINITY), Vec2(-INFINITY)};
+        for (const Cover& cover : batch.covered) batch.bounds = Enclosing(batch.bounds, cover.pixels);
+    }
+    std::erase_if(_batches, [](const Batch& batch) { return batch.indices.empty(); });
 }
 
 void PaintQueue::Upload() {

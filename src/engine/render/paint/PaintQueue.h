@@ -40,6 +40,9 @@ public:
     void Flush(Painter::Depth depth);
     /// Forgets what is queued.
     void Clear();
+    uint32_t QueuedVertices() const { return uint32_t(_vertices.size()); }
+    /// Forgets what was queued before that many vertices, which something solid hides.
+    void DropBefore(uint32_t vertices);
 
 private:
     struct Vertex {
@@ -63,10 +66,16 @@ private:
         bool operator==(const Settings&) const = default;
     };
 
+    /// What one call to Add covers, from its first vertex on.
+    struct Cover {
+        Rect pixels;
+        uint32_t from;
+    };
+
     struct Batch {
         Settings settings;
         Rect bounds;
-        std::vector<Rect> covered;
+        std::vector<Cover> covered;
         std::vector<uint32_t> indices;
 
         bool Covers(const Rect& pixels) const;

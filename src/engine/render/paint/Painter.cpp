@@ -1,5 +1,7 @@
 #include "engine/render/paint/Painter.h"
 
+#include <algorithm>
+
 #include "engine/core/Fault.h"
 #include "engine/render/paint/PaintQueue.h"
 #include "engine/render/paint/RectMath.h"
@@ -19,6 +21,7 @@ Painter::~Painter() {
 void Painter::Flush() {
     _queue->Flush(_depth);
     _hidesTarget = false;
+    _pieces.clear();
 }
 
 void Painter::SetTransform(const Mat4& localToWorld) {
@@ -78,13 +81,54 @@ Painter::Window Painter::ToWindow(const Rect& rect, float radius, float softness
 
 void Painter::DropWhatIsHiddenBy(const Rect& rect) {
     constexpr float RoundingPixels = 0.01f;
+    /// Smaller pieces are too many to be worth keeping.
+    constexpr float LeastShareOfTarget = 1.0f / 16;
+    constexpr size_t MostPieces = 8;
     const Mat4& matrix = _state.localToClip;
     const bool isUpright = matrix[0].y == 0 && matrix[1].x == 0 && matrix[0].w == 0 && matrix[1].w == 0;
     const bool showsWhole = _state.tint.a == 1 && !_state.roundClip && !_state.hole && _depth == Depth::Ignore;
     if (!isUpright || !showsWhole || !HasArea(rect)) return;
-    if (!Encloses(Grown(Common(ToPixels(rect), _state.scissor), RoundingPixels), _queue->Viewport())) return;
-    _queue->Clear();
+    const Rect pixels = Grown(Common(ToPixels(rect), _state.scissor), RoundingPixels);
+    const Rect& target = _queue->Viewport();
+    if (Encloses(pixels, target)) {
+        _queue->Clear();
+        _pieces.clear();
+        _hidesTarget = true;
+        return;
+    }
+    // Pieces that tile the target, as a picture over a cloth, hide what was queued before the first of them.
+    const Rect inside = Common(pixels, target);
+    if (!HasArea(inside) || inside.Width() * inside.Height() < target.Width() * target.Height() * LeastShareOfTarget) {
+        return;
+    }
+    if (_pieces.size() == MostPieces) _pieces.erase(_pieces.begin());
+    _pieces.push_back({inside, _queue->QueuedVertices()});
+    if (!PiecesFillTarget()) return;
+    _queue->DropBefore(_pieces.front().queuedBefore);
     _hidesTarget = true;
+}
+
+bool Painter::PiecesFillTarget() const {
+    // The edges of the pieces cut the target into cells, each of which is inside a piece or not at all.
+    const Rect& target = _queue->Viewport();
+    std::vector<float> xs{target.min.x, target.max.x}, ys{target.min.y, target.max.y};
+    for (const Piece& piece : _pieces) {
+        xs.insert(xs.end(), {piece.pixels.min.x, piece.pixels.max.x});
+        ys.insert(ys.end(), {piece.pixels.min.y, piece.pixels.max.y});
+    }
+    for (std::vector<float>* cuts : {&xs, &ys}) {
+        std::sort(cuts->begin(), cuts->end());
+        cuts->erase(std::unique(cuts->begin(), cuts->end()), cuts->end());
+    }
+    for (size_t x = 0; x + 1 < xs.size(); ++x) {
+        for (size_t y = 0; y + 1 < ys.size(); ++y) {
+            const Vec2 middle{(xs[x] + xs[x + 1]) / 2, (ys[y] + ys[y + 1]) / 2};
+            if (!target.Contains(middle)) continue;
+            const auto holds = [&](const Piece& piece) { return piece.pixels.Contains(middle); };
+            if (std::ranges::none_of(_pieces, holds)) return false;
+        }
+    }
+    return true;
 }
 
 void Painter::DrawRect(const Rect& rect, Color color) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
@@ -103,6 +104,8 @@ private:
     Window ToWindow(const Rect& rect, float radius, float softness) const;
     /// To be called before drawing something that is solid all over `rect`.
     void DropWhatIsHiddenBy(const Rect& rect);
+    /// Whether the large solid pieces drawn since the last drop fill the target together.
+    bool PiecesFillTarget() const;
     void DrawHalo(Sprite sprite, const Rect& rect, float alpha);
 
     std::unique_ptr<PaintQueue> _queue;
@@ -110,6 +113,13 @@ private:
     Depth _depth;
     State _state;
     bool _hidesTarget = false;
+
+    /// A large solid piece of the target, in pixels, and how much had been queued before it.
+    struct Piece {
+        Rect pixels;
+        uint32_t queuedBefore;
+    };
+    std::vector<Piece> _pieces;
 };
 
 }  // namespace engine
