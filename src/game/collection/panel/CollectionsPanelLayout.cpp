@@ -14,6 +14,8 @@ namespace vintral::CollectionSystem {
 namespace {
 
 constexpr Vec2 ArtworkSize{1900, 760};
+/// The top of the artwork's sky.
+constexpr Color Sky = Color::Hex(0x6cc4f5);
 
 /// Gives its one line of text, and the badge on its cards, which says why they are out of reach.
 std::pair<kit::Widget, kit::Widget> BuildLockedView(NodeArg page) {
@@ -39,6 +41,8 @@ Ref<CollectionsPanel> CollectionsPanel::Build(Node& parent) {
         const kit::Widget main = kit::Group(root, "mainObject").Blocking().Into(self.mainObject);
         self.albumListComponent =
             CollectionAlbumListComponent::Build(kit::Group(main).Fill({0, ArtworkSize.y, 0, BottomMenu::Height}));
+        // Solid, unlike the edges of the picture over it: with the cloth it hides the screens beneath from drawing.
+        kit::Box(main, ArtworkSize, "sky").Pivot(ui::Top).At(ui::Top)->Add<ui::Image>(Sky);
         self.collectionArtworkImage = kit::Icon(main, {}, 0).Size(ArtworkSize).Pivot(ui::Top).At(ui::Top);
         self.headerComponent = CollectionHeaderComponent::Build(main);
         kit::RoundButton(main, "infoButton", "info", kit::Neutral, 120)
