@@ -58,6 +58,8 @@ void DrawList::AddMesh(const MeshRef& mesh, std::span<const Material> materials,
     const bool outlined = std::any_of(materials.begin(), materials.end(), isOutline);
     const bool mirrored = glm::determinant(Mat3(world)) < 0;
     const int shape = HasIndex(mesh->blendShapes, blend.shape) ? blend.shape : -1;
+    // Every program blends, towards whatever shape the mesh's buffers last had.
+    const float amount = shape >= 0 ? blend.amount : 0;
 
     for (size_t slot = 0; slot < materials.size(); ++slot) {
         const Material& material = materials[slot];
@@ -75,7 +77,7 @@ void DrawList::AddMesh(const MeshRef& mesh, std::span<const Material> materials,
                              material.rainbow,
                              mirrored,
                              outlined};
-        BatchOf(kind, mesh).instances.push_back(InstanceOf(material, world, blend.amount));
+        BatchOf(kind, mesh).instances.push_back(InstanceOf(material, world, amount));
     }
 }
 

@@ -1,5 +1,4 @@
 #include <map>
-#include <tuple>
 
 #include <fmt/format.h>
 
@@ -36,13 +35,9 @@ out vec3 vAccent;
 out vec2 vHueAndTint;
 
 void main() {
-#if BLENDED
+    // A mesh with no blend shape has a blend of 0, and the shape's attributes are left at their default.
     vec4 p = vec4(mix(position, shapePosition, numbers.w), 1.0);
     vec3 n = mix(normal, shapeNormal, clamp(numbers.w, 0.0, 1.0));
-#else
-    vec4 p = vec4(position, 1.0);
-    vec3 n = normal;
-#endif
     vec3 world = vec3(dot(row0, p), dot(row1, p), dot(row2, p));
     n = vec3(dot(cross(row1.xyz, row2.xyz), n), dot(cross(row2.xyz, row0.xyz), n), dot(cross(row0.xyz, row1.xyz), n));
     n *= facing * inversesqrt(dot(n, n) + 1e-20);
@@ -145,7 +140,23 @@ void main() {
 }
 )";
 
-std::string Defines(const BatchKind& kind) {
+/// What the program of a batch is made from. One that shows no colour only needs its shape right.
+struct Variant {
+    Shading shading;
+    Pattern pattern;
+    bool rainbow;
+
+    auto operator<=>(const Variant&) const = default;
+};
+
+Variant VariantOf(const BatchKind& kind) {
+    if (kind.queue == Queue::StencilMask || kind.queue == Queue::Occluder) {
+        return {kind.shading == Shading::Outline ? Shading::Outline : Shading::Unlit, Pattern::None, false};
+    }
+    return {kind.shading, kind.pattern, kind.rainbow};
+}
+
+std::string Defines(const Variant& kind) {
     std::string text;
     const auto define = [&](const char* name, auto value) { text += fmt::format("#define {} {}\n", name, int(value)); };
     define("LIT", Shading::Lit);
@@ -164,18 +175,16 @@ std::string Defines(const BatchKind& kind) {
     define("SHADING", kind.shading);
     define("PATTERN", kind.pattern);
     define("RAINBOW", kind.rainbow);
-    define("BLENDED", kind.blendShape >= 0);
     return text;
 }
 
 }  // namespace
 
 const Program& MeshProgram(const BatchKind& kind) {
-    using Variant = std::tuple<Shading, Pattern, bool, bool>;
     auto& programs = PerContext<std::map<Variant, Program>>();
-    const Variant variant{kind.shading, kind.pattern, kind.rainbow, kind.blendShape >= 0};
+    const Variant variant = VariantOf(kind);
     if (const auto found = programs.find(variant); found != programs.end()) return found->second;
-    const std::string defines = Defines(kind);
+    const std::string defines = Defines(variant);
     return programs.try_emplace(variant, defines + VertexSource, defines + PatternSource + FragmentSource)
         .first->second;
 }
