@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "engine/core/Fault.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Screen.h"
@@ -215,6 +217,23 @@ TEST_F(PainterTest, EveryShippedPictureHasInkAndAnUnknownOneIsAFault) {
 
     EXPECT_FALSE(Sprite::Named("no_such") || Sprite::Named("../art/coin") || Sprite::Emoji("a"));
     EXPECT_EQ(TakeFaults().size(), 3u);
+}
+
+TEST_F(PainterTest, APictureIsReadAgainForAnotherSizeAndABrokenOneIsReportedOnce) {
+    const auto emoji = SpriteSource::FromEmoji("🐑");
+    ASSERT_TRUE(emoji);
+    const Bitmap whole = emoji->Rasterize(4096), small = emoji->Rasterize(32);
+    EXPECT_EQ(emoji->FinestSide(), std::max(whole.size.x, whole.size.y));
+    EXPECT_EQ(emoji->NativeSize(), Vec2(whole.size));
+    EXPECT_TRUE(emoji->Rasterize(4096).texels == whole.texels);
+    EXPECT_TRUE(SpriteSource::FromEmoji("🐑")->Rasterize(32).texels == small.texels);
+
+    const std::filesystem::path file = dataDir / "broken.png";
+    std::ofstream(file) << "not a picture";
+    const auto broken = SpriteSource::FromFile("broken", file);
+    for (const int side : {16, 64}) EXPECT_EQ(broken->Rasterize(side).size, Vec2i(1, 1));
+    EXPECT_EQ(broken->NativeSize(), Vec2(1, 1));
+    EXPECT_EQ(TakeFaults().size(), 1u);
 }
 
 TEST_F(PainterTest, AClipReportsEveryFrameAndAMissingOneOnlyWarns) {

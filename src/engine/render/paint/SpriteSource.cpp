@@ -1,5 +1,7 @@
 #include "engine/render/paint/SpriteSource.h"
 
+#include <utility>
+
 #include <SDL_image.h>
 #include <fmt/format.h>
 #include <freetype/freetype.h>
@@ -67,7 +69,7 @@ public:
 
     Vec2 NativeSize() const override {
         if (!_size) _size = DeclaredSize(Paths::ReadFile(_file).value_or(""));
-        if (!_size) _size = Original().size;
+        if (!_size) _size = OriginalSize();
         return *_size;
     }
 
@@ -76,7 +78,7 @@ public:
         const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(SDL_RWFromFile(_file.c_str(), "rb"),
                                                                         SDL_RWclose);
         SDL_Surface* surface = stream ? IMG_LoadSizedSVG_RW(stream.get(), size.x, size.y) : nullptr;
-        return surface ? ToBitmap(surface, _file) : Original();
+        return surface ? ToBitmap(surface, _file) : TakeOriginal();
     }
 
     int FinestSide() const override { return std::numeric_limits<int>::max(); }
@@ -125,13 +127,30 @@ std::unique_ptr<SpriteSource> SpriteSource::FromEmoji(std::string emoji) {
 const Bitmap& SpriteSource::Original() const {
     if (!_original) {
         _original = Bitmap({1, 1});
-        Guarded([this] { _original = Read(); });
+        _isUnreadable = true;
+        Guarded([this] {
+            _original = Read();
+            _isUnreadable = false;
+        });
+        _originalSize = _original->size;
     }
     return *_original;
 }
 
+Bitmap SpriteSource::TakeOriginal() const {
+    const Bitmap& original = Original();
+    // One that could not be read stays clear, rather than be read and reported again.
+    if (_isUnreadable) return original;
+    return *std::exchange(_original, std::nullopt);
+}
+
+Vec2i SpriteSource::OriginalSize() const {
+    return _originalSize ? *_originalSize : Original().size;
+}
+
 int SpriteSource::FinestSide() const {
-    return std::max(Original().size.x, Original().size.y);
+    const Vec2i size = OriginalSize();
+    return std::max(size.x, size.y);
 }
 
 Vec2i SpriteSource::SizeFor(int longerSide) const {
@@ -140,7 +159,8 @@ Vec2i SpriteSource::SizeFor(int longerSide) const {
 }
 
 Bitmap SpriteSource::Rasterize(int longerSide) const {
-    return longerSide >= FinestSide() ? Original() : Original().Shrunk(SizeFor(longerSide));
+    Bitmap original = TakeOriginal();
+    return longerSide >= FinestSide() ? original : original.Shrunk(SizeFor(longerSide));
 }
 
 }  // namespace engine

@@ -22,7 +22,7 @@ public:
 
     const std::string name;
 
-    virtual Vec2 NativeSize() const { return Original().size; }
+    virtual Vec2 NativeSize() const { return OriginalSize(); }
     /// With its longer side this long, or shorter when it has no more detail than that.
     virtual Bitmap Rasterize(int longerSide) const;
     /// Past this, Rasterize gives nothing new.
@@ -31,11 +31,18 @@ public:
 protected:
     /// At its native size. Throws when it cannot.
     virtual Bitmap Read() const = 0;
-    const Bitmap& Original() const;
+    /// Read when it is first needed. Its pixels are let go of once a size has been made from them: the texture cache
+    /// keeps what is drawn, and another size is rare.
+    Bitmap TakeOriginal() const;
+    Vec2i OriginalSize() const;
     Vec2i SizeFor(int longerSide) const;
 
 private:
+    const Bitmap& Original() const;
+
     mutable std::optional<Bitmap> _original;
+    mutable std::optional<Vec2i> _originalSize;
+    mutable bool _isUnreadable = false;
 };
 
 }  // namespace engine
