@@ -4,6 +4,7 @@
 
 #include "engine/core/Fault.h"
 #include "engine/core/Lists.h"
+#include "engine/core/Memory.h"
 #include "engine/core/Static.h"
 #include "engine/scene/Assemble.h"
 #include "engine/scene/LifeCycle.h"
@@ -34,6 +35,8 @@ void Replace(int index) {
     }
     // A second copy of a kept manager must be gone before anything starts.
     LifeCycle::DestroyDoomed();
+    // The old scene is gone, and so are the driver's buffers for drawing it.
+    ReturnFreedMemory();
     OnLoaded.Raise(index);
 }
 
