@@ -13,6 +13,7 @@
 #include "engine/render/paint/Painter.h"
 #include "engine/render/paint/TextureCache.h"
 #include "engine/render/paint/WorldGraphic.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {
@@ -26,6 +27,7 @@ struct Pictures {
     std::optional<gl::RenderTarget> screen;
     /// By the id of their camera.
     std::map<uint64_t, gl::RenderTarget> textures;
+    uint64_t sceneLoads = 0;
 };
 
 // It follows the context, which outlives the app, so it is no Static.
@@ -123,6 +125,8 @@ FrameStats Renderer::DrawFrame(Quality quality) {
         pictures.screen.emplace(Screen::Size(), smoothing);
     }
 
+    const uint64_t sceneLoads = Scenes::LoadCount();
+    if (std::exchange(pictures.sceneLoads, sceneLoads) != sceneLoads) TextureCache::Current().StartScene();
     TextureCache::Current().Trim();
     DrawTextureCameras(pictures);
     DrawScreen(*pictures.screen);

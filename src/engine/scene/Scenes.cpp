@@ -25,6 +25,8 @@ struct State {
     std::unique_ptr<SceneLoad> load;
 };
 Static<State> state;
+// Not a Static: it outlives the app, as the driver's context does.
+uint64_t loadCount = 0;
 
 void Replace(int index) {
     Root().DestroyNow();
@@ -35,8 +37,9 @@ void Replace(int index) {
     }
     // A second copy of a kept manager must be gone before anything starts.
     LifeCycle::DestroyDoomed();
-    // The old scene is gone, and so are the driver's buffers for drawing it.
+    // Much has just been freed with the old scene.
     ReturnFreedMemory();
+    ++loadCount;
     OnLoaded.Raise(index);
 }
 
@@ -62,6 +65,10 @@ Ref<SceneLoad> LoadAsync(int index) {
     state->requested = index;
     state->load = std::make_unique<SceneLoad>();
     return state->load.get();
+}
+
+uint64_t LoadCount() {
+    return loadCount;
 }
 
 int ActiveIndex() {

@@ -30,6 +30,8 @@ Ref<SceneLoad> LoadAsync(int index);
 /// -1 and empty before the first load.
 int ActiveIndex();
 std::string ActiveName();
+/// Counts every load since the program started, so that what outlives an app can tell when a scene has gone.
+uint64_t LoadCount();
 /// Raised with the scene's index, after its creation handlers and before its start handlers.
 inline Event<int> OnLoaded;
 

@@ -8,7 +8,9 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/paint/Painter.h"
 #include "engine/render/paint/SpriteSource.h"
+#include "engine/render/paint/TextureCache.h"
 #include "engine/render/paint/WorldSprite.h"
+#include "engine/scene/Scenes.h"
 #include "engine/text/TextLayout.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Clip.h"
@@ -234,6 +236,44 @@ TEST_F(PainterTest, APictureIsReadAgainForAnotherSizeAndABrokenOneIsReportedOnce
     for (const int side : {16, 64}) EXPECT_EQ(broken->Rasterize(side).size, Vec2i(1, 1));
     EXPECT_EQ(broken->NativeSize(), Vec2(1, 1));
     EXPECT_EQ(TakeFaults().size(), 1u);
+}
+
+/// A square picture that counts how often it is read.
+class CountedPicture final : public SpriteSource {
+public:
+    CountedPicture() : SpriteSource("counted") {}
+    mutable int reads = 0;
+
+protected:
+    Bitmap Read() const override {
+        ++reads;
+        return Bitmap({250, 250});
+    }
+};
+
+TEST_F(PainterTest, ANewSceneForgetsThePicturesOfTheLastOnlyPastTwoPages) {
+    Scenes::Register("scene", [](Node&) {});
+    CaptureFrame();
+    std::vector<std::unique_ptr<CountedPicture>> sources;
+    const auto addPictures = [&](int count) {
+        for (int added = 0; added < count; ++added) {
+            TextureCache::Current().Picture(*sources.emplace_back(std::make_unique<CountedPicture>()), 250);
+        }
+    };
+    const auto readsAfterALoad = [&](const CountedPicture& source) {
+        Scenes::Load("scene");
+        Step();
+        CaptureFrame();
+        TextureCache::Current().Picture(source, 250);
+        return source.reads;
+    };
+    // Sixteen fit on a page. However full the pages were, three are enough to start again.
+    addPictures(48);
+    EXPECT_EQ(readsAfterALoad(*sources.back()), 2);
+    addPictures(20);
+    EXPECT_EQ(readsAfterALoad(*sources.back()), 1);
+    addPictures(20);
+    EXPECT_EQ(readsAfterALoad(*sources.back()), 2);
 }
 
 TEST_F(PainterTest, AClipReportsEveryFrameAndAMissingOneOnlyWarns) {

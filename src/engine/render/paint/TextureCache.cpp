@@ -13,6 +13,8 @@ constexpr float SmallestSide = 32, LargestSide = 1024;
 /// A picture is stretched this much before the next size is made, so that a pulsing icon needs only one.
 constexpr float Stretch = 1.1f;
 constexpr int MostPicturePages = 8;
+/// A new scene shows few of the pictures of the last ones, and some pages are full of those.
+constexpr int PicturePagesForANewScene = 2;
 constexpr int LargestSideOnAPage = 256;
 /// Large pictures are kept up to this many screenfuls, or as long as they are in sight.
 constexpr int KeptScreens = 2;
@@ -81,6 +83,12 @@ void TextureCache::TrimLargePictures() {
         excess -= Area(oldest->second.texture.Size());
         _largePictures.erase(oldest);
     }
+}
+
+void TextureCache::StartScene() {
+    if (_pictureAtlas.PageCount() <= PicturePagesForANewScene) return;
+    _pictures.clear();
+    _pictureAtlas.Clear();
 }
 
 void TextureCache::Trim() {

@@ -33,6 +33,9 @@ public:
 
     /// Forgets pictures once they take too much memory. Call it before each frame.
     void Trim();
+    /// Forgets the pictures of the scenes before, unless they take only a few pages. Call it before a new scene's first
+    /// frame.
+    void StartScene();
 
 private:
     /// A page takes all its memory when it is made, so pages are small enough to be added as they are needed.
