@@ -2,6 +2,7 @@
 
 #include "game/economy/rewards/RewardUIManager.h"
 #include "game/landing/MainMenuLandingContext.h"
+#include "game/menus/home/PlayButton.h"
 
 namespace vintral::landing {
 
@@ -45,6 +46,15 @@ Routine ShowRewards(GridRewardRequest request) {
     Latch collected;
     RewardUIManager::Instance()->Show(request, collected.Setter());
     while (!collected.IsSet() && RewardUIManager::Instance()->IsAnyOpen()) co_await NextStep();
+}
+
+Routine AfterEarnedCoins(const MainMenuLandingContext& context) {
+    // More than the flight takes, in case it never starts.
+    constexpr float LongestWait = 5;
+    const Ref<PlayButton> play = context.PlayButton;
+    for (float waited = 0; play && play->AreEarnedCoinsArriving() && waited < LongestWait; waited += Time::Delta()) {
+        co_await NextStep();
+    }
 }
 
 }  // namespace vintral::landing

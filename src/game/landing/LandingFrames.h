@@ -47,4 +47,7 @@ Routine WaitForEvent(Event<>& event, bool hasHappened);
 /// Shows goods that have been granted, and lasts until they are collected.
 Routine ShowRewards(GridRewardRequest request);
 
+/// Lasts while the coins won in the last level fly from the Play button to the bar, which a popup would hide.
+Routine AfterEarnedCoins(const MainMenuLandingContext& context);
+
 }  // namespace vintral::landing

@@ -134,7 +134,8 @@ bool ForceOpenInventoryPacksStep::IsEligible(const MainMenuLandingContext& /*con
     return CanShowCollection() && !Collection().PlayerDataSnapshot().packInventory.empty();
 }
 
-Routine ForceOpenInventoryPacksStep::Execute(MainMenuLandingContext& /*context*/) {
+Routine ForceOpenInventoryPacksStep::Execute(MainMenuLandingContext& context) {
+    co_await landing::AfterEarnedCoins(context);
     co_await Seconds(landing::OpenDelay);
     GridRewardRequest request("Your Packs", "Tap to Collect", {});
     for (const PackCountEntry& packs : Collection().PlayerDataSnapshot().packInventory) {

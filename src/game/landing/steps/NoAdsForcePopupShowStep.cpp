@@ -14,13 +14,14 @@ bool NoAdsForcePopupShowStep::IsEligible(const MainMenuLandingContext& /*context
            *NoAdsManager::ForcePopupForNextLanding != NoAdsManager::ForcePopupReason::None;
 }
 
-Routine NoAdsForcePopupShowStep::Execute(MainMenuLandingContext& /*context*/) {
+Routine NoAdsForcePopupShowStep::Execute(MainMenuLandingContext& context) {
     NoAdsManager::ConsumeAutoPopupForNextLanding();
+    co_await landing::AfterEarnedCoins(context);
     const auto open = [] {
         PopUpManager::Instance()->OpenOrCloseNoAdsPopUp(true, false);
         NoAdsManager::StampForcePopupShown();
     };
-    return landing::ShowForcedPopup(open, [] { return PopUpManager::Instance()->noAdsPopUp->IsOpen(); });
+    co_await landing::ShowForcedPopup(open, [] { return PopUpManager::Instance()->noAdsPopUp->IsOpen(); });
 }
 
 }  // namespace vintral

@@ -29,6 +29,7 @@ constexpr float HiddenY = -300;
 constexpr float LoadDelay = 0.13f;
 /// The first coins take this long to reach the bar.
 constexpr float CoinFlightSeconds = 0.9f;
+constexpr float CountUpSeconds = 1;
 /// One large coin goes ahead of them, and has cleared the number when that starts to count.
 constexpr float LeadCoinDelay = 0.4f;
 
@@ -49,6 +50,7 @@ void PlayButton::OnStart() {
 void PlayButton::Open() {
     difficultyContent->InitializeDifficultyUI(true);
     _earnedCoins = PlayerData::EarningCoinValue.Get();
+    _earnedCoinsArriving = _earnedCoins > 0;
     Menu().GetMainMenuCoinBar()->DecreaseCoinsTextForCoinAnimate(_earnedCoins);
     PlayerData::EarningCoinValue.Set(0);
     RefreshDoubleRewardBadge();
@@ -176,10 +178,12 @@ void PlayButton::StartCoinAnimation() {
 }
 
 void PlayButton::TriggerCoinTweenIncrease() {
-    Inventory::Coin.Tween(_earnedCoins, 1, true);
+    Inventory::Coin.Tween(_earnedCoins, CountUpSeconds, true);
+    CallAfter(CountUpSeconds, [this] { _earnedCoinsArriving = false; });
 }
 
 void PlayButton::StopCoinAnimation() {
+    _earnedCoinsArriving = false;
     coinSpawner->StopSpawning();
     coinSpawner->node.SetActive(false);
 }

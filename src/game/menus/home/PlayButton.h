@@ -40,6 +40,8 @@ public:
     void RefreshLevelPackRewardPreview();
     /// Starts the flight of the coins, unless it has been.
     void StartCoinAnimationSafe();
+    /// From the opening of the home until the coins won in the last level have been counted into the bar.
+    bool AreEarnedCoinsArriving() const { return _earnedCoinsArriving; }
 
 private:
     void OnStart() override;
@@ -71,6 +73,7 @@ private:
     bool _isActive = false;
     int _earnedCoins = 0;
     bool _coinAnimStarted = false;
+    bool _earnedCoinsArriving = false;
 };
 
 }  // namespace vintral
