@@ -134,6 +134,23 @@ TEST_F(PainterTest, SolidPiecesThatFillTheScreenHideOnlyWhatWasDrawnBeforeTheFir
     EXPECT_LE(MeasureFrame().drawCalls, 2);
 }
 
+TEST_F(PainterTest, SomethingSeenEdgeOnKeepsNothingApart) {
+    Draw([](Painter& painter) {
+        painter.DrawShape({{-300, -100}, {-10, 100}}, {.fill = Blue, .radius = 30});
+        {
+            // A card's rim, squeezed to nothing and a little tilted: its bounds are wide, its area is none.
+            const Painter::Scope scope(painter);
+            painter.SetTransform(Mat4(EulerMatrix({0, 0, 4})) * glm::scale(Mat4(1), Vec3(0, 1, 1)));
+            painter.DrawSprite(Sprite::Named("coin"), {{-50, -600}, {50, 600}});
+        }
+        painter.DrawShape({{10, -100}, {300, 100}}, {.fill = Blue, .radius = 30});
+    });
+    EXPECT_TRUE(Shows({-100, 0}, Blue));
+    EXPECT_TRUE(Shows({100, 0}, Blue));
+    EXPECT_TRUE(Shows({0, 300}, colors::Black));
+    EXPECT_LE(MeasureFrame().drawCalls, 2);
+}
+
 TEST_F(PainterTest, ClipsHolesAndFiltersEndWithTheirScope) {
     Draw([](Painter& painter) {
         {

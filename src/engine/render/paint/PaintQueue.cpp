@@ -19,6 +19,16 @@ struct PaintBuffers {
     gl::Buffer indices{gl::Buffer::Kind::Indices};
 };
 
+/// The local plane is seen edge on, or squeezed to a line, as a card's rim between turns: nothing in it covers a pixel,
+/// though the bounds of its quads would keep what lies over them apart.
+bool IsEdgeOn(const Mat4& matrix) {
+    constexpr float Rounding = 1e-6f;
+    const Vec3 x{matrix[0].x, matrix[0].y, matrix[0].w}, y{matrix[1].x, matrix[1].y, matrix[1].w};
+    const Vec3 origin{matrix[3].x, matrix[3].y, matrix[3].w};
+    const float volume = glm::dot(glm::cross(x, y), origin);
+    return std::abs(volume) <= Rounding * glm::length(x) * glm::length(y) * glm::length(origin);
+}
+
 Vec4 BoxOf(const Painter::Window& window) {
     return {window.pixels.Size() / 2.0f, window.radius, 1 / window.softness};
 }
@@ -46,6 +56,7 @@ void PaintQueue::Add(const Painter::State& state, const PaintStroke& stroke, con
 void PaintQueue::Add(const Painter::State& state, const PaintStroke& stroke, std::span<const PaintCorner> corners) {
     const auto first = uint32_t(_vertices.size());
     const Mat4& matrix = state.localToClip;
+    if (IsEdgeOn(matrix)) return;
     Rect pixels{Vec2(INFINITY), Vec2(-INFINITY)};
     float leastAlpha = 1, mostAlpha = 0;
     for (const PaintCorner& corner : corners) {
