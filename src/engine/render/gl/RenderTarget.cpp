@@ -34,27 +34,33 @@ RenderTarget::RenderTarget(Vec2i size, Smoothing smoothing)
     : _smoothing(smoothing), _picture(size, Texture::Format::Rgba) {
     _pictureBuffer = NewFramebuffer();
     AttachTexture(_picture);
+}
 
-    _worldBuffer = NewFramebuffer();
-    if (smoothing == Smoothing::Samples) {
-        _worldSamples = AttachStorage(GL_COLOR_ATTACHMENT0, GL_RGBA8, size, Samples);
+const RenderTarget::World& RenderTarget::WorldBuffers() const {
+    if (_world) return *_world;
+    World& world = _world.emplace();
+    world.buffer = NewFramebuffer();
+    if (_smoothing == Smoothing::Samples) {
+        world.samples = AttachStorage(GL_COLOR_ATTACHMENT0, GL_RGBA8, Size(), Samples);
     } else {
-        AttachTexture(_worldPixels.emplace(size, Texture::Format::Rgba));
+        AttachTexture(world.pixels.emplace(Size(), Texture::Format::Rgba));
     }
-    _worldDepth = AttachStorage(GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, size, _worldPixels ? 0 : Samples);
+    world.depth = AttachStorage(GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, Size(), world.pixels ? 0 : Samples);
+    return world;
 }
 
 void RenderTarget::BeginWorld(Color background) const {
-    Begin(_worldBuffer, background);
+    Begin(WorldBuffers().buffer, background);
 }
 
 void RenderTarget::EndWorld() const {
+    const World& world = WorldBuffers();
     glBindFramebuffer(GL_FRAMEBUFFER, _pictureBuffer.Id());
-    if (_worldPixels) {
-        _worldPixels->Bind();
+    if (world.pixels) {
+        world.pixels->Bind();
         CoverTarget(EdgeFilterProgram());
     } else {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, _worldBuffer.Id());
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, world.buffer.Id());
         glBlitFramebuffer(0, 0, Size().x, Size().y, 0, 0, Size().x, Size().y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
 }

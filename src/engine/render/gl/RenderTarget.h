@@ -35,13 +35,19 @@ private:
     void Bind(const Handle& framebuffer) const;
     void Begin(const Handle& framebuffer, Color background) const;
 
+    /// Made when a world is first drawn: flat frames, as most screens of menus are, need none of them.
+    struct World {
+        Handle samples;
+        std::optional<Texture> pixels;
+        Handle depth;
+        Handle buffer;
+    };
+    const World& WorldBuffers() const;
+
     Smoothing _smoothing;
     Texture _picture;
     Handle _pictureBuffer;
-    Handle _worldSamples;
-    std::optional<Texture> _worldPixels;
-    Handle _worldDepth;
-    Handle _worldBuffer;
+    mutable std::optional<World> _world;
 };
 
 }  // namespace engine::gl
