@@ -2,6 +2,7 @@
 
 #include "game/boosters/BoosterManager.h"
 #include "game/foundation/save/PlayerData.h"
+#include "game/foundation/slots/Orders.h"
 #include "game/foundation/startup/GameManager.h"
 #include "game/kit/Ui.h"
 #include "game/levels/format/LevelContext.h"
@@ -47,11 +48,6 @@ void MainMenu::OpenWidgets() {
     mainPlatform->Open();
     noAdsButton->Open();
     lifeBar->Open();
-    // TODO(profile): profileButtonController->Open(), in place of the next line.
-    ShowAvatar();
-    // TODO(pass): battlePassButtons->Open().
-    LevelNumberBar::SetControlHardOrVeryHardUiAnimation(0);
-    // TODO(events): Open consecutiveWinMainMenuUIController, then consecutiveWinLockedUIController.
 }
 
 void MainMenu::ShowAvatar() {
@@ -69,8 +65,6 @@ void MainMenu::Close() {
     mainPlatform->Close();
     noAdsButton->Close();
     lifeBar->Close();
-    // TODO(profile): profileButtonController->Close(), in place of the next line.
-    SlideY(_avatar, 160, 0.25f);
     CloseFeatures();
 }
 
@@ -85,7 +79,7 @@ void MainMenu::ShowLevel() {
     } else {
         BoosterManager::Instance()->OpenCurrentBoosters();
     }
-    // TODO(races): skyRaceGamePlayView->Open().
+    LevelScreenOpening.Run();
     if (!IsLevelTestMode()) lifeBar->node.SetActive(false);
 }
 
@@ -95,9 +89,8 @@ void MainMenu::NextLevel() {
     retry->Close();
     noAdsButton->Close();
     coinBarInGame->Close();
-    // TODO(pass): battlePassButtons->Close().
-    BoosterManager::Instance()->CloseCurrentBoosters();
-    // TODO(races): add one to SkyRaceManager's count of levels played in this run; skyRaceGamePlayView->Close().
+    LevelScreenLeaving.RunWith(
+        {{"BattlePassButtons.Close", [] { BoosterManager::Instance()->CloseCurrentBoosters(); }}});
     CallAfter(ReloadDelay, &MainMenu::NextLevelInvoke);
 }
 

@@ -1,60 +1,38 @@
 // What the home screen tells the live features as it opens and closes. The order matters.
 
-#include "game/boosters/rainbow/RainbowYarnManager.h"
-#include "game/boosters/rainbow/menu/RainbowYarnLockedUIController.h"
-#include "game/boosters/rainbow/menu/RainbowYarnMainMenuUIController.h"
-#include "game/boosters/timed/FreeBoosterMainMenuUIController.h"
 #include "game/collection/CollectionScreens.h"
+#include "game/foundation/slots/Orders.h"
 #include "game/landing/LandingStepList.h"
 #include "game/landing/MainMenuLandingContext.h"
 #include "game/landing/MainMenuLandingSequenceRunner.h"
 #include "game/menus/MainMenu.h"
+#include "game/menus/Slide.h"
+#include "game/menus/catalogues/AvatarFrameComponent.h"
+#include "game/menus/hud/LevelNumberBar.h"
 #include "game/menus/tabs/BottomMenu.h"
 
 namespace vintral {
 
 void MainMenu::ApplyDeferredFailures() {
-    // TODO(races): clear SkyRaceManager's WillFailOnNextStart; if it was set and a race runs, LevelFail(false).
-    if (const auto yarn = RainbowYarnSystem::RainbowYarnManager::Instance(); yarn && yarn->WillFailOnNextStart()) {
-        yarn->SetWillFailOnNextStart(false);
-        yarn->OnLevelFailed();
-    }
+    MainMenuDeferredFailures.Run();
 }
 
+/// The profile button stands in the avatar's place, and the difficulty announcement follows the pass's buttons.
 void MainMenu::OpenFeatures() {
-    // TODO(races): Open skyRaceMainButtonController, skyRaceLockedUIController.
-    rainbowYarnMainMenuUIController->Open();
-    rainbowYarnLockedUIController->Open();
-    // TODO(offers): Open timedOfferMainMenuButton, endlessStitchMainButtonController,
-    // progressOfferMainButtonController.
-    // TODO(events): Open buttonQuestMainMenuUIController.
-    // TODO(offers): Open scheduledOfferMainMenuButton.
-    // TODO(races): Open knittingRaceMainButtonController, knittingRaceLockedUIController, vidEdudMainButtonController,
-    // vidEdudLockedUIController.
-    // TODO(profile): followUsManager->OpenPopUp().
-    // TODO(events): Open watchPartyMainButtonController.
-    freeBoosterMainMenuUIController->Open();
-    // TODO(league): Open leagueMainButtonController.
-    // TODO(daily): Open dailyPuzzleMainButtonController, dailyPuzzleLockedUIController.
-    // TODO(profile): nameInputRequestManager->OpenPopUp().
+    MainMenuOpening.RunWith(
+        {{"ProfileButtonController.Open",
+          [this] {
+              if (!MainMenuOpening.IsJoined("ProfileButtonController.Open")) ShowAvatar();
+          }},
+         {"BattlePassButtons.Open", [] { LevelNumberBar::SetControlHardOrVeryHardUiAnimation(0); }}});
 }
 
 void MainMenu::CloseFeatures() {
-    // TODO(pass): Close battlePassButtons.
-    // TODO(events): Close consecutiveWinMainMenuUIController, consecutiveWinLockedUIController.
-    // TODO(races): Close skyRaceMainButtonController, skyRaceLockedUIController.
-    rainbowYarnMainMenuUIController->Close();
-    rainbowYarnLockedUIController->Close();
-    // TODO(offers): Close timedOfferMainMenuButton, endlessStitchMainButtonController,
-    // progressOfferMainButtonController.
-    // TODO(events): Close buttonQuestMainMenuUIController.
-    // TODO(offers): Close scheduledOfferMainMenuButton.
-    // TODO(races): Close knittingRaceMainButtonController, knittingRaceLockedUIController, vidEdudMainButtonController,
-    // vidEdudLockedUIController.
-    // TODO(events): Close watchPartyMainButtonController.
-    freeBoosterMainMenuUIController->Close();
-    // TODO(league): Close leagueMainButtonController.
-    // TODO(daily): Close dailyPuzzleLockedUIController.
+    MainMenuClosing.RunWith({{"ProfileButtonController.Close", [this] {
+                                  if (!MainMenuClosing.IsJoined("ProfileButtonController.Close")) {
+                                      SlideY(_avatar, 160, 0.25f);
+                                  }
+                              }}});
 }
 
 void MainMenu::RunLandingSequence() {

@@ -3,8 +3,18 @@
 #include "game/boosters/rainbow/RainbowYarnPlayerData.h"
 #include "game/foundation/config/RemoteManager.h"
 #include "game/foundation/save/PlayerData.h"
+#include "game/foundation/slots/Orders.h"
 
 namespace vintral::RainbowYarnSystem {
+
+void RainbowYarnManager::OnAwakeEvent() {
+    // A level left in the middle by leaving the app counts as lost when the home screen next opens.
+    MainMenuDeferredFailures.Join("RainbowYarnManager.WillFailOnNextStart", *this, [this] {
+        if (!_willFailOnNextStart) return;
+        SetWillFailOnNextStart(false);
+        OnLevelFailed();
+    });
+}
 
 void RainbowYarnManager::OnStart() {
     _config = RemoteManager::RecordOrDefault<RainbowYarnRemoteConfig>();

@@ -65,6 +65,7 @@ public:
 
 private:
     int StartOrder() const override { return StartsAt; }
+    void OnAwakeEvent() override;
     void OnStart() override;
     bool IsFull() const { return *TotalWinCount >= Threshold(); }
     void Arm();

@@ -2,9 +2,15 @@
 
 #include "engine/ui/Text.h"
 #include "game/boosters/timed/FreeBoosterManager.h"
+#include "game/foundation/slots/Orders.h"
 #include "game/foundation/time/TimeDisplayFormatter.h"
 
 namespace vintral {
+
+void FreeBoosterMainMenuUIController::OnCreate() {
+    MainMenuOpening.Join("FreeBoosterMainMenuUIController.Open", *this, [this] { Open(); });
+    MainMenuClosing.Join("FreeBoosterMainMenuUIController.Close", *this, [this] { Close(); });
+}
 
 void FreeBoosterMainMenuUIController::OnStart() {
     FreeBoosterManager::OnStarted.Subscribe(this, [this](int id) { ShowBadge(id, true); });

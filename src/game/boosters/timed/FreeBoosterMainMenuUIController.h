@@ -22,6 +22,7 @@ public:
     void Close();
 
 private:
+    void OnCreate() override;
     void OnStart() override;
     void RefreshAll();
     void ShowBadge(int boosterID, bool isShown);

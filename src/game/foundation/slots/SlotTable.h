@@ -30,6 +30,13 @@ void UnregisterSlotTable(const SlotTableInfo* info);
 /// Every table that exists, in no particular order.
 std::vector<const detail::SlotTableInfo*> AllSlotTables();
 
+/// A step of the caller's own in a table's order: it runs right after the row `after`, whether or not anybody joined
+/// that row.
+struct OwnStep {
+    std::string_view after;
+    std::function<void()> run;
+};
+
 /// An order that the design fixes across features, as a table of named places. A feature joins a place by name from
 /// its own folder, for as long as its owner lives; the caller runs the table, and each place that somebody joined
 /// runs in its row. A place that nobody joined is skipped, so a hook runs only where its manager exists.
@@ -70,6 +77,26 @@ public:
     void Run(Args... args) requires std::same_as<Result, void> {
         for (const auto& join : Snapshot()) {
             if (join.owner.IsAlive()) (*join.action)(args...);
+        }
+    }
+
+    /// Runs every joined place in the table's order, with the caller's own steps in their places between them.
+    void RunWith(std::initializer_list<OwnStep> own, Args... args) requires std::same_as<Result, void> {
+        std::vector<size_t> ownRows;
+        for (const OwnStep& step : own) {
+            ownRows.push_back(RowOf(step.after));
+            if (ownRows.back() == _names.size()) detail::ThrowUnknownSlot(_info.table, step.after);
+        }
+        const std::vector<Joined> joined = Snapshot();
+        auto next = joined.begin();
+        for (size_t row = 0; row < _names.size(); ++row) {
+            for (; next != joined.end() && next->row == row; ++next) {
+                if (next->owner.IsAlive()) (*next->action)(args...);
+            }
+            size_t index = 0;
+            for (const OwnStep& step : own) {
+                if (ownRows[index++] == row) step.run();
+            }
         }
     }
 

@@ -65,6 +65,21 @@ TEST_F(SlotTableTest, AChainStopsAtThePlaceThatHandlesTheCallAndAListCollectsInO
     EXPECT_EQ(list.Collect(), (std::vector<std::string>{"x", "z"}));
 }
 
+TEST_F(SlotTableTest, TheCallersOwnStepsKeepTheirPlacesBetweenTheRowsJoinedOrNot) {
+    Owned owner;
+    table.Join("Third", owner, [](auto* seen) { seen->push_back("Third"); });
+    table.Join("First", owner, [](auto* seen) { seen->push_back("First"); });
+
+    std::vector<std::string> seen;
+    table.RunWith({{"Second", [&] { seen.push_back("own after Second"); }},
+                   {"First", [&] { seen.push_back("own after First"); }},
+                   {"Third", [&] { seen.push_back("own after Third"); }}},
+                  &seen);
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"First", "own after First", "own after Second", "Third", "own after Third"}));
+    EXPECT_THROW(table.RunWith({{"Fourth", [] {}}}, &seen), std::invalid_argument);
+}
+
 TEST_F(SlotTableTest, EveryTableIsListedWithItsPlacesWhileItExists) {
     const auto count = AllSlotTables().size();
     {

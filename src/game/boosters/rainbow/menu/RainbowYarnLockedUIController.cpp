@@ -2,9 +2,15 @@
 
 #include "game/boosters/rainbow/RainbowYarnManager.h"
 #include "game/foundation/helpers/UIToast.h"
+#include "game/foundation/slots/Orders.h"
 #include "game/kit/Ui.h"
 
 namespace vintral::RainbowYarnSystem {
+
+void RainbowYarnLockedUIController::OnCreate() {
+    MainMenuOpening.Join("RainbowYarnLockedUIController.Open", *this, [this] { Open(); });
+    MainMenuClosing.Join("RainbowYarnLockedUIController.Close", *this, [this] { Close(); });
+}
 
 int RainbowYarnLockedUIController::StartOrder() const {
     return RainbowYarnManager::StartsAt + 1;

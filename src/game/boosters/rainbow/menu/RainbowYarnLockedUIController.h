@@ -17,6 +17,7 @@ public:
 
 private:
     int StartOrder() const override;
+    void OnCreate() override;
     void OnStart() override { InitUI(); }
     void InitUI();
     void OnSelfBtnClicked();

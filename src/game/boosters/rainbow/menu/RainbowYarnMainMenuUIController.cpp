@@ -4,6 +4,7 @@
 #include "game/boosters/rainbow/RainbowYarnManager.h"
 #include "game/boosters/rainbow/menu/RainbowYarnPopup.h"
 #include "game/boosters/rainbow/menu/RainbowYarnRewardUI.h"
+#include "game/foundation/slots/Orders.h"
 #include "game/foundation/sound/AudioManager.h"
 #include "game/foundation/sound/HapticManager.h"
 #include "game/kit/Ui.h"
@@ -30,6 +31,11 @@ float RainbowYarnMainMenuUIController::GetFillAmount(int value, int threshold) {
 
 int RainbowYarnMainMenuUIController::StartOrder() const {
     return RainbowYarnManager::StartsAt + 1;
+}
+
+void RainbowYarnMainMenuUIController::OnCreate() {
+    MainMenuOpening.Join("RainbowYarnMainMenuUIController.Open", *this, [this] { Open(); });
+    MainMenuClosing.Join("RainbowYarnMainMenuUIController.Close", *this, [this] { Close(); });
 }
 
 void RainbowYarnMainMenuUIController::OnStart() {

@@ -41,6 +41,7 @@ public:
 
 private:
     int StartOrder() const override;
+    void OnCreate() override;
     void OnStart() override;
     void OnCloseComplete() override;
     void OnSelfButtonClicked();
