@@ -3,12 +3,29 @@
 #include "game/collection/models/CollectionViewModelBuilder.h"
 #include "game/foundation/config/RemoteManager.h"
 #include "game/foundation/save/PlayerData.h"
+#include "game/foundation/slots/Orders.h"
+#include "game/landing/steps/CollectionSteps.h"
 
 namespace vintral::CollectionSystem {
 
 /// Ahead of GameManager, so that the menu opens on a collection that is ready.
 int CollectionManager::StartOrder() const {
     return -150;
+}
+
+void CollectionManager::OnAwakeEvent() {
+    s_isPackOpeningInProgress = false;
+    LevelCompleted.Join("CollectionManager.TryGrantLevelPackReward", *this,
+                        [this](const LevelEnd&) { TryGrantLevelPackReward(); });
+    LandingStepOrder.Join("CollectionEndedFlowStep", *this, [] { return std::make_unique<CollectionEndedFlowStep>(); });
+    LandingStepOrder.Join("CollectionUnlockFlowStep", *this,
+                          [] { return std::make_unique<CollectionUnlockFlowStep>(); });
+    LandingStepOrder.Join("CollectionStartedFlowStep", *this,
+                          [] { return std::make_unique<CollectionStartedFlowStep>(); });
+    LandingStepOrder.Join("ForceOpenInventoryPacksStep", *this,
+                          [] { return std::make_unique<ForceOpenInventoryPacksStep>(); });
+    LandingStepOrder.Join("CollectionRoundCompletionStep", *this,
+                          [] { return std::make_unique<CollectionRoundCompletionStep>(); });
 }
 
 void CollectionManager::Initialize() {

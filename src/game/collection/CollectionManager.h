@@ -120,7 +120,7 @@ public:
 private:
     friend class CollectionDebug;
 
-    void OnAwakeEvent() override { s_isPackOpeningInProgress = false; }
+    void OnAwakeEvent() override;
     void OnStart() override { Initialize(); }
     int StartOrder() const override;
     void Initialize();

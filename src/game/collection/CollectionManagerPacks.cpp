@@ -3,6 +3,7 @@
 #include "game/collection/CollectionManager.h"
 #include "game/collection/draw/CollectionPackOpener.h"
 #include "game/collection/records/RecordLists.h"
+#include "game/foundation/slots/Orders.h"
 #include "game/levels/order/LevelManager.h"
 
 namespace vintral::CollectionSystem {
@@ -24,8 +25,8 @@ const LevelPackGainDefinition* CollectionManager::GetCurrentLevelPackGain() cons
 void CollectionManager::TryGrantLevelPackReward() {
     if (!IsUnlockedAndEnabled()) return;
     const LevelPackGainDefinition* gain = GetCurrentLevelPackGain();
-    // TODO(profile): a gain that requires the first try pays when PlayerInGameStatsManager::LastLevelWasFirstTry.
-    if (gain && !gain->isFirstTryRequired) AddPackToInventory(gain->packId, gain->count, "level_pack_gain");
+    if (gain && (!gain->isFirstTryRequired || LastLevelWasFirstTry.RunUntilHandled()))
+        AddPackToInventory(gain->packId, gain->count, "level_pack_gain");
 }
 
 void CollectionManager::AddPackToInventory(std::string packId, int count, const std::string& source) {

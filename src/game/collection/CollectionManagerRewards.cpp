@@ -2,6 +2,8 @@
 #include "game/collection/CollectionRewardApplier.h"
 #include "game/collection/draw/CollectionPoolManager.h"
 #include "game/collection/records/RecordLists.h"
+#include "game/foundation/save/PlayerData.h"
+#include "game/foundation/slots/Orders.h"
 #include "game/menus/catalogues/BadgeManager.h"
 
 namespace vintral::CollectionSystem {
@@ -75,11 +77,11 @@ std::string CollectionManager::GetCollectionNameForBadge(std::string_view badgeI
     return {};
 }
 
-std::string CollectionManager::GrantBadge(const std::string& badgeId, [[maybe_unused]] bool autoEquip) {
+std::string CollectionManager::GrantBadge(const std::string& badgeId, bool autoEquip) {
     if (badgeId.empty() || HasCollectedBadge(badgeId)) return {};
     _playerData.collectedBadges.push_back({badgeId});
     if (const Ref<BadgeManager> badges = BadgeManager::Instance()) badges->UpdateEntry(badgeId, true);
-    // TODO(profile): with autoEquip, PlayerProfile's ForceUpdateBadge(badgeId).
+    if (autoEquip) ProfileBadgeNotices.Run(badgeId);
     return badgeId;
 }
 
@@ -96,7 +98,8 @@ void CollectionManager::RegisterBadges() {
         // The operator gave a badge to a round that this player had finished already.
         if (round < _playerData.currentCompletionRound) GrantBadge(badgeId, true);
     }
-    // TODO(profile): PlayerProfile's ForceUpdateBadge("") when it wears a badge that is not among the collected.
+    const std::string worn = PlayerData::ProfileBadgeId.Get();
+    if (!worn.empty() && !HasCollectedBadge(worn)) ProfileBadgeNotices.Run("");
 }
 
 }  // namespace vintral::CollectionSystem

@@ -1,6 +1,7 @@
 #include "game/landing/MainMenuLandingSequenceRunner.h"
 
 #include "engine/core/Fault.h"
+#include "game/landing/LandingStepList.h"
 #include "game/landing/MainMenuLandingContext.h"
 
 namespace vintral {
@@ -9,6 +10,10 @@ namespace {
 constexpr float ShortestTimeout = 0.1f;
 
 }  // namespace
+
+void MainMenuLandingSequenceRunner::OnCreate() {
+    JoinOwnLandingSteps(*this);
+}
 
 void MainMenuLandingSequenceRunner::Run(const MainMenuLandingContext& context, LandingSteps steps) {
     // The step goes first: it refers to what the sequence owns.

@@ -15,6 +15,7 @@ public:
     float globalFailSafeSeconds = 999;
 
 private:
+    void OnCreate() override;
     Routine RunSequence(MainMenuLandingContext context, LandingSteps steps);
     Routine RunSteps(MainMenuLandingContext& context, const LandingSteps& steps);
     Routine RunWithTimeout(IMainMenuLandingStep& step, MainMenuLandingContext& context);

@@ -1,9 +1,9 @@
 #include "game/board/grid/TouchManager.h"
-#include "game/boosters/rainbow/RainbowYarnManager.h"
 #include "game/boosters/timed/DoubleRewardManager.h"
 #include "game/foundation/materials/MaterialManager.h"
 #include "game/foundation/save/PlayerData.h"
 #include "game/foundation/save/Prefs.h"
+#include "game/foundation/slots/Orders.h"
 #include "game/kit/Ui.h"
 #include "game/levels/order/LevelManager.h"
 #include "game/levels/outcome/CompletedManager.h"
@@ -41,25 +41,21 @@ void UserInterface::NextLevelBtn() {
     MaterialManager::Instance()->IncreaseColorModeIndex();
     levels.NextLevel();
     CompletedManager::AddBattlePassXp();
-    // TODO(races): add one to SkyRaceManager's count of levels played; NotifyLevelPlayedForForcePopup on the other two.
-    CompletedManager::RunCompletionHooks();
-    PlayerData::LevelTryCount.Set(0);
-    PlayerData::RainbowFabricTryCount.Set(0);
-    PlayerData::LastRemainingLevelPercentageValue.Set(100);
+    LevelCompleted.RunWith({{"PlayerInGameStatsManager.OnLevelCompleted",
+                             [] {
+                                 PlayerData::LevelTryCount.Set(0);
+                                 PlayerData::RainbowFabricTryCount.Set(0);
+                                 PlayerData::LastRemainingLevelPercentageValue.Set(100);
+                             }}},
+                           {.isDeveloperSkip = true});
 }
 
 void UserInterface::PrevLevelForRemote() {
     ToggleJsonIdDisplay(false);
     DoubleRewardManager::Instance()->ClearSnapshotForCurrentAttempt();
     LevelManager::Instance()->PreviousLevel();
-    // TODO(events): ConsecutiveWinManager's OnLevelFailed().
-    // TODO(races): SkyRaceManager's LevelFail(true), and add one to its count of levels played.
-    if (const auto yarn = RainbowYarnSystem::RainbowYarnManager::Instance()) yarn->OnLevelFailed();
-    // TODO(events): ButtonQuestManager's OnLevelFailed().
-    // TODO(league): LeagueManager's OnLevelFailed().
-    // TODO(profile): PlayerInGameStatsManager's OnLevelFailed().
-    PlayerData::LevelTryCount.Set(1);
-    // TODO(races): OnLevelFailed() and NotifyLevelPlayedForForcePopup() on KnittingRaceManager and VidEdudManager.
+    LevelFailed.RunWith({{"PlayerInGameStatsManager.OnLevelFailed", [] { PlayerData::LevelTryCount.Set(1); }}},
+                        {.isDeveloperSkip = true});
 }
 
 }  // namespace vintral

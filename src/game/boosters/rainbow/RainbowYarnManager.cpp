@@ -8,7 +8,11 @@
 namespace vintral::RainbowYarnSystem {
 
 void RainbowYarnManager::OnAwakeEvent() {
+    LevelCompleted.Join("RainbowYarnManager.OnLevelCompleted", *this, [this](const LevelEnd&) { OnLevelCompleted(); });
+    LevelFailed.Join("RainbowYarnManager.OnLevelFailed", *this, [this](const LevelEnd&) { OnLevelFailed(); });
     // A level left in the middle by leaving the app counts as lost when the home screen next opens.
+    AppLeaving.Join("RainbowYarnManager.WillFailOnNextStart", *this, [this] { SetWillFailOnNextStart(true); });
+    AppReturning.Join("RainbowYarnManager.WillFailOnNextStart", *this, [this] { SetWillFailOnNextStart(false); });
     MainMenuDeferredFailures.Join("RainbowYarnManager.WillFailOnNextStart", *this, [this] {
         if (!_willFailOnNextStart) return;
         SetWillFailOnNextStart(false);

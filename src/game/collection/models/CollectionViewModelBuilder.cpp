@@ -5,6 +5,7 @@
 #include "game/collection/CollectionManager.h"
 #include "game/collection/records/RecordLists.h"
 #include "game/foundation/save/PlayerData.h"
+#include "game/foundation/slots/Orders.h"
 #include "game/menus/catalogues/BadgeManager.h"
 
 namespace vintral::CollectionSystem::CollectionViewModelBuilder {
@@ -157,9 +158,13 @@ Sprite ResolveCurrentRoundBadgeSprite(const CollectionManager& manager, const Se
 }
 
 TamselRowViewModel BuildTamselRowModel(Sprite badge) {
-    // TODO(profile): PlayerProfile's AvatarId, FrameId and, unless it is empty, Username.
-    const std::string name = PlayerData::ProfileUsername.Get();
-    return {.username = name.empty() ? "You" : name, .level = PlayerData::LevelNumber(), .badgeSprite = badge};
+    ProfileLook look{.username = PlayerData::ProfileUsername.Get()};
+    ProfileLooks.RunUntilHandled(look);
+    return {.avatarId = look.avatarId,
+            .frameId = look.frameId,
+            .username = look.username.empty() ? "You" : look.username,
+            .level = PlayerData::LevelNumber(),
+            .badgeSprite = badge};
 }
 
 // An opened pack.

@@ -3,6 +3,7 @@
 #include "engine/ui/Particles.h"
 #include "game/collection/opening/Pops.h"
 #include "game/economy/rewards/RewardItemView.h"
+#include "game/foundation/slots/Orders.h"
 #include "game/foundation/sound/AudioManager.h"
 #include "game/kit/Kit.h"
 #include "game/menus/catalogues/BadgeManager.h"
@@ -124,7 +125,7 @@ void CardPackCollectionCompletedComponent::ClaimBadge() {
 void CardPackCollectionCompletedComponent::OnBadgeArrived(Ref<Node> target) {
     badgeClaimParticle->node.SetPosition(_badgeOverlayCopy->Position());
     badgeClaimParticle->Play();
-    // TODO(profile): PlayerProfile's ForceUpdateBadge(_model.badgeId).
+    ProfileBadgeNotices.Run(_model.badgeId);
     _badgeOverlayCopy->Destroy();
     if (target) tween::PunchScale(target, Vec3(0.2f), PopSeconds);
     tween::DelayedCall(this, target ? PopSeconds : 0.1f, [this] { Finish(); }).Unscaled();

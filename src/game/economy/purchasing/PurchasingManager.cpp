@@ -6,9 +6,11 @@
 #include "game/foundation/analytics/AnalyticsManager.h"
 #include "game/foundation/config/RemoteManager.h"
 #include "game/foundation/save/PlayerData.h"
+#include "game/foundation/slots/Orders.h"
 #include "game/levels/format/LevelContext.h"
 #include "game/levels/order/LevelManager.h"
 #include "services/appstore/LocalAppStore.h"
+#include "services/publisher/LtvManager.h"
 #include "services/publisher/OlvendCore.h"
 
 namespace vintral {
@@ -50,14 +52,14 @@ void PurchasingManager::InitializeShopJson() {
     if (!shop.Bundles[1] || shop.Bundles[1]->goods.empty()) {
         return Log::Warning("Second bundle is empty or goods are missing");
     }
-    // TODO(offers): when the bundle offer's record is enabled and has a band, remove the first bundle "EndGameOffer".
+    ShopCatalogueArrival.Run(shop);
     defaultShop = std::move(shop);
     Log::Info("Shop json initialized correctly");
 }
 
 void PurchasingManager::OnStoreReady() {
     Initialized = true;
-    // TODO(offers): VintralSegmentation::InitVintralLtv().
+    StoreReadyNotices.Run();
     OnManagerInitialized.Raise();
 }
 
@@ -95,8 +97,7 @@ void PurchasingManager::OnStorePurchased(const appstore::Receipt& receipt) {
 
 void PurchasingManager::UseProduct(const std::string& productId) {
     const bool isLate = !Answer(productId, true);
-    // TODO(offers): when late, let the endless-stitch, progress, timed, scheduled and bundle offers rescue it, in that
-    // order, and stop at the first that does.
+    if (isLate && LatePurchaseRescue.RunUntilHandled(productId)) return;
     if (const ShopProduct* product = FindProduct(productId)) {
         UseCatalogueProduct(*product, isLate);
     } else {
@@ -121,10 +122,12 @@ void PurchasingManager::ReportRevenue(const appstore::Receipt& receipt) const {
     if (const ShopProduct* product = FindProduct(sold->id); product && !product->adjustToken.empty()) {
         AnalyticsManager::AdjustEvent(product->adjustToken, {sold->id, receipt.transactionId, sold->usdValue, "USD"});
     }
+    const float revenueBefore = OlvendSDK::LtvManager::GetInstance().IapLifetimeRevenue;
     if (const auto core = OlvendSDK::OlvendCore::Instance()) {
         for (const auto& adapter : core->Adapters()) adapter->LogIapLtv(static_cast<float>(sold->usdValue));
     }
-    // TODO(offers): VintralSegmentation::AddToPurchaseList(now, the rise of IapLifetimeRevenue), when it has risen.
+    const double rise = OlvendSDK::LtvManager::GetInstance().IapLifetimeRevenue - revenueBefore;
+    if (rise > 0) PurchaseNotices.Run(rise);
 }
 
 const ShopProduct* PurchasingManager::FindProduct(std::string_view productId) const {

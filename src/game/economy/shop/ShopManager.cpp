@@ -7,6 +7,7 @@
 #include "game/economy/shop/ShopTab.h"
 #include "game/economy/shop/cards/ShopBundleItem.h"
 #include "game/foundation/helpers/DeviceInfoHelper.h"
+#include "game/foundation/slots/Orders.h"
 #include "game/foundation/sound/HapticManager.h"
 #include "game/kit/Layers.h"
 #include "game/menus/UserInterface.h"
@@ -26,8 +27,12 @@ constexpr float LevelBottomInset = 40;
 }  // namespace
 
 void ShopManager::OnStart() {
-    // TODO(pass): hear OnActivePassesInitialized, OnPremiumPurchased and OnPassExpiredRuntime; the last also calls
-    // PopUpManager::ExpiredBattlePassOffer.
+    PassNotices.Join("ShopManager", *this, [this](PassNotice notice) {
+        if (notice == PassNotice::PassEnded) return;
+        BattlePassRemoteControl();
+        if (notice != PassNotice::PassExpiredRuntime) return;
+        if (const auto popups = PopUpManager::Instance()) popups->ExpiredBattlePassOffer();
+    });
     PurchasingManager::OnCatalogueProductUsed.Subscribe(this, &ShopManager::NoAdsControl);
     NoAdsControl();
     BattlePassRemoteControl();
@@ -37,7 +42,7 @@ void ShopManager::OpenShop(float targetScrollRect) {
     _isShopOpen = true;
     const bool isOverLevel = !UserInterface::IsOnMainMenu();
     if (const auto touch = TouchManager::Instance(); touch && isOverLevel) touch->SetShouldUpdateWork(false);
-    // TODO(daily): switch the daily puzzle's touch input off.
+    ShopOpening.Run();
 
     curtainParent->CloseOrOpenExitButton(isOverLevel);
     panel->SetActive(true);
@@ -61,7 +66,7 @@ void ShopManager::CloseShop() {
     _isShopOpen = false;
     _autoCloseOnPurchase = false;
     if (const auto popups = PopUpManager::Instance()) popups->ReleaseBoardInput();
-    // TODO(daily): switch the daily puzzle's touch input on, unless its out-of-space or failure screen is open.
+    ShopClosing.Run();
     curtainParent->Close();
     panel->SetActive(false);
 }

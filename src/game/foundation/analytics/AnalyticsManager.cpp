@@ -6,6 +6,7 @@
 #include "game/boosters/BoosterManager.h"
 #include "game/boosters/rainbow/RainbowYarnManager.h"
 #include "game/foundation/save/PlayerData.h"
+#include "game/foundation/slots/Orders.h"
 #include "game/levels/order/LevelManager.h"
 #include "services/publisher/BrevandEventUtils.h"
 #include "services/publisher/Olvend.h"
@@ -73,7 +74,7 @@ void AnalyticsManager::LevelCompleted(int level, int originalLevelId, float time
                             .Set("seed", seed);
     AddLoopAndEventParameters(parameters);
     parameters.Set("rainbow_fabric_count", RainbowFabricCount());
-    // TODO(league): LeagueManager::AppendLeagueParams(parameters).
+    AnalyticsParameterGroups.Run(parameters);
     Olvend::LevelCompleted(level, std::to_string(originalLevelId), parameters);
 }
 
@@ -90,7 +91,7 @@ void AnalyticsManager::LevelFailed(int level, int originalLevelId, float time, i
                             .Set("remaining_level_percentage", remainingLevelPercentageValue)
                             .Set("seed", seed);
     AddLoopAndEventParameters(parameters);
-    // TODO(league): LeagueManager::AppendLeagueParams(parameters), which takes the last free doubles.
+    AnalyticsParameterGroups.Run(parameters);
     Olvend::LevelFailed(level, std::to_string(originalLevelId), parameters);
 }
 
@@ -105,7 +106,7 @@ void AnalyticsManager::TryResult(int level, double originalId, std::string_view 
                             .Set("originalLevelId", originalId)
                             .Set("loop", LoopLevelCount())
                             .Set("rainbow_fabric_count", RainbowFabricCount());
-    // TODO(league): LeagueManager::AppendLeagueParams(parameters).
+    AnalyticsParameterGroups.Run(parameters);
     Event("try_result", level, parameters);
 }
 
@@ -113,7 +114,7 @@ void AnalyticsManager::BoosterUsed(std::string_view source) {
     const int level = PlayerData::LevelNumber();
     Params parameters = Params::New().Set("source", source).Set("level", level);
     AddLoopAndEventParameters(parameters);
-    // TODO(league): LeagueManager::AppendLeagueParams(parameters).
+    AnalyticsParameterGroups.Run(parameters);
     Event("booster_used", level, parameters);
 }
 
@@ -129,14 +130,19 @@ void AnalyticsManager::AdjustEvent(std::string_view adjustEventToken, const Purc
                                                              .Set("product_id", product.productId));
 }
 
+FeatureAnalytics AnalyticsManager::GetFeatureValues() {
+    FeatureAnalytics values;
+    AnalyticsFeatureValues.Run(values);
+    return values;
+}
+
 std::array<std::string, 2> AnalyticsManager::GetButtonQuestEventParameters() {
-    // TODO(events): ButtonQuestManager's current card id + 1 and its multiplier, when it exists and is enabled.
-    return {"inactive", "inactive"};
+    FeatureAnalytics values = GetFeatureValues();
+    return {std::move(values.buttonQuestStep), std::move(values.buttonQuestMultiplier)};
 }
 
 int AnalyticsManager::GetKnittingRaceStageId() {
-    // TODO(races): KnittingRaceManager's current stage id, when it exists and has an active run.
-    return -1;
+    return GetFeatureValues().knittingRaceStageId;
 }
 
 }  // namespace vintral

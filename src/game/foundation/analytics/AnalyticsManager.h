@@ -9,6 +9,7 @@
 namespace vintral {
 
 using OlvendSDK::Params;
+struct FeatureAnalytics;
 
 /// The one place through which the game reports analytics. `level` is always the 1-based level number.
 class AnalyticsManager {
@@ -36,6 +37,8 @@ public:
     static void IAPItemTapped(std::string_view itemName, std::string_view source);
     static void AdjustEvent(std::string_view adjustEventToken, const Purchase& product);
 
+    /// What the live features add to the events, as each of them fills it in.
+    static FeatureAnalytics GetFeatureValues();
     /// The button quest's step and multiplier, or "inactive" twice.
     static std::array<std::string, 2> GetButtonQuestEventParameters();
     /// -1 when no rope race is running.

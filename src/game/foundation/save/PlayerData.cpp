@@ -8,6 +8,7 @@
 #include "game/economy/currencies/Inventory.h"
 #include "game/foundation/config/RemoteManager.h"
 #include "game/foundation/save/PlayerSaveData.h"
+#include "game/foundation/slots/Orders.h"
 #include "game/levels/reminders/InactivityNotifRecords.h"
 #include "services/publisher/Olvend.h"
 
@@ -50,7 +51,7 @@ void MarkOneTimePurchased(std::string_view uniqueId) {
 }
 
 void Reset() {
-    // TODO(offers): reset the purchase history of the segmentation service.
+    PlayerDataResetSteps.Run();
     Inventory::Reset();
     Store::DeleteAll();
     Store::Flush();

@@ -1,9 +1,11 @@
 #include "game/foundation/save/PlayerDataMigrationService.h"
 
+#include "engine/core/DateTime.h"
 #include "engine/core/Strings.h"
 #include "game/Game.h"
 #include "game/foundation/analytics/AnalyticsManager.h"
 #include "game/foundation/save/PlayerData.h"
+#include "game/foundation/slots/Orders.h"
 #include "game/levels/lives/LifeTimerController.h"
 
 namespace vintral::PlayerDataMigrationService {
@@ -25,9 +27,12 @@ void RefillLivesAndStopTimer() {
     PlayerData::IsTimerActive.Set(0);
 }
 
+/// The daily puzzle's progress moves the old device-only keys of a month into its record as it is asked about them.
 void FoldRecentMonthsIntoCloud() {
-    // TODO(daily): FoldMonthIntoCloud(year, month) for this UTC month, then the one before: ask the daily-puzzle
-    // progress about every day (solved, free play used) and chests 0 to 3, which moves the old keys into its record.
+    const DateTime thisMonth = DateTime::UtcNow();
+    const DateTime monthBefore = thisMonth.AddMonths(-1);
+    DailyProgressMonthFolding.Run(thisMonth.Year(), thisMonth.Month());
+    DailyProgressMonthFolding.Run(monthBefore.Year(), monthBefore.Month());
 }
 
 }  // namespace

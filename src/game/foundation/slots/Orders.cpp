@@ -1,6 +1,66 @@
 #include "game/foundation/slots/Orders.h"
 
+#include "game/landing/IMainMenuLandingStep.h"
+
 namespace vintral {
+
+SlotChain<int&> MagicNeedlesAtStake{"MagicNeedlesAtStake", {"ConsecutiveWinManager.GetCurrentRewards"}};
+
+SlotTable<> LevelWinPoints{"LevelWinPoints", {"BattlePassManager.AddXp"}};
+
+SlotTable<const LevelEnd&> LevelCompleted{"LevelCompleted",
+                                          {
+                                              "ConsecutiveWinManager.OnLevelCompleted",
+                                              "SkyRaceManager.LevelSuccess",
+                                              "RainbowYarnManager.OnLevelCompleted",
+                                              "ProgressOfferManager.OnLevelCompleted",
+                                              "ButtonQuestManager.OnLevelCompleted",
+                                              "PlayerInGameStatsManager.OnLevelCompleted",
+                                              "KnittingRaceManager.OnLevelCompleted",
+                                              "VidEdudManager.OnLevelCompleted",
+                                              "PlayButtonUnlockingStep.OnLevelCompleted",
+                                              "LeagueManager.OnLevelCompleted",
+                                              "CollectionManager.TryGrantLevelPackReward",
+                                          }};
+
+SlotTable<const LevelEnd&> LevelFailed{"LevelFailed",
+                                       {
+                                           "ConsecutiveWinManager.OnLevelFailed",
+                                           "SkyRaceManager.LevelFail",
+                                           "RainbowYarnManager.OnLevelFailed",
+                                           "ButtonQuestManager.OnLevelFailed",
+                                           "LeagueManager.OnLevelFailed",
+                                           "PlayerInGameStatsManager.OnLevelFailed",
+                                           "KnittingRaceManager.OnLevelFailed",
+                                           "VidEdudManager.OnLevelFailed",
+                                       }};
+
+SlotTable<> LevelStartNotices{"LevelStartNotices",
+                              {
+                                  "KnittingRaceManager.NotifyLevelPlayedForForcePopup",
+                                  "VidEdudManager.NotifyLevelPlayedForForcePopup",
+                              }};
+
+SlotTable<> AppLeaving{"AppLeaving",
+                       {
+                           "ConsecutiveWinManager.OnLevelFailed",
+                           "SkyRaceManager.WillFailOnNextStart",
+                           "RainbowYarnManager.WillFailOnNextStart",
+                           "ButtonQuestManager.HandleAppExit",
+                           "PlayerInGameStatsManager.HandleAppExit",
+                           "KnittingRaceManager.HandleAppExit",
+                           "LeagueManager.HandleAppExit",
+                       }};
+
+SlotTable<> AppReturning{"AppReturning",
+                         {
+                             "SkyRaceManager.WillFailOnNextStart",
+                             "RainbowYarnManager.WillFailOnNextStart",
+                             "ButtonQuestManager.HandleAppReturn",
+                             "PlayerInGameStatsManager.HandleAppReturn",
+                             "KnittingRaceManager.HandleAppReturn",
+                             "LeagueManager.HandleAppReturn",
+                         }};
 
 SlotTable<> MainMenuDeferredFailures{"MainMenuDeferredFailures",
                                      {
@@ -69,5 +129,108 @@ SlotTable<> LevelScreenLeaving{"LevelScreenLeaving",
                                    "SkyRaceManager.LevelPlayedForThisSession",
                                    "SkyRaceGamePlayView.Close",
                                }};
+
+SlotList<std::unique_ptr<IMainMenuLandingStep>> LandingStepOrder{"LandingStepOrder",
+                                                                 {
+                                                                     "UpdatePopupForceShowStep",
+                                                                     "SkyRacePendingRunViewStep",
+                                                                     "PrepareRescueTargetsStep",
+                                                                     "InitialLandingDelayStep",
+                                                                     "CollectionEndedFlowStep",
+                                                                     "CollectionUnlockFlowStep",
+                                                                     "CollectionStartedFlowStep",
+                                                                     "RescuePurchaseStep",
+                                                                     "NoAdsForcePopupShowStep",
+                                                                     "WelcomeBackLandingStep",
+                                                                     "DailyBonusLandingStep",
+                                                                     "BattlePassLandingAnimStep",
+                                                                     "RainbowYarnLandingAnimStep",
+                                                                     "ConsecutiveWinLandingAnimStep",
+                                                                     "VidEdudLandingAnimStep",
+                                                                     "LeagueLandingAnimStep",
+                                                                     "BattlePassLandingJumpWaitStep",
+                                                                     "RainbowYarnStarCollectWaitStep",
+                                                                     "ConsecutiveWinStarCollectWaitStep",
+                                                                     "VidEdudTokenCollectWaitStep",
+                                                                     "LeagueTokenCollectWaitStep",
+                                                                     "RainbowYarnRewardUIStep",
+                                                                     "ButtonQuestPendingAnimStep",
+                                                                     "ForceOpenInventoryPacksStep",
+                                                                     "KnittingRaceForceRunViewShowStep",
+                                                                     "KnittingRaceRewardLandingStep",
+                                                                     "KnittingRaceForcePopupShowStep",
+                                                                     "VidEdudForceRunViewShowStep",
+                                                                     "VidEdudRewardLandingStep",
+                                                                     "VidEdudForcePopupShowStep",
+                                                                     "LeagueForceResultViewShowStep",
+                                                                     "SeasonResetStep",
+                                                                     "LeagueForcePopupShowStep",
+                                                                     "FirstTimeProfileTutorialMaskStep",
+                                                                     "ButtonQuestTutorialMaskStep",
+                                                                     "ButtonQuestNewWindowIntroStep",
+                                                                     "BattlePassTutorialMaskStep",
+                                                                     "ConsecutiveWinFirstUnlockPopupStep",
+                                                                     "RainbowYarnTutorialPopupStep",
+                                                                     "ProgressOfferForcePopupShowStep",
+                                                                     "EndlessStitchForcePopupShowStep",
+                                                                     "TimedOfferForcePopupShowStep",
+                                                                     "ScheduledOfferForcePopupShowStep",
+                                                                     "FollowUsForcePopupShowStep",
+                                                                     "BattlePassSeasonEndStep",
+                                                                     "BattlePassSeasonStartStep",
+                                                                     "BattlePassForcePopupShowStep",
+                                                                     "WatchPartyForcePopupShowStep",
+                                                                     "SkyRacePopupLandingStep",
+                                                                     "NameInputForcePopupShowStep",
+                                                                     "DailyPuzzleCalendarForceShowStep",
+                                                                     "CollectionRoundCompletionStep",
+                                                                     "PlayButtonUnlockingStep",
+                                                                 }};
+
+SlotTable<FeatureAnalytics&> AnalyticsFeatureValues{"AnalyticsFeatureValues",
+                                                    {
+                                                        "ButtonQuestManager.EventParameters",
+                                                        "KnittingRaceManager.CurrentStageId",
+                                                        "SkyRaceManager.CurrentStepIndex",
+                                                    }};
+
+SlotTable<OlvendSDK::Params&> AnalyticsParameterGroups{"AnalyticsParameterGroups",
+                                                       {"LeagueManager.AppendLeagueParams"}};
+
+SlotTable<Shop&> ShopCatalogueArrival{"ShopCatalogueArrival", {"BundleOfferManager.RemoveEndGameOffer"}};
+
+SlotChain<const std::string&> LatePurchaseRescue{"LatePurchaseRescue",
+                                                 {
+                                                     "EndlessStitchManager.RescueEndlessStitchPurchase",
+                                                     "ProgressOfferManager.SetPurchased",
+                                                     "TimedOfferManager.LateSavePurchase",
+                                                     "ScheduledOfferManager.SavePurchase",
+                                                     "BundleOfferManager.RescuePurchase",
+                                                     "BattlePassManager.RescuePurchase",
+                                                 }};
+
+SlotTable<> StoreReadyNotices{"StoreReadyNotices", {"VintralSegmentation.InitVintralLtv"}};
+
+SlotTable<double> PurchaseNotices{"PurchaseNotices", {"VintralSegmentation.AddToPurchaseList"}};
+
+SlotTable<> ShopOpening{"ShopOpening", {"DailyTouchManager.SwitchOff"}};
+
+SlotTable<> ShopClosing{"ShopClosing", {"DailyTouchManager.SwitchOn"}};
+
+SlotTable<PassNotice> PassNotices{"PassNotices", {"LifeTimerController", "ShopManager"}};
+
+SlotTable<> PlayerDataResetSteps{"PlayerDataResetSteps", {"VintralSegmentation.ResetSegmentationData"}};
+
+SlotTable<int, int> DailyProgressMonthFolding{"DailyProgressMonthFolding", {"DailyPuzzleProgress.FoldMonthIntoCloud"}};
+
+SlotChain<bool&> ConnectivityAnswer{"ConnectivityAnswer", {"LeagueManager.IsOnline"}};
+
+SlotTable<std::string_view> ProfileBadgeNotices{"ProfileBadgeNotices", {"PlayerProfile.ForceUpdateBadge"}};
+
+SlotChain<ProfileLook&> ProfileLooks{"ProfileLooks", {"PlayerProfile"}};
+
+SlotChain<> LastLevelWasFirstTry{"LastLevelWasFirstTry", {"PlayerInGameStatsManager.LastLevelWasFirstTry"}};
+
+SlotChain<> CurrentLevelIsFirstTry{"CurrentLevelIsFirstTry", {"PlayerInGameStatsManager.IsCurrentLevelFirstTry"}};
 
 }  // namespace vintral

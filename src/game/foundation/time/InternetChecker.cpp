@@ -2,13 +2,15 @@
 
 #include "engine/host/System.h"
 #include "game/foundation/config/RemoteManager.h"
+#include "game/foundation/slots/Orders.h"
 
 namespace vintral::InternetChecker {
 
 bool IsConnected() {
     const Ref<RemoteManager> remote = RemoteManager::Instance();
     if (!remote || !remote->internetCheckEnabled) return true;
-    // TODO(league): LeagueManager::IsOnline() decides when there is a LeagueManager.
+    bool isOnline = false;
+    if (ConnectivityAnswer.RunUntilHandled(isOnline)) return isOnline;
     return System::IsNetworkReachable();
 }
 

@@ -3,6 +3,7 @@
 #include "game/foundation/analytics/AnalyticsManager.h"
 #include "game/foundation/config/LocalRemoteManager.h"
 #include "game/foundation/save/PlayerData.h"
+#include "game/foundation/slots/Orders.h"
 #include "game/levels/format/LevelContext.h"
 #include "game/levels/lives/LifeTimer.h"
 #include "game/levels/lives/LocalClock.h"
@@ -34,7 +35,14 @@ void LifeTimerController::OnAwakeEvent() {
     if (UnlimitedLifeTimer::IsActive()) SubscribeUnlimitedTimerUpdated();
     LifeTimer::TimerUpdated.Subscribe(this, &LifeTimerController::ChangeTimer);
     LifeTimer::LifeAdded.Subscribe(this, [this](int) { AnnounceCount(); });
-    // TODO(pass): subscribe OnPremiumPurchased, OnPassEnded and OnPassExpiredRuntime to BattlePassManager's events.
+    PassNotices.Join("LifeTimerController", *this, [this](PassNotice notice) {
+        switch (notice) {
+            case PassNotice::PremiumPurchased: return OnPremiumPurchased();
+            case PassNotice::PassEnded: return OnPassEnded();
+            case PassNotice::PassExpiredRuntime: return OnPassExpiredRuntime();
+            case PassNotice::ActivePassesInitialized: return;
+        }
+    });
 }
 
 void LifeTimerController::Initialize() {

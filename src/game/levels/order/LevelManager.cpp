@@ -10,6 +10,7 @@
 #include "game/foundation/config/LaunchMode.h"
 #include "game/foundation/config/RemoteManager.h"
 #include "game/foundation/save/PlayerData.h"
+#include "game/foundation/slots/Orders.h"
 #include "game/foundation/sound/AudioManager.h"
 #include "game/foundation/startup/GameManager.h"
 #include "game/levels/format/LevelContext.h"
@@ -112,7 +113,7 @@ void LevelManager::SetTamselLevel() {
 
     DoubleRewardManager::Instance()->CaptureSnapshotForCurrentAttempt();
     if (const auto free = FreeBoosterManager::Instance()) free->CaptureSnapshotForCurrentAttempt();
-    // TODO(races): NotifyLevelPlayedForForcePopup() on KnittingRaceManager, then on VidEdudManager.
+    LevelStartNotices.Run();
     const int id = LevelLoopManager::GetLevelIdToLoad(PlayerData::Level.Get(), PlayerData::CurrentLoopLevelIndex.Get(),
                                                       TrimmedLevelFunnelIds(), TrimmedLevelFunnelLoopIds());
     if (id < 1) Log::Error("[LevelManager] The level lists name no level file; playing level 1.");

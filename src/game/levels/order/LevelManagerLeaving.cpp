@@ -1,5 +1,5 @@
-#include "game/boosters/rainbow/RainbowYarnManager.h"
 #include "game/foundation/save/PlayerData.h"
+#include "game/foundation/slots/Orders.h"
 #include "game/levels/lives/LifeTimer.h"
 #include "game/levels/lives/LifeTimerController.h"
 #include "game/levels/order/LevelManager.h"
@@ -46,13 +46,7 @@ void LevelManager::FailProvisionally() {
     CurrentConsecutiveWinCount = PlayerData::ConsecutiveWinCount.Get();
     EventCurrentConsecutiveWinCount = PlayerData::EventConsecutiveWinCount.Get();
     SetZeroConsecutiveWinCount();
-    // TODO(events): ConsecutiveWinManager's OnLevelFailed().
-    // TODO(races): SkyRaceManager's WillFailOnNextStart = true.
-    if (const auto yarn = RainbowYarnSystem::RainbowYarnManager::Instance()) yarn->SetWillFailOnNextStart(true);
-    // TODO(events): ButtonQuestManager's HandleAppExit().
-    // TODO(profile): PlayerInGameStatsManager's HandleAppExit().
-    // TODO(races): KnittingRaceManager's HandleAppExit().
-    // TODO(league): LeagueManager's HandleAppExit().
+    AppLeaving.Run();
 }
 
 void LevelManager::TakeFailureBack() {
@@ -61,12 +55,7 @@ void LevelManager::TakeFailureBack() {
     PlayerData::HasExited.Set(0);
     PlayerData::ConsecutiveWinCount.Set(*CurrentConsecutiveWinCount);
     PlayerData::EventConsecutiveWinCount.Set(EventCurrentConsecutiveWinCount);
-    // TODO(races): SkyRaceManager's WillFailOnNextStart = false.
-    if (const auto yarn = RainbowYarnSystem::RainbowYarnManager::Instance()) yarn->SetWillFailOnNextStart(false);
-    // TODO(events): ButtonQuestManager's HandleAppReturn().
-    // TODO(profile): PlayerInGameStatsManager's HandleAppReturn().
-    // TODO(races): KnittingRaceManager's HandleAppReturn().
-    // TODO(league): LeagueManager's HandleAppReturn().
+    AppReturning.Run();
 }
 
 }  // namespace vintral

@@ -11,6 +11,7 @@
 #include "game/foundation/analytics/AnalyticsManager.h"
 #include "game/foundation/materials/MaterialManager.h"
 #include "game/foundation/save/PlayerData.h"
+#include "game/foundation/slots/Orders.h"
 #include "game/levels/order/LevelLoopManager.h"
 #include "game/levels/order/LevelManager.h"
 #include "services/publisher/Olvend.h"
@@ -42,7 +43,7 @@ void LevelManager::SendLevelStartedEvent() {
         .Set("button_quest_multiplier", questMultiplier)
         .Set("knitting_race_stage", static_cast<double>(AnalyticsManager::GetKnittingRaceStageId()))
         .Set("rainbow_fabric_count", KnotManager::Instance()->GetTotalRainbowFabricCount());
-    // TODO(league): LeagueManager::AppendLeagueParams(parameters).
+    AnalyticsParameterGroups.Run(parameters);
     OlvendSDK::Olvend::LevelStarted(PlayerData::LevelNumber(), std::to_string(_currentJsonId), parameters);
 }
 

@@ -3,16 +3,14 @@
 #include "game/board/bobbins/BobbinManager.h"
 #include "game/board/grid/TouchManager.h"
 #include "game/boosters/BoosterManager.h"
-#include "game/boosters/rainbow/RainbowYarnManager.h"
 #include "game/boosters/rainbow/level/RainbowYarnTutorial.h"
-#include "game/collection/CollectionManager.h"
 #include "game/economy/currencies/Inventory.h"
 #include "game/foundation/config/RemoteManager.h"
 #include "game/foundation/config/WinTimeScaleRemoteConfig.h"
 #include "game/foundation/save/PlayerData.h"
+#include "game/foundation/slots/Orders.h"
 #include "game/foundation/startup/GameManager.h"
 #include "game/kit/Ui.h"
-#include "game/landing/steps/PlayButtonUnlockingStep.h"
 #include "game/levels/order/LevelManager.h"
 #include "game/levels/outcome/PopUpCloseControl.h"
 #include "game/menus/widgets/CoinBar.h"
@@ -82,21 +80,11 @@ void CompletedManager::AddCoin(int amount) {
 }
 
 void CompletedManager::AddBattlePassXp() {
-    // TODO(pass): BattlePassManager's AddXp: 3, 5 or 7 for the level's difficulty 1, 2 or 3, and otherwise 1.
+    LevelWinPoints.Run();
 }
 
-/// The order matters: the statistics record a first-try win, which the collection then reads.
 void CompletedManager::RunCompletionHooks() {
-    // TODO(events): ConsecutiveWinManager's OnLevelCompleted().
-    // TODO(races): SkyRaceManager's LevelSuccess().
-    if (const auto yarn = RainbowYarnSystem::RainbowYarnManager::Instance()) yarn->OnLevelCompleted();
-    // TODO(offers): ProgressOfferManager's OnLevelCompleted().
-    // TODO(events): ButtonQuestManager's OnLevelCompleted().
-    // TODO(profile): PlayerInGameStatsManager::OnLevelCompleted().
-    // TODO(races): OnLevelCompleted() on KnittingRaceManager, then on VidEdudManager.
-    PlayButtonUnlockingStep::OnLevelCompleted();
-    // TODO(league): LeagueManager's OnLevelCompleted().
-    if (const auto collection = CollectionSystem::CollectionManager::Instance()) collection->TryGrantLevelPackReward();
+    LevelCompleted.Run({});
 }
 
 void CompletedManager::OpenTapToSkip() {

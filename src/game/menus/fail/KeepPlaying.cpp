@@ -12,6 +12,7 @@
 #include "game/foundation/analytics/AnalyticsManager.h"
 #include "game/foundation/config/LocalRemoteManager.h"
 #include "game/foundation/save/PlayerData.h"
+#include "game/foundation/slots/Orders.h"
 #include "game/levels/order/LevelManager.h"
 #include "game/levels/outcome/FailureManager.h"
 
@@ -59,19 +60,18 @@ void KeepPlaying::ReportClick(std::string_view event) {
 void KeepPlaying::ReportPurchase(std::string_view reviveType) {
     Params parameters = MoneyAndHearts();
     if (!reviveType.empty()) parameters.Set("revive_type", reviveType);
-    const auto [questStep, questMultiplier] = AnalyticsManager::GetButtonQuestEventParameters();
-    // TODO(races): bobbin_race_step is SkyRaceManager's CurrentStepIndex + 1 while it IsRunning.
+    const FeatureAnalytics features = AnalyticsManager::GetFeatureValues();
     parameters.Set("purchase_count", LevelStats::GetInt(Purchased))
-        .Set("bobbin_race_step", -1.0)
+        .Set("bobbin_race_step", features.bobbinRaceStep)
         .Set("remaining_level_percentage", RemainingLevelPercentage())
         .Set("rainbow_yarn_used_count",
              BoosterManager::Instance()->GetRainbowYarnBoosterInGameUi()->GetTotalUsedCount())
         .Set("rainbow_yarn_step", static_cast<double>(*RainbowYarnSystem::RainbowYarnManager::TotalWinCount))
         .Set("loop", LevelManager::Instance()->GetInLoopLevelCount())
-        .Set("button_quest_step", questStep)
-        .Set("button_quest_multiplier", questMultiplier)
-        .Set("knitting_race_stage", static_cast<double>(AnalyticsManager::GetKnittingRaceStageId()));
-    // TODO(league): LeagueManager::AppendLeagueParams(parameters).
+        .Set("button_quest_step", features.buttonQuestStep)
+        .Set("button_quest_multiplier", features.buttonQuestMultiplier)
+        .Set("knitting_race_stage", static_cast<double>(features.knittingRaceStageId));
+    AnalyticsParameterGroups.Run(parameters);
     AnalyticsManager::Event(Purchased, PlayerData::LevelNumber(), parameters);
 }
 

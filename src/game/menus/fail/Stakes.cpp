@@ -3,13 +3,15 @@
 #include "game/boosters/rainbow/RainbowYarnManager.h"
 #include "game/foundation/analytics/AnalyticsManager.h"
 #include "game/foundation/save/PlayerData.h"
+#include "game/foundation/slots/Orders.h"
 #include "game/levels/order/LevelManager.h"
 
 namespace vintral {
 
 int GetActiveEventRewardCount() {
-    // TODO(events): the Magic_Needle amount of ConsecutiveWinManager::GetCurrentRewards(), while it IsActive.
-    return *PlaytestNeedleCount;
+    int count = *PlaytestNeedleCount;
+    MagicNeedlesAtStake.RunUntilHandled(count);
+    return count;
 }
 
 Stakes Stakes::Current() {
@@ -18,13 +20,7 @@ Stakes Stakes::Current() {
 }
 
 void CallLevelFailed() {
-    // TODO(events): ConsecutiveWinManager::OnLevelFailed().
-    // TODO(races): SkyRaceManager::LevelFail(true).
-    if (const auto yarn = RainbowYarnSystem::RainbowYarnManager::Instance()) yarn->OnLevelFailed();
-    // TODO(events): ButtonQuestManager::OnLevelFailed().
-    // TODO(league): LeagueManager::OnLevelFailed().
-    // TODO(profile): PlayerInGameStatsManager::OnLevelFailed().
-    // TODO(races): KnittingRaceManager::OnLevelFailed(), then VidEdudManager::OnLevelFailed().
+    LevelFailed.Run({});
 }
 
 void ReportGiveUp() {

@@ -9,9 +9,11 @@
 #include "game/economy/goods/GoodPrefabManagerSO.h"
 #include "game/economy/rewards/CoinSpawner.h"
 #include "game/foundation/save/PlayerData.h"
+#include "game/foundation/slots/Orders.h"
 #include "game/foundation/sound/AudioManager.h"
 #include "game/foundation/sound/HapticManager.h"
 #include "game/kit/Ui.h"
+#include "game/landing/steps/PlayButtonUnlockingStep.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/Slide.h"
 #include "game/menus/UserInterface.h"
@@ -27,6 +29,7 @@ namespace {
 
 constexpr float HiddenY = -300;
 constexpr float LoadDelay = 0.13f;
+constexpr float UnlockingDelaySeconds = 0.25f;
 /// The first coins take this long to reach the bar.
 constexpr float CoinFlightSeconds = 0.9f;
 constexpr float CountUpSeconds = 1;
@@ -38,6 +41,14 @@ MainMenu& Menu() {
 }
 
 }  // namespace
+
+/// After a won level the landing ends with a flourish of the button.
+void PlayButton::OnCreate() {
+    LevelCompleted.Join("PlayButtonUnlockingStep.OnLevelCompleted", *this,
+                        [](const LevelEnd&) { PlayButtonUnlockingStep::OnLevelCompleted(); });
+    LandingStepOrder.Join("PlayButtonUnlockingStep", *this,
+                          [] { return std::make_unique<PlayButtonUnlockingStep>(UnlockingDelaySeconds); });
+}
 
 void PlayButton::OnStart() {
     button->onClick.Subscribe(this, &PlayButton::OnPlayButtonClicked);
@@ -148,8 +159,7 @@ void PlayButton::RefreshLevelPackRewardPreview() {
     const auto* gain =
         collection && collection->IsUnlockedAndEnabled() ? collection->GetCurrentLevelPackGain() : nullptr;
     Ref<Node> icon;
-    // TODO(profile): a gain that requires the first try shows while PlayerInGameStatsManager::IsCurrentLevelFirstTry.
-    if (gain && !gain->isFirstTryRequired) {
+    if (gain && (!gain->isFirstTryRequired || CurrentLevelIsFirstTry.RunUntilHandled())) {
         constexpr float PreviewSize = 140;
         const auto* definition = collection->GetPackDefinition(gain->packId);
         const ShopGood packs{GoodTypePackMapping::FromPackId(gain->packId), gain->count,

@@ -44,6 +44,7 @@ public:
     bool AreEarnedCoinsArriving() const { return _earnedCoinsArriving; }
 
 private:
+    void OnCreate() override;
     void OnStart() override;
     void AnimateDifficultyContent();
     void LoadLevel();

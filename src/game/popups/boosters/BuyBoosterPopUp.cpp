@@ -9,6 +9,7 @@
 #include "game/foundation/analytics/AnalyticsManager.h"
 #include "game/foundation/config/RemoteManager.h"
 #include "game/foundation/save/PlayerData.h"
+#include "game/foundation/slots/Orders.h"
 #include "game/kit/Ui.h"
 #include "game/levels/order/LevelManager.h"
 
@@ -67,7 +68,7 @@ void BuyBoosterPopUp::BuyBtnPressed() {
     Params parameters = EventParameters();
     parameters.Set("loop", LoopCount())
         .Set("knitting_race_stage", static_cast<double>(AnalyticsManager::GetKnittingRaceStageId()));
-    // TODO(league): LeagueManager::AppendLeagueParams(parameters).
+    AnalyticsParameterGroups.Run(parameters);
     AnalyticsManager::Event("booster_purchased", PlayerData::LevelNumber(), parameters);
     Inventory::Coin.Spend(_boosterPrice, "buy_booster", true);
     GrantAndClose(_currentBoosterCount, "buy_booster_popUp");
@@ -85,9 +86,10 @@ void BuyBoosterPopUp::WatchAdBtnPressed() {
 void BuyBoosterPopUp::OnAdFinished(bool isRewarded) {
     if (!isRewarded) return SetButtonsInteractable(true);
     BoosterRewardedController::RegisterWatched(currentBooster->GetBoosterID());
-    // TODO(league): LeagueManager::AppendLeagueParams on these parameters.
-    AnalyticsManager::Event("booster_rw_completed", PlayerData::LevelNumber(),
-                            EventParameters().Set("loop", LoopCount()));
+    Params parameters = EventParameters();
+    parameters.Set("loop", LoopCount());
+    AnalyticsParameterGroups.Run(parameters);
+    AnalyticsManager::Event("booster_rw_completed", PlayerData::LevelNumber(), parameters);
     GrantAndClose(BoosterRewardedController::GetBoosterGranted(), "booster_rw");
 }
 

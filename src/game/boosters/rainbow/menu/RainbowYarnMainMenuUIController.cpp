@@ -8,6 +8,7 @@
 #include "game/foundation/sound/AudioManager.h"
 #include "game/foundation/sound/HapticManager.h"
 #include "game/kit/Ui.h"
+#include "game/landing/steps/RainbowYarnSteps.h"
 #include "game/menus/home/PlayButton.h"
 
 namespace vintral::RainbowYarnSystem {
@@ -36,6 +37,13 @@ int RainbowYarnMainMenuUIController::StartOrder() const {
 void RainbowYarnMainMenuUIController::OnCreate() {
     MainMenuOpening.Join("RainbowYarnMainMenuUIController.Open", *this, [this] { Open(); });
     MainMenuClosing.Join("RainbowYarnMainMenuUIController.Close", *this, [this] { Close(); });
+    LandingStepOrder.Join("RainbowYarnLandingAnimStep", *this,
+                          [] { return std::make_unique<RainbowYarnLandingAnimStep>(); });
+    LandingStepOrder.Join("RainbowYarnStarCollectWaitStep", *this,
+                          [] { return std::make_unique<RainbowYarnStarCollectWaitStep>(); });
+    LandingStepOrder.Join("RainbowYarnRewardUIStep", *this, [] { return std::make_unique<RainbowYarnRewardUIStep>(); });
+    LandingStepOrder.Join("RainbowYarnTutorialPopupStep", *this,
+                          [] { return std::make_unique<RainbowYarnTutorialPopupStep>(); });
 }
 
 void RainbowYarnMainMenuUIController::OnStart() {
