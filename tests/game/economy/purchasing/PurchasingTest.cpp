@@ -12,6 +12,7 @@
 #include "game/economy/shop/cards/BattlePassBundleItem.h"
 #include "game/economy/shop/cards/ShopBundleItem.h"
 #include "game/economy/shop/cards/ShopPackItem.h"
+#include "game/foundation/slots/Orders.h"
 #include "game/popups/framework/PopUpManager.h"
 #include "services/appstore/LocalAppStore.h"
 #include "services/publisher/LtvManager.h"
@@ -79,6 +80,35 @@ TEST_F(PurchasingTest, AnotherProductsSuccessLeavesTheWaitingPurchaseAlone) {
     AppStore().Deliver(LargerPack);
     EXPECT_EQ(answers, std::vector{true});
     EXPECT_EQ(Count(Manager().RescueGoodsToShow), 2);
+}
+
+TEST_F(PurchasingTest, ALatePurchaseGoesToTheFirstOfferThatTakesItInPlaceOfTheCatalogue) {
+    std::vector<std::string> asked;
+    LatePurchaseRescue.Join("BundleOfferManager.RescuePurchase", AppOwner(), [&](const std::string& productId) {
+        asked.push_back("bundle " + productId);
+        return productId == LargerPack;
+    });
+    LatePurchaseRescue.Join("ProgressOfferManager.SetPurchased", AppOwner(), [&](const std::string& productId) {
+        asked.push_back("progress " + productId);
+        return false;
+    });
+    std::vector<double> rises;
+    PurchaseNotices.Join("VintralSegmentation.AddToPurchaseList", AppOwner(),
+                         [&](double rise) { rises.push_back(rise); });
+
+    AppStore().Deliver(SmallPack);
+    AppStore().Deliver(LargerPack);
+    EXPECT_EQ(Inventory::Coin.Value(), 1000);
+    EXPECT_EQ(Count(Manager().RescueGoodsToShow), 1);
+    EXPECT_EQ(asked, (std::vector<std::string>{"progress qdx.tamsel.coins.1", "bundle qdx.tamsel.coins.1",
+                                               "progress qdx.tamsel.coins.2", "bundle qdx.tamsel.coins.2"}));
+
+    Buy(LargerPack);
+    Confirm();
+    EXPECT_EQ(asked.size(), 4u);
+    EXPECT_EQ(Inventory::Coin.Value(), 6000);
+    // No service counts the revenue in this scene, so it has not risen.
+    EXPECT_TRUE(rises.empty());
 }
 
 TEST_F(PurchasingTest, ASecondPurchaseFailsWithoutDisturbingTheFirst) {

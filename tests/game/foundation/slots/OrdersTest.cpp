@@ -2,12 +2,16 @@
 
 #include <map>
 
+#include <fmt/format.h>
+
 #include "app/setup/Launch.h"
 #include "engine/core/Fault.h"
 #include "engine/scene/Scenes.h"
+#include "game/foundation/save/PlayerData.h"
 #include "game/foundation/slots/Orders.h"
 #include "game/landing/LandingStepList.h"
 #include "game/menus/UserInterface.h"
+#include "game/menus/fail/Stakes.h"
 #include "support/AppTest.h"
 
 using namespace vintral;
@@ -229,6 +233,25 @@ TEST_F(OrdersGameTest, TheGameSceneJoinsTodaysMembersAndNoOther) {
                              "No Ads Force Popup", "RainbowYarn Landing Anim", "RainbowYarn Star Collect Wait",
                              "RainbowYarn Reward UI", "Force Open Inventory Packs", "Rainbow Yarn Tutorial Popup",
                              "Collection Round Completed", "Play Button Unlocking Step"}));
+}
+
+// The developer's step back runs the failure hooks as a loss does, with its own step in its place between them.
+TEST_F(OrdersGameTest, TheDevelopersStepBackRunsTheFailureHooksWithItsOwnStepBetweenThem) {
+    Launch({});
+    for (int step = 0; step < 600 && !UserInterface::IsOnMainMenu(); ++step) Step();
+    std::vector<std::string> seen;
+    const auto note = [&](std::string_view row) {
+        return [&seen, row](const LevelEnd& end) {
+            seen.push_back(fmt::format("{} {} {}", row, end.isDeveloperSkip, PlayerData::LevelTryCount.Get()));
+        };
+    };
+    LevelFailed.Join("KnittingRaceManager.OnLevelFailed", engine::AppOwner(), note("race"));
+    LevelFailed.Join("PlayerInGameStatsManager.OnLevelFailed", engine::AppOwner(), note("stats"));
+
+    PlayerData::LevelTryCount.Set(4);
+    CallLevelFailed();
+    UserInterface::Instance()->PrevLevelForRemote();
+    EXPECT_EQ(seen, (Rows{"stats false 4", "race false 4", "stats true 4", "race true 1"}));
 }
 
 struct StrayJoiner final : engine::Component {
