@@ -16,6 +16,7 @@ namespace vintral {
 class CoinBar;
 class CoinSpawner;
 class HQText;
+class OutcomeView;
 
 /// Where the win screen's column stands, and how much of it the prize takes.
 struct VerticalLayoutYPositionsAndProperties {
@@ -66,6 +67,7 @@ private:
     void ShowBackdrop();
     void ShowPrizeAndButtons();
     void SetButtonsInteractable(bool interactable);
+    const std::vector<Ref<OutcomeView>>& FeatureViews();
 
     void StartRwBtnShake();
     void StopRwBtnShake();
@@ -97,6 +99,9 @@ private:
     Ref<ui::Button> rwBtn;
     Ref<CoinBar> coinBar;
     Ref<CoinSpawner> coinSpawner;
+    /// Made under the events column as the screen is first readied, so that a feature may join at any time before.
+    std::vector<Ref<OutcomeView>> _featureViews;
+    bool _featureViewsMade = false;
     Ref<ui::RectTransform> coinSpawnerRectTransform;
 
     VerticalLayoutYPositionsAndProperties buttonQuestAndKnittingRaceHidden;

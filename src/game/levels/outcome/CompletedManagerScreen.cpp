@@ -10,6 +10,7 @@
 #include "game/kit/Ui.h"
 #include "game/levels/order/LevelManager.h"
 #include "game/levels/outcome/CompletedManager.h"
+#include "game/levels/outcome/OutcomeViews.h"
 #include "game/levels/outcome/PopUpCloseControl.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/UserInterface.h"
@@ -29,9 +30,7 @@ Tween FadeLinear(Ref<Target> target, float alpha, float seconds) {
 }  // namespace
 
 void CompletedManager::ApplyEventsDependentLayout() {
-    // TODO(events): the quest shows when ButtonQuestManager's ShouldShowSystem holds.
-    // TODO(races): a race shows when ShouldShowSystem and HasActiveRun hold for KnittingRaceManager or VidEdudManager.
-    ApplyEventsDependentLayout(false, false);
+    ApplyEventsDependentLayout(WinScreenShowsQuest.RunUntilHandled(), WinScreenShowsRace.RunUntilHandled());
 }
 
 void CompletedManager::ApplyEventsDependentLayout(bool isQuestShown, bool isRaceShown) {
@@ -72,8 +71,9 @@ void CompletedManager::ShowBackdrop() {
     blackScreen->node.SetActive(true);
     FadeLinear(blackScreen, DimAlpha, 0.25f);
     panelCanvasGroup->node.SetActive(true);
-    // TODO(races): the coin bar also holds back SkyRaceManager's unseen reward amount.
-    if (earningValue >= 1) coinBar->DecreaseCoinsTextForCoinAnimate(earningValue);
+    int heldBack = earningValue;
+    WinScreenCoinsHeldBack.Run(heldBack);
+    if (heldBack >= 1) coinBar->DecreaseCoinsTextForCoinAnimate(heldBack);
     FadeLinear(panelCanvasGroup, 1, 0.1f);
     tween::Fade(wellDoneCanvasGroup, 1, 0.5f).Eased(Ease::InOutSine);
 }
@@ -84,10 +84,14 @@ void CompletedManager::ShowPrizeAndButtons() {
     for (const auto& group : {insideCanvasGroup, buttonQuestsCanvasGroup, buttonsCanvasGroup}) {
         FadeLinear(group, 1, 0.3f);
     }
-    // TODO(events): buttonQuestSuccessView's Open(), when the fade of buttonQuestsCanvasGroup ends.
     LevelManager::Instance()->SendCompletedEvent();
     SetButtonsInteractable(true);
-    // TODO(races): Open() on knittingRaceSuccessView and vidEdudSuccessView.
+    ForEachView(FeatureViews(), &OutcomeView::Open);
+}
+
+const std::vector<Ref<OutcomeView>>& CompletedManager::FeatureViews() {
+    if (!std::exchange(_featureViewsMade, true)) _featureViews = WinScreenViews.Collect(buttonQuestsCanvasGroup->node);
+    return _featureViews;
 }
 
 void CompletedManager::SetButtonsInteractable(bool interactable) {
@@ -194,8 +198,7 @@ void CompletedManager::Close() {
         LevelManager::Instance()->InterstitialShow();
         UserInterface::Instance()->GetMainMenu()->InGameLoadingFakeOpen();
     });
-    // TODO(events): buttonQuestSuccessView's Close().
-    // TODO(races): Close() on knittingRaceSuccessView and vidEdudSuccessView.
+    ForEachView(FeatureViews(), &OutcomeView::Close);
 }
 
 }  // namespace vintral

@@ -13,6 +13,7 @@
 #include "game/levels/lives/UnlimitedLifeTimer.h"
 #include "game/levels/order/LevelManager.h"
 #include "game/levels/outcome/CompletedManager.h"
+#include "game/levels/outcome/OutcomeViews.h"
 #include "game/levels/outcome/PopUpCloseControl.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/UserInterface.h"
@@ -46,7 +47,9 @@ void FailureManager::InstantMode() {
 void FailureManager::Open() {
     FailInterstitialController::RegisterFail();
     tryAgainButton->interactable = true;
-    // TODO(events): _isCWActive is ConsecutiveWinManager's ShouldShowSystem; then buttonQuestFailView's InitUI().
+    _isCWActive = FailScreenShowsStreak.RunUntilHandled();
+    if (!std::exchange(_featureViewsMade, true)) _featureViews = FailScreenViews.Collect(canvasGroup->node);
+    ForEachView(_featureViews, &OutcomeView::InitUI);
     _isFailedLevel = true;
     headerTxt->SetText(fmt::format("Level {}", PlayerData::LevelNumber()));
     DifficultyControl();
@@ -64,13 +67,13 @@ void FailureManager::Open() {
     tween::Scale(heartIcon, 1, 1).Eased(Ease::InOutBack);
     PlacePanel();
     BouncePanel().OnComplete([this] { ShowHoldToSee(); });
-    // TODO(events): show consecutiveWinFailUIController, and buttonQuestFailView's Open().
+    ForEachView(_featureViews, &OutcomeView::Open);
 }
 
 void FailureManager::PlacePanel() {
-    // TODO(events): 300 higher when ButtonQuestManager's ShouldShowSystem holds.
-    _panelY = _isCWActive ? ActiveCWPanelY : PassiveCWPanelY;
-    if (_isCWActive) panelImage->SetAnchored({0, _panelY});
+    const bool isQuestShown = FailScreenShowsQuest.RunUntilHandled();
+    _panelY = (_isCWActive ? ActiveCWPanelY : PassiveCWPanelY) + (isQuestShown ? QuestPanelLift : 0);
+    if (_isCWActive || isQuestShown) panelImage->SetAnchored({0, _panelY});
 }
 
 Tween FailureManager::BouncePanel() {
@@ -108,7 +111,9 @@ void FailureManager::FadeScreen(bool isShown) {
     _seeTheBoardTween2.Kill();
     _seeTheBoardTween = tween::Fade(canvasGroup, isShown ? 1 : 0, SeeTheBoardSeconds).Eased(Ease::InOutSine);
     _seeTheBoardTween2 = tween::Fade(blackScreen, isShown ? DimAlpha : 0, SeeTheBoardSeconds).Eased(Ease::InOutSine);
-    // TODO(events): _seeTheBoardTween3 fades the canvas group of buttonQuestFailView likewise.
+    for (const auto& view : _featureViews) {
+        if (view) view->FadeWithScreen(isShown ? 1 : 0, SeeTheBoardSeconds);
+    }
 }
 
 void FailureManager::TryAgain() {
@@ -140,7 +145,7 @@ void FailureManager::Close() {
         blackScreen->node.SetActive(false);
     });
     BouncePanel();
-    // TODO(events): hide consecutiveWinFailUIController, and buttonQuestFailView's Close().
+    ForEachView(_featureViews, &OutcomeView::Close);
 }
 
 void FailureManager::Leave() {

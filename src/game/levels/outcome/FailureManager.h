@@ -12,6 +12,8 @@ class Text;
 
 namespace vintral {
 
+class OutcomeView;
+
 /// Starts a failure when the board can go no further, and shows the fail screen once the level is given up. It spends
 /// no life: the popups that lead here do.
 class FailureManager final : public Singleton<FailureManager> {
@@ -39,6 +41,7 @@ private:
     static constexpr float ActiveCWPanelY = 340;
     static constexpr float PassiveCWHoldToSeeTxtY = -680;
     static constexpr float ActiveCWHoldToSeeTxtY = -1040;
+    static constexpr float QuestPanelLift = 300;
 
     static void InstantMode();
     void DifficultyControl();
@@ -65,6 +68,9 @@ private:
     bool _isFailedLevel = false;
     /// The win streak's panel shows under this one.
     bool _isCWActive = false;
+    /// Made under the screen as it first opens, so that a feature may join at any time before.
+    std::vector<Ref<OutcomeView>> _featureViews;
+    bool _featureViewsMade = false;
     float _panelY = 0;
     Tween _seeTheBoardTween;
     Tween _seeTheBoardTween2;

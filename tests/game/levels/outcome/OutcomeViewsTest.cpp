@@ -1,0 +1,76 @@
+#include "engine/ui/RectTransform.h"
+#include "game/levels/outcome/FailureManager.h"
+#include "game/levels/outcome/OutcomeViews.h"
+#include "support/BoardTest.h"
+
+namespace vintral {
+namespace {
+
+using OutcomeViewsTest = BoardTest;
+
+/// Writes down what the screen asks of it, under its own name.
+class RecordingView final : public OutcomeView {
+public:
+    void InitUI() override { Note("InitUI"); }
+    void Open() override { Note("Open"); }
+    void Close() override { Note("Close"); }
+    void FadeWithScreen(float alpha, float /*seconds*/) override { Note(fmt::format("Fade {}", alpha)); }
+
+    std::string name;
+    std::vector<std::string>* seen = nullptr;
+
+private:
+    void Note(std::string_view what) { seen->push_back(fmt::format("{} {}", name, what)); }
+};
+
+TEST_F(OutcomeViewsTest, TheFailScreensViewsAreMadeOnceUnderItAndFollowItInTheTablesOrder) {
+    FailureManager& screen = *FailureManager::Instance();
+    std::vector<std::string> seen;
+    std::vector<Ref<RecordingView>> made;
+    const auto join = [&](std::string_view row) {
+        FailScreenViews.Join(row, screen, [&, row](Node& parent) -> Ref<OutcomeView> {
+            auto& view = parent.AddChild(std::string(row)).Add<RecordingView>();
+            view.name = row;
+            view.seen = &seen;
+            made.push_back(&view);
+            return &view;
+        });
+    };
+    join("ButtonQuest");
+    join("ConsecutiveWin");
+
+    screen.Open();
+    screen.OnDown();
+    screen.OnUp();
+    screen.ExtPressed();
+    screen.Open();
+    EXPECT_EQ(seen, (std::vector<std::string>{"ConsecutiveWin InitUI", "ButtonQuest InitUI", "ConsecutiveWin Open",
+                                              "ButtonQuest Open", "ConsecutiveWin Fade 0", "ButtonQuest Fade 0",
+                                              "ConsecutiveWin Fade 1", "ButtonQuest Fade 1", "ConsecutiveWin Close",
+                                              "ButtonQuest Close", "ConsecutiveWin InitUI", "ButtonQuest InitUI",
+                                              "ConsecutiveWin Open", "ButtonQuest Open"}));
+    ASSERT_EQ(made.size(), 2u);
+    EXPECT_EQ(screen.node.Find("screen/ButtonQuest"), &made[1]->node);
+}
+
+TEST_F(OutcomeViewsTest, TheQuestLiftsTheFailScreensPanelAboveWhereTheWinStreakPutsIt) {
+    FailureManager& screen = *FailureManager::Instance();
+    const auto panelY = [&] {
+        screen.Open();
+        return screen.node.Find("screen/panel")->Get<ui::RectTransform>()->Anchored().y;
+    };
+    const float alone = panelY();
+    bool streak = false;
+    bool quest = false;
+    FailScreenShowsStreak.Join("ConsecutiveWin", screen, [&] { return streak; });
+    FailScreenShowsQuest.Join("ButtonQuest", screen, [&] { return quest; });
+    streak = true;
+    const float withStreak = panelY();
+    quest = true;
+    EXPECT_EQ(alone, 100);
+    EXPECT_EQ(withStreak, 340);
+    EXPECT_EQ(panelY(), 640);
+}
+
+}  // namespace
+}  // namespace vintral
