@@ -1,12 +1,41 @@
 #pragma once
 
 #include "game/Game.h"
+#include "game/foundation/slots/SlotTable.h"
 
 namespace vintral {
 
 class MainMenu;
 class PlayButton;
 class UpdatePopupController;
+
+// The parts that later features bring to the home screen. Each feature declares its own under these names.
+class BattlePassButtonSpawner;
+class ButtonQuestMainMenuUIController;
+class ConsecutiveWinMainMenuUIController;
+class DailyBonusMainView;
+class DailyPuzzleMainButtonController;
+class EndlessStitchPopup;
+class KnittingRaceMainButtonController;
+class KnittingRacePopup;
+class KnittingRaceRunView;
+class LeagueMainButtonController;
+class LeaguePlayOneLevelPopup;
+class LeagueSeasonResetPopup;
+class LeagueUnlockPopup;
+class LeagueUpgradePopup;
+class NameInputPopup;
+class ProfileButtonController;
+class ProgressOfferPopup;
+class ScheduledOfferPopUp;
+class SkyRaceMainButtonController;
+class SkyRacePopup;
+class SkyRaceRunView;
+class TimedOfferSystemPopUp;
+class VidEdudMainButtonController;
+class VidEdudPopup;
+class VidEdudRunView;
+class WatchPartyPopUp;
 
 namespace CollectionSystem {
 class CollectionEndedPopup;
@@ -31,22 +60,48 @@ struct MainMenuLandingContext {
     Ref<vintral::MainMenu> MainMenu;
     Ref<Node> MainCanvasUIBlocker;
     Ref<vintral::PlayButton> PlayButton;
-    Ref<vintral::UpdatePopupController> UpdatePopupController;
+    Ref<vintral::SkyRaceRunView> SkyRaceRunView;
+    Ref<BattlePassButtonSpawner> BattlePassButtons;
+    Ref<ConsecutiveWinMainMenuUIController> ConsecutiveWin;
     Ref<RainbowYarnSystem::RainbowYarnMainMenuUIController> RainbowYarn;
+    Ref<ButtonQuestMainMenuUIController> ButtonQuest;
+    Ref<vintral::SkyRaceMainButtonController> SkyRaceMainButtonController;
+    Ref<vintral::SkyRacePopup> SkyRacePopup;
+    Ref<DailyBonusMainView> DailyBonusView;
+    Ref<vintral::KnittingRaceMainButtonController> KnittingRaceMainButtonController;
+    Ref<vintral::KnittingRaceRunView> KnittingRaceRunView;
+    Ref<vintral::KnittingRacePopup> KnittingRacePopup;
+    Ref<vintral::VidEdudMainButtonController> VidEdudMainButtonController;
+    Ref<vintral::VidEdudRunView> VidEdudRunView;
+    Ref<vintral::VidEdudPopup> VidEdudPopup;
+    /// The popups that the offers' main buttons hold: absent with their button.
+    Ref<vintral::ProgressOfferPopup> ProgressOfferPopup;
+    Ref<TimedOfferSystemPopUp> TimedOfferPopup;
+    Ref<ScheduledOfferPopUp> ScheduledOfferPopup;
+    Ref<vintral::EndlessStitchPopup> EndlessStitchPopup;
+    Ref<vintral::UpdatePopupController> UpdatePopupController;
+    Ref<vintral::WatchPartyPopUp> WatchPartyPopUp;
+    Ref<vintral::LeagueMainButtonController> LeagueMainButtonController;
+    Ref<vintral::LeagueUnlockPopup> LeagueUnlockPopup;
+    Ref<vintral::LeaguePlayOneLevelPopup> LeaguePlayOneLevelPopup;
+    Ref<vintral::LeagueUpgradePopup> LeagueUpgradePopup;
+    Ref<vintral::LeagueSeasonResetPopup> LeagueSeasonResetPopup;
+    Ref<DailyPuzzleMainButtonController> DailyPuzzleMainButton;
+    Ref<vintral::NameInputPopup> NameInputPopup;
+    Ref<ProfileButtonController> ProfileButton;
     Ref<CollectionSystem::CollectionsPanel> CollectionsPanel;
     Ref<CollectionSystem::CollectionStartedPopup> CollectionStartedPopup;
     Ref<CollectionSystem::CollectionRoundCompletionPopup> CollectionRoundCompletionPopup;
     Ref<CollectionSystem::CollectionEndedPopup> CollectionEndedPopup;
     Ref<CollectionSystem::CollectionsButtonTutorialPresenter> CollectionsButtonTutorial;
-    // TODO(races): the main button controller, run view and popup of SkyRace, KnittingRace and VidEdud.
-    // TODO(pass): BattlePassButtons.
-    // TODO(events): ConsecutiveWin, ButtonQuest, DailyBonusView, WatchPartyPopUp.
-    // TODO(offers): ProgressOfferPopup, TimedOfferPopup, ScheduledOfferPopup, EndlessStitchPopup.
-    // TODO(league): LeagueMainButtonController, LeagueUnlockPopup, LeaguePlayOneLevelPopup, LeagueUpgradePopup,
-    // LeagueSeasonResetPopup.
-    // TODO(daily): DailyPuzzleMainButton.
-    // TODO(profile): NameInputPopup, ProfileButton.
     bool DidSkyRacePendingRunViewStepExecute = false;
 };
+
+/// Where each later feature puts its parts into a landing's context, as the main menu makes it, in this order. A
+/// feature fills only its own fields, from the main menu it is given.
+inline SlotTable<MainMenuLandingContext&, vintral::MainMenu&> LandingContextParts{
+    "LandingContextParts",
+    {"SkyRace", "BattlePass", "ConsecutiveWin", "ButtonQuest", "DailyBonus", "KnittingRace", "VidEdud", "ProgressOffer",
+     "EndlessStitch", "TimedOffer", "ScheduledOffer", "WatchParty", "League", "DailyPuzzle", "Profile"}};
 
 }  // namespace vintral

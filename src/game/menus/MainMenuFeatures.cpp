@@ -38,17 +38,18 @@ void MainMenu::CloseFeatures() {
 void MainMenu::RunLandingSequence() {
     const Ref<BottomMenu> tabs = BottomMenu::Instance();
     const auto collection = CollectionSystem::CollectionScreens::Instance();
-    const MainMenuLandingContext context{
+    MainMenuLandingContext context{
         .MainMenu = this,
         .MainCanvasUIBlocker = mainCanvasUIBlocker,
         .PlayButton = playButton,
-        .UpdatePopupController = updatePopupController,
         .RainbowYarn = rainbowYarnMainMenuUIController,
+        .UpdatePopupController = updatePopupController,
         .CollectionsPanel = tabs ? tabs->collectionsPanel : nullptr,
         .CollectionStartedPopup = collection ? collection->startedPopup : nullptr,
         .CollectionRoundCompletionPopup = collection ? collection->roundCompletionPopup : nullptr,
         .CollectionEndedPopup = collection ? collection->endedPopup : nullptr,
         .CollectionsButtonTutorial = tabs ? tabs->collectionsTutorial : nullptr};
+    LandingContextParts.Run(context, *this);
     landingRunner->Run(context, MakeLandingSteps());
 }
 

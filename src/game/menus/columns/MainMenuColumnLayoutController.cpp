@@ -1,6 +1,7 @@
 #include "game/menus/columns/MainMenuColumnLayoutController.h"
 
 #include "game/kit/Kit.h"
+#include "game/menus/MainMenuPlaces.h"
 #include "game/menus/columns/MainMenuColumnButtonBase.h"
 
 namespace vintral {
@@ -43,8 +44,7 @@ Node& MainMenuColumnLayoutController::AddSlot() {
 }
 
 bool MainMenuColumnLayoutController::IsButtonQuestShown() const {
-    // TODO(events): buttonQuestMainMenuUIController->IsUIActive(), when it is set.
-    return false;
+    return HomeShowsButtonQuest.RunUntilHandled();
 }
 
 void MainMenuColumnLayoutController::Close() {

@@ -15,6 +15,7 @@
 #include "game/kit/Ui.h"
 #include "game/landing/steps/PlayButtonUnlockingStep.h"
 #include "game/menus/MainMenu.h"
+#include "game/menus/MainMenuPlaces.h"
 #include "game/menus/Slide.h"
 #include "game/menus/UserInterface.h"
 #include "game/menus/difficulty/DifficultyUiContent.h"
@@ -170,9 +171,11 @@ void PlayButton::RefreshLevelPackRewardPreview() {
 }
 
 void PlayButton::MaybePlayCoinsOrDefer() {
-    // TODO(races): while SkyRaceRunView is open, or a shown race is running or has an advance pending, hold the coins
-    // until the view closes, or until RunViewOpenTimeout (3 s of real time) passes without it opening.
-    StartCoinAnimationSafe();
+    const Ref<PlayButton> self = this;
+    const auto release = [self] {
+        if (self) self->StartCoinAnimationSafe();
+    };
+    if (!HomeCoinsHeldBack.RunUntilHandled(release)) StartCoinAnimationSafe();
 }
 
 void PlayButton::StartCoinAnimationSafe() {
