@@ -4,6 +4,7 @@
 #include "game/foundation/config/RemoteManager.h"
 #include "game/foundation/save/PlayerData.h"
 #include "game/foundation/save/Prefs.h"
+#include "game/foundation/slots/FootageHooks.h"
 #include "game/foundation/sound/HapticManager.h"
 #include "game/foundation/startup/GameLoading.h"
 #include "game/menus/MainMenu.h"
@@ -48,7 +49,7 @@ void UserInterface::CloseMainMenu() {
 }
 
 void UserInterface::ShowLevel() {
-    // TODO(devtools): in the special editor build, creativeManager->StartControl().
+    if (LocalRemoteManager::Instance()->isSpecialEditorBuild) FootageLevelShown.Run();
     if (RemoteManager::Instance()->debugMode) completedLevelBtnForDebug->SetActive(true);
     mainMenu->ShowLevel();
 }

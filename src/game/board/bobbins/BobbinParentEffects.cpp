@@ -13,6 +13,7 @@
 #include "game/foundation/config/LocalRemoteManager.h"
 #include "game/foundation/pool/ParticleManager.h"
 #include "game/foundation/save/Prefs.h"
+#include "game/foundation/slots/FootageHooks.h"
 #include "game/foundation/sound/AudioManager.h"
 #include "game/foundation/sound/HapticManager.h"
 #include "game/mechanics/LevelMechanicManager.h"
@@ -118,8 +119,7 @@ void BobbinParent::StopReviveEffect() {
 void BobbinParent::TapScaleEffectForCreative() {
     if (!LocalRemoteManager::Instance()->isSpecialEditorBuild || Prefs::GetInt("XEffect", 0) == 0) return;
     _tapScaleTween.Kill();
-    _tapScaleTween = Pulse(node, 1.3f, 0.1f);
-    // TODO(devtools): when that tween completes, the UserInterface's CreativeManager::XTapIconShow on this bobbin.
+    _tapScaleTween = Pulse(node, 1.3f, 0.1f).OwnedBy(this).OnComplete([this] { FootageBobbinTapped.Run(*this); });
 }
 
 }  // namespace vintral

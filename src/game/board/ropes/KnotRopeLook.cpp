@@ -6,6 +6,7 @@
 #include "game/board/ropes/KnotRopeManager.h"
 #include "game/foundation/materials/MaterialManager.h"
 #include "game/foundation/save/Prefs.h"
+#include "game/foundation/slots/FootageHooks.h"
 
 namespace vintral {
 namespace {
@@ -51,7 +52,7 @@ Ref<KnotRope> KnotRope::Build(Node& parent) {
 void KnotRope::ApplyFootageSettings() {
     obiRod->stiffness = Stiffness * FootageFactor("StretchShearFactor", 1.4f, "StretchSheariterations");
     obiRod->damping = Damping * FootageFactor("BendTwistFactor", 1, "BendTwistiterations");
-    // TODO(devtools): set the creative settings' notKnotsPositionControl.
+    FootageRopeSettings.Run();
 }
 
 void KnotRope::Unroll(Vec3 start) {

@@ -68,4 +68,10 @@ void Settings::Tap() {
     }
 }
 
+void Settings::TapForDailyPuzzle() {
+    if (!DailyPuzzlePause.IsJoined("DailyPuzzle")) return;
+    if (const auto haptics = HapticManager::Instance()) haptics->PlaySoft();
+    DailyPuzzlePause.Run();
+}
+
 }  // namespace vintral

@@ -1,12 +1,17 @@
 #pragma once
 
 #include "game/Game.h"
+#include "game/foundation/slots/SlotTable.h"
 
 namespace engine::ui {
 class Image;
 }
 
 namespace vintral {
+
+/// The pause popup of the daily puzzle's scene, which that feature opens from its folder. Pausing there does nothing
+/// while nobody has joined.
+inline SlotTable<> DailyPuzzlePause{"DailyPuzzlePause", {"DailyPuzzle"}};
 
 /// The corner button: settings on the main menu, pause in a level. Sliding out puts the UI into level mode.
 class Settings final : public Component {
@@ -18,7 +23,8 @@ public:
     void Close();
     void SetRetryState();
     void Tap();
-    // TODO(daily): TapForDailyPuzzle(): when dailyPuzzlePausePopUp is set, a soft haptic, and open it.
+    /// The daily puzzle's scene pauses through its own popup: a soft haptic, and the popup opens.
+    void TapForDailyPuzzle();
 
 private:
     void OnStart() override;
