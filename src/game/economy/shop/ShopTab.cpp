@@ -4,6 +4,7 @@
 #include "game/economy/shop/ShopManager.h"
 #include "game/economy/shop/ShopSeparator.h"
 #include "game/economy/shop/cards/BattlePassBundleItem.h"
+#include "game/economy/shop/cards/BattlePassCardPlaces.h"
 #include "game/economy/shop/cards/ShopBundleItem.h"
 #include "game/economy/shop/cards/ShopPackItem.h"
 #include "game/popups/framework/PopUpManager.h"
@@ -54,7 +55,11 @@ std::vector<Ref<ShopProductCard>> ShopTab::ProductCards() const {
 }
 
 void ShopTab::RefreshBattlePassItems() {
-    // TODO(pass): when the shop has an active pass, Init each of battlePassItems with its premium product id.
+    for (const std::string& premium : ActivePassPremiumProduct.Collect()) {
+        if (premium.empty()) continue;
+        for (const auto& card : battlePassItems) card->Init(premium);
+        return;
+    }
 }
 
 void ShopTab::DisabledControl() {

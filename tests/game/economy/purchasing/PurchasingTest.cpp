@@ -10,6 +10,7 @@
 #include "game/economy/shop/ShopManager.h"
 #include "game/economy/shop/ShopTab.h"
 #include "game/economy/shop/cards/BattlePassBundleItem.h"
+#include "game/economy/shop/cards/BattlePassCardPlaces.h"
 #include "game/economy/shop/cards/ShopBundleItem.h"
 #include "game/economy/shop/cards/ShopPackItem.h"
 #include "game/foundation/slots/Orders.h"
@@ -199,6 +200,22 @@ TEST_F(EconomyTest, LifetimeValueSurvivesARestart) {
     EXPECT_FLOAT_EQ(LtvManager::GetInstance().IapLifetimeRevenue, 0.99f);
     EXPECT_FLOAT_EQ(LtvManager::GetInstance().LifeTimeRevenue, 0.02f);
     EXPECT_EQ(LtvManager::GetInstance().ConversionValue, 12);
+}
+
+TEST_F(PurchasingTest, TheShopsPassCardSellsThePremiumThatThePassOffersAndIsDressedByIt) {
+    const Ref<ShopTab> tab = Scenes::Find<ShopTab>();
+    ASSERT_FALSE(tab->battlePassItems.empty());
+    std::vector<std::string> dressed;
+    std::string offered;
+    ActivePassPremiumProduct.Join("BattlePass", *tab, [&] { return offered; });
+    BattlePassCardDressed.Join("BattlePass", *tab,
+                               [&](BattlePassBundleItem&, const std::string& product) { dressed.push_back(product); });
+
+    tab->RefreshBattlePassItems();
+    EXPECT_TRUE(dressed.empty()) << "no pass offered, no card to dress";
+    offered = "qdx.tamsel.pass.premium";
+    tab->RefreshBattlePassItems();
+    EXPECT_EQ(dressed, std::vector<std::string>(tab->battlePassItems.size(), offered));
 }
 
 TEST(SeasonPassCard, WritesTheTimeLeftInTwoUnits) {

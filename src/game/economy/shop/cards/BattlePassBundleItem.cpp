@@ -3,6 +3,7 @@
 #include "game/economy/purchasing/PurchaseFlow.h"
 #include "game/economy/purchasing/PurchasingManager.h"
 #include "game/economy/shop/ShopManager.h"
+#include "game/economy/shop/cards/BattlePassCardPlaces.h"
 #include "game/popups/framework/PopUpManager.h"
 #include "game/popups/lives/OutOfLivesPopUp.h"
 
@@ -31,7 +32,7 @@ void ShowTag(ui::Text& label, const std::string& text) {
 
 void BattlePassBundleItem::Init(const std::string& premiumProductId) {
     _premiumProductId = premiumProductId;
-    // TODO(pass): write the pass's DisplayName into battlePassNameText, and dress the card in its theme's visuals.
+    BattlePassCardDressed.Run(*this, _premiumProductId);
     PurchasingManager::OnManagerInitialized.Unsubscribe(this);
     if (*PurchasingManager::Initialized) return ApplyPrice();
     PurchasingManager::OnManagerInitialized.Subscribe(this, &BattlePassBundleItem::ApplyPrice);
@@ -62,8 +63,9 @@ Routine BattlePassBundleItem::RunTimer() {
 }
 
 std::optional<TimeSpan> BattlePassBundleItem::TimeLeft() const {
-    // TODO(pass): from ServerTimeProvider::UtcNowOrDevice to the end of the pass with _premiumProductId, or else of
-    // the shop's active one.
+    for (const std::optional<TimeSpan>& left : BattlePassTimeLeft.Collect(_premiumProductId)) {
+        if (left) return left;
+    }
     return std::nullopt;
 }
 
@@ -92,8 +94,7 @@ std::string BattlePassBundleItem::Source() const {
 }
 
 void BattlePassBundleItem::OnPurchased() {
-    // TODO(pass): BattlePassManager::PurchasePremiumByProductId(_premiumProductId, Source()).
-    // TODO(daily): at DailyOutOfSpacePopUp, that popup's OnBattlePassPurchased().
+    BattlePassPremiumBought.Run(_premiumProductId, Source(), cardLocation);
     if (cardLocation == CardLocation::OutOfLivesPopUp) PopUpManager::Instance()->outOfLivesPopUp->BundleBought();
     if (cardLocation == CardLocation::OutOfSpacePopUp) PopUpManager::Instance()->BuyBattlePassOfferOutOfSpacePopUp();
     OnProductPurchased.Raise();

@@ -1,0 +1,33 @@
+#pragma once
+
+// What the season pass's card in the shop, and on the popups that sell the pass, asks of the pass. The pass fills
+// these from its own folder; while it has not, the card shows no name, no time left, and a purchase only pays.
+
+#include <optional>
+#include <string>
+
+#include "engine/core/TimeSpan.h"
+#include "game/foundation/slots/SlotTable.h"
+
+namespace vintral {
+
+class BattlePassBundleItem;
+enum class CardLocation;
+
+/// The premium product of the pass that the shop offers now, if any: the shop's pass cards sell it.
+inline SlotList<std::string> ActivePassPremiumProduct{"ActivePassPremiumProduct", {"BattlePass"}};
+
+/// A card has been given its premium product: the pass writes its name on the card and dresses it in its theme.
+inline SlotTable<BattlePassBundleItem&, const std::string&> BattlePassCardDressed{"BattlePassCardDressed",
+                                                                                  {"BattlePass"}};
+
+/// How long the pass of that premium product has left, from the server's time, or else the shop's active pass.
+inline SlotList<std::optional<engine::TimeSpan>, const std::string&> BattlePassTimeLeft{"BattlePassTimeLeft",
+                                                                                        {"BattlePass"}};
+
+/// The premium of that product has been paid for, with the purchase's source, on a card at that place: the pass
+/// grants it, then the daily puzzle's out-of-space popup hears of it.
+inline SlotTable<const std::string&, const std::string&, CardLocation> BattlePassPremiumBought{
+    "BattlePassPremiumBought", {"BattlePass", "DailyPuzzle"}};
+
+}  // namespace vintral
