@@ -101,7 +101,8 @@ struct MainMenuLandingContext {
 /// feature fills only its own fields, from the main menu it is given.
 inline SlotTable<MainMenuLandingContext&, vintral::MainMenu&> LandingContextParts{
     "LandingContextParts",
-    {"SkyRace", "BattlePass", "ConsecutiveWin", "ButtonQuest", "DailyBonus", "KnittingRace", "VidEdud", "ProgressOffer",
-     "EndlessStitch", "TimedOffer", "ScheduledOffer", "WatchParty", "League", "DailyPuzzle", "Profile"}};
+    {"SkyRaceManager", "BattlePassManager", "ConsecutiveWinManager", "ButtonQuestManager", "DailyBonusManager",
+     "KnittingRaceManager", "VidEdudManager", "ProgressOfferManager", "EndlessStitchManager", "TimedOfferManager",
+     "ScheduledOfferManager", "WatchPartyManager", "LeagueManager", "DailyPuzzleManager", "PlayerProfile"}};
 
 }  // namespace vintral

@@ -10,14 +10,14 @@
 namespace vintral {
 
 /// Whether the win streak's shelf stands on the home screen, so that the play button and the path make room for it.
-inline SlotChain<> HomeShowsWinStreak{"HomeShowsWinStreak", {"ConsecutiveWin"}};
+inline SlotChain<> HomeShowsWinStreak{"HomeShowsWinStreak", {"ConsecutiveWinManager"}};
 
 /// Whether the button quest's widget shows, which lowers the first button of each column.
-inline SlotChain<> HomeShowsButtonQuest{"HomeShowsButtonQuest", {"ButtonQuest"}};
+inline SlotChain<> HomeShowsButtonQuest{"HomeShowsButtonQuest", {"ButtonQuestMainMenuUIController"}};
 
 /// Back home after a win, a feature whose own screen shows first may hold back the coins' flight into the bar. A
 /// feature that holds them answers true and calls `release` once, when its screen has closed or has not opened in
 /// time (the race waits 3 s of real time for its run view).
-inline SlotChain<const std::function<void()>&> HomeCoinsHeldBack{"HomeCoinsHeldBack", {"SkyRace"}};
+inline SlotChain<const std::function<void()>&> HomeCoinsHeldBack{"HomeCoinsHeldBack", {"SkyRaceManager"}};
 
 }  // namespace vintral

@@ -20,13 +20,14 @@ using Rows_ = std::vector<std::string>;
 
 // The rows of each screen's places are in the order in which the screen shows or asks its features.
 TEST_F(PlacesTest, EachPlaceHoldsItsFeaturesInTheScreensOrder) {
-    EXPECT_EQ(Rows(WinScreenViews), (Rows_{"ButtonQuest", "KnittingRace", "VidEdud"}));
-    EXPECT_EQ(Rows(WinScreenShowsRace), (Rows_{"KnittingRace", "VidEdud"}));
-    EXPECT_EQ(Rows(FailScreenViews), (Rows_{"ConsecutiveWin", "ButtonQuest"}));
+    EXPECT_EQ(Rows(WinScreenViews), (Rows_{"ButtonQuestSuccessView", "KnittingRaceSuccessView", "VidEdudSuccessView"}));
+    EXPECT_EQ(Rows(WinScreenShowsRace), (Rows_{"KnittingRaceManager", "VidEdudManager"}));
+    EXPECT_EQ(Rows(FailScreenViews), (Rows_{"ConsecutiveWinFailUIController", "ButtonQuestFailView"}));
     EXPECT_EQ(Rows(LandingContextParts),
-              (Rows_{"SkyRace", "BattlePass", "ConsecutiveWin", "ButtonQuest", "DailyBonus", "KnittingRace", "VidEdud",
-                     "ProgressOffer", "EndlessStitch", "TimedOffer", "ScheduledOffer", "WatchParty", "League",
-                     "DailyPuzzle", "Profile"}));
+              (Rows_{"SkyRaceManager", "BattlePassManager", "ConsecutiveWinManager", "ButtonQuestManager",
+                     "DailyBonusManager", "KnittingRaceManager", "VidEdudManager", "ProgressOfferManager",
+                     "EndlessStitchManager", "TimedOfferManager", "ScheduledOfferManager", "WatchPartyManager",
+                     "LeagueManager", "DailyPuzzleManager", "PlayerProfile"}));
     for (const auto* single : {&WinScreenShowsQuest, &FailScreenShowsStreak, &FailScreenShowsQuest, &HomeShowsWinStreak,
                                &HomeShowsButtonQuest}) {
         EXPECT_EQ(single->Names().size(), 1u) << single->Table();

@@ -19,18 +19,20 @@ public:
 
 /// The win screen's views, made under its events column in this order. A feature joins from its install, before the
 /// level screen is built. The quest's view opens itself once the events column has faded in.
-inline SlotList<Ref<OutcomeView>, Node&> WinScreenViews{"WinScreenViews", {"ButtonQuest", "KnittingRace", "VidEdud"}};
+inline SlotList<Ref<OutcomeView>, Node&> WinScreenViews{
+    "WinScreenViews", {"ButtonQuestSuccessView", "KnittingRaceSuccessView", "VidEdudSuccessView"}};
 /// Whether the win screen makes room for the quest, and for a race: a feature answers true while its view shows.
-inline SlotChain<> WinScreenShowsQuest{"WinScreenShowsQuest", {"ButtonQuest"}};
-inline SlotChain<> WinScreenShowsRace{"WinScreenShowsRace", {"KnittingRace", "VidEdud"}};
+inline SlotChain<> WinScreenShowsQuest{"WinScreenShowsQuest", {"ButtonQuestManager"}};
+inline SlotChain<> WinScreenShowsRace{"WinScreenShowsRace", {"KnittingRaceManager", "VidEdudManager"}};
 /// Coins that the win screen's bar does not count yet, because another screen will fly them in: each adds its own.
-inline SlotTable<int&> WinScreenCoinsHeldBack{"WinScreenCoinsHeldBack", {"SkyRace"}};
+inline SlotTable<int&> WinScreenCoinsHeldBack{"WinScreenCoinsHeldBack", {"SkyRaceManager"}};
 
 /// The fail screen's views, made under its panel in this order.
-inline SlotList<Ref<OutcomeView>, Node&> FailScreenViews{"FailScreenViews", {"ConsecutiveWin", "ButtonQuest"}};
+inline SlotList<Ref<OutcomeView>, Node&> FailScreenViews{"FailScreenViews",
+                                                         {"ConsecutiveWinFailUIController", "ButtonQuestFailView"}};
 /// The win streak at stake lowers the fail screen's panel; the quest's view lifts it 300 higher.
-inline SlotChain<> FailScreenShowsStreak{"FailScreenShowsStreak", {"ConsecutiveWin"}};
-inline SlotChain<> FailScreenShowsQuest{"FailScreenShowsQuest", {"ButtonQuest"}};
+inline SlotChain<> FailScreenShowsStreak{"FailScreenShowsStreak", {"ConsecutiveWinManager"}};
+inline SlotChain<> FailScreenShowsQuest{"FailScreenShowsQuest", {"ButtonQuestManager"}};
 
 /// Each of `views` in turn.
 inline void ForEachView(const std::vector<Ref<OutcomeView>>& views, void (OutcomeView::*action)()) {

@@ -69,7 +69,7 @@ void Settings::Tap() {
 }
 
 void Settings::TapForDailyPuzzle() {
-    if (!DailyPuzzlePause.IsJoined("DailyPuzzle")) return;
+    if (!DailyPuzzlePause.IsJoined("DailyPuzzlePausePopUp")) return;
     if (const auto haptics = HapticManager::Instance()) haptics->PlaySoft();
     DailyPuzzlePause.Run();
 }

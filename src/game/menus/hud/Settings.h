@@ -11,7 +11,7 @@ namespace vintral {
 
 /// The pause popup of the daily puzzle's scene, which that feature opens from its folder. Pausing there does nothing
 /// while nobody has joined.
-inline SlotTable<> DailyPuzzlePause{"DailyPuzzlePause", {"DailyPuzzle"}};
+inline SlotTable<> DailyPuzzlePause{"DailyPuzzlePause", {"DailyPuzzlePausePopUp"}};
 
 /// The corner button: settings on the main menu, pause in a level. Sliding out puts the UI into level mode.
 class Settings final : public Component {

@@ -207,8 +207,8 @@ TEST_F(PurchasingTest, TheShopsPassCardSellsThePremiumThatThePassOffersAndIsDres
     ASSERT_FALSE(tab->battlePassItems.empty());
     std::vector<std::string> dressed;
     std::string offered;
-    ActivePassPremiumProduct.Join("BattlePass", *tab, [&] { return offered; });
-    BattlePassCardDressed.Join("BattlePass", *tab,
+    ActivePassPremiumProduct.Join("BattlePassManager", *tab, [&] { return offered; });
+    BattlePassCardDressed.Join("BattlePassManager", *tab,
                                [&](BattlePassBundleItem&, const std::string& product) { dressed.push_back(product); });
 
     tab->RefreshBattlePassItems();

@@ -36,21 +36,23 @@ TEST_F(OutcomeViewsTest, TheFailScreensViewsAreMadeOnceUnderItAndFollowItInTheTa
             return &view;
         });
     };
-    join("ButtonQuest");
-    join("ConsecutiveWin");
+    join("ButtonQuestFailView");
+    join("ConsecutiveWinFailUIController");
 
     screen.Open();
     screen.OnDown();
     screen.OnUp();
     screen.ExtPressed();
     screen.Open();
-    EXPECT_EQ(seen, (std::vector<std::string>{"ConsecutiveWin InitUI", "ButtonQuest InitUI", "ConsecutiveWin Open",
-                                              "ButtonQuest Open", "ConsecutiveWin Fade 0", "ButtonQuest Fade 0",
-                                              "ConsecutiveWin Fade 1", "ButtonQuest Fade 1", "ConsecutiveWin Close",
-                                              "ButtonQuest Close", "ConsecutiveWin InitUI", "ButtonQuest InitUI",
-                                              "ConsecutiveWin Open", "ButtonQuest Open"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"ConsecutiveWinFailUIController InitUI", "ButtonQuestFailView InitUI",
+                                              "ConsecutiveWinFailUIController Open", "ButtonQuestFailView Open",
+                                              "ConsecutiveWinFailUIController Fade 0", "ButtonQuestFailView Fade 0",
+                                              "ConsecutiveWinFailUIController Fade 1", "ButtonQuestFailView Fade 1",
+                                              "ConsecutiveWinFailUIController Close", "ButtonQuestFailView Close",
+                                              "ConsecutiveWinFailUIController InitUI", "ButtonQuestFailView InitUI",
+                                              "ConsecutiveWinFailUIController Open", "ButtonQuestFailView Open"}));
     ASSERT_EQ(made.size(), 2u);
-    EXPECT_EQ(screen.node.Find("screen/ButtonQuest"), &made[1]->node);
+    EXPECT_EQ(screen.node.Find("screen/ButtonQuestFailView"), &made[1]->node);
 }
 
 TEST_F(OutcomeViewsTest, TheQuestLiftsTheFailScreensPanelAboveWhereTheWinStreakPutsIt) {
@@ -62,8 +64,8 @@ TEST_F(OutcomeViewsTest, TheQuestLiftsTheFailScreensPanelAboveWhereTheWinStreakP
     const float alone = panelY();
     bool streak = false;
     bool quest = false;
-    FailScreenShowsStreak.Join("ConsecutiveWin", screen, [&] { return streak; });
-    FailScreenShowsQuest.Join("ButtonQuest", screen, [&] { return quest; });
+    FailScreenShowsStreak.Join("ConsecutiveWinManager", screen, [&] { return streak; });
+    FailScreenShowsQuest.Join("ButtonQuestManager", screen, [&] { return quest; });
     streak = true;
     const float withStreak = panelY();
     quest = true;

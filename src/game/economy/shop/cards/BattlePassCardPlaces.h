@@ -15,19 +15,19 @@ class BattlePassBundleItem;
 enum class CardLocation;
 
 /// The premium product of the pass that the shop offers now, if any: the shop's pass cards sell it.
-inline SlotList<std::string> ActivePassPremiumProduct{"ActivePassPremiumProduct", {"BattlePass"}};
+inline SlotList<std::string> ActivePassPremiumProduct{"ActivePassPremiumProduct", {"BattlePassManager"}};
 
 /// A card has been given its premium product: the pass writes its name on the card and dresses it in its theme.
 inline SlotTable<BattlePassBundleItem&, const std::string&> BattlePassCardDressed{"BattlePassCardDressed",
-                                                                                  {"BattlePass"}};
+                                                                                  {"BattlePassManager"}};
 
 /// How long the pass of that premium product has left, from the server's time, or else the shop's active pass.
 inline SlotList<std::optional<engine::TimeSpan>, const std::string&> BattlePassTimeLeft{"BattlePassTimeLeft",
-                                                                                        {"BattlePass"}};
+                                                                                        {"BattlePassManager"}};
 
 /// The premium of that product has been paid for, with the purchase's source, on a card at that place: the pass
 /// grants it, then the daily puzzle's out-of-space popup hears of it.
 inline SlotTable<const std::string&, const std::string&, CardLocation> BattlePassPremiumBought{
-    "BattlePassPremiumBought", {"BattlePass", "DailyPuzzle"}};
+    "BattlePassPremiumBought", {"BattlePassManager", "DailyOutOfSpacePopUp"}};
 
 }  // namespace vintral
