@@ -8,8 +8,10 @@ class CardPackOpeningScreen;
 class CollectionEndedPopup;
 class CollectionRoundCompletionPopup;
 class CollectionStartedPopup;
+class CollectionsButtonTutorialPresenter;
+class CollectionsPanel;
 
-/// Where the rest of the game finds the collection's screens that stand outside its tab.
+/// Where the rest of the game finds the collection's screens, and its tab's page.
 class CollectionScreens final : public Singleton<CollectionScreens> {
 public:
     static Ref<CollectionScreens> Build(Node& parent);
@@ -18,6 +20,9 @@ public:
     Ref<CollectionEndedPopup> endedPopup;
     Ref<CollectionRoundCompletionPopup> roundCompletionPopup;
     Ref<CardPackOpeningScreen> packOpeningScreen;
+    /// The Albums tab's page, and its button's tutorial: built with the tab bar.
+    Ref<CollectionsPanel> collectionsPanel;
+    Ref<CollectionsButtonTutorialPresenter> collectionsTutorial;
 };
 
 }  // namespace vintral::CollectionSystem

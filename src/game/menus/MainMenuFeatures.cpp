@@ -9,7 +9,6 @@
 #include "game/menus/Slide.h"
 #include "game/menus/catalogues/AvatarFrameComponent.h"
 #include "game/menus/hud/LevelNumberBar.h"
-#include "game/menus/tabs/BottomMenu.h"
 
 namespace vintral {
 
@@ -36,7 +35,6 @@ void MainMenu::CloseFeatures() {
 }
 
 void MainMenu::RunLandingSequence() {
-    const Ref<BottomMenu> tabs = BottomMenu::Instance();
     const auto collection = CollectionSystem::CollectionScreens::Instance();
     MainMenuLandingContext context{
         .MainMenu = this,
@@ -44,11 +42,11 @@ void MainMenu::RunLandingSequence() {
         .PlayButton = playButton,
         .RainbowYarn = rainbowYarnMainMenuUIController,
         .UpdatePopupController = updatePopupController,
-        .CollectionsPanel = tabs ? tabs->collectionsPanel : nullptr,
+        .CollectionsPanel = collection ? collection->collectionsPanel : nullptr,
         .CollectionStartedPopup = collection ? collection->startedPopup : nullptr,
         .CollectionRoundCompletionPopup = collection ? collection->roundCompletionPopup : nullptr,
         .CollectionEndedPopup = collection ? collection->endedPopup : nullptr,
-        .CollectionsButtonTutorial = tabs ? tabs->collectionsTutorial : nullptr};
+        .CollectionsButtonTutorial = collection ? collection->collectionsTutorial : nullptr};
     LandingContextParts.Run(context, *this);
     landingRunner->Run(context, MakeLandingSteps());
 }

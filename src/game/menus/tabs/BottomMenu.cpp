@@ -1,7 +1,6 @@
 #include "game/menus/tabs/BottomMenu.h"
 
 #include "game/collection/CollectionManager.h"
-#include "game/collection/panel/CollectionsPanel.h"
 #include "game/economy/shop/ShopManager.h"
 #include "game/foundation/analytics/AnalyticsManager.h"
 #include "game/foundation/save/PlayerData.h"
@@ -107,12 +106,16 @@ void BottomMenu::CloseIfOpen_Shop() {
 
 void BottomMenu::LeaderboardPressed() {
     Select(leaderboardBtn);
-    // TODO(league): leagueLeaderboardView->Open() and Close(), in place of _leagueClosedPage.
-    if (OpenTab(*leaderboardBtn, _leaderboardIsOpen)) _leagueClosedPage->SetActive(true);
+    if (OpenTab(*leaderboardBtn, _leaderboardIsOpen)) ShowLeaderboardPage(true);
 }
 
 void BottomMenu::CloseIfOpen_Leaderboard() {
-    if (CloseTab(*leaderboardBtn, _leaderboardIsOpen)) _leagueClosedPage->SetActive(false);
+    if (CloseTab(*leaderboardBtn, _leaderboardIsOpen)) ShowLeaderboardPage(false);
+}
+
+void BottomMenu::ShowLeaderboardPage(bool isOpen) {
+    if (!LeaderboardTabPage.IsJoined("LeagueLeaderboardView")) return _leagueClosedPage->SetActive(isOpen);
+    LeaderboardTabPage.Run(isOpen);
 }
 
 void BottomMenu::SettingsPressed() {
@@ -128,13 +131,13 @@ void BottomMenu::CollectionsPressed() {
     Select(collectionsBtn);
     if (!OpenTab(*collectionsBtn, _collectionsPanelIsOpen)) return;
     collectionsBtn->SetNotification({});
-    collectionsPanel->Open();
+    CollectionsTabPage.Run(true);
     TargetRegistryManager::Instance()->PushEnvironment(TargetRegistryEnvironmentType::Collection);
 }
 
 void BottomMenu::CloseIfOpen_Collections() {
     if (!CloseTab(*collectionsBtn, _collectionsPanelIsOpen)) return;
-    collectionsPanel->Close();
+    CollectionsTabPage.Run(false);
     TargetRegistryManager::Instance()->PopEnvironment();
 }
 

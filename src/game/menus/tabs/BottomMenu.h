@@ -1,16 +1,21 @@
 #pragma once
 
 #include "game/foundation/Singleton.h"
+#include "game/foundation/slots/SlotTable.h"
 
 namespace vintral {
 
-namespace CollectionSystem {
-class CollectionsButtonTutorialPresenter;
-class CollectionsPanel;
-}  // namespace CollectionSystem
-
 class BottomBtn;
+class BottomMenu;
 class SettingsPanel;
+
+/// The pages that features bring to the tabs, built with the bar onto the pages' layer, in this order. A feature
+/// joins before the bar is built, from its install.
+inline SlotTable<BottomMenu&, Node&> TabPagesBuilt{"TabPagesBuilt", {"LeagueLeaderboardView", "CollectionsPanel"}};
+/// A tab's page opens (true) and closes (false) with its tab. While the league has not joined, its tab shows that
+/// the leagues are still to come.
+inline SlotTable<bool> LeaderboardTabPage{"LeaderboardTabPage", {"LeagueLeaderboardView"}};
+inline SlotTable<bool> CollectionsTabPage{"CollectionsTabPage", {"CollectionsPanel"}};
 
 /// The tab bar of the main menu. One tab is open at a time, and each but Home has a page over the home screen.
 /// It is also the way into the shop from a level.
@@ -49,8 +54,6 @@ public:
     Ref<BottomBtn> settingsBtn;
     Ref<BottomBtn> collectionsBtn;
     Ref<SettingsPanel> settingsPanel;
-    Ref<CollectionSystem::CollectionsPanel> collectionsPanel;
-    Ref<CollectionSystem::CollectionsButtonTutorialPresenter> collectionsTutorial;
 
 private:
     void OnEnable() override;
@@ -59,6 +62,7 @@ private:
     void Select(Ref<BottomBtn> tab);
     /// False when the shop is on the screen already.
     bool OpenShopTab(const std::string& source);
+    void ShowLeaderboardPage(bool isOpen);
 
     Ref<Node> bottomMenuRectTransform;
     Ref<Node> _leagueClosedPage;

@@ -1,5 +1,3 @@
-#include "game/collection/panel/CollectionsButtonTutorialPresenter.h"
-#include "game/collection/panel/CollectionsPanel.h"
 #include "game/kit/Kit.h"
 #include "game/menus/tabs/BottomBtn.h"
 #include "game/menus/tabs/BottomMenu.h"
@@ -46,9 +44,7 @@ Ref<BottomMenu> BottomMenu::Build(Node& parent) {
         self.settingsPanel = SettingsPanel::Build(pages);
         self._leagueClosedPage =
             BuildClosedPage(pages, "League", kit::Neutral, "trophy", "We are still knitting the leagues.");
-        self.collectionsPanel = CollectionSystem::CollectionsPanel::Build(pages);
-        self.collectionsTutorial =
-            CollectionSystem::CollectionsButtonTutorialPresenter::Build(self.collectionsBtn->node);
+        TabPagesBuilt.Run(self, pages);
         // The collections page hides the bars that prizes fly to.
         AddDefaultTarget(self.homeBtn->button, TargetRegistryEnvironmentType::Collection);
     });
