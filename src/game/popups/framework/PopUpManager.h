@@ -43,6 +43,7 @@ public:
     void CloseBlackScreenWithoutSetTouchHandler();
     /// Leaves it in place, and the board's input as it is.
     void CloseBlackScreenWithDuration(float duration);
+    /// How a feature opens its own popups, which it builds and keeps in its own folder.
     void OpenWithBlackScreen(PopUpBase& popup);
     /// Gives the board its input back, unless a popup, the shop, the main menu or the magic needle still holds it.
     void ReleaseBoardInput() const;
@@ -97,7 +98,6 @@ public:
     /// At most once for a saved game.
     void OpenRateUs();
 
-    // TODO(profile): the openers of the profile pages and the name input.
 
     Ref<ui::Image> blackScreen;
     // Each is set by the Install function of the feature that it belongs to.
