@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/collection/CollectionManager.h"
 #include "game/economy/rewards/RewardUIManager.h"
+#include "game/kit/OverlayMark.h"
 #include "game/landing/MainMenuLandingSequenceRunner.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/UserInterface.h"
@@ -37,14 +38,17 @@ bool IsOnTour() {
     return BottomMenu::Instance() && BottomMenu::Instance()->IsCollectionsPanelOpen() && IsLanding();
 }
 
-bool IsRainbowYarnShowing() {
-    return FindPressable("RainbowYarnRewardUI/fullScreenButton") || FindPressable("RainbowYarnInfoPanel/closeButton");
+/// A screen over the menus that is marked as one, and that can be tapped away.
+bool IsOverlayShowing() {
+    return std::ranges::any_of(Scenes::FindAll<kit::OverlayMark>(), [](const auto& mark) {
+        return FindPressable(fmt::format("{}/{}", mark->node.name, mark->dismiss)).has_value();
+    });
 }
 
 bool IsAnyPopupOpen() {
     const auto rewards = RewardUIManager::Instance();
     return (rewards && rewards->IsAnyOpen()) || CollectionSystem::CollectionManager::IsPackOpeningInProgress() ||
-           IsOnTour() || IsRainbowYarnShowing() ||
+           IsOnTour() || IsOverlayShowing() ||
            std::ranges::any_of(Scenes::FindAll<PopUpBase>(), [](const auto& popup) { return popup->IsOpen(); });
 }
 

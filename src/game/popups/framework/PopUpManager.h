@@ -98,7 +98,6 @@ public:
     /// At most once for a saved game.
     void OpenRateUs();
 
-
     Ref<ui::Image> blackScreen;
     // Each is set by the Install function of the feature that it belongs to.
     Ref<SettingsPopUp> settingsPopUp;

@@ -6,6 +6,7 @@
 #include "game/boosters/rainbow/menu/RainbowYarnPopup.h"
 #include "game/boosters/rainbow/menu/RainbowYarnRewardUI.h"
 #include "game/kit/Kit.h"
+#include "game/kit/OverlayMark.h"
 #include "game/menus/widgets/HQText.h"
 
 namespace vintral::RainbowYarnSystem {
@@ -80,6 +81,7 @@ Ref<RainbowYarnPopup> RainbowYarnPopup::Build(Node& parent) {
         kit::Button(popup, "continueButton", "Continue").OnClick(self, &RainbowYarnPopup::ExitBtnPressed);
 
         self.rainbowYarnInfoPanel = RainbowYarnInfoPanel::Build(kit::LayerRoot(kit::Layer::Rewards));
+        self.rainbowYarnInfoPanel->node.Add<kit::OverlayMark>("closeButton");
         self.Wire(popup);
     });
 }
@@ -107,6 +109,7 @@ Ref<RainbowYarnInfoPanel> RainbowYarnInfoPanel::Build(Node& parent) {
 
 Ref<RainbowYarnRewardUI> RainbowYarnRewardUI::Build(Node& parent) {
     const kit::Widget screen = kit::Group(parent, "RainbowYarnRewardUI").Hidden();
+    screen->Add<kit::OverlayMark>("fullScreenButton");
     return AssembleOn<RainbowYarnRewardUI>(screen, [&](RainbowYarnRewardUI& self, Node& root) {
         self.panelGroup = screen;
         self.blackScreen = kit::Backdrop(root);
