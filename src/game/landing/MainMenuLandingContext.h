@@ -97,12 +97,13 @@ struct MainMenuLandingContext {
     bool DidSkyRacePendingRunViewStepExecute = false;
 };
 
-/// Where each later feature puts its parts into a landing's context, as the main menu makes it, in this order. A
-/// feature fills only its own fields, from the main menu it is given.
+/// Where each feature puts its parts into a landing's context, as the main menu makes it, in this order. A feature
+/// fills only its own fields; the main menu fills its own and the collection's.
 inline SlotTable<MainMenuLandingContext&, vintral::MainMenu&> LandingContextParts{
     "LandingContextParts",
-    {"SkyRaceManager", "BattlePassManager", "ConsecutiveWinManager", "ButtonQuestManager", "DailyBonusManager",
-     "KnittingRaceManager", "VidEdudManager", "ProgressOfferManager", "EndlessStitchManager", "TimedOfferManager",
-     "ScheduledOfferManager", "WatchPartyManager", "LeagueManager", "DailyPuzzleManager", "PlayerProfile"}};
+    {"SkyRaceManager", "BattlePassManager", "ConsecutiveWinManager", "RainbowYarnMainMenuUIController",
+     "ButtonQuestManager", "DailyBonusManager", "KnittingRaceManager", "VidEdudManager", "ProgressOfferManager",
+     "EndlessStitchManager", "TimedOfferManager", "ScheduledOfferManager", "WatchPartyManager", "LeagueManager",
+     "DailyPuzzleManager", "PlayerProfile"}};
 
 }  // namespace vintral

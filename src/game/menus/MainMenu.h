@@ -11,7 +11,6 @@ namespace vintral {
 
 class AvatarFrameComponent;
 class CoinBar;
-class FreeBoosterMainMenuUIController;
 class InGameLoading;
 class LevelNumberBar;
 class LifeBar;
@@ -24,11 +23,6 @@ class PlayButton;
 class Retry;
 class Settings;
 class UpdatePopupController;
-
-namespace RainbowYarnSystem {
-class RainbowYarnLockedUIController;
-class RainbowYarnMainMenuUIController;
-}  // namespace RainbowYarnSystem
 
 /// The home screen, and the switchboard between it and a level's HUD. Reached through UserInterface::GetMainMenu.
 class MainMenu final : public Component {
@@ -57,7 +51,8 @@ public:
     void OpenMainMenuBackground();
     void CloseMainMenuBackground();
 
-    /// For a feature's Install function, which builds its button under ColumnButtonParent.
+    /// For a feature's Install function, which builds its button under ColumnButtonParent, and its other home parts
+    /// onto the menu's layer, once the menu has been built.
     void AddColumnButton(ColumnPlace place, Ref<MainMenuColumnButtonBase> button);
     Node& ColumnButtonParent() const { return *_columnButtons; }
 
@@ -95,9 +90,6 @@ private:
     Ref<CoinBar> coinBarMainMenu;
     Ref<CoinBar> coinBarInGame;
     Ref<UpdatePopupController> updatePopupController;
-    Ref<RainbowYarnSystem::RainbowYarnMainMenuUIController> rainbowYarnMainMenuUIController;
-    Ref<RainbowYarnSystem::RainbowYarnLockedUIController> rainbowYarnLockedUIController;
-    Ref<FreeBoosterMainMenuUIController> freeBoosterMainMenuUIController;
     std::vector<Ref<MainMenuColumnLayoutController>> mainMenuColumnLayoutControllers;
     Ref<MainMenuLandingSequenceRunner> landingRunner;
     Ref<ui::CanvasGroup> mainBackgroundImage;

@@ -40,7 +40,6 @@ void MainMenu::RunLandingSequence() {
         .MainMenu = this,
         .MainCanvasUIBlocker = mainCanvasUIBlocker,
         .PlayButton = playButton,
-        .RainbowYarn = rainbowYarnMainMenuUIController,
         .UpdatePopupController = updatePopupController,
         .CollectionsPanel = collection ? collection->collectionsPanel : nullptr,
         .CollectionStartedPopup = collection ? collection->startedPopup : nullptr,

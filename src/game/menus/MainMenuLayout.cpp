@@ -1,10 +1,8 @@
-#include "game/boosters/rainbow/menu/RainbowYarnLockedUIController.h"
-#include "game/boosters/rainbow/menu/RainbowYarnMainMenuUIController.h"
-#include "game/boosters/timed/FreeBoosterMainMenuUIController.h"
 #include "game/kit/Kit.h"
 #include "game/landing/MainMenuLandingSequenceRunner.h"
 #include "game/levels/lives/LifeBar.h"
 #include "game/menus/MainMenu.h"
+#include "game/menus/MainMenuPlaces.h"
 #include "game/menus/catalogues/AvatarFrameComponent.h"
 #include "game/menus/columns/MainMenuColumnLayoutController.h"
 #include "game/menus/columns/NoAdsButton.h"
@@ -30,6 +28,7 @@ Ref<MainMenu> MainMenu::Build(Node& parent) {
         Node& blockers = kit::LayerRoot(kit::Layer::Blocker);
         self.mainCanvasUIBlocker = kit::Group(blockers, "mainCanvasUIBlocker").Blocking().Hidden();
         self.inGameLoading = InGameLoading::Build(blockers);
+        MainMenuBuilt.Run(self);
     });
 }
 
@@ -51,10 +50,6 @@ void MainMenu::BuildHome(Node& home) {
     _columnButtons = kit::Group(home, "columnButtons");
     noAdsButton = NoAdsButton::Build(ColumnButtonParent());
     AddColumnButton(ColumnPlace::NoAds, noAdsButton);
-    rainbowYarnMainMenuUIController = RainbowYarnSystem::RainbowYarnMainMenuUIController::Build(ColumnButtonParent());
-    rainbowYarnLockedUIController = RainbowYarnSystem::RainbowYarnLockedUIController::Build(ColumnButtonParent());
-    AddColumnButton(ColumnPlace::RainbowYarn, rainbowYarnMainMenuUIController);
-    AddColumnButton(ColumnPlace::RainbowYarn, rainbowYarnLockedUIController);
 
     _avatar = AvatarFrameComponent::Build(home, 140);
     kit::Widget(_avatar).At(ui::TopLeft, {104, 160});
@@ -62,8 +57,6 @@ void MainMenu::BuildHome(Node& home) {
     coinBarMainMenu = CoinBar::Build(home, TargetRegistryEnvironmentType::Home, true);
     coinBarMainMenu->PlaceAtTop(ui::Top, 196, -140);
     playButton = PlayButton::Build(home, mainPlatform->NextLevelDisplay(), coinBarMainMenu->coinIcon);
-    freeBoosterMainMenuUIController = FreeBoosterMainMenuUIController::Build(home);
-    kit::Widget(freeBoosterMainMenuUIController).At(ui::Bottom, {-422, 484});
 }
 
 }  // namespace vintral

@@ -9,6 +9,13 @@
 
 namespace vintral {
 
+class MainMenu;
+
+/// The home screen has been built. A feature installed before the menu builds its parts into it here, in this
+/// order; one installed after the menu builds them from its install, as the boosters do.
+inline SlotTable<MainMenu&> MainMenuBuilt{
+    "MainMenuBuilt", {"ConsecutiveWinMainMenuUIController", "ButtonQuestMainMenuUIController", "DailyBonusMainView"}};
+
 /// Whether the win streak's shelf stands on the home screen, so that the play button and the path make room for it.
 inline SlotChain<> HomeShowsWinStreak{"HomeShowsWinStreak", {"ConsecutiveWinManager"}};
 

@@ -24,10 +24,10 @@ TEST_F(PlacesTest, EachPlaceHoldsItsFeaturesInTheScreensOrder) {
     EXPECT_EQ(Rows(WinScreenShowsRace), (Rows_{"KnittingRaceManager", "VidEdudManager"}));
     EXPECT_EQ(Rows(FailScreenViews), (Rows_{"ConsecutiveWinFailUIController", "ButtonQuestFailView"}));
     EXPECT_EQ(Rows(LandingContextParts),
-              (Rows_{"SkyRaceManager", "BattlePassManager", "ConsecutiveWinManager", "ButtonQuestManager",
-                     "DailyBonusManager", "KnittingRaceManager", "VidEdudManager", "ProgressOfferManager",
-                     "EndlessStitchManager", "TimedOfferManager", "ScheduledOfferManager", "WatchPartyManager",
-                     "LeagueManager", "DailyPuzzleManager", "PlayerProfile"}));
+              (Rows_{"SkyRaceManager", "BattlePassManager", "ConsecutiveWinManager", "RainbowYarnMainMenuUIController",
+                     "ButtonQuestManager", "DailyBonusManager", "KnittingRaceManager", "VidEdudManager",
+                     "ProgressOfferManager", "EndlessStitchManager", "TimedOfferManager", "ScheduledOfferManager",
+                     "WatchPartyManager", "LeagueManager", "DailyPuzzleManager", "PlayerProfile"}));
     for (const auto* single : {&WinScreenShowsQuest, &FailScreenShowsStreak, &FailScreenShowsQuest, &HomeShowsWinStreak,
                                &HomeShowsButtonQuest}) {
         EXPECT_EQ(single->Names().size(), 1u) << single->Table();

@@ -12,6 +12,7 @@
 #include "game/foundation/startup/GameManager.h"
 #include "game/kit/Ui.h"
 #include "game/levels/order/LevelManager.h"
+#include "game/levels/outcome/OutcomeViews.h"
 #include "game/levels/outcome/PopUpCloseControl.h"
 #include "game/menus/widgets/CoinBar.h"
 
@@ -49,8 +50,7 @@ void CompletedManager::Open(float duration) {
     PayForWin();
     StartRoutine(ShowWin(duration));
     RunCompletionHooks();
-    // TODO(events): buttonQuestSuccessView's InitUI().
-    // TODO(races): InitUI() on knittingRaceSuccessView and vidEdudSuccessView.
+    ForEachView(FeatureViews(), &OutcomeView::InitUI);
 }
 
 void CompletedManager::InstantMode() {

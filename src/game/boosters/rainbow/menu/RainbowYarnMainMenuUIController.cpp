@@ -8,6 +8,7 @@
 #include "game/foundation/sound/AudioManager.h"
 #include "game/foundation/sound/HapticManager.h"
 #include "game/kit/Ui.h"
+#include "game/landing/MainMenuLandingContext.h"
 #include "game/landing/steps/RainbowYarnSteps.h"
 #include "game/menus/home/PlayButton.h"
 
@@ -44,6 +45,8 @@ void RainbowYarnMainMenuUIController::OnCreate() {
     LandingStepOrder.Join("RainbowYarnRewardUIStep", *this, [] { return std::make_unique<RainbowYarnRewardUIStep>(); });
     LandingStepOrder.Join("RainbowYarnTutorialPopupStep", *this,
                           [] { return std::make_unique<RainbowYarnTutorialPopupStep>(); });
+    LandingContextParts.Join("RainbowYarnMainMenuUIController", *this,
+                             [this](MainMenuLandingContext& context, MainMenu&) { context.RainbowYarn = this; });
 }
 
 void RainbowYarnMainMenuUIController::OnStart() {
