@@ -9,6 +9,7 @@
 #include "game/levels/outcome/CompletedManager.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/UserInterface.h"
+#include "game/menus/fail/FailPlaces.h"
 #include "game/menus/fail/StakesView.h"
 #include "game/menus/hud/InGameLoading.h"
 #include "game/popups/framework/PopUpManager.h"
@@ -39,9 +40,13 @@ void AreYouSurePopUp::SetRetryTxt(bool isRetry) {
 }
 
 void AreYouSurePopUp::ContinueBtnPressed() {
-    // TODO(league|events|races): when the Stakes name an event, its panel comes next, and leads on to the lines below.
-    Close();
-    CallAfter(0.15f, &AreYouSurePopUp::GoHomeOrRetry);
+    const Ref<AreYouSurePopUp> self = this;
+    const auto leave = [self] {
+        if (!self) return;
+        self->Close();
+        self->CallAfter(0.15f, &AreYouSurePopUp::GoHomeOrRetry);
+    };
+    if (!FailEventPanel.RunUntilHandled(node, leave)) leave();
 }
 
 void AreYouSurePopUp::GoHomeOrRetry() {
@@ -97,8 +102,11 @@ void AreYouSurePopUp::LeaveLevel() {
     LevelManager& level = *LevelManager::Instance();
     // Clearing the flag keeps a lost focus, before the scene reloads, from costing a second life.
     if (std::exchange(level.isInGameFirstTapState, false)) level.SetZeroConsecutiveWinCount();
-    // TODO(races): when SkyRaceManager's Pending is active and isFail, open the SkyRaceRunView and go on at OnClosed.
-    ProceedToNextLevelAndLoading();
+    const Ref<AreYouSurePopUp> self = this;
+    const auto proceed = [self] {
+        if (self) self->ProceedToNextLevelAndLoading();
+    };
+    if (!GiveUpRunView.RunUntilHandled(proceed)) proceed();
 }
 
 void AreYouSurePopUp::ProceedToNextLevelAndLoading() {

@@ -18,6 +18,7 @@
 #include "game/levels/outcome/FailureManager.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/UserInterface.h"
+#include "game/menus/fail/FailPlaces.h"
 #include "game/menus/fail/KeepPlaying.h"
 #include "game/menus/fail/StakesView.h"
 #include "game/menus/targets/TargetRegistryManager.h"
@@ -140,8 +141,11 @@ void OutOfSpacePopUp::OpenSpecialOffer() {
 
 void OutOfSpacePopUp::ExitPressed() {
     outOfSpacePanel.node->SetActive(false);
-    // TODO(league|events|races): when the Stakes name an event, its panel comes first, and leads on to the line below.
-    ShowNextPanelAfterOutOfSpaceOrSkyRace();
+    const Ref<OutOfSpacePopUp> self = this;
+    const auto next = [self] {
+        if (self) self->ShowNextPanelAfterOutOfSpaceOrSkyRace();
+    };
+    if (!FailEventPanel.RunUntilHandled(holdToSeeCanvasGroup->node, next)) ShowNextPanelAfterOutOfSpaceOrSkyRace();
 }
 
 void OutOfSpacePopUp::ShowNextPanelAfterOutOfSpaceOrSkyRace() {
@@ -155,7 +159,7 @@ void OutOfSpacePopUp::GiveUpPressed() {
     LifeTimerController::Instance()->SpendLife();
     CallLevelFailed();
     ReportGiveUp();
-    // TODO(races): open the SkyRaceRunView when SkyRaceManager's Pending is active and isFail.
+    GiveUpRunView.RunUntilHandled([] {});
     Close();
     CallAfter(CloseSeconds, &OutOfSpacePopUp::OpenFailurePanel);
 }

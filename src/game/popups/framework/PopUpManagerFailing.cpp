@@ -8,6 +8,7 @@
 #include "game/menus/UserInterface.h"
 #include "game/menus/fail/AreYouSurePopUp.h"
 #include "game/menus/fail/EventsInGameFailPopup.h"
+#include "game/menus/fail/FailPlaces.h"
 #include "game/menus/fail/OutOfSpacePopUp.h"
 #include "game/menus/fail/Stakes.h"
 #include "game/popups/framework/PopUpManager.h"
@@ -61,7 +62,7 @@ void PopUpManager::OpenAreYouSurePopUp(bool isRetry) {
 }
 
 void PopUpManager::OpenUnlimitedFailFlow(bool isRetry) {
-    // TODO(league|events|races): when the Stakes name an event, open its fail popup instead, with SetRetryTxt(isRetry).
+    if (EventFailPopUp.RunUntilHandled(isRetry)) return;
     HapticManager::Instance()->PlaySoft();
     areYouSurePopUp->SetRetryTxt(isRetry);
     areYouSurePopUp->UnlimitedTimePressed();
