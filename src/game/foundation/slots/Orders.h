@@ -9,10 +9,10 @@
 #include "services/publisher/Params.h"
 
 // Every order that the design fixes across features, each as one table. A row is named after the manager, screen part
-// or landing step that fills it and, where that owner has a hook of its own, the hook: "ConsecutiveWinManager.
-// OnLevelFailed". A feature joins its rows by those names from its own folder, and a row that nobody joined is skipped.
-// Join with the name written out, as in `LevelFailed.Join("LeagueManager.OnLevelFailed", ...)`: scripts/check-todos
-// lists the rows that no code joins that way.
+// or landing step that fills it, with the hook that it runs where there is one, as in "LeagueManager.OnLevelFailed".
+// A feature joins its rows by those names from its own folder, and a row that nobody joined is skipped. Join with the
+// name written out, as in `LevelFailed.Join("LeagueManager.OnLevelFailed", ...)`: scripts/check-todos lists the rows
+// that no code joins that way.
 
 namespace vintral {
 
