@@ -44,7 +44,7 @@ TEST(ConfigurationDocTest, ListsTheKeysThatAreReadOrShippedAndNoOthers) {
         Captures(code, R"re((?:RemoteKey = |RemoteManager::Get\w+\(|(?:Remote\(\)|remote|GetInstance\(\))\.Get\w*\(|)re"
                        R"re(GetListFromConfig\(|GetFullList\()"(\w+)")re");
     EXPECT_FALSE(keys.empty());
-    for (const auto& [key, value] : OlvendSDK::RemoteConfig::ReadFile(Root / "assets/config/remote_config.json")) {
+    for (const auto& [key, value] : OlvendSDK::RemoteConfig::ReadFile(Root / "assets/config/remote")) {
         keys.insert(key);
     }
 

@@ -1,16 +1,14 @@
 #!/usr/bin/env python3
-"""Rewrites "collection_remote_config" in assets/config/remote_config.json, and leaves the rest of the file alone.
+"""Writes assets/config/remote/collection_remote_config.json, the shipped value of that key.
 
 Names and pictures belong to the themes (src/game/collection/themes/ShippedThemes.cpp); this decides the odds, the
 prizes and the calendar. tests/game/collection/ShippedCollectionTest.cpp plays the result to its end.
 """
 
 import json
-import re
 from pathlib import Path
 
-FILE = Path(__file__).resolve().parents[2] / "assets" / "config" / "remote_config.json"
-KEY = "collection_remote_config"
+FILE = Path(__file__).resolve().parents[2] / "assets" / "config" / "remote" / "collection_remote_config.json"
 LINE_WIDTH = 160
 
 UNLOCK_LEVEL = 41
@@ -143,10 +141,7 @@ def pretty(value, indent):
 
 
 def main():
-    text = FILE.read_text()
-    start = re.search(rf'"{KEY}":\s*', text).end()
-    _, end = json.JSONDecoder().raw_decode(text, start)
-    FILE.write_text(text[:start] + pretty(record(), 2) + text[end:])
+    FILE.write_text(pretty(record(), 0) + "\n")
 
 
 if __name__ == "__main__":

@@ -36,7 +36,7 @@ std::string ConnectBackend(const LaunchOptions& options) {
 }  // namespace
 
 std::filesystem::path RemoteConfigFile(const LaunchOptions& options) {
-    return options.remoteConfig.empty() ? Paths::Asset("config/remote_config.json") : options.remoteConfig;
+    return options.remoteConfig.empty() ? Paths::Asset("config/remote") : options.remoteConfig;
 }
 
 std::function<void(Node& root)> PreparePublisherScene(const LaunchOptions& options) {

@@ -14,12 +14,35 @@ namespace {
 
 std::function<void(std::string_view, std::string_view)> readWatcher;
 
-Json ReadObject(const std::filesystem::path& file) {
+Json ReadJson(const std::filesystem::path& file) {
     const std::optional<std::string> text = Paths::ReadFile(file);
     if (!text) throw JsonError("it cannot be read");
-    Json object = Json::Parse(*text);
-    if (!object.IsObject()) throw JsonError("it is not a JSON object");
-    return object;
+    return Json::Parse(*text);
+}
+
+StartupError Unusable(const std::filesystem::path& file, const JsonError& error) {
+    return StartupError(fmt::format("The configuration file {} cannot be used ({}). Mend it, or name another.",
+                                    file.string(), error.what()));
+}
+
+/// A folder holds a file a key, named after it, so that each feature ships its own values without touching another's.
+RemoteConfig::Variables ReadFolder(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> files;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (entry.is_regular_file(error) && entry.path().extension() == ".json") files.push_back(entry.path());
+    }
+    std::ranges::sort(files);
+    RemoteConfig::Variables read;
+    for (const std::filesystem::path& file : files) {
+        try {
+            const Json value = ReadJson(file);
+            if (!value.IsNull()) read[file.stem().string()] = value.AsText();
+        } catch (const JsonError& error) {
+            throw Unusable(file, error);
+        }
+    }
+    return read;
 }
 
 }  // namespace
@@ -30,16 +53,18 @@ RemoteConfig& RemoteConfig::GetInstance() {
 }
 
 RemoteConfig::Variables RemoteConfig::ReadFile(const std::filesystem::path& file) {
+    std::error_code error;
+    if (std::filesystem::is_directory(file, error)) return ReadFolder(file);
     try {
-        const Json object = ReadObject(file);
+        const Json object = ReadJson(file);
+        if (!object.IsObject()) throw JsonError("it is not a JSON object");
         Variables read;
         for (const auto& [key, value] : object.Members()) {
             if (!value.IsNull()) read[key] = value.AsText();
         }
         return read;
     } catch (const JsonError& error) {
-        throw StartupError(fmt::format("The configuration file {} cannot be used ({}). Mend it, or name another.",
-                                       file.string(), error.what()));
+        throw Unusable(file, error);
     }
 }
 

@@ -17,7 +17,7 @@ public:
     static RemoteConfig& GetInstance();
 
     /// Reads a JSON object of key to value; a value that is not a text is taken as its JSON text, and null as absent.
-    /// Throws StartupError.
+    /// A folder is read as one such object, from a file `KEY.json` a key that holds the value. Throws StartupError.
     static Variables ReadFile(const std::filesystem::path& file);
 
     /// Tells a test of every key that is asked for, and the default text. It outlasts the app.

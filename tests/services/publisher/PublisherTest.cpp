@@ -87,6 +87,20 @@ TEST_F(PublisherTest, ConfigurationGivesTheDefaultForWhatDoesNotParse) {
     EXPECT_THROW(RemoteConfig::ReadFile(dataDir / "absent.json"), StartupError);
 }
 
+TEST_F(PublisherTest, AFolderOfConfigurationIsReadAsOneFileWithAFileAKey) {
+    const auto folder = dataDir / "remote";
+    Paths::WriteFile(folder / "n.json", "7");
+    Paths::WriteFile(folder / "mode.json", R"("level_based")");
+    Paths::WriteFile(folder / "list.json", R"({"values": [1]})");
+    Paths::WriteFile(folder / "none.json", "null");
+    Paths::WriteFile(folder / "notes.txt", "not a key");
+    EXPECT_EQ(RemoteConfig::ReadFile(folder),
+              (RemoteConfig::Variables{{"list", R"({"values":[1]})"}, {"mode", "level_based"}, {"n", "7"}}));
+
+    Paths::WriteFile(folder / "broken.json", "{");
+    EXPECT_THROW(RemoteConfig::ReadFile(folder), StartupError);
+}
+
 TEST_F(PublisherTest, TheAdFreePeriodIsCountedFromTheFirstLaunch) {
     StartCore();
     Time::Skip(24 * 3600 - 5);

@@ -29,7 +29,7 @@ constexpr auto LargerPack = "qdx.tamsel.coins.2";
 class PurchasingTest : public EconomyTest {
 protected:
     PurchasingTest() {
-        Start(OlvendSDK::RemoteConfig::ReadFile(Paths::Asset("config/remote_config.json")));
+        Start(OlvendSDK::RemoteConfig::ReadFile(Paths::Asset("config/remote")));
         Inventory::Coin.Set(0, false);
     }
 
