@@ -13,4 +13,9 @@ void NonBuyerAdsPlayerData::Save(const NonBuyerAdsPlayerData& data) {
     PlayerData::NonBuyerAdsPlayerDataJson.Save(data);
 }
 
+template <>
+std::string PlayerData::RecordDefault<NonBuyerAdsPlayerData>() {
+    return NonBuyerAdsPlayerData::JsonDefault();
+}
+
 }  // namespace vintral

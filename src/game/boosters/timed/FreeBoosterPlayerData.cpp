@@ -3,6 +3,7 @@
 #include <array>
 
 #include "game/boosters/BoosterKind.h"
+#include "game/foundation/save/PlayerData.h"
 
 namespace vintral {
 namespace {
@@ -24,6 +25,11 @@ TimedPeriod FreeBoosterPlayerData::Period(int boosterID) const {
 void FreeBoosterPlayerData::SetPeriod(int boosterID, const TimedPeriod& period) {
     this->*Starts.at(boosterID) = period.startUtcTicks;
     this->*Durations.at(boosterID) = period.durationSeconds;
+}
+
+template <>
+std::string PlayerData::RecordDefault<FreeBoosterPlayerData>() {
+    return FreeBoosterPlayerData::JsonDefault();
 }
 
 }  // namespace vintral

@@ -1,5 +1,7 @@
 #include "game/collection/records/CollectionPlayerData.h"
 
+#include "game/foundation/save/PlayerData.h"
+
 namespace vintral::CollectionSystem {
 
 std::string CollectionPlayerData::JsonDefault() {
@@ -7,3 +9,12 @@ std::string CollectionPlayerData::JsonDefault() {
 }
 
 }  // namespace vintral::CollectionSystem
+
+namespace vintral {
+
+template <>
+std::string PlayerData::RecordDefault<CollectionSystem::CollectionPlayerData>() {
+    return CollectionSystem::CollectionPlayerData::JsonDefault();
+}
+
+}  // namespace vintral

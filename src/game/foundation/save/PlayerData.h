@@ -6,9 +6,23 @@
 /// Everything about the player that outlives the process: `PlayerData::Level.Get()`, `PlayerData::CoinCount.Set(5)`.
 /// The values are listed in PlayerDataTable.inc. Nothing here validates; their owners do.
 namespace vintral {
+struct ButtonQuestPlayerData;
+struct DailyBonusPlayerData;
+struct DailyPuzzlePlayerData;
+struct EndlessStitchPlayerData;
 struct FreeBoosterPlayerData;
 struct InactivityNotifPlayerData;
+struct KnittingRacePlayerData;
+struct LeaguePlayerData;
+struct NameInputPlayerData;
 struct NonBuyerAdsPlayerData;
+struct PlayerInGameStats;
+struct ProgressOfferPlayerData;
+struct ScheduledOfferPlayerData;
+struct SkyRacePlayerData;
+struct VidEdudPlayerData;
+struct WatchPartyPlayerData;
+struct WelcomeBackPlayerData;
 namespace CollectionSystem {
 struct CollectionPlayerData;
 }
@@ -21,9 +35,48 @@ namespace vintral::PlayerData {
 
 /// The balance of a player who has never earned or spent a coin.
 int StartingCoins();
-/// A feature's record as it starts, as JSON: what its key holds until the feature first saves it.
+/// A feature's record as it starts, as JSON: what its key holds until the feature first saves it. Each record's is
+/// defined in the record's own folder, so that this file knows no feature.
 template <class Record>
 std::string RecordDefault();
+template <>
+std::string RecordDefault<ButtonQuestPlayerData>();
+template <>
+std::string RecordDefault<CollectionSystem::CollectionPlayerData>();
+template <>
+std::string RecordDefault<DailyBonusPlayerData>();
+template <>
+std::string RecordDefault<DailyPuzzlePlayerData>();
+template <>
+std::string RecordDefault<EndlessStitchPlayerData>();
+template <>
+std::string RecordDefault<FreeBoosterPlayerData>();
+template <>
+std::string RecordDefault<InactivityNotifPlayerData>();
+template <>
+std::string RecordDefault<KnittingRacePlayerData>();
+template <>
+std::string RecordDefault<LeaguePlayerData>();
+template <>
+std::string RecordDefault<NameInputPlayerData>();
+template <>
+std::string RecordDefault<NonBuyerAdsPlayerData>();
+template <>
+std::string RecordDefault<PlayerInGameStats>();
+template <>
+std::string RecordDefault<ProgressOfferPlayerData>();
+template <>
+std::string RecordDefault<RainbowYarnSystem::RainbowYarnPlayerData>();
+template <>
+std::string RecordDefault<ScheduledOfferPlayerData>();
+template <>
+std::string RecordDefault<SkyRacePlayerData>();
+template <>
+std::string RecordDefault<VidEdudPlayerData>();
+template <>
+std::string RecordDefault<WatchPartyPlayerData>();
+template <>
+std::string RecordDefault<WelcomeBackPlayerData>();
 
 #define SAVED(Type, name, ...) inline constexpr Type name{__VA_ARGS__};
 #include "game/foundation/save/PlayerDataTable.inc"
