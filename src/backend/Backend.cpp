@@ -1,41 +1,34 @@
 #include "backend/Backend.h"
 
-#include <fmt/format.h>
+#include <vector>
 
-#include "engine/core/Calendar.h"
+#include "backend/Routes.h"
 
 namespace backend {
 namespace {
 
-using namespace engine;
 using namespace engine::http;
 
-Response Health(const Request&) {
-    return {200, R"({"status":"ok"})"};
+// A local static, since the services add their routes from initialisers that run in no known order.
+std::vector<Route>& Table() {
+    static std::vector<Route> routes;
+    return routes;
 }
-
-Response ServerTime(const Request&) {
-    const int64_t milliseconds =
-        (Calendar::ServerTicks() - Calendar::UnixEpochTicks) / (Calendar::TicksPerSecond / 1000);
-    return {200, fmt::format(R"({{"time":{}}})", milliseconds)};
-}
-
-struct Route {
-    Method method;
-    std::string_view path;
-    Response (*handle)(const Request&);
-};
-
-constexpr Route Routes[] = {
-    {Method::Get, "/", Health},
-    {Method::Get, "/v3/time", ServerTime},
-};
 
 }  // namespace
 
+bool AddRoutes(std::initializer_list<Route> routes) {
+    Table().insert(Table().end(), routes.begin(), routes.end());
+    return true;
+}
+
+std::span<const Route> AllRoutes() {
+    return Table();
+}
+
 Response Handle(const Request& request) {
     const std::string path = request.url.substr(0, request.url.find('?'));
-    for (const Route& route : Routes) {
+    for (const Route& route : Table()) {
         if (route.method == request.method && route.path == path) return route.handle(request);
     }
     return {404, R"({"error":"not found"})"};
