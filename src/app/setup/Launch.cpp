@@ -5,6 +5,7 @@
 #include "engine/core/StartupError.h"
 #include "engine/scene/Scenes.h"
 #include "game/foundation/config/LaunchMode.h"
+#include "game/foundation/registry/GameSceneInstallers.h"
 #include "game/foundation/startup/InstallStartup.h"
 #include "game/levels/format/LevelFile.h"
 
@@ -27,6 +28,7 @@ void Launch(const LaunchOptions& options) {
     engine::Scenes::Register("PublisherScene", PreparePublisherScene(options));
     engine::Scenes::Register("LoadingScene", BuildLoadingScene);
     engine::Scenes::Register("GameScene", BuildGameScene);
+    for (const auto& [name, build] : LaterScenes().Entries()) engine::Scenes::Register(std::string(name), build);
     engine::Scenes::Load(0);
 }
 

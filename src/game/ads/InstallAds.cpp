@@ -1,6 +1,7 @@
 #include "game/ads/InstallAds.h"
 
 #include "game/ads/AdsSystem.h"
+#include "game/foundation/registry/GameSceneInstallers.h"
 
 namespace vintral {
 
@@ -10,5 +11,7 @@ void InstallAds(Node& root) {
         system.adsManager = node.Add<AdsManager>();
     });
 }
+
+[[maybe_unused]] const bool installed = GameSceneInstallers().Add("Ads", InstallAds);
 
 }  // namespace vintral

@@ -11,6 +11,7 @@
 #include "game/foundation/materials/ColorModeObject.h"
 #include "game/foundation/materials/MaterialManager.h"
 #include "game/foundation/pool/PoolManager.h"
+#include "game/foundation/registry/GameSceneInstallers.h"
 #include "game/kit/Layers.h"
 #include "game/levels/scenery/GroundStencilEnable.h"
 #include "game/levels/scenery/LevelDesignData.h"
@@ -72,5 +73,7 @@ void InstallBoard(Node& root) {
 void PlaceDefaultCamera() {
     Aim(*Camera::Main());
 }
+
+[[maybe_unused]] const bool installed = GameSceneInstallers().Add("Board", InstallBoard);
 
 }  // namespace vintral

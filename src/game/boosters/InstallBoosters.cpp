@@ -7,6 +7,7 @@
 #include "game/boosters/rainbow/menu/RainbowYarnLockedUIController.h"
 #include "game/boosters/rainbow/menu/RainbowYarnMainMenuUIController.h"
 #include "game/boosters/timed/FreeBoosterMainMenuUIController.h"
+#include "game/foundation/registry/GameSceneInstallers.h"
 #include "game/kit/Kit.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/UserInterface.h"
@@ -39,5 +40,7 @@ void InstallBoosters(Node& root) {
     BoosterObjectsManager::Build(root);
     BoosterManager::Build(kit::LayerRoot(kit::Layer::Hud));
 }
+
+[[maybe_unused]] const bool installed = GameSceneInstallers().Add("Boosters", InstallBoosters);
 
 }  // namespace vintral

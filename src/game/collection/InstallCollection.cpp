@@ -3,6 +3,7 @@
 #include "game/collection/CollectionManager.h"
 #include "game/collection/CollectionPackDeliveryManager.h"
 #include "game/collection/CollectionScreens.h"
+#include "game/foundation/registry/GameSceneInstallers.h"
 #include "game/menus/catalogues/BadgeManager.h"
 
 namespace vintral {
@@ -14,5 +15,7 @@ void InstallCollection(Node& root) {
     root.AddChild("CollectionManager").Add<CollectionManager>(CollectionThemeRegistrySO::Shipped());
     CollectionScreens::Build(root);
 }
+
+[[maybe_unused]] const bool installed = GameSceneInstallers().Add("Collection", InstallCollection);
 
 }  // namespace vintral

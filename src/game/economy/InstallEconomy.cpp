@@ -7,6 +7,7 @@
 #include "game/economy/rewards/RewardUIManager.h"
 #include "game/economy/rewards/SingleFlyInRewardUI.h"
 #include "game/economy/shop/ShopPrefabSelector.h"
+#include "game/foundation/registry/GameSceneInstallers.h"
 #include "game/kit/Layers.h"
 #include "game/popups/framework/PopUpManager.h"
 
@@ -23,5 +24,7 @@ void InstallEconomy(Node& root) {
 
     root.AddChild("ShopPrefabSelector").Add<ShopPrefabSelector>(kit::LayerRoot(kit::Layer::Pages));
 }
+
+[[maybe_unused]] const bool installed = GameSceneInstallers().Add("Economy", InstallEconomy);
 
 }  // namespace vintral

@@ -1,5 +1,6 @@
 #include "game/levels/Install.h"
 
+#include "game/foundation/registry/GameSceneInstallers.h"
 #include "game/kit/Layers.h"
 #include "game/levels/lives/LifeTimerController.h"
 #include "game/levels/lives/UnlimitedLifeManager.h"
@@ -34,5 +35,7 @@ void InstallLevels(Node& root) {
     CompletedManager::Build(popups)->node.SetAsFirstSibling();
     FailureManager::Build(popups)->node.SetAsFirstSibling();
 }
+
+[[maybe_unused]] const bool installed = GameSceneInstallers().Add("Levels", InstallLevels);
 
 }  // namespace vintral

@@ -1,5 +1,6 @@
 #include "game/menus/InstallMenus.h"
 
+#include "game/foundation/registry/GameSceneInstallers.h"
 #include "game/menus/UserInterface.h"
 #include "game/menus/catalogues/AvatarManager.h"
 #include "game/menus/catalogues/FrameManager.h"
@@ -12,5 +13,7 @@ void InstallMenus(Node& root) {
     catalogues.Add<FrameManager>();
     UserInterface::Build(root);
 }
+
+[[maybe_unused]] const bool installed = GameSceneInstallers().Add("Menus", InstallMenus);
 
 }  // namespace vintral

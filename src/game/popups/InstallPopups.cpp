@@ -1,5 +1,6 @@
 #include "game/popups/InstallPopups.h"
 
+#include "game/foundation/registry/GameSceneInstallers.h"
 #include "game/kit/Layers.h"
 #include "game/menus/fail/AreYouSurePopUp.h"
 #include "game/menus/fail/EventsInGameFailPopup.h"
@@ -37,5 +38,7 @@ void InstallPopups(Node& root) {
     PrivacyPopUp::Build(layer);
     WebViewPopUp::Build(layer);
 }
+
+[[maybe_unused]] const bool installed = GameSceneInstallers().Add("Popups", InstallPopups);
 
 }  // namespace vintral

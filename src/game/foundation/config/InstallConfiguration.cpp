@@ -2,6 +2,7 @@
 
 #include "game/foundation/config/LocalRemoteManager.h"
 #include "game/foundation/config/RemoteManager.h"
+#include "game/foundation/registry/GameSceneInstallers.h"
 
 namespace vintral {
 
@@ -10,5 +11,7 @@ void InstallConfiguration(Node& root) {
     root.AddChild("RemoteManager").Add<RemoteManager>();
     root.AddChild("LocalRemoteManager").Add<LocalRemoteManager>();
 }
+
+[[maybe_unused]] const bool installed = GameSceneInstallers().Add("Configuration", InstallConfiguration);
 
 }  // namespace vintral

@@ -1,6 +1,7 @@
 #include "game/menus/effects/InstallEffects.h"
 
 #include "game/foundation/config/LaunchMode.h"
+#include "game/foundation/registry/GameSceneInstallers.h"
 #include "game/kit/Layers.h"
 #include "game/menus/effects/InGameTextEffect.h"
 #include "game/menus/effects/TextGenerator.h"
@@ -15,5 +16,7 @@ void InstallEffects(Node& root) {
     TextGenerator::Build(kit::LayerRoot(kit::Layer::HudEffects));
     if (*LaunchMode::isFootage) FingerPointer::Build(kit::LayerRoot(kit::Layer::Toasts), true);
 }
+
+[[maybe_unused]] const bool installed = GameSceneInstallers().Add("Effects", InstallEffects);
 
 }  // namespace vintral
