@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/setup/ConfigurationDocs.h"
 #include "engine/core/Paths.h"
 #include "engine/host/Folders.h"
 #include "services/publisher/RemoteConfig.h"
@@ -38,7 +39,10 @@ std::set<std::string> Captures(const std::string& text, const char* pattern) {
 
 TEST(ConfigurationDocTest, ListsTheKeysThatAreReadOrShippedAndNoOthers) {
     const std::string code = QuotingLines();
-    const auto listed = Captures(Paths::ReadFile(Root / "docs/configuration.md").value(), R"(\n\| `(\w+)` \|)");
+    const std::set<std::string> listed = vintral::DocumentedRemoteKeys(Root / "docs");
+    for (const char* key : {"level_funnel", "battle_pass_unlock_level", "day_window_for_segmentation"}) {
+        EXPECT_TRUE(listed.contains(key)) << key << " is documented and not read from its page";
+    }
 
     std::set<std::string> keys =
         Captures(code, R"re((?:RemoteKey = |RemoteManager::Get\w+\(|(?:Remote\(\)|remote|GetInstance\(\))\.Get\w*\(|)re"

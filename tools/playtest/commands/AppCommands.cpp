@@ -38,11 +38,23 @@ const Command size("size", [](Playtest& play, Args& args) {
     Screen::SetSize(play.settings.screenSize);
 });
 
-const Command include("include", [](Playtest& play, Args& args) {
-    const auto file = play.Resolve(args.Word());
+void Include(Playtest& play, const std::filesystem::path& file) {
     const auto text = Paths::ReadFile(file);
     if (!text) Fail("cannot read {}", file.string());
     play.RunScript(file, *text);
+}
+
+/// A folder is its .inc files in the order of their names, so that each feature keeps its lines in a file of its own.
+const Command include("include", [](Playtest& play, Args& args) {
+    const auto path = play.Resolve(args.Word());
+    std::error_code error;
+    if (!std::filesystem::is_directory(path, error)) return Include(play, path);
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(path, error)) {
+        if (entry.path().extension() == ".inc") files.push_back(entry.path());
+    }
+    std::ranges::sort(files);
+    for (const auto& file : files) Include(play, file);
 });
 
 const Command maybe("maybe", [](Playtest& play, Args& args) {

@@ -1,10 +1,12 @@
 // Bad input: every key that the game reads during a script is spoiled in turn, and the script is played again.
-// Every remote key of docs/configuration.md and every value of the save table must be among them.
+// Every documented remote key (docs/configuration.md and the later features' pages) and every value of the save table
+// must be among them.
 
 #include <set>
 
 #include <sys/resource.h>
 
+#include "app/setup/ConfigurationDocs.h"
 #include "app/setup/PublisherScene.h"
 #include "engine/core/Lists.h"
 #include "engine/core/Parse.h"
@@ -155,18 +157,6 @@ std::vector<Case> ChooseCases(const Baseline& baseline, const std::set<std::stri
     return cases;
 }
 
-/// The keys of the remote configuration's table.
-std::set<std::string> DocumentedKeys() {
-    constexpr std::string_view RowStart = "| `";
-    std::set<std::string> keys;
-    for (const std::string& line :
-         Split(Paths::ReadFile(Paths::Asset("../docs/configuration.md")).value_or(""), '\n')) {
-        if (!line.starts_with(RowStart)) continue;
-        keys.insert(line.substr(RowStart.size(), line.find('`', RowStart.size()) - RowStart.size()));
-    }
-    return keys;
-}
-
 std::set<std::string> SaveTableKeys() {
     std::set<std::string> keys;
 #define SAVED(Type, name, ...) keys.emplace(vintral::PlayerData::name.key);
@@ -178,12 +168,12 @@ std::set<std::string> SaveTableKeys() {
 
 /// Every remote key must have its row, and every row and every value of the save table must be spoiled.
 void ExpectEveryKey(const Baseline& baseline) {
-    const std::set<std::string> documented = DocumentedKeys();
+    const std::set<std::string> documented = vintral::DocumentedRemoteKeys(Paths::Asset("../docs"));
     std::string undocumented;
     for (const auto& [key, good] : baseline.remote) {
         if (!documented.contains(key)) undocumented += " " + key;
     }
-    if (!undocumented.empty()) Fail("docs/configuration.md has no row for{}", undocumented);
+    if (!undocumented.empty()) Fail("the documentation has no row for{}", undocumented);
 
     std::set<std::string> read;
     for (const auto& [key, good] : baseline.remote) read.insert(key);

@@ -28,9 +28,11 @@ template struct Saved<float>;
 template struct Saved<bool>;
 
 std::string SavedText::Get() const {
+    // Read first, so that a key whose default is made is seen to be read as any other is.
+    std::string value = Prefs::GetString(key, defaultValue);
     // Only made when asked for: a record's default is written out anew each time.
     if (currentDefault && !engine::Store::Has(key)) return currentDefault();
-    return Prefs::GetString(key, defaultValue);
+    return value;
 }
 
 void SavedText::Set(std::string_view value) const {
