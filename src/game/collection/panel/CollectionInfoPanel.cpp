@@ -1,7 +1,6 @@
 #include "game/collection/panel/CollectionInfoPanel.h"
 
 #include "game/collection/views/CollectionWidgets.h"
-#include "game/foundation/sound/HapticManager.h"
 #include "game/kit/Kit.h"
 #include "game/menus/catalogues/TamselRowView.h"
 
@@ -47,12 +46,7 @@ void CollectionInfoPanel::Open(const TamselRowViewModel& rowModel, Action onHide
     node.SetActive(true);
 
     _popIn.Kill();
-    const Sequence sequence = tween::Sequence(this);
-    for (const InfoPanelAnimator& animator : _animators) {
-        animator.Reset();
-        sequence.Append(animator.GetTween().OnComplete([] { HapticManager::Instance()->PlaySoft(); }));
-    }
-    _popIn = sequence;
+    _popIn = kit::InfoPanelAnimator::PopIn(this, _animators);
 }
 
 void CollectionInfoPanel::Hide() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Game.h"
+#include "game/kit/InfoPanelAnimator.h"
 
 namespace vintral {
 class TamselRowView;
@@ -8,17 +9,6 @@ struct TamselRowViewModel;
 }  // namespace vintral
 
 namespace vintral::CollectionSystem {
-
-/// One element of an information panel, and how it pops in.
-struct InfoPanelAnimator {
-    Ref<Node> Transform;
-    engine::Ease Ease = engine::Ease::OutBack;
-    float Duration = 0.25f;
-    float Delay = 0;
-
-    void Reset() const { Transform->SetLocalScale(0); }
-    Tween GetTween() const { return tween::Scale(Transform, 1, Duration).Eased(Ease).Delayed(Delay); }
-};
 
 /// Explains the collection in a few pictures that appear one after another.
 class CollectionInfoPanel final : public Component {
@@ -29,7 +19,7 @@ public:
     void Hide();
 
 private:
-    std::vector<InfoPanelAnimator> _animators;
+    std::vector<kit::InfoPanelAnimator> _animators;
     Ref<TamselRowView> tamselRowView;
     Action OnHide;
     Tween _popIn;

@@ -6,12 +6,7 @@ namespace vintral::RainbowYarnSystem {
 
 void RainbowYarnInfoPanel::Open() {
     node.SetActive(true);
-    const Sequence entrance = tween::Sequence(this);
-    for (const InfoPanelAnimator& animator : _animators) {
-        animator.Reset();
-        entrance.Append(animator.GetTween().OnComplete([] { HapticManager::Instance()->PlaySoft(); }));
-    }
-    _entrance = entrance;
+    _entrance = kit::InfoPanelAnimator::PopIn(this, _animators);
 }
 
 void RainbowYarnInfoPanel::Hide() {

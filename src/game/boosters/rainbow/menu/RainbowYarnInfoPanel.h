@@ -1,19 +1,9 @@
 #pragma once
 
 #include "game/Game.h"
+#include "game/kit/InfoPanelAnimator.h"
 
 namespace vintral::RainbowYarnSystem {
-
-/// One part of an info panel, and how it pops in.
-struct InfoPanelAnimator {
-    void Reset() const { Transform->SetLocalScale(0); }
-    Tween GetTween() const { return tween::Scale(Transform, 1, Duration).Eased(Ease).Delayed(Delay); }
-
-    Ref<Node> Transform;
-    engine::Ease Ease = engine::Ease::OutBack;
-    float Duration = 0.22f;
-    float Delay = 0;
-};
 
 /// Explains the rainbow yarn in a few pictures that pop in one after another.
 class RainbowYarnInfoPanel final : public Component {
@@ -26,7 +16,7 @@ public:
     Event<> OnClosed;
 
 private:
-    std::vector<InfoPanelAnimator> _animators;
+    std::vector<kit::InfoPanelAnimator> _animators;
     Tween _entrance;
 };
 

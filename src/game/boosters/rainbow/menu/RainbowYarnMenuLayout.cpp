@@ -12,6 +12,9 @@
 namespace vintral::RainbowYarnSystem {
 namespace {
 
+/// The rainbow yarn's panel pops in a little quicker than the others.
+constexpr float RainbowPopInSeconds = 0.22f;
+
 struct Explanation {
     const char* picture;
     const char* words;
@@ -89,7 +92,9 @@ Ref<RainbowYarnPopup> RainbowYarnPopup::Build(Node& parent) {
 Ref<RainbowYarnInfoPanel> RainbowYarnInfoPanel::Build(Node& parent) {
     const kit::Widget screen = kit::Group(parent, "RainbowYarnInfoPanel").Hidden();
     return AssembleOn<RainbowYarnInfoPanel>(screen, [](RainbowYarnInfoPanel& self, Node& root) {
-        const auto popsIn = [&](const kit::Widget& part) { self._animators.push_back({.Transform = part}); };
+        const auto popsIn = [&](const kit::Widget& part) {
+            self._animators.push_back({.Transform = part, .Duration = RainbowPopInSeconds});
+        };
         kit::Backdrop(root);
         popsIn(kit::ScreenTitle(root, "Rainbow Yarn"));
         float y = 610;
