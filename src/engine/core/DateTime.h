@@ -27,6 +27,13 @@ public:
              DateKind kind = DateKind::Unspecified);
     static DateTime Utc(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
     static constexpr DateTime Max() { return DateTime(MaxTicks); }
+    /// Whether a count of ticks names a date; the constructor clamps one that does not.
+    static constexpr bool IsInRange(int64_t ticks) { return ticks >= 0 && ticks <= MaxTicks; }
+    /// Nothing for ticks out of range, where the constructor would clamp them.
+    static std::optional<DateTime> FromTicks(int64_t ticks, DateKind kind = DateKind::Unspecified) {
+        if (!IsInRange(ticks)) return std::nullopt;
+        return DateTime(ticks, kind);
+    }
 
     /// The device's clock.
     static DateTime UtcNow();
@@ -68,6 +75,9 @@ public:
 
     /// "2026-03-10T08:30:00Z"; a fraction of a second is written when there is one.
     std::string ToIso() const;
+    /// "2026-03-04T00:00:00.0000000Z": always seven digits of fraction; "Z" for UTC, an offset for local, nothing
+    /// for an unspecified kind.
+    std::string ToIsoRoundTrip() const;
     /// Replaces yyyy, MMMM, MMM, MM, dd, HH, mm and ss. Months are named in English.
     std::string ToString(std::string_view pattern) const;
 

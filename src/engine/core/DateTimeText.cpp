@@ -110,6 +110,57 @@ std::string DateTime::ToIso() const {
     return ToString("yyyy-MM-ddTHH:mm:ss") + Fraction(_ticks % TimeSpan::TicksPerSecond) + Zone(*this);
 }
 
+std::string DateTime::ToIsoRoundTrip() const {
+    return ToString("yyyy-MM-ddTHH:mm:ss") + fmt::format(".{:07}", _ticks % TimeSpan::TicksPerSecond) + Zone(*this);
+}
+
+std::optional<TimeSpan> TimeSpan::Parse(std::string_view text) {
+    std::string_view rest = Trim(text);
+    const auto number = [&rest](int fewest, int most, int64_t largest) -> std::optional<int64_t> {
+        int64_t value = 0;
+        int count = 0;
+        for (; count < most && !rest.empty() && rest[0] >= '0' && rest[0] <= '9'; ++count) {
+            value = value * 10 + rest[0] - '0';
+            rest.remove_prefix(1);
+        }
+        if (count < fewest || value > largest) return std::nullopt;
+        return value;
+    };
+    const auto take = [&rest](char expected) {
+        if (!rest.starts_with(expected)) return false;
+        rest.remove_prefix(1);
+        return true;
+    };
+
+    const bool isNegative = take('-');
+    std::optional<int64_t> first = number(1, 8, 10'675'199);
+    int64_t ticks = 0;
+    if (first && rest.empty()) return FromTicks((isNegative ? -*first : *first) * TicksPerDay);
+    if (first && take('.')) {
+        ticks = *first * TicksPerDay;
+        first = number(1, 2, 23);
+    }
+    if (!first || *first > 23 || !take(':')) return std::nullopt;
+    const std::optional<int64_t> minutes = number(1, 2, 59);
+    if (!minutes) return std::nullopt;
+    ticks += *first * TicksPerHour + *minutes * TicksPerMinute;
+    if (take(':')) {
+        const std::optional<int64_t> seconds = number(1, 2, 59);
+        if (!seconds) return std::nullopt;
+        ticks += *seconds * TicksPerSecond;
+        if (take('.')) {
+            const std::string_view digits = rest;
+            const std::optional<int64_t> fraction = number(1, 7, 9'999'999);
+            if (!fraction) return std::nullopt;
+            int64_t place = 1;
+            for (size_t count = digits.size() - rest.size(); count < 7; ++count) place *= 10;
+            ticks += *fraction * place;
+        }
+    }
+    if (!rest.empty()) return std::nullopt;
+    return FromTicks(isNegative ? -ticks : ticks);
+}
+
 std::string DateTime::ToString(std::string_view pattern) const {
     const auto twoDigits = [](int number) { return fmt::format("{:02}", number); };
     const std::string monthName(MonthNames[Month() - 1]);

@@ -2,6 +2,8 @@
 
 #include <compare>
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 #include "engine/core/Calendar.h"
 
@@ -21,6 +23,9 @@ public:
     static TimeSpan FromSeconds(double count) { return Of(count, TicksPerSecond); }
     static TimeSpan FromMinutes(double count) { return Of(count, TicksPerMinute); }
     static TimeSpan FromDays(double count) { return Of(count, TicksPerDay); }
+    /// "[-][d.]h:mm[:ss[.fffffff]]", as "7:30", "07:30:00" or "1.02:00", or a whole number of days; hours below 24,
+    /// minutes and seconds below 60. Nothing for any other text.
+    static std::optional<TimeSpan> Parse(std::string_view text);
 
     constexpr int64_t Ticks() const { return _ticks; }
 

@@ -83,6 +83,51 @@ TEST(DateTimeTest, StopsAtTheEndsOfItsRange) {
     EXPECT_FALSE(DateTime::FromUnixMilliseconds(INT64_MAX));
 }
 
+TEST(DateTimeTest, TellsTicksOutOfRangeApart) {
+    EXPECT_TRUE(DateTime::IsInRange(0));
+    EXPECT_TRUE(DateTime::IsInRange(DateTime::MaxTicks));
+    for (const int64_t ticks : {int64_t{-1}, DateTime::MaxTicks + 1, INT64_MIN, INT64_MAX}) {
+        EXPECT_FALSE(DateTime::IsInRange(ticks)) << ticks;
+        EXPECT_FALSE(DateTime::FromTicks(ticks, DateKind::Utc)) << ticks;
+        EXPECT_TRUE(DateTime::IsInRange(DateTime(ticks).Ticks())) << "the constructor still clamps";
+    }
+    EXPECT_EQ(DateTime::FromTicks(DateTime::Utc(2026, 3, 4).Ticks(), DateKind::Utc)->ToIso(), "2026-03-04T00:00:00Z");
+}
+
+TEST(DateTimeTest, WritesSevenDigitsOfFractionForTheRoundTrip) {
+    EXPECT_EQ(DateTime::Utc(2026, 3, 4).ToIsoRoundTrip(), "2026-03-04T00:00:00.0000000Z");
+    EXPECT_EQ((DateTime::Utc(2024, 5, 6, 7, 8, 9) + TimeSpan::FromTicks(1234500)).ToIsoRoundTrip(),
+              "2024-05-06T07:08:09.1234500Z");
+    EXPECT_EQ(DateTime().ToIsoRoundTrip(), "0001-01-01T00:00:00.0000000");
+    EXPECT_EQ(DateTime::Utc(2026, 3, 4).ToIso(), "2026-03-04T00:00:00Z") << "saved records keep the short form";
+
+    const DateTime local = DateTime::Utc(2026, 3, 4, 12).ToLocal();
+    const std::string text = local.ToIsoRoundTrip();
+    EXPECT_EQ(text.substr(0, 27), local.ToString("yyyy-MM-ddTHH:mm:ss") + ".0000000");
+    EXPECT_EQ(DateTime::Parse(text), DateTime::Utc(2026, 3, 4, 12));
+}
+
+TEST(TimeSpanTest, ReadsHoursAndMinutesWithOrWithoutSeconds) {
+    const std::pair<const char*, int64_t> cases[] = {
+        {"00:00", 0},
+        {"7:30", 7 * TimeSpan::TicksPerHour + 30 * TimeSpan::TicksPerMinute},
+        {"07:30:00", 7 * TimeSpan::TicksPerHour + 30 * TimeSpan::TicksPerMinute},
+        {" 23:59 ", 23 * TimeSpan::TicksPerHour + 59 * TimeSpan::TicksPerMinute},
+        {"22:00:05.5", 22 * TimeSpan::TicksPerHour + 5 * TimeSpan::TicksPerSecond + TimeSpan::TicksPerSecond / 2},
+        {"1.02:00", TimeSpan::TicksPerDay + 2 * TimeSpan::TicksPerHour},
+        {"-0:01", -TimeSpan::TicksPerMinute},
+        {"3", 3 * TimeSpan::TicksPerDay},
+    };
+    for (const auto& [text, ticks] : cases) {
+        ASSERT_TRUE(TimeSpan::Parse(text)) << text;
+        EXPECT_EQ(TimeSpan::Parse(text)->Ticks(), ticks) << text;
+    }
+    for (const char* text : {"", "-", "24:00", "07:60", "7:30:60", "7:", ":30", "7:30:", "7:30pm", "07:30:00.", "x",
+                             "7:30:00.12345678", "1.24:00"}) {
+        EXPECT_FALSE(TimeSpan::Parse(text)) << text;
+    }
+}
+
 TEST(DateTimeTest, ReadsIso8601) {
     const std::pair<const char*, const char*> cases[] = {
         {"2026-03-10", "2026-03-10T00:00:00"},
