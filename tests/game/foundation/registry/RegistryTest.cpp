@@ -35,9 +35,13 @@ TEST(RegistryTest, GivesWhatWasAddedInItsOwnOrderAndRefusesANameItDoesNotHold) {
 }
 
 TEST(RegistryTest, EveryFeatureOfTodayInstallsFromItsFolderInTheGameScenesOrder) {
-    EXPECT_EQ(FilledNames(GameSceneInstallers()),
-              (std::vector<std::string>{"Configuration", "Sound", "Popups", "Effects", "Economy", "Startup", "Board",
-                                        "Rendering", "Levels", "Collection", "Menus", "Boosters", "Ads"}));
+    // The later features install after these, each from its own folder, so only today's are pinned.
+    const std::vector<std::string> today{"Configuration", "Sound",    "Popups",    "Effects", "Economy",
+                                         "Startup",       "Board",    "Rendering", "Levels",  "Collection",
+                                         "Menus",         "Boosters", "Ads"};
+    const std::vector<std::string> filled = FilledNames(GameSceneInstallers());
+    ASSERT_GE(filled.size(), today.size());
+    EXPECT_EQ(std::vector(filled.begin(), filled.begin() + std::ssize(today)), today);
     EXPECT_EQ(LaterScenes().Names().front(), "DailyPuzzleScene");
     EXPECT_NO_THROW(LaterScenes().Entries());
 }
