@@ -1,0 +1,274 @@
+#include "game/offers/schedule/WeeklySchedule.h"
+
+#include <algorithm>
+
+#include "game/foundation/save/PlayerData.h"
+#include "game/foundation/time/ServerTimeProvider.h"
+
+namespace vintral {
+namespace {
+
+constexpr int MinAllowedRemainingDays = 1;
+constexpr int MaxAllowedRemainingDaysBound = 30;
+constexpr int DefaultAllowedRemainingDays = 7;
+
+// The timer passes rarely while the end is far: every second only in the last hour.
+constexpr float LongWaitSeconds = 60;
+constexpr float MediumWaitSeconds = 30;
+constexpr float ShortWaitSeconds = 1;
+
+TimeSpan ClampedToZero(TimeSpan span) {
+    return std::max(span, TimeSpan());
+}
+
+}  // namespace
+
+void WeeklyOccurrence::Clamp() {
+    if (dayOfWeekUtc < 0 || dayOfWeekUtc > 6) dayOfWeekUtc = 1;
+    hourUtc = std::clamp(hourUtc, 0, 23);
+    durationSeconds = std::max(durationSeconds, 1);
+    cooldownSeconds = std::max(cooldownSeconds, 0);
+}
+
+void WeeklyOccurrence::ClampList(std::vector<std::optional<WeeklyOccurrence>>& list) {
+    std::erase_if(list, [](const auto& occurrence) { return !occurrence.has_value(); });
+    for (auto& occurrence : list) occurrence->Clamp();
+}
+
+void WeeklySchedule::Configure(std::optional<WeeklyScheduleSettings> settings, bool isEventsUsingServerTime) {
+    _settings = std::move(settings);
+    if (_settings) {
+        _settings->unlockLevel = std::max(_settings->unlockLevel, 1);
+        _settings->maxAllowedRemainingDays =
+            std::clamp(_settings->maxAllowedRemainingDays, MinAllowedRemainingDays, MaxAllowedRemainingDaysBound);
+        for (WeeklyOccurrence& occurrence : _settings->occurrences) occurrence.Clamp();
+    }
+    _isEventsUsingServerTime = _settings && isEventsUsingServerTime;
+}
+
+TimeSpan WeeklySchedule::MaxAllowedRemainingDays() const {
+    const int days = _settings ? std::max(_settings->maxAllowedRemainingDays, 1) : DefaultAllowedRemainingDays;
+    return TimeSpan::FromDays(days);
+}
+
+DateTime WeeklySchedule::GetOccurrenceAnchorUtc(DateTime now, const WeeklyOccurrence& occurrence) {
+    const int daysBack = (static_cast<int>(now.DayOfWeek()) - occurrence.dayOfWeekUtc + 7) % 7;
+    DateTime start = now.Date().AddDays(-daysBack) + TimeSpan::FromMinutes(occurrence.hourUtc * 60.0);
+    if (start > now) start = start.AddDays(-7);
+    return start.WithKind(DateKind::Utc);
+}
+
+bool WeeklySchedule::TryComputeCurrentWindow(DateTime now, WeeklyWindow& window) const {
+    window = WeeklyWindow{};
+    if (!_settings || _settings->occurrences.empty()) return false;
+    std::optional<WeeklyWindow> active;
+    std::optional<WeeklyWindow> cooldown;
+    const std::vector<WeeklyOccurrence>& occurrences = _settings->occurrences;
+    for (int index = 0; index < static_cast<int>(occurrences.size()); ++index) {
+        const WeeklyOccurrence& occurrence = occurrences[index];
+        WeeklyWindow candidate;
+        candidate.occurrenceIndex = index;
+        candidate.anchor = GetOccurrenceAnchorUtc(now, occurrence);
+        candidate.activeEnd = candidate.anchor.AddSeconds(occurrence.durationSeconds);
+        candidate.cooldownEnd = candidate.activeEnd.AddSeconds(occurrence.cooldownSeconds);
+        // Of two windows that start together, the earlier in the list keeps its place.
+        if (candidate.anchor <= now && now < candidate.activeEnd) {
+            candidate.state = CycleState::Active;
+            if (!active || candidate.anchor > active->anchor) active = candidate;
+        } else if (candidate.activeEnd <= now && now < candidate.cooldownEnd) {
+            candidate.state = CycleState::Cooldown;
+            if (!cooldown || candidate.anchor > cooldown->anchor) cooldown = candidate;
+        }
+    }
+    if (active) {
+        window = *active;
+    } else if (cooldown) {
+        window = *cooldown;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool WeeklySchedule::TryFindOccurrenceIndexForAnchor(DateTime anchor, int& index) const {
+    index = -1;
+    if (!_settings) return false;
+    const std::vector<WeeklyOccurrence>& occurrences = _settings->occurrences;
+    for (int candidate = 0; candidate < static_cast<int>(occurrences.size()); ++candidate) {
+        if (GetOccurrenceAnchorUtc(anchor, occurrences[candidate]) == anchor) {
+            index = candidate;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool WeeklySchedule::TryComputeActiveStateFromRecordedAnchor(DateTime now, WeeklyWindow& window) const {
+    window = WeeklyWindow{};
+    const std::optional<int64_t> ticks = _hooks.recordedAnchorTicks ? _hooks.recordedAnchorTicks() : std::nullopt;
+    if (!ticks || *ticks <= 0) return false;
+    const std::optional<DateTime> anchor = DateTime::FromTicks(*ticks, DateKind::Utc);
+    if (!anchor) return false;
+    int index = -1;
+    if (!TryFindOccurrenceIndexForAnchor(*anchor, index)) return false;
+    const WeeklyOccurrence& occurrence = _settings->occurrences[index];
+    window.occurrenceIndex = index;
+    window.anchor = *anchor;
+    window.activeEnd = anchor->AddSeconds(occurrence.durationSeconds);
+    window.cooldownEnd = window.activeEnd.AddSeconds(occurrence.cooldownSeconds);
+    window.state = CycleState::Active;
+    return *anchor <= now && now < window.activeEnd;
+}
+
+std::optional<DateTime> WeeklySchedule::TryGetServerUtcNow() {
+    return ServerTimeProvider::TryGetServerUtcNow();
+}
+
+bool WeeklySchedule::IsLocked() const {
+    if (!_settings || !_settings->enabled) return true;
+    return PlayerData::LevelNumber() < _settings->unlockLevel;
+}
+
+void WeeklySchedule::RecalculateState() {
+    if (IsLocked()) {
+        _current.occurrenceIndex = -1;
+        return SetState(CycleState::Locked);
+    }
+    if (_settings->occurrences.empty()) {
+        _current.occurrenceIndex = -1;
+        return SetState(CycleState::Waiting);
+    }
+    if (_isEventsUsingServerTime) {
+        NewStateCalculationLogic();
+    } else {
+        LegacyStateCalculationLogic();
+    }
+}
+
+void WeeklySchedule::LegacyStateCalculationLogic() {
+    const DateTime now = DateTime::UtcNow();
+    WeeklyWindow window;
+    if (TryComputeCurrentWindow(now, window)) return ApplyComputedWindow(now, window);
+    _current.occurrenceIndex = -1;
+    SetState(CycleState::Waiting);
+}
+
+void WeeklySchedule::NewStateCalculationLogic() {
+    if (const std::optional<DateTime> serverNow = TryGetServerUtcNow()) {
+        WeeklyWindow window;
+        if (TryComputeCurrentWindow(*serverNow, window)) return ApplyComputedWindow(*serverNow, window);
+        _current.occurrenceIndex = -1;
+        return SetState(CycleState::Waiting);
+    }
+    // Before the time service has answered, only the window recorded in an earlier run can be trusted.
+    WeeklyWindow recorded;
+    if (TryComputeActiveStateFromRecordedAnchor(DateTime::UtcNow(), recorded)) {
+        Store(recorded);
+        return SetState(CycleState::Active);
+    }
+    _current.occurrenceIndex = -1;
+    SetState(CycleState::Waiting);
+}
+
+void WeeklySchedule::ApplyComputedWindow(DateTime now, const WeeklyWindow& window) {
+    Store(window);
+    const TimeSpan allowed = MaxAllowedRemainingDays();
+    if (window.activeEnd - now > allowed || window.cooldownEnd - now > allowed) {
+        Log::Warning("[{}] SkewWindow: remaining>{}d; snapped to current anchor.", _hooks.logName,
+                     static_cast<int>(allowed.TotalDays()));
+        ResetProgress(window.anchor);
+        return SetState(CycleState::Active);
+    }
+    HandleProgressAnchorChange(window.anchor, window.state);
+    SetState(window.state);
+}
+
+void WeeklySchedule::Store(const WeeklyWindow& window) {
+    _current = window;
+    _durationSeconds = _settings->occurrences[window.occurrenceIndex].durationSeconds;
+}
+
+void WeeklySchedule::HandleProgressAnchorChange(DateTime computedAnchor, CycleState state) {
+    if (state != CycleState::Active || !_hooks.recordedAnchorTicks) return;
+    const std::optional<int64_t> recorded = _hooks.recordedAnchorTicks();
+    if (!recorded) return;
+    if (*recorded < 1) return ResetProgress(computedAnchor);
+    if (*recorded == computedAnchor.Ticks()) return;
+    if (TimeSpan::FromTicks(*recorded - computedAnchor.Ticks()) > MaxAllowedRemainingDays()) {
+        Log::Warning("[{}] SkewAnchor: recorded anchor too far ahead; normalized to computed anchor.", _hooks.logName);
+    }
+    ResetProgress(computedAnchor);
+}
+
+void WeeklySchedule::ResetProgress(DateTime anchor) {
+    if (_hooks.resetProgress) _hooks.resetProgress(anchor.Ticks());
+}
+
+void WeeklySchedule::SetState(CycleState state) {
+    if (state == _state) return;
+    _state = state;
+    StartOrStopTimerLoop();
+    Raise(_hooks.stateChanged);
+}
+
+void WeeklySchedule::StartOrStopTimerLoop() {
+    if (_state != CycleState::Active) return StopTimerLoop();
+    if (!_timerRoutine) _timerRoutine = _host.StartRoutine(TimerLoop());
+}
+
+void WeeklySchedule::StopTimerLoop() {
+    _timerRoutine.Stop();
+    _timerRoutine = {};
+}
+
+bool WeeklySchedule::TryGetActiveRemaining(TimeSpan& remaining) {
+    remaining = TimeSpan();
+    if (IsLocked() || _settings->occurrences.empty()) return false;
+    WeeklyWindow window;
+    if (_isEventsUsingServerTime) {
+        if (const std::optional<DateTime> serverNow = TryGetServerUtcNow()) {
+            if (TryComputeCurrentWindow(*serverNow, window) && window.state == CycleState::Active) {
+                remaining = ClampedToZero(window.activeEnd - *serverNow);
+                return true;
+            }
+        } else {
+            const DateTime now = DateTime::UtcNow();
+            if (!TryComputeActiveStateFromRecordedAnchor(now, window)) return false;
+            remaining = ClampedToZero(window.activeEnd - now);
+            return true;
+        }
+    } else {
+        const DateTime now = DateTime::UtcNow();
+        if (TryComputeCurrentWindow(now, window) && window.state == CycleState::Active) {
+            remaining = ClampedToZero(window.activeEnd - now);
+            return true;
+        }
+    }
+    if (_hooks.hasCurrentOffer()) {
+        Raise(_hooks.offerExpired);
+        _hooks.setNewOffer();
+    }
+    return false;
+}
+
+Routine WeeklySchedule::TimerLoop() {
+    for (;;) {
+        Raise(_hooks.timerChanged);
+        TimeSpan remaining;
+        if (_state != CycleState::Active || !TryGetActiveRemaining(remaining)) {
+            co_await Seconds(ShortWaitSeconds);
+        } else if (remaining.TotalDays() >= 1) {
+            co_await Seconds(LongWaitSeconds);
+        } else if (remaining.TotalHours() >= 1) {
+            co_await Seconds(MediumWaitSeconds);
+        } else {
+            co_await Seconds(ShortWaitSeconds);
+        }
+    }
+}
+
+void WeeklySchedule::Raise(Event<>* event) {
+    if (event) event->Raise();
+}
+
+}  // namespace vintral

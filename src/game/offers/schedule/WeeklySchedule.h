@@ -1,0 +1,132 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/DateTime.h"
+#include "engine/json/Record.h"
+#include "engine/scene/Routine.h"
+#include "game/Game.h"
+
+namespace vintral {
+
+/// Where a weekly feature stands in its week. Stored as its number.
+enum class CycleState { Locked = 0, Active = 1, Cooldown = 2, Waiting = 3 };
+
+/// A window that opens every week at a weekday and an hour of UTC, stays Active for a while and then cools down.
+struct WeeklyOccurrence {
+    /// 0 is Sunday.
+    int dayOfWeekUtc = 1;
+    int hourUtc = 0;
+    int durationSeconds = 172800;
+    int cooldownSeconds = 86400;
+    JSON_MEMBERS(dayOfWeekUtc, hourUtc, durationSeconds, cooldownSeconds)
+
+    void Clamp();
+    /// Drops the null entries and repairs the others.
+    static void ClampList(std::vector<std::optional<WeeklyOccurrence>>& list);
+};
+
+/// What a weekly feature's remote record tells the schedule.
+struct WeeklyScheduleSettings {
+    bool enabled = false;
+    int unlockLevel = 1;
+    int maxAllowedRemainingDays = 7;
+    std::vector<WeeklyOccurrence> occurrences;
+
+    /// From a remote record with these members, after its Clamp.
+    template <class RemoteRecord>
+    static WeeklyScheduleSettings From(const RemoteRecord& record) {
+        WeeklyScheduleSettings settings{record.enabled, record.unlockLevel, record.maxAllowedRemainingDays, {}};
+        for (const auto& occurrence : record.occurrences) {
+            if (occurrence) settings.occurrences.push_back(*occurrence);
+        }
+        return settings;
+    }
+};
+
+/// A window of one occurrence: its anchor (the start), the end of its Active part and the end of its cooldown.
+struct WeeklyWindow {
+    int occurrenceIndex = -1;
+    DateTime anchor;
+    DateTime activeEnd;
+    DateTime cooldownEnd;
+    CycleState state = CycleState::Waiting;
+};
+
+/// What a weekly feature puts in the schedule's hands: its saved record, its offer and its events.
+struct WeeklyScheduleHooks {
+    /// In the brackets of the log lines, as "ScheduledOfferManager".
+    std::string logName;
+    /// The saved record's `lastSeenAnchorUtcTicks`; nothing while the feature holds no saved record.
+    std::function<std::optional<int64_t>()> recordedAnchorTicks;
+    /// Replaces the saved record by the feature's default and saves it, then records the anchor and saves again.
+    std::function<void(int64_t anchorTicks)> resetProgress;
+    /// The feature shows something of the current window.
+    std::function<bool()> hasCurrentOffer = [] { return false; };
+    /// The feature's own choice of what to show; it begins with RecalculateState.
+    std::function<void()> setNewOffer = [] {};
+    Event<>* stateChanged = nullptr;
+    Event<>* timerChanged = nullptr;
+    Event<>* offerExpired = nullptr;
+};
+
+/// The weekly calendar that the scheduled offer, the button quest and the watch party share: each of its occurrences
+/// opens a window every week, the state follows the clock at each recalculation, and the saved record holds the anchor
+/// of the window that its progress belongs to. A manager owns one and gives it its hooks; its timer runs on the
+/// manager's component while the window is Active.
+class WeeklySchedule {
+public:
+    WeeklySchedule(Component& host, WeeklyScheduleHooks hooks) : _host(host), _hooks(std::move(hooks)) {}
+
+    /// At the feature's initialisation; nothing when the remote record failed to load.
+    void Configure(std::optional<WeeklyScheduleSettings> settings, bool isEventsUsingServerTime);
+
+    CycleState CurrentState() const { return _state; }
+    int CurrentOccurrenceIndex() const { return _current.occurrenceIndex; }
+    const WeeklyWindow& CurrentWindow() const { return _current; }
+    int DurationSeconds() const { return _durationSeconds; }
+    TimeSpan MaxAllowedRemainingDays() const;
+
+    /// The latest weekly start of the occurrence at or before now.
+    static DateTime GetOccurrenceAnchorUtc(DateTime now, const WeeklyOccurrence& occurrence);
+    /// The Active window that contains now, else the Cooldown one; false when neither.
+    bool TryComputeCurrentWindow(DateTime now, WeeklyWindow& window) const;
+    bool TryFindOccurrenceIndexForAnchor(DateTime anchor, int& index) const;
+    /// The window of the anchor in the saved record; true only while now lies in its Active part.
+    bool TryComputeActiveStateFromRecordedAnchor(DateTime now, WeeklyWindow& window) const;
+    static std::optional<DateTime> TryGetServerUtcNow();
+
+    void RecalculateState();
+    /// The Active time left by the clock, not the stored window. A window found over while the feature shows an offer
+    /// expires it and lets the feature choose anew.
+    bool TryGetActiveRemaining(TimeSpan& remaining);
+    void StopTimerLoop();
+
+private:
+    bool IsLocked() const;
+    void LegacyStateCalculationLogic();
+    void NewStateCalculationLogic();
+    void ApplyComputedWindow(DateTime now, const WeeklyWindow& window);
+    void Store(const WeeklyWindow& window);
+    void HandleProgressAnchorChange(DateTime computedAnchor, CycleState state);
+    void ResetProgress(DateTime anchor);
+    void SetState(CycleState state);
+    void StartOrStopTimerLoop();
+    Routine TimerLoop();
+    static void Raise(Event<>* event);
+
+    Component& _host;
+    WeeklyScheduleHooks _hooks;
+    std::optional<WeeklyScheduleSettings> _settings;
+    bool _isEventsUsingServerTime = false;
+    CycleState _state = CycleState::Locked;
+    WeeklyWindow _current;
+    int _durationSeconds = 0;
+    RoutineHandle _timerRoutine;
+};
+
+}  // namespace vintral
