@@ -13,6 +13,7 @@
 #include "game/menus/MainMenu.h"
 #include "game/menus/UserInterface.h"
 #include "game/menus/fail/KeepPlaying.h"
+#include "game/menus/fail/RescueCardSlider.h"
 #include "game/menus/fail/Stakes.h"
 #include "game/popups/framework/PopUpManager.h"
 
@@ -21,6 +22,8 @@ namespace {
 
 constexpr int HighestPrice = 4900;
 constexpr float SeeTheBoardSeconds = 0.25f;
+constexpr float LiftedPanelY = 370;
+constexpr float HoldTextY = -900;
 
 Ref<LifeBar> MenuLifeBar() {
     return UserInterface::Instance()->GetMainMenu()->GetLifeManager();
@@ -42,18 +45,40 @@ void AreYouSureFailurePopUp::Open() {
         HighestPrice);
     priceTxt->SetNumber(reviveValue);
     holdToSeeCanvasGroup->alpha = 1;
+    CancelCalls(&AreYouSureFailurePopUp::ResetOutOfSpacePanel);
+    ResetOutOfSpacePanel();
+    rescueCards->Prepare(!_notOpenSpecialOffer, false);
+    if (!rescueCards->ShowsBundle()) _notOpenSpecialOffer = true;
     CallAfter(0.2f, &AreYouSureFailurePopUp::OpenSpecialOffer);
     PopUpBase::Open();
 }
 
 void AreYouSureFailurePopUp::Close() {
     PopUpBase::Close();
+    CallAfter(0.15f, &AreYouSureFailurePopUp::ResetOutOfSpacePanel);
     MenuLifeBar()->Close();
+}
+
+void AreYouSureFailurePopUp::ResetOutOfSpacePanel() {
+    tween::Kill(panel);
+    ui::RectOf(*panel).SetAnchoredY(0);
+    tween::Kill(holdToSeeTxt);
+    ui::RectOf(*holdToSeeTxt).SetAnchoredY(HoldTextY);
+    rescueCards->node.SetActive(false);
 }
 
 void AreYouSureFailurePopUp::OpenSpecialOffer() {
     HapticManager::Instance()->PlaySuccess();
-    // TODO(offers): with a rescue bundle available and not yet bought, lift the panel to y = 370 over its card.
+    if (!_notOpenSpecialOffer && rescueCards->ShowsBundle()) {
+        constexpr float LiftSeconds = 0.5f;
+        constexpr float HoldTextGap = 70;
+        tween::Kill(panel);
+        tween::AnchoredY(panel, LiftedPanelY, LiftSeconds).Eased(Ease::InOutBack, 1);
+        rescueCards->Reveal(*panel, LiftedPanelY, LiftSeconds);
+        // The words go with the panel, and stay clear of the card under it.
+        const float holdTextY = std::min(HoldTextY, rescueCards->Bottom() - HoldTextGap - LiftedPanelY);
+        tween::AnchoredY(holdToSeeTxt, holdTextY, LiftSeconds).Eased(Ease::InOutSine);
+    }
     StartRoutine(StressTheLoss());
 }
 
@@ -71,9 +96,23 @@ void AreYouSureFailurePopUp::PlayPressed() {
 }
 
 void AreYouSureFailurePopUp::BuySpecialOffer() {
-    // TODO(offers): SetNotOpenSpecialOffer(true), which fades the bundle's card out and lowers the panel.
+    SetNotOpenSpecialOffer(true);
     HapticManager::Instance()->PlayLight();
     Revive(true);
+}
+
+void AreYouSureFailurePopUp::SetNotOpenSpecialOffer(bool notOpen) {
+    _notOpenSpecialOffer = notOpen;
+    if (notOpen) LowerPanel();
+}
+
+void AreYouSureFailurePopUp::LowerPanel() {
+    constexpr float LowerSeconds = 1.5f;
+    tween::Kill(panel);
+    tween::AnchoredY(panel, 0, LowerSeconds).Eased(Ease::InOutBack, 1);
+    tween::Kill(holdToSeeTxt);
+    tween::AnchoredY(holdToSeeTxt, HoldTextY, 0.5f).Eased(Ease::InOutSine).Delayed(LowerSeconds);
+    rescueCards->FadeOutBundle(1);
 }
 
 void AreYouSureFailurePopUp::Revive(bool isFree) {

@@ -1,6 +1,7 @@
 #include "engine/ui/PointerArea.h"
 #include "game/kit/Kit.h"
 #include "game/menus/fail/AreYouSureFailurePopUp.h"
+#include "game/menus/fail/RescueCardSlider.h"
 
 namespace vintral {
 
@@ -8,6 +9,7 @@ Ref<AreYouSureFailurePopUp> AreYouSureFailurePopUp::Build(Node& parent) {
     using Self = AreYouSureFailurePopUp;
     return Assemble<Self>(parent, "AreYouSureFailurePopUp", [](Self& self, Node& root) {
         const kit::Popup popup(root, "Are You Sure?");
+        self.panel = popup;
         popup.Exit().OnClick(self, &Self::ExitPressed);
         self.lifeIcon = kit::Icon(kit::Well(popup, {kit::PopupInnerWidth, 400}), "heart_broken", 270);
         const kit::Widget warnings = kit::Column(popup, 8);
@@ -17,7 +19,8 @@ Ref<AreYouSureFailurePopUp> AreYouSureFailurePopUp::Build(Node& parent) {
                             .OnClick(self, &Self::PlayPressed)["price"];
         kit::Button(popup, "giveUpButton", "Give Up", kit::Linen, {400, 124}).OnClick(self, &Self::GiveUpPressed);
 
-        kit::Label(popup, "Hold to see the board").Named("holdToSeeTxt").Outlined().At(0, -900);
+        self.holdToSeeTxt = kit::Label(popup, "Hold to see the board").Named("holdToSeeTxt").Outlined().At(0, -900);
+        self.rescueCards = RescueCardSlider::Build(root, RescueCardHost::AreYouSureFailure, {kit::PopupWidth, 520});
         self.holdToSeeCanvasGroup = kit::Widget(root);
         auto& area = popup.Dim()->Add<ui::PointerArea>();
         area.onPress.Subscribe(&self, &Self::OnDown);

@@ -7,6 +7,7 @@
 #include "engine/ui/Particles.h"
 #include "game/ads/EgoRewardedController.h"
 #include "game/board/grid/TouchManager.h"
+#include "game/economy/shop/ShopManager.h"
 #include "game/foundation/config/KeepPlayingRemoteConfig.h"
 #include "game/foundation/config/RemoteManager.h"
 #include "game/foundation/save/PlayerData.h"
@@ -20,6 +21,7 @@
 #include "game/menus/UserInterface.h"
 #include "game/menus/fail/FailPlaces.h"
 #include "game/menus/fail/KeepPlaying.h"
+#include "game/menus/fail/RescueCardSlider.h"
 #include "game/menus/fail/StakesView.h"
 #include "game/menus/targets/TargetRegistryManager.h"
 #include "game/menus/widgets/CoinBar.h"
@@ -33,6 +35,11 @@ constexpr int LastPriceStep = 5;
 constexpr int ClipPauseSeconds = 3;
 constexpr float CloseSeconds = 0.15f;
 constexpr float SeeTheBoardSeconds = 0.25f;
+/// Where the panels stand while a rescue card shows under them.
+constexpr float LiftedPanelY = 370;
+constexpr float LiftSeconds = 0.25f;
+constexpr float LowerSeconds = 1.5f;
+constexpr float HoldTextY = -900;
 
 constexpr int FirstClipSlotCount = 2;
 constexpr std::array videoClips{"out_of_space_2", "out_of_space_3", "out_of_space_4"};
@@ -54,9 +61,8 @@ Ref<CoinBar> InGameCoinBar() {
 
 void OutOfSpacePopUp::Open() {
     CancelCalls(&OutOfSpacePopUp::ResetOutOfSpacePanel);
+    SetupOffers();
     _isPlayPressed = false;
-    // TODO(offers): show the rescue bundle's card when BundleOfferManager::IsBundleAvailable(), until it is bought.
-    // TODO(pass): show the pass's card when ShopManager::GetIsActiveInBattlePassShop(), until it is bought.
     SetWatchAdAvailable(!_watchAdUsedThisLevel && EgoRewardedController::IsWatchAdAvailable());
     DifficultyControl();
     outOfSpacePanel.node->SetActive(true);
@@ -71,6 +77,15 @@ void OutOfSpacePopUp::Open() {
     video->PlayWithPause(ClipPauseSeconds);
     InGameCoinBar()->node.SetActive(false);
     TargetRegistryManager::Instance()->PushEnvironment(TargetRegistryEnvironmentType::OutOfSpace);
+}
+
+void OutOfSpacePopUp::SetupOffers() {
+    const auto shop = ShopManager::Instance();
+    if (shop && shop->GetIsActiveInBattlePassShop() && !std::exchange(_notAgainBattlePassOfferOpenControl, true)) {
+        _notOpenBattlePassOffer = false;
+    }
+    rescueCards->Prepare(!_notOpenSpecialOffer, !_notOpenBattlePassOffer);
+    if (!rescueCards->ShowsBundle()) _notOpenSpecialOffer = true;
 }
 
 void OutOfSpacePopUp::ChooseTargetSlotCount() {
@@ -135,8 +150,44 @@ void OutOfSpacePopUp::RaisePrice() {
 }
 
 void OutOfSpacePopUp::OpenSpecialOffer() {
-    // TODO(offers): with a card to show, lift the panels to y = 370; with both, turn the slider's pages.
-    HapticManager::Instance()->PlayLight();
+    const RescueCardSlider& cards = *rescueCards;
+    if (cards.ShowsBundle()) HapticManager::Instance()->PlayLight();
+    if (!cards.ShowsBundle() && !cards.ShowsPass()) return;
+    for (const Panel& panel : {outOfSpacePanel, areYouSurePanel}) {
+        tween::Kill(panel.node);
+        tween::AnchoredY(panel.node, LiftedPanelY, LiftSeconds).Eased(Ease::InOutBack, 0.5f);
+    }
+    rescueCards->Reveal(*outOfSpacePanel.node, LiftedPanelY, LiftSeconds);
+    rescueCards->StartTurning();
+    // The words stay clear of the cards.
+    constexpr float HoldTextGap = 70;
+    tween::Kill(holdToSeeTxt);
+    tween::AnchoredY(holdToSeeTxt, std::min(HoldTextY, rescueCards->Bottom() - HoldTextGap), LiftSeconds)
+        .Eased(Ease::InOutSine);
+}
+
+void OutOfSpacePopUp::LowerPanels() {
+    for (const Panel& panel : {outOfSpacePanel, areYouSurePanel, lifeAndCWPanel}) {
+        tween::Kill(panel.node);
+        tween::AnchoredY(panel.node, 0, LowerSeconds).Eased(Ease::InOutBack, 1);
+    }
+    tween::Kill(holdToSeeTxt);
+    tween::AnchoredY(holdToSeeTxt, HoldTextY, 0.5f).Eased(Ease::InOutSine).Delayed(LowerSeconds);
+}
+
+void OutOfSpacePopUp::PressSpecialOfferBtn() {
+    rescueCards->TurnToBundle();
+}
+
+void OutOfSpacePopUp::PressBattlePassOfferBtn() {
+    rescueCards->TurnToPass();
+}
+
+void OutOfSpacePopUp::ExpiredBattlePassOffer() {
+    if (!IsOpen() || !rescueCards->ShowsPass()) return;
+    const bool wasSliding = rescueCards->IsSliding();
+    rescueCards->HidePass();
+    if (!wasSliding) LowerPanels();
 }
 
 void OutOfSpacePopUp::ExitPressed() {
@@ -171,6 +222,7 @@ void OutOfSpacePopUp::OpenFailurePanel() {
 void OutOfSpacePopUp::Close() {
     if (!IsOpen()) return;
     StopAllRoutines();
+    rescueCards->StopTurning();
     _seeTheBoardTween.Kill();
     PopUpBase::Close();
     video->Close();
@@ -186,6 +238,13 @@ void OutOfSpacePopUp::ResetOutOfSpacePanel() {
         PopUpManager::Instance()->SetActiveOpenPopUpCount(0);
     }
     holdToSeeCanvasGroup->alpha = 1;
+    for (const Panel& panel : {outOfSpacePanel, areYouSurePanel, lifeAndCWPanel}) {
+        tween::Kill(panel.node);
+        ui::RectOf(*panel.node).SetAnchoredY(0);
+    }
+    tween::Kill(holdToSeeTxt);
+    ui::RectOf(*holdToSeeTxt).SetAnchoredY(HoldTextY);
+    rescueCards->node.SetActive(false);
     areYouSurePanel.node->SetActive(false);
     lifeAndCWPanel.node->SetActive(false);
 }

@@ -10,6 +10,7 @@ class Text;
 namespace vintral {
 
 class PopUpVideo;
+class RescueCardSlider;
 class StakesView;
 
 /// Offers to keep playing when the slot row is blocked. Turning it down leads to a last panel that says what giving
@@ -28,6 +29,11 @@ public:
     /// A card bought from this popup has been delivered; it includes a revive.
     void BuySpecialOffer();
     void BuyBattlePassOffer();
+    /// A buy button of that card, or its dot, was pressed: the slider turns to it.
+    void PressSpecialOfferBtn();
+    void PressBattlePassOfferBtn();
+    /// The pass's offer has ended while the game runs.
+    void ExpiredBattlePassOffer();
 
 private:
     /// One of the dialogs that follow each other, with what a hard level changes on it.
@@ -51,7 +57,10 @@ private:
     void DifficultyControl();
     void ApplyDifficultyLook(int difficulty);
     void RaisePrice();
+    void SetupOffers();
     void OpenSpecialOffer();
+    /// The panels move down again once no card is under them.
+    void LowerPanels();
     void ResetOutOfSpacePanel();
     void OnDown();
     void OnUp();
@@ -73,6 +82,8 @@ private:
     Panel lifeAndCWPanel;
     Ref<StakesView> stakesView;
     Ref<PopUpVideo> video;
+    Ref<RescueCardSlider> rescueCards;
+    Ref<Node> holdToSeeTxt;
     Ref<ui::Text> descText;
     Ref<ui::Text> targetSlotEffectTxt;
     Ref<ui::Particles> particleImage;
@@ -91,6 +102,10 @@ private:
     bool _notAgainPressedGiveUp = false;
     bool _notAgainDifficultyControl = false;
     bool _isPlayPressed = false;
+    /// For the rest of the attempt: the bundle has been bought or was not to be had, the pass's card was bought.
+    bool _notOpenSpecialOffer = false;
+    bool _notOpenBattlePassOffer = true;
+    bool _notAgainBattlePassOfferOpenControl = false;
     Tween _seeTheBoardTween;
 };
 

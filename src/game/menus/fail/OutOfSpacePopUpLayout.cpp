@@ -5,6 +5,7 @@
 #include "game/menus/difficulty/Difficulty.h"
 #include "game/menus/effects/LifePulses.h"
 #include "game/menus/fail/OutOfSpacePopUp.h"
+#include "game/menus/fail/RescueCardSlider.h"
 #include "game/menus/fail/StakesView.h"
 #include "game/menus/targets/TargetRegistryComponent.h"
 #include "game/menus/widgets/ButtonSound.h"
@@ -17,6 +18,7 @@ namespace {
 constexpr float HeaderLift = 35.2f;
 /// The number's effect moves along a line this far below the middle of its parent.
 constexpr float EffectLineDrop = 232;
+constexpr Vec2 RescueCardPageSize{kit::PopupWidth, 520};
 
 /// The coins and lives that the offer is about, over the dimming.
 void AddBars(Node& parent) {
@@ -44,7 +46,7 @@ Ref<OutOfSpacePopUp> OutOfSpacePopUp::Build(Node& parent) {
         self.video = PopUpVideo::Build(offer, {kit::PopupInnerWidth, 560}, "out_of_space_1");
         self.AddDescription(offer);
         self.AddOffer(offer);
-        // TODO(offers): the slider of the bundle's and the pass's cards, with a SwipeDetector on each page to turn it.
+        self.rescueCards = RescueCardSlider::Build(panels, RescueCardHost::OutOfSpace, RescueCardPageSize);
 
         self.areYouSurePanel =
             self.AddPanel(panels, "areYouSurePanel", "Are You Sure?", &OutOfSpacePopUp::GiveUpPressed);
@@ -103,7 +105,7 @@ void OutOfSpacePopUp::AddGiveUp(Node& panel) {
 }
 
 void OutOfSpacePopUp::AddHoldToSee(Node& dim, Node& parent) {
-    kit::Label(parent, "Hold to see the board").Named("holdToSeeTxt").At(0, -900);
+    holdToSeeTxt = kit::Label(parent, "Hold to see the board").Named("holdToSeeTxt").At(0, -900);
     dim.Add<ButtonSound>();
     auto& area = dim.Add<ui::PointerArea>();
     area.onPress.Subscribe(this, &OutOfSpacePopUp::OnDown);

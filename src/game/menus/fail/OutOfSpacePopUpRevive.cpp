@@ -8,6 +8,7 @@
 #include "game/mechanics/LevelMechanicManager.h"
 #include "game/menus/fail/KeepPlaying.h"
 #include "game/menus/fail/OutOfSpacePopUp.h"
+#include "game/menus/fail/RescueCardSlider.h"
 
 namespace vintral {
 
@@ -40,14 +41,18 @@ void OutOfSpacePopUp::OnAdRewarded() {
 }
 
 void OutOfSpacePopUp::BuySpecialOffer() {
-    // TODO(offers): fade the bundle's card out for the rest of the attempt, and lower the panels.
+    _notOpenSpecialOffer = true;
     HapticManager::Instance()->PlayLight();
+    if (!rescueCards->IsSliding()) LowerPanels();
+    rescueCards->FadeOutBundle(1);
     Revive(true, false);
 }
 
 void OutOfSpacePopUp::BuyBattlePassOffer() {
-    // TODO(pass): hide the pass's card for the rest of the attempt, and lower the panels.
+    _notOpenBattlePassOffer = true;
     HapticManager::Instance()->PlayLight();
+    if (!rescueCards->IsSliding()) LowerPanels();
+    rescueCards->HidePass();
     Revive(true, false);
 }
 
@@ -61,6 +66,7 @@ void OutOfSpacePopUp::Revive(bool isFree, bool isAdRevive) {
     LevelMechanicManager::Instance()->ControlHyperBobbinsForReviveTime();
     AudioManager::Instance()->ResumeBgMusicAfterRevive();
     _isPlayPressed = true;
+    rescueCards->StopTurning();
     Close();
     ReviveBoard();
     if (isFree) {

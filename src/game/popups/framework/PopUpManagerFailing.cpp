@@ -12,6 +12,7 @@
 #include "game/menus/fail/OutOfSpacePopUp.h"
 #include "game/menus/fail/Stakes.h"
 #include "game/popups/framework/PopUpManager.h"
+#include "game/popups/lives/OutOfLivesPopUp.h"
 
 namespace vintral {
 namespace {
@@ -39,12 +40,13 @@ void PopUpManager::BuyBattlePassOfferOutOfSpacePopUp() {
     outOfSpacePopUp->BuyBattlePassOffer();
 }
 
-void PopUpManager::PressOutOfSpacePopUpOffer(bool /*isSpecialOffer*/) {
-    // TODO(offers): turn the popup's slider to that card: PressSpecialOfferBtn, or else PressBattlePassOfferBtn.
+void PopUpManager::PressOutOfSpacePopUpOffer(bool isSpecialOffer) {
+    isSpecialOffer ? outOfSpacePopUp->PressSpecialOfferBtn() : outOfSpacePopUp->PressBattlePassOfferBtn();
 }
 
 void PopUpManager::ExpiredBattlePassOffer() {
-    // TODO(pass): take the pass's card off the out-of-space popup, then off the out-of-lives popup.
+    outOfSpacePopUp->ExpiredBattlePassOffer();
+    outOfLivesPopUp->ExpiredBattlePassOffer();
 }
 
 void PopUpManager::OpenAreYouSurePopUp(bool isRetry) {

@@ -58,8 +58,8 @@ void PopUpManager::SetAnotherTimerText(std::string timerText) {
     outOfLivesPopUp->timerTxt->SetText(std::move(timerText));
 }
 
-void PopUpManager::PressOutOfLivesPopUpOffer(bool /*isBundleOffer*/) {
-    // TODO(offers): turn the popup's slider to that card: PressBundleOfferBtn, or else PressBattlePassOfferBtn.
+void PopUpManager::PressOutOfLivesPopUpOffer(bool isBundleOffer) {
+    isBundleOffer ? outOfLivesPopUp->PressBundleOfferBtn() : outOfLivesPopUp->PressBattlePassOfferBtn();
 }
 
 void PopUpManager::OpenFakePopUpsForLagManager() {

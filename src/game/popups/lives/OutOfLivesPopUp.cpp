@@ -10,6 +10,7 @@
 #include "game/kit/Ui.h"
 #include "game/levels/lives/LifeTimerController.h"
 #include "game/levels/outcome/FailureManager.h"
+#include "game/menus/fail/RescueCardSlider.h"
 #include "game/menus/tabs/BottomMenu.h"
 #include "game/popups/framework/PopUpManager.h"
 
@@ -24,8 +25,7 @@ void Report(std::string_view event) {
 
 void OutOfLivesPopUp::Open() {
     if (const auto remote = RemoteManager::Instance()) _priceValue = remote->refillPrice;
-    // TODO(offers): SetupOffersView: with showBunleOnOutOfLivesPopUp, the bundle's card, tagged "Free life refill!".
-    // TODO(pass): likewise the pass's card, while its premium tier is on sale.
+    SetupOffersView();
     priceTxt->SetText(fmt::format("Refill <sprite name=\"coin\">{}", _priceValue));
     ShowLives(PlayerData::CurrentLifeCount.Get());
     LifeTimerController::Instance()->OnLifeChanged.Subscribe(this, &OutOfLivesPopUp::ShowLives);
@@ -42,9 +42,31 @@ void OutOfLivesPopUp::ShowLives(int count) {
     toBeAddedLivesTxt->SetText(fmt::format("+{}", std::max(LifeTimerController::MaxLifeCount() - count, 0)));
 }
 
+void OutOfLivesPopUp::SetupOffersView() {
+    const auto remote = RemoteManager::Instance();
+    const bool isOn = remote && remote->showBunleOnOutOfLivesPopUp;
+    const auto shop = ShopManager::Instance();
+    const bool isPassOnSale = shop && shop->GetIsActiveInBattlePassShop() && !shop->GetBpIsPremiumPurchased();
+    rescueCards->Prepare(isOn, isOn && isPassOnSale);
+    rescueCards->SetExtraInfoTagText({}, "Free life refill!");
+    rescueCards->ShowInPlace();
+}
+
 void OutOfLivesPopUp::OpenOffers() {
     HapticManager::Instance()->PlayLight();
-    // TODO(offers): with both cards shown, slide from one to the other every 4.25 s until the player swipes.
+    rescueCards->StartTurning();
+}
+
+void OutOfLivesPopUp::PressBundleOfferBtn() {
+    rescueCards->TurnToBundle();
+}
+
+void OutOfLivesPopUp::PressBattlePassOfferBtn() {
+    rescueCards->TurnToPass();
+}
+
+void OutOfLivesPopUp::ExpiredBattlePassOffer() {
+    if (IsOpen()) rescueCards->HidePass();
 }
 
 void OutOfLivesPopUp::OpenForRetry(bool fromFailPopUp) {
@@ -71,6 +93,7 @@ Routine OutOfLivesPopUp::WaitForResponse() {
 void OutOfLivesPopUp::Close() {
     PopUpManager::Instance()->anotherTimerState = false;
     LifeTimerController::Instance()->OnLifeChanged.Unsubscribe(this);
+    rescueCards->StopTurning();
     PopUpBase::Close();
 }
 

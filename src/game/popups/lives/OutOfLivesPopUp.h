@@ -9,6 +9,8 @@ class Text;
 
 namespace vintral {
 
+class RescueCardSlider;
+
 /// Offers lives: all of them for coins, or one for an advert. Opened on the way to a retry, it sends the player back
 /// to where they came from once they have answered.
 class OutOfLivesPopUp final : public PopUpBase {
@@ -22,6 +24,11 @@ public:
     void Close() override;
     /// An offer card's purchase has been granted; it includes a refill.
     void BundleBought() { Answer(ResponseState::Refill); }
+    /// A card's dot, or the popup manager, turns the slider to that card.
+    void PressBundleOfferBtn();
+    void PressBattlePassOfferBtn();
+    /// The pass's offer has ended: its card goes, and the bundle's comes into view.
+    void ExpiredBattlePassOffer();
 
     Ref<ui::Text> headerTxt;
     Ref<ui::Text> timerTxt;
@@ -31,6 +38,7 @@ private:
     enum class ResponseState { None, WaitingResponse, Exit, Refill, InShop };
 
     void ShowLives(int count);
+    void SetupOffersView();
     void OpenOffers();
     void RefillBtnPressed();
     void RwBtnPressed();
@@ -47,6 +55,7 @@ private:
     Ref<ui::Text> heartTxt;
     Ref<ui::Text> priceTxt;
     Ref<ui::Text> toBeAddedLivesTxt;
+    Ref<RescueCardSlider> rescueCards;
 
     int _priceValue = 0;
     ResponseState _userResponse = ResponseState::None;

@@ -1,6 +1,7 @@
 #include "game/kit/Kit.h"
 #include "game/menus/effects/IconAnimations.h"
 #include "game/menus/effects/LifePulses.h"
+#include "game/menus/fail/RescueCardSlider.h"
 #include "game/popups/lives/OutOfLivesPopUp.h"
 
 namespace vintral {
@@ -34,7 +35,7 @@ Ref<OutOfLivesPopUp> OutOfLivesPopUp::Build(Node& parent) {
         };
         self.toBeAddedLivesTxt = addGain(refill, {});
         addGain(advert, "+1");
-        // TODO(offers): the cards of the bundle and the pass, with a SwipeDetector on each to slide to the other.
+        self.rescueCards = RescueCardSlider::Build(popup, RescueCardHost::OutOfLives, {kit::PopupInnerWidth, 460});
         self.Wire(popup);
     });
 }
