@@ -9,6 +9,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/SecondTimer.h"
 #include "engine/core/Static.h"
+#include "engine/core/Task.h"
 #include "engine/core/Threads.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
@@ -50,6 +51,7 @@ App::App(AppSettings settings) {
 
 App::~App() {
     RoutineRunner::StopEverything();
+    Tasks::DropAll();
     LifeCycle::DiscardWorld();
     ResetStatics();
     Store::Close();
@@ -71,6 +73,7 @@ void App::Step() {
     LifeCycle::RunUpdates();
     DelayedCalls::RunDue();
     RoutineRunner::ResumeDue();
+    Tasks::Step();
     tween::Step();
     LifeCycle::RunLateUpdates();
     ui::LayoutGroup::ArrangeStale();
