@@ -1,11 +1,14 @@
 #include "engine/host/System.h"
 
+#include <random>
+
 #include <SDL.h>
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <sys/utsname.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Paths.h"
 #include "engine/core/Static.h"
 #include "engine/host/App.h"
 
@@ -20,7 +23,21 @@ utsname Kernel() {
     return kernel;
 }
 
+bool IsDeviceId(std::string_view text) {
+    return text.size() == 32 && text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
 }  // namespace
+
+std::string DeviceId() {
+    const std::filesystem::path file = Paths::Data() / "device-id";
+    if (const std::optional<std::string> kept = Paths::ReadFile(file); kept && IsDeviceId(*kept)) return *kept;
+    std::random_device entropy;
+    std::string id;
+    for (int i = 0; i < 4; ++i) id += fmt::format("{:08x}", entropy());
+    if (!Paths::WriteFile(file, id)) Log::Warning("[System] The device id could not be kept.");
+    return id;
+}
 
 std::string OsVersion() {
     const utsname kernel = Kernel();

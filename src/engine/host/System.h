@@ -11,6 +11,10 @@ std::string CpuArchitecture();
 /// As "en_GB".
 std::string Locale();
 
+/// 32 lower-case hexadecimal digits that name this installation. Made at the first call and kept in the data folder,
+/// so that it outlives a reset of the saved values.
+std::string DeviceId();
+
 /// Some network interface other than loopback is up. Always true headless.
 bool IsNetworkReachable();
 /// In the player's browser. Does nothing headless.
