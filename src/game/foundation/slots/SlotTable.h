@@ -54,6 +54,9 @@ public:
     using Action = std::function<Result(Args...)>;
 
     BasicSlotTable(std::string_view table, std::initializer_list<std::string_view> names)
+        : BasicSlotTable(table, std::span<const std::string_view>(names.begin(), names.size())) {}
+    /// Tables that share an order take their rows from one list.
+    BasicSlotTable(std::string_view table, std::span<const std::string_view> names)
         : _names(names.begin(), names.end()), _info{table, _names, [this](std::string_view name) {
                                                         return IsJoined(name);
                                                     }} {
@@ -104,6 +107,25 @@ public:
     bool RunUntilHandled(Args... args) requires std::same_as<Result, bool> {
         for (const auto& join : Snapshot()) {
             if (join.owner.IsAlive() && (*join.action)(args...)) return true;
+        }
+        return false;
+    }
+
+    /// The name of the first place that answers that it handled the call, or an empty name.
+    std::string_view FirstHandling(Args... args) requires std::same_as<Result, bool> {
+        for (const auto& join : Snapshot()) {
+            if (join.owner.IsAlive() && (*join.action)(args...)) return _names[join.row];
+        }
+        return {};
+    }
+
+    /// Runs only the place `name`, until one of its joins answers that it handled the call. An empty name is none.
+    bool RunOneUntilHandled(std::string_view name, Args... args) requires std::same_as<Result, bool> {
+        if (name.empty()) return false;
+        const size_t row = RowOf(name);
+        if (row == _names.size()) detail::ThrowUnknownSlot(_info.table, name);
+        for (const auto& join : Snapshot()) {
+            if (join.row == row && join.owner.IsAlive() && (*join.action)(args...)) return true;
         }
         return false;
     }

@@ -46,7 +46,7 @@ void AreYouSurePopUp::ContinueBtnPressed() {
         self->Close();
         self->CallAfter(0.15f, &AreYouSurePopUp::GoHomeOrRetry);
     };
-    if (!FailEventPanel.RunUntilHandled(node, leave)) leave();
+    if (!FailEventPanel.RunOneUntilHandled(Stakes::Current().liveEvent, node, leave)) leave();
 }
 
 void AreYouSurePopUp::GoHomeOrRetry() {

@@ -2,19 +2,28 @@
 
 // The places of the popups that lead out of a lost level, which the live events fill from their own folders.
 
+#include <array>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "game/Game.h"
 #include "game/foundation/slots/SlotTable.h"
 
 namespace vintral {
 
-/// The live event that giving up would cost shows its panel before a popup's own lines. The rows are in the order
-/// of what is at stake: the first event with something to lose shows its panel under the popup's node, answers true,
-/// and calls `next` once, when the player moves on from it.
-inline SlotChain<Node&, const std::function<void()>&> FailEventPanel{
-    "FailEventPanel", {"LeagueManager.Streak", "LeagueManager.FirstTry", "ButtonQuestManager", "SkyRaceManager"}};
+/// The live events that giving up a level can cost something, in the order of what is at stake: a league's streak, a
+/// league's first try, the button quest's multiplier, a running elimination race.
+inline constexpr std::array<std::string_view, 4> StakesOrder{"LeagueManager.Streak", "LeagueManager.FirstTry",
+                                                             "ButtonQuestManager", "SkyRaceManager"};
+
+/// Whether that event has something to lose now. The first that answers true is the one live event that every fail
+/// popup warns of (`Stakes::liveEvent`).
+inline SlotChain<> EventAtStake{"EventAtStake", StakesOrder};
+
+/// The live event at stake shows its panel before a popup's own lines: it shows the panel under the popup's node,
+/// answers true, and calls `next` once, when the player moves on from it.
+inline SlotChain<Node&, const std::function<void()>&> FailEventPanel{"FailEventPanel", StakesOrder};
 
 /// The popups that offer a way out of a lost level on cards: the out-of-space popup, the plainer offer to play on and
 /// the out-of-lives popup.
@@ -43,10 +52,9 @@ struct RescueCardPages {
 inline SlotList<Ref<RescueCard>, const RescueCardPages&> RescueCards{"RescueCards",
                                                                      {"BundleOfferManager", "BattlePassManager"}};
 
-/// With unlimited lives, giving up opens that event's own fail popup in place of leaving at once; the popup is told
-/// whether the level is retried.
-inline SlotChain<bool> EventFailPopUp{
-    "EventFailPopUp", {"LeagueManager.Streak", "LeagueManager.FirstTry", "ButtonQuestManager", "SkyRaceManager"}};
+/// With unlimited lives, giving up opens the fail popup of the live event at stake in place of leaving at once; the
+/// popup is told whether the level is retried.
+inline SlotChain<bool> EventFailPopUp{"EventFailPopUp", StakesOrder};
 
 /// A level given up while the elimination race has a result pending opens the race's run view; the race answers true
 /// and calls `then` once the view has closed.

@@ -196,7 +196,10 @@ void OutOfSpacePopUp::ExitPressed() {
     const auto next = [self] {
         if (self) self->ShowNextPanelAfterOutOfSpaceOrSkyRace();
     };
-    if (!FailEventPanel.RunUntilHandled(holdToSeeCanvasGroup->node, next)) ShowNextPanelAfterOutOfSpaceOrSkyRace();
+    const std::string_view event = Stakes::Current().liveEvent;
+    if (!FailEventPanel.RunOneUntilHandled(event, holdToSeeCanvasGroup->node, next)) {
+        ShowNextPanelAfterOutOfSpaceOrSkyRace();
+    }
 }
 
 void OutOfSpacePopUp::ShowNextPanelAfterOutOfSpaceOrSkyRace() {

@@ -5,6 +5,7 @@
 #include "game/foundation/save/PlayerData.h"
 #include "game/foundation/slots/Orders.h"
 #include "game/levels/order/LevelManager.h"
+#include "game/menus/fail/FailPlaces.h"
 
 namespace vintral {
 
@@ -16,7 +17,9 @@ int GetActiveEventRewardCount() {
 
 Stakes Stakes::Current() {
     const auto yarn = RainbowYarnSystem::RainbowYarnManager::Instance();
-    return {.magicNeedles = GetActiveEventRewardCount(), .rainbowYarn = yarn && yarn->IsRainbowYarnRewardActive()};
+    return {.magicNeedles = GetActiveEventRewardCount(),
+            .rainbowYarn = yarn && yarn->IsRainbowYarnRewardActive(),
+            .liveEvent = EventAtStake.FirstHandling()};
 }
 
 void CallLevelFailed() {

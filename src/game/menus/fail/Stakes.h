@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "game/Game.h"
 
 // What every way of giving up a level has in common.
@@ -15,8 +17,9 @@ inline engine::Static<int> PlaytestNeedleCount{0};
 struct Stakes {
     int magicNeedles = 0;
     bool rainbowYarn = false;
-    // TODO(league|events|races): the one live event to warn of, chosen here for every popup that asks. It is the first
-    // with something to lose of: a league streak, a league first try, the button quest, a running elimination race.
+    /// The one live event to warn of, for every popup that asks: the first of `StakesOrder` with something to lose,
+    /// or none. Its panel and its fail popup are the ones that show.
+    std::string_view liveEvent;
 
     static Stakes Current();
     bool Any() const { return magicNeedles > 0 || rainbowYarn; }

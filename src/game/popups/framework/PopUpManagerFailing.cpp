@@ -64,7 +64,7 @@ void PopUpManager::OpenAreYouSurePopUp(bool isRetry) {
 }
 
 void PopUpManager::OpenUnlimitedFailFlow(bool isRetry) {
-    if (EventFailPopUp.RunUntilHandled(isRetry)) return;
+    if (EventFailPopUp.RunOneUntilHandled(Stakes::Current().liveEvent, isRetry)) return;
     HapticManager::Instance()->PlaySoft();
     areYouSurePopUp->SetRetryTxt(isRetry);
     areYouSurePopUp->UnlimitedTimePressed();
