@@ -3,7 +3,9 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/Parse.h"
 #include "engine/core/StartupError.h"
+#include "engine/core/Strings.h"
 #include "engine/store/Database.h"
 
 namespace engine::Store {
@@ -88,6 +90,20 @@ std::string GetString(std::string_view key, std::string_view fallback) {
     return value ? *value : std::string(fallback);
 }
 
+std::vector<int> GetIntList(std::string_view key, std::vector<int> fallback) {
+    const std::string* text = Find<std::string>(key);
+    if (!text || !text->starts_with('[') || !text->ends_with(']')) return fallback;
+    const std::string_view inside = std::string_view(*text).substr(1, text->size() - 2);
+    std::vector<int> values;
+    if (inside.empty()) return values;
+    for (const std::string& entry : Split(inside, ',')) {
+        const std::optional<int> value = ParseInt(entry);
+        if (!value || IsBlank(entry) || entry != Trim(entry)) return fallback;
+        values.push_back(*value);
+    }
+    return values;
+}
+
 std::optional<Value> Get(std::string_view key) {
     const auto present = state.values.find(key);
     return present == state.values.end() ? std::nullopt : std::optional(present->second);
@@ -103,6 +119,10 @@ void SetFloat(std::string_view key, float value) {
 
 void SetString(std::string_view key, std::string_view value) {
     Set(key, std::string(value));
+}
+
+void SetIntList(std::string_view key, std::span<const int> values) {
+    Set(key, fmt::format("[{}]", fmt::join(values, ",")));
 }
 
 bool Has(std::string_view key) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -19,10 +20,13 @@ int GetInt(std::string_view key, int fallback = 0);
 float GetFloat(std::string_view key, float fallback = 0);
 std::string GetString(std::string_view key, std::string_view fallback = {});
 std::optional<Value> Get(std::string_view key);
+/// Kept on one key as the text "[1,0,1]". A key that is missing or holds anything else gives the fallback.
+std::vector<int> GetIntList(std::string_view key, std::vector<int> fallback = {});
 
 void SetInt(std::string_view key, int value);
 void SetFloat(std::string_view key, float value);
 void SetString(std::string_view key, std::string_view value);
+void SetIntList(std::string_view key, std::span<const int> values);
 
 bool Has(std::string_view key);
 /// In alphabetical order.

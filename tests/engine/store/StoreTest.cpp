@@ -41,6 +41,25 @@ TEST_F(StoreTest, KeepsEveryTypeAcrossARestart) {
     EXPECT_FALSE(Store::Has("deleted"));
 }
 
+TEST_F(StoreTest, KeepsAListOfIntsOnOneKey) {
+    const std::vector<int> slots{1, 0, INT32_MIN, INT32_MAX, 1};
+    Store::SetIntList("SlotsCount", slots);
+    Store::SetIntList("none", {});
+    Step();
+    Restart();
+    EXPECT_EQ(Store::GetIntList("SlotsCount"), slots);
+    EXPECT_EQ(Store::Keys(), (std::vector<std::string>{"SlotsCount", "none"}));
+    EXPECT_EQ(Store::GetIntList("none", {7}), std::vector<int>{});
+    EXPECT_EQ(Store::GetIntList("missing", {7}), std::vector{7});
+
+    Store::SetInt("number", 1);
+    EXPECT_EQ(Store::GetIntList("number", {7}), std::vector{7});
+    for (const char* text : {"", "1,0", "[1,,0]", "[1,x]", "[1, 0]", "[1,0", "[99999999999]", "[1,]"}) {
+        Store::SetString("text", text);
+        EXPECT_EQ(Store::GetIntList("text", {7}), std::vector{7}) << text;
+    }
+}
+
 TEST_F(StoreTest, AKillLosesOnlyTheUnfinishedStep) {
     Store::SetInt("stepped", 1);
     Step();
