@@ -31,16 +31,8 @@ std::pair<uint32_t, uint32_t> IndexRange(const Mesh& mesh, size_t slot, bool isL
 MeshInstance InstanceOf(const Material& m, const Mat4& world, float blend) {
     const Mat4 rows = glm::transpose(world);
     const Vec3 accent{m.accent.r, m.accent.g, m.accent.b};
-    return {{rows[0], rows[1], rows[2]},
-            m.color,
-            accent,
-            m.relief,
-            m.tiling,
-            m.offset,
-            m.gloss,
-            m.glow,
-            m.outlineWidth,
-            blend};
+    return {{rows[0], rows[1], rows[2]}, m.color,        accent, m.relief, m.tiling, m.offset, m.gloss,
+            m.emission ? m.glow : 0,     m.outlineWidth, blend};
 }
 
 }  // namespace

@@ -57,6 +57,8 @@ struct Material {
     float gloss = 0.25f;
     /// Light of its own, 0..1.
     float glow = 0;
+    /// Whether `glow` shows. Switching it off keeps the amount for when it comes back on.
+    bool emission = true;
     /// In world units.
     float outlineWidth = 0;
 

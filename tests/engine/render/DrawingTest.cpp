@@ -69,6 +69,17 @@ TEST_F(DrawingTest, ALitFaceShowsItsOwnColourWhereTheCameraSaysItIs) {
     }
 }
 
+TEST_F(DrawingTest, AnEmissionSwitchedOffHidesTheGlowAndKeepsItsAmount) {
+    const Color dim = Color::Hex(0x402020);
+    MeshRenderer& tile = AddTile({0, 0, 0}, Material::Plastic(dim));
+    EXPECT_TRUE(Shows({0, 0, 0}, dim));
+    tile.materials[0].glow = 1;
+    EXPECT_FALSE(Shows({0, 0, 0}, dim));
+    tile.materials[0].emission = false;
+    EXPECT_TRUE(Shows({0, 0, 0}, dim));
+    EXPECT_EQ(tile.materials[0].glow, 1);
+}
+
 TEST_F(DrawingTest, ColoursAndBlendWeightsShareOneCallAndUnseenMeshesCostNothing) {
     const MeshRef sliding = shapes::Plane({1, 1}).AddBlendShape(shapes::Plane({1, 1}).Move({2, 0, 0})).Build();
     const auto add = [&](Vec3 place, Color color) -> auto& {
