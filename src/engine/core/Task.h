@@ -24,7 +24,8 @@
 /// A task starts at once and runs to its first wait. What awaits it goes on inside the call that settles it, or at
 /// once when it is already settled. Delays count game time. A task dies with its owner, as a routine does: the object
 /// of a member function, else an Object, an Owner or a Ref given as its first argument. When the owner is destroyed,
-/// the task is unwound at its wait, in the next step at the latest, and what awaits it fails with Canceled.
+/// the task is unwound at its wait, in the next step at the latest, and what awaits it fails with Canceled. A task
+/// with no owner runs until it ends, so `this` of a plain class must outlive it.
 namespace engine {
 
 template <class T = void>
@@ -249,7 +250,8 @@ private:
 /// once. A cancelled token fails it with Canceled.
 Task<> Delay(double seconds, CancellationToken token = {});
 /// Settles in the first step in which the condition holds, or at once when it already does. The condition is asked
-/// once a step while the task is awaited or kept; a condition that throws fails the task.
+/// once a step while the task is awaited or kept; a condition that throws fails the task. Capture by reference or
+/// `this`, as for Until: GCC 12 destroys a lambda's by-value captures twice inside a `co_await` expression.
 Task<> WaitUntil(std::function<bool()> condition, CancellationToken token = {});
 
 /// For the host.

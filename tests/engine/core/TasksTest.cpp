@@ -49,6 +49,18 @@ Task<int> Awaiting(Task<int> task) {
     }
 }
 
+/// The chat's wait for an acknowledgement: ten seconds, or less when the caller gives up.
+Task<int> AwaitAck(Task<int> ack, CancellationToken token) {
+    CancellationSource timeout = CancellationSource::Linked({token});
+    timeout.CancelAfter(10);
+    try {
+        co_return co_await ack.WithCancellation(timeout.Token());
+    } catch (const Canceled&) {
+        if (token.IsCancelled()) throw;
+        throw TimedOut("Server acknowledgment timed out");
+    }
+}
+
 class TasksTest : public AppTest {
 protected:
     TasksTest() { trace.clear(); }
@@ -162,6 +174,27 @@ TEST_F(TasksTest, LinkedSourcesSayWhichOneFiredAndATimeOutIsToldApart) {
     dropped = CancellationSource();
     Wait(2);
     EXPECT_FALSE(token.IsCancelled()) << "a source that is gone lets go of its timer";
+}
+
+TEST_F(TasksTest, ATimeOutIsToldApartFromTheCallersCancellation) {
+    CompletionSource<int> never;
+    CancellationSource caller;
+    const Task<int> timedOut = AwaitAck(never.GetTask(), caller.Token());
+    CompletionSource<int> ack;
+    const Task<int> acknowledged = AwaitAck(ack.GetTask(), {});
+    ack.SetResult(7);
+    EXPECT_EQ(acknowledged.Result(), 7);
+
+    Wait(5);
+    const Task<int> canceled = AwaitAck(never.GetTask(), caller.Token());
+    Wait(5.1);
+    EXPECT_THROW(timedOut.Result(), TimedOut);
+    EXPECT_FALSE(canceled.IsDone()) << "each wait has its own time-out, counted from its start";
+    caller.Cancel();
+    EXPECT_TRUE(canceled.IsCanceled());
+    EXPECT_FALSE(FailsWith(canceled, "Server acknowledgment timed out"));
+    Wait(20);
+    EXPECT_EQ(Tasks::RunningCount(), 0);
 }
 
 TEST_F(TasksTest, AnAbandonedWaitLeavesTheWorkRunning) {
