@@ -4,6 +4,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Task.h"
 #include "engine/core/Time.h"
 #include "engine/scene/RoutineRunner.h"
 #include "engine/scene/Scenes.h"
@@ -103,9 +104,10 @@ const Command printTaps("print taps", [](Playtest& play, Args&) {
 });
 
 const Command printStats("print stats", [](Playtest&, Args&) {
-    fmt::print(R"({{"nodes":{},"tweens":{},"routines":{},"subscriptions":{}}})"
+    fmt::print(R"({{"nodes":{},"tweens":{},"routines":{},"tasks":{},"subscriptions":{}}})"
                "\n",
-               Node::LiveCount(), tween::LiveCount(), RoutineRunner::RunningCount(), EventBase::LiveCount());
+               Node::LiveCount(), tween::LiveCount(), RoutineRunner::RunningCount(), Tasks::RunningCount(),
+               EventBase::LiveCount());
 });
 
 }  // namespace
