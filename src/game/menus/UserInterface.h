@@ -49,6 +49,7 @@ public:
 
     void ToggleJsonIdDisplay(bool shouldShow);
     void SetDebugButtonVisibility();
+    /// The footage build's button: the board takes no taps while the footage tools show.
     void OpenCreativeManager();
     void CompletedLevelForDebug();
     /// Skips the level as won, with no coins.

@@ -3,6 +3,7 @@
 #include "game/foundation/materials/MaterialManager.h"
 #include "game/foundation/save/PlayerData.h"
 #include "game/foundation/save/Prefs.h"
+#include "game/foundation/slots/FootageHooks.h"
 #include "game/foundation/slots/Orders.h"
 #include "game/kit/Ui.h"
 #include "game/levels/order/LevelManager.h"
@@ -23,7 +24,7 @@ void UserInterface::SetDebugButtonVisibility() {
 
 void UserInterface::OpenCreativeManager() {
     TouchManager::Instance()->SetShouldUpdateWork(false);
-    // TODO(devtools): activate the node of creativeManager, and give the footage build a button that calls this.
+    FootageToolsOpened.Run();
 }
 
 void UserInterface::CompletedLevelForDebug() {

@@ -2,6 +2,7 @@
 #include "game/menus/catalogues/AvatarFrameComponent.h"
 #include "game/menus/catalogues/AvatarManager.h"
 #include "game/menus/catalogues/FrameManager.h"
+#include "game/menus/columns/ColumnPlace.h"
 #include "game/menus/columns/MainMenuColumnButtonBase.h"
 #include "game/menus/columns/MainMenuColumnLayoutController.h"
 #include "game/menus/update/UpdatePopupController.h"
@@ -59,6 +60,22 @@ TEST_F(MenuPartsTest, AColumnKeepsItsOrderAsButtonsComeAndGo) {
     upper.SetEnabled(false);
     Step(2);
     EXPECT_EQ(lower.node.Position(), firstRow);
+}
+
+// Every feature with a home button has its place, the locked buttons sharing their feature's: the races, the league,
+// the daily puzzle and the win streak on the left, the pass, the offers, the watch party and no-ads on the right.
+TEST_F(MenuPartsTest, TheColumnsHoldAPlaceForEachFeaturesButtonInTheirOrder) {
+    using enum ColumnPlace;
+    const std::pair<ColumnPlace, bool> fromTheTop[] = {
+        {RainbowYarn, true}, {SkyRace, true},         {KnittingRace, true},   {VidEdud, true},
+        {League, true},      {DailyPuzzle, true},     {ConsecutiveWin, true}, {BattlePass, false},
+        {TimedOffer, false}, {ScheduledOffer, false}, {ProgressOffer, false}, {EndlessStitch, false},
+        {WatchParty, false}, {NoAds, false}};
+    for (int row = 0; row < std::ssize(fromTheTop); ++row) {
+        const auto [place, isLeft] = fromTheTop[row];
+        EXPECT_EQ(static_cast<int>(place), row);
+        EXPECT_EQ(IsInLeftColumn(place), isLeft) << row;
+    }
 }
 
 TEST_F(MenuPartsTest, TheUpdatePromptGoesToARangeOfVersions) {

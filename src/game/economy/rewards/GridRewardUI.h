@@ -17,7 +17,10 @@ public:
     static std::vector<RewardModel> ProcessRewards(const std::vector<RewardModel>& rewards);
     static int RewardSortKey(GoodType goodType);
 
-    // TODO(devtools): DEBUG_GridRewardRequest and DEBUG_GridRewardRequestWithDescription, which show a sample request.
+    /// A developer's samples, which no game flow asks for: a pack for the collection, then one of each kind of good on
+    /// this screen, under "Button Quest Rewards", or "Welcome Back!" with a description. The developer menu calls them.
+    static void DEBUG_GridRewardRequest();
+    static void DEBUG_GridRewardRequestWithDescription();
 
 private:
     void BuildRewards();

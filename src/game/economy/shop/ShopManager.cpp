@@ -3,9 +3,12 @@
 #include "game/board/grid/TouchManager.h"
 #include "game/economy/currencies/Inventory.h"
 #include "game/economy/purchasing/PurchasingManager.h"
+#include "game/economy/purchasing/Shop.h"
 #include "game/economy/shop/CurtainParent.h"
 #include "game/economy/shop/ShopTab.h"
+#include "game/economy/shop/cards/BattlePassCardPlaces.h"
 #include "game/economy/shop/cards/ShopBundleItem.h"
+#include "game/foundation/config/RemoteManager.h"
 #include "game/foundation/helpers/DeviceInfoHelper.h"
 #include "game/foundation/slots/Orders.h"
 #include "game/foundation/sound/HapticManager.h"
@@ -106,8 +109,22 @@ void ShopManager::BattlePassRemoteControl() {
 void ShopManager::BattlePassShopControl() {
     _isActiveInBattlePassShop = false;
     _bpIsPremiumPurchased = false;
-    // TODO(pass): offer the first active pass of "shop_config"'s BattlePassProductIds whose premium is not yet bought,
-    // and keep it for GetActiveBattlePass.
+    if (!_battlePassProductIds) {
+        const std::optional<Shop> shop = TryFromJson<Shop>(RemoteManager::GetShopConfig());
+        _battlePassProductIds = shop ? shop->BattlePassProductIds : std::vector<std::string>{};
+    }
+    // The first active pass of the list whose premium is still to be bought; one already bought is kept meanwhile.
+    for (const std::string& product : *_battlePassProductIds) {
+        const std::vector<PassPremium> states = ShopPassPremium.Collect(product);
+        const PassPremium state = states.empty() ? PassPremium::None : states.front();
+        if (state == PassPremium::None) continue;
+        _activeBattlePass = product;
+        _bpIsPremiumPurchased = state == PassPremium::Bought;
+        if (state == PassPremium::OnSale) {
+            _isActiveInBattlePassShop = true;
+            return;
+        }
+    }
 }
 
 void ShopManager::BattlePassContentControl() {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "game/foundation/Singleton.h"
 
 namespace engine::ui {
@@ -42,6 +46,8 @@ public:
     bool GetIsActiveInBattlePassShop() const { return _isActiveInBattlePassShop; }
     void SetIsActiveInBattlePassShop(bool isActive) { _isActiveInBattlePassShop = isActive; }
     bool GetBpIsPremiumPurchased() const { return _bpIsPremiumPurchased; }
+    /// The premium product of the pass that the shop's pass cards are about, or none.
+    const std::string& GetActiveBattlePass() const { return _activeBattlePass; }
     void SetBpIsPremiumPurchased(bool isPurchased) { _bpIsPremiumPurchased = isPurchased; }
 
 private:
@@ -67,6 +73,9 @@ private:
     Action _onAutoCloseAction;
     bool _isActiveInBattlePassShop = false;
     bool _bpIsPremiumPurchased = false;
+    std::string _activeBattlePass;
+    /// The premium products of "shop_config", read once.
+    std::optional<std::vector<std::string>> _battlePassProductIds;
 };
 
 }  // namespace vintral

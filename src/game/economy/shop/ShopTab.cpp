@@ -55,11 +55,10 @@ std::vector<Ref<ShopProductCard>> ShopTab::ProductCards() const {
 }
 
 void ShopTab::RefreshBattlePassItems() {
-    for (const std::string& premium : ActivePassPremiumProduct.Collect()) {
-        if (premium.empty()) continue;
-        for (const auto& card : battlePassItems) card->Init(premium);
-        return;
-    }
+    const auto shop = ShopManager::Instance();
+    const std::string premium = shop ? shop->GetActiveBattlePass() : std::string{};
+    if (premium.empty()) return;
+    for (const auto& card : battlePassItems) card->Init(premium);
 }
 
 void ShopTab::DisabledControl() {

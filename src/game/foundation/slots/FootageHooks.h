@@ -13,6 +13,9 @@ class BobbinParent;
 inline SlotTable<BobbinParent&> FootageBobbinTapped{"FootageBobbinTapped", {"CreativeManager"}};
 /// A rope has taken the footage build's stiffness: the tools stop watching the knots' positions.
 inline SlotTable<> FootageRopeSettings{"FootageRopeSettings", {"CreativeManager"}};
+/// The footage build's button, which the tools put on the level screen with their overlay, has opened them: the board
+/// takes no taps, and the tools show their overlay.
+inline SlotTable<> FootageToolsOpened{"FootageToolsOpened", {"CreativeManager"}};
 /// A level has shown: the tools take control of its camera and board.
 inline SlotTable<> FootageLevelShown{"FootageLevelShown", {"CreativeManager"}};
 

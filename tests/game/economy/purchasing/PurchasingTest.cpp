@@ -202,20 +202,36 @@ TEST_F(EconomyTest, LifetimeValueSurvivesARestart) {
     EXPECT_EQ(LtvManager::GetInstance().ConversionValue, 12);
 }
 
-TEST_F(PurchasingTest, TheShopsPassCardSellsThePremiumThatThePassOffersAndIsDressedByIt) {
+TEST_F(PurchasingTest, TheShopSellsTheFirstPassOfItsListWhosePremiumIsOnSaleAndItsCardsAreDressedByIt) {
+    OlvendSDK::RemoteConfig::Variables configuration = OlvendSDK::RemoteConfig::ReadFile(Paths::Asset("config/remote"));
+    configuration["shop_config"] = R"({"BattlePassProductIds": ["pass.old", "pass.bought", "pass.new", "pass.later"]})";
+    Start(configuration);
+    ShopManager& shop = *ShopManager::Instance();
     const Ref<ShopTab> tab = Scenes::Find<ShopTab>();
     ASSERT_FALSE(tab->battlePassItems.empty());
+    std::map<std::string, PassPremium> premiums;
     std::vector<std::string> dressed;
-    std::string offered;
-    ActivePassPremiumProduct.Join("BattlePassManager", *tab, [&] { return offered; });
+    ShopPassPremium.Join("BattlePassManager", shop, [&](const std::string& product) { return premiums[product]; });
     BattlePassCardDressed.Join("BattlePassManager", *tab,
                                [&](BattlePassBundleItem&, const std::string& product) { dressed.push_back(product); });
 
-    tab->RefreshBattlePassItems();
+    shop.BattlePassRemoteControl();
+    EXPECT_FALSE(shop.GetIsActiveInBattlePassShop());
     EXPECT_TRUE(dressed.empty()) << "no pass offered, no card to dress";
-    offered = "qdx.tamsel.pass.premium";
-    tab->RefreshBattlePassItems();
-    EXPECT_EQ(dressed, std::vector<std::string>(tab->battlePassItems.size(), offered));
+
+    premiums = {
+        {"pass.bought", PassPremium::Bought}, {"pass.new", PassPremium::OnSale}, {"pass.later", PassPremium::OnSale}};
+    shop.BattlePassRemoteControl();
+    EXPECT_TRUE(shop.GetIsActiveInBattlePassShop());
+    EXPECT_FALSE(shop.GetBpIsPremiumPurchased());
+    EXPECT_EQ(shop.GetActiveBattlePass(), "pass.new");
+    EXPECT_EQ(dressed, std::vector<std::string>(tab->battlePassItems.size(), "pass.new"));
+
+    premiums = {{"pass.bought", PassPremium::Bought}};
+    shop.BattlePassRemoteControl();
+    EXPECT_FALSE(shop.GetIsActiveInBattlePassShop());
+    EXPECT_TRUE(shop.GetBpIsPremiumPurchased()) << "the premium of the pass that runs is bought";
+    EXPECT_EQ(shop.GetActiveBattlePass(), "pass.bought");
 }
 
 TEST(SeasonPassCard, WritesTheTimeLeftInTwoUnits) {

@@ -3,6 +3,7 @@
 #include "game/economy/goods/GoodPrefabManagerSO.h"
 #include "game/economy/rewards/CoinSpawner.h"
 #include "game/economy/rewards/GridRewardUI.h"
+#include "game/economy/rewards/RewardAnimationComponent.h"
 #include "game/economy/rewards/RewardFlight.h"
 #include "game/economy/rewards/RewardUIManager.h"
 #include "game/kit/Kit.h"
@@ -158,6 +159,33 @@ TEST_F(RewardsTest, AShowerLandsInTimeStopsOnRequestAndSitsOutInstantMode) {
     const Ref<CoinSpawner> silent = startShower();
     Wait(0.2);
     EXPECT_EQ(coinsInTheAir(silent), 0);
+}
+
+}  // namespace
+}  // namespace vintral
+
+namespace vintral {
+namespace {
+
+TEST_F(RewardsTest, TheDevelopersSamplesShowTheirWordsAndGoAtATap) {
+    AddCoinCounter();
+    const auto shows = [](std::string_view words) {
+        return std::ranges::any_of(kit::LayerRoot(kit::Layer::Rewards).GetAllInChildren<ui::Text>(),
+                                   [&](const Ref<ui::Text>& text) { return text->GetText() == words; });
+    };
+    GridRewardUI::DEBUG_GridRewardRequestWithDescription();
+    Wait(1);
+    for (const char* words : {"Welcome Back!", "Here are your unclaimed rewards.", "Tap to Claim"}) {
+        EXPECT_TRUE(shows(words)) << words;
+    }
+    EXPECT_EQ(kit::LayerRoot(kit::Layer::Rewards).GetAllInChildren<RewardAnimationComponent>().size(), 7u);
+    Tap();
+    Wait(4);
+    EXPECT_FALSE(shows("Welcome Back!"));
+
+    GridRewardUI::DEBUG_GridRewardRequest();
+    Wait(1);
+    EXPECT_TRUE(shows("Button Quest Rewards"));
 }
 
 }  // namespace

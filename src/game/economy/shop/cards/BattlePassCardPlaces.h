@@ -14,8 +14,11 @@ namespace vintral {
 class BattlePassBundleItem;
 enum class CardLocation;
 
-/// The premium product of the pass that the shop offers now, if any: the shop's pass cards sell it.
-inline SlotList<std::string> ActivePassPremiumProduct{"ActivePassPremiumProduct", {"BattlePassManager"}};
+/// Where the pass's premium of that product stands: no active pass sells it (or the pass is locked), it is on sale, or
+/// it is bought. The shop asks it of each of "shop_config"'s `BattlePassProductIds` in turn, and its pass cards sell
+/// the first on sale.
+enum class PassPremium { None, OnSale, Bought };
+inline SlotList<PassPremium, const std::string&> ShopPassPremium{"ShopPassPremium", {"BattlePassManager"}};
 
 /// A card has been given its premium product: the pass writes its name on the card and dresses it in its theme.
 inline SlotTable<BattlePassBundleItem&, const std::string&> BattlePassCardDressed{"BattlePassCardDressed",
