@@ -1,6 +1,16 @@
 #pragma once
 
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+
 #include "engine/net/HttpMessage.h"
+
+namespace engine::Sql {
+class Database;
+}
 
 /// The local stand-in for the publisher's servers. The same handlers run inside the game and in vintral-backend.
 namespace backend {
@@ -8,6 +18,45 @@ namespace backend {
 /// The address under which the game reaches the embedded backend. The name can never resolve.
 inline constexpr const char* EmbeddedUrl = "https://backend.vintral.invalid";
 
-engine::http::Response Handle(const engine::http::Request& request);
+/// The name of the store's file beside the player's save, when the backend runs inside the game.
+inline constexpr const char* EmbeddedStoreName = "backend.db";
+
+struct Settings {
+    /// Read from the game's publisher.json, as the game signs with them.
+    static Settings FromAccount(const std::filesystem::path& publisherFile);
+
+    std::filesystem::path storeFile;
+    std::string gameId;
+    /// Signs requests and tokens. Never logged.
+    std::string gameSecret;
+    /// Ticks of 100 ns since year 1 (UTC). The engine's server date unless a test gives another.
+    std::function<int64_t()> clock;
+};
+
+/// The handlers, their store and their clock. Requests may come from any thread; they are answered one at a time.
+class Backend {
+public:
+    /// The store opens with the first request. Throws nothing.
+    explicit Backend(Settings settings);
+    ~Backend();
+
+    engine::http::Response Handle(const engine::http::Request& request);
+
+    /// Opens the store now. Throws engine::Sql::SqlError when it cannot be had.
+    void OpenStore();
+    /// Runs `use` with the store, between requests. For tools and tests that read records.
+    void WithStore(const std::function<void(engine::Sql::Database&)>& use);
+
+    const Settings& GetSettings() const { return _settings; }
+    int64_t Now() const;
+
+private:
+    engine::http::Response Answer(const engine::http::Request& request);
+    engine::Sql::Database& Store();
+
+    Settings _settings;
+    std::mutex _turn;
+    std::unique_ptr<engine::Sql::Database> _store;
+};
 
 }  // namespace backend

@@ -1,15 +1,23 @@
 #include "backend/HttpServer.h"
 
+#include <list>
 #include <thread>
 
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/core/string.hpp>
 #include <boost/beast/http.hpp>
+#include <sys/resource.h>
+
+#include "backend/Limits.h"
+#include "backend/Refusal.h"
 
 namespace backend {
 namespace {
 
 namespace asio = boost::asio;
+namespace beast = boost::beast;
 namespace wire = boost::beast::http;
 using asio::ip::tcp;
 using boost::system::error_code;
@@ -19,6 +27,17 @@ using WireRequest = wire::request<wire::string_body>;
 using WireResponse = wire::response<wire::string_body>;
 
 constexpr int LargestWireStatus = 999;
+// How long the acceptor rests when the system will not give it a connection, as when descriptors have run out.
+constexpr auto AcceptRest = std::chrono::milliseconds(50);
+// Descriptors kept back from the connections' share, for the store's files, the log and the acceptor.
+constexpr size_t SpareDescriptors = 32;
+
+size_t MostConnections(size_t wanted) {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return wanted;
+    const size_t room = limit.rlim_cur > SpareDescriptors * 2 ? limit.rlim_cur - SpareDescriptors : limit.rlim_cur / 2;
+    return std::min(wanted, room);
+}
 
 std::optional<Method> MethodOf(wire::verb verb) {
     switch (verb) {
@@ -31,77 +50,226 @@ std::optional<Method> MethodOf(wire::verb verb) {
 
 Response Ask(const Handler& handler, const WireRequest& received) {
     const std::optional<Method> method = MethodOf(received.method());
-    if (!method) return {.status = 405};
+    if (!method) return ErrorReply(405, ErrorCode::WrongMethod, "The server takes GET, POST and PUT");
     Request request{.method = *method, .url = received.target(), .body = received.body()};
     for (const auto& field : received) request.headers.emplace(field.name_string(), field.value());
     try {
         return handler(request);
-    } catch (const std::exception& error) {
-        return {.status = 500, .body = error.what()};
+    } catch (const std::exception&) {
+        return ErrorReply(500, ErrorCode::Failed, "The server failed on this request");
     }
 }
 
-WireResponse ToWire(Response response) {
+WireResponse ToWire(Response response, bool keepAlive) {
     WireResponse sent;
     const bool isLong = response.status > LargestWireStatus;
     sent.result(isLong ? 400 : response.status);
     if (isLong) sent.set(LongStatusHeader, std::to_string(response.status));
     sent.set(wire::field::content_type, "application/json");
-    sent.keep_alive(false);
+    sent.keep_alive(keepAlive);
     sent.body() = std::move(response.body);
-    sent.content_length(sent.body().size());
+    sent.prepare_payload();
     return sent;
 }
 
-/// One request and its answer. The pending operation keeps it alive.
-struct Exchange {
-    tcp::socket socket;
-    boost::beast::flat_buffer buffer;
-    WireRequest request;
-    WireResponse response;
-};
-
-void Serve(tcp::socket socket, const Handler& handler) {
-    const auto exchange = std::make_shared<Exchange>(Exchange{std::move(socket)});
-    wire::async_read(exchange->socket, exchange->buffer, exchange->request,
-                     [exchange, &handler](error_code error, size_t) {
-                         if (error) return;
-                         exchange->response = ToWire(Ask(handler, exchange->request));
-                         wire::async_write(exchange->socket, exchange->response, [exchange](error_code, size_t) {});
-                     });
+/// What a request that cannot be read is answered with; nothing for a client that has gone or never began.
+std::optional<Response> RefusalOf(const error_code& error, bool hasBegun) {
+    if (error == wire::error::end_of_stream || error == asio::error::eof) {
+        if (!hasBegun) return std::nullopt;
+        return ErrorReply(400, ErrorCode::BadRequest, "The request was cut off");
+    }
+    if (error == beast::error::timeout) {
+        if (!hasBegun) return std::nullopt;
+        return ErrorReply(408, ErrorCode::TooSlow, "The request took too long to arrive");
+    }
+    if (error == wire::error::header_limit) return ErrorReply(431, ErrorCode::TooLarge, "The headers are too large");
+    if (error == wire::error::body_limit) return ErrorReply(413, ErrorCode::TooLarge, "The body is too large");
+    if (error.category() == make_error_code(wire::error::bad_target).category() ||
+        error == wire::error::buffer_overflow) {
+        return ErrorReply(400, ErrorCode::BadRequest, "The request is not HTTP/1.1: " + error.message());
+    }
+    return std::nullopt;
 }
+
+/// One client's connection: its requests, one after another, and their answers.
+class Session : public std::enable_shared_from_this<Session> {
+public:
+    Session(tcp::socket socket, const Handler& handler, std::chrono::milliseconds readDeadline)
+        : _socket(std::move(socket)),
+          _deadline(_socket.get_executor()),
+          _handler(handler),
+          _readDeadline(readDeadline) {}
+
+    void Start() { ReadHeader(); }
+    /// Waiting for a request, or for the rest of one: it may make way for another connection.
+    bool IsIdle() const { return _isIdle; }
+    void End() {
+        error_code ignored;
+        _deadline.cancel();
+        _socket.shutdown(tcp::socket::shutdown_both, ignored);
+        _socket.close(ignored);
+    }
+
+private:
+    /// Past the deadline, what the socket is doing is given up, and the request is refused as too slow.
+    void Limit() {
+        _deadline.expires_after(_readDeadline);
+        _deadline.async_wait([self = shared_from_this()](error_code error) {
+            if (error) return;
+            self->_isLate = true;
+            error_code ignored;
+            self->_socket.cancel(ignored);
+        });
+    }
+
+    void ReadHeader() {
+        _parser.emplace();
+        _parser->header_limit(Limits::LargestHeader);
+        _parser->body_limit(Limits::LargestBody);
+        _isIdle = true;
+        Limit();
+        wire::async_read_header(_socket, _buffer, *_parser,
+                                [self = shared_from_this()](error_code error, size_t) { self->OnHeader(error); });
+    }
+
+    void OnHeader(error_code error) {
+        if (error) return Refuse(error);
+        if (beast::iequals(_parser->get()[wire::field::expect], "100-continue")) {
+            _continue = std::make_shared<WireResponse>(wire::status::continue_, 11);
+            wire::async_write(_socket, *_continue, [self = shared_from_this()](error_code failed, size_t) {
+                if (failed) return self->End();
+                self->ReadBody();
+            });
+            return;
+        }
+        ReadBody();
+    }
+
+    void ReadBody() {
+        wire::async_read(_socket, _buffer, *_parser,
+                         [self = shared_from_this()](error_code error, size_t) { self->OnRequest(error); });
+    }
+
+    void OnRequest(error_code error) {
+        if (error) return Refuse(error);
+        _isIdle = false;
+        _deadline.cancel();
+        const WireRequest& request = _parser->get();
+        Write(ToWire(Ask(_handler, request), request.keep_alive()));
+    }
+
+    void Refuse(error_code error) {
+        _isIdle = false;
+        _deadline.cancel();
+        if (_isLate) error = beast::error::timeout;
+        const bool hasBegun = _buffer.size() > 0 || _parser->got_some();
+        if (const std::optional<Response> refusal = RefusalOf(error, hasBegun)) return Write(ToWire(*refusal, false));
+        End();
+    }
+
+    void Write(WireResponse response) {
+        _response = std::move(response);
+        _isLate = false;
+        Limit();
+        wire::async_write(_socket, _response, [self = shared_from_this()](error_code error, size_t) {
+            self->_deadline.cancel();
+            if (error || !self->_response.keep_alive()) return self->End();
+            self->ReadHeader();
+        });
+    }
+
+    tcp::socket _socket;
+    asio::steady_timer _deadline;
+    const Handler& _handler;
+    std::chrono::milliseconds _readDeadline;
+    beast::flat_buffer _buffer;
+    std::optional<wire::request_parser<wire::string_body>> _parser;
+    WireResponse _response;
+    std::shared_ptr<WireResponse> _continue;
+    bool _isIdle = true;
+    bool _isLate = false;
+};
 
 }  // namespace
 
 struct HttpServer::Listener {
-    Listener(uint16_t port, Handler handler)
-        : handler(std::move(handler)), acceptor(context, {asio::ip::address_v4::loopback(), port}) {}
+    using Options = HttpServer::Options;
+
+    Listener(const Options& options, Handler handler)
+        : handler(std::move(handler)),
+          acceptor(context, {asio::ip::make_address(options.address), options.port}),
+          rest(context),
+          readDeadline(options.readDeadline),
+          most(MostConnections(options.mostConnections)) {}
 
     void Accept() {
         acceptor.async_accept([this](error_code error, tcp::socket socket) {
-            if (!error) Serve(std::move(socket), handler);
+            if (error) return Rest();
+            MakeRoomFor(1);
+            const auto session = std::make_shared<Session>(std::move(socket), handler, readDeadline);
+            sessions.push_back(session);
+            session->Start();
             Accept();
         });
     }
 
+    /// Out of descriptors, or another failure of the system: an idle connection goes, and the acceptor waits a little
+    /// rather than spin on the same failure.
+    void Rest() {
+        if (!acceptor.is_open()) return;
+        EndOldestIdle();
+        rest.expires_after(AcceptRest);
+        rest.async_wait([this](error_code error) {
+            if (!error) Accept();
+        });
+    }
+
+    /// Ends the oldest idle connections until `extra` more fit under the cap.
+    void MakeRoomFor(size_t extra) {
+        std::erase_if(sessions, [](const std::weak_ptr<Session>& session) { return session.expired(); });
+        while (sessions.size() + extra > most && EndOldestIdle()) {
+        }
+    }
+
+    bool EndOldestIdle() {
+        for (auto at = sessions.begin(); at != sessions.end(); ++at) {
+            const std::shared_ptr<Session> session = at->lock();
+            if (!session || !session->IsIdle()) continue;
+            session->End();
+            sessions.erase(at);
+            return true;
+        }
+        return false;
+    }
+
     Handler handler;
+    std::list<std::weak_ptr<Session>> sessions;
     asio::io_context context;
     tcp::acceptor acceptor;
+    asio::steady_timer rest;
+    std::chrono::milliseconds readDeadline;
+    size_t most;
     std::jthread thread;
 };
 
-HttpServer::HttpServer(uint16_t port, Handler handler)
-    : _listener(std::make_unique<Listener>(port, std::move(handler))) {
+HttpServer::HttpServer(uint16_t port, Handler handler) : HttpServer(Options{.port = port}, std::move(handler)) {}
+
+HttpServer::HttpServer(const Options& options, Handler handler)
+    : _listener(std::make_unique<Listener>(options, std::move(handler))) {
     _listener->Accept();
     _listener->thread = std::jthread([&context = _listener->context] { context.run(); });
 }
 
 HttpServer::~HttpServer() {
     _listener->context.stop();
+    _listener->thread = {};
 }
 
 std::string HttpServer::Url() const {
-    return "http://127.0.0.1:" + std::to_string(_listener->acceptor.local_endpoint().port());
+    const tcp::endpoint endpoint = _listener->acceptor.local_endpoint();
+    const std::string host =
+        endpoint.address().is_v6() ? "[" + endpoint.address().to_string() + "]" : endpoint.address().to_string();
+    return "http://" + host + ":" + std::to_string(endpoint.port());
 }
 
 }  // namespace backend

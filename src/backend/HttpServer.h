@@ -1,18 +1,33 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
 
+#include "backend/Limits.h"
 #include "engine/net/HttpMessage.h"
 
 namespace backend {
 
-/// Serves a handler over HTTP on the loopback address, from one thread of its own, for as long as it exists.
+/// Serves a handler over HTTP, from one thread of its own, for as long as it exists. Every connection has a deadline
+/// and its request a size; a malformed one is answered with a 4xx status and a JSON error, and ends alone.
 class HttpServer {
 public:
-    /// Port 0 takes any free one. Throws when the port cannot be had.
+    struct Options {
+        /// Another, such as "0.0.0.0", serves beyond this machine.
+        std::string address = "127.0.0.1";
+        /// 0 takes any free one.
+        uint16_t port = 0;
+        /// Shorter in tests.
+        std::chrono::milliseconds readDeadline = std::chrono::seconds(Limits::ReadSeconds);
+        /// Fewer are served when the system's descriptors are fewer.
+        size_t mostConnections = Limits::MostConnections;
+    };
+
+    /// On the loopback address. Throws when the port cannot be had.
     HttpServer(uint16_t port, engine::http::Handler handler);
+    HttpServer(const Options& options, engine::http::Handler handler);
     ~HttpServer();
 
     /// As "http://127.0.0.1:8650".

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "backend/Backend.h"
 #include "backend/Routes.h"
 
 using namespace engine::http;
@@ -14,11 +13,4 @@ TEST(RoutesTest, EachServiceAddsItsRoutesAndNoTwoShareAPath) {
     }
     EXPECT_TRUE(seen.contains({Method::Get, "/"}));
     EXPECT_TRUE(seen.contains({Method::Get, "/v3/time"}));
-
-    Request request;
-    request.method = Method::Get;
-    request.url = "/v3/time?now";
-    EXPECT_EQ(backend::Handle(request).status, 200);
-    request.url = "/v3/nothing";
-    EXPECT_EQ(backend::Handle(request).status, 404);
 }

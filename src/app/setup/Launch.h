@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/net/HttpMessage.h"
 #include "services/publisher/RemoteConfig.h"
 
 namespace vintral {
@@ -16,6 +17,8 @@ struct LaunchOptions {
     std::optional<OlvendSDK::RemoteConfig::Variables> configuration;
     /// Empty for the embedded backend.
     std::string backendUrl;
+    /// Takes the place of the embedded backend's handler, for tests that watch or change its answers.
+    engine::http::Handler embeddedBackend;
     /// A level file to play at once, in level-test mode.
     std::filesystem::path levelTest;
     bool footage = false;

@@ -21,10 +21,19 @@ RemoteConfig::Variables ReadConfiguration(const LaunchOptions& options) {
     return RemoteConfig::ReadFile(RemoteConfigFile(options));
 }
 
-std::string ConnectBackend(const LaunchOptions& options) {
+std::string ConnectBackend(const LaunchOptions& options, RemoteConfig::Variables& account) {
     const std::string& url = options.backendUrl;
+    if (url.empty() && options.embeddedBackend) {
+        http::Embed(backend::EmbeddedUrl, options.embeddedBackend);
+        return backend::EmbeddedUrl;
+    }
     if (url.empty()) {
-        http::Embed(backend::EmbeddedUrl, backend::Handle);
+        const auto server = std::make_shared<backend::Backend>(backend::Settings{
+            .storeFile = Paths::Data() / backend::EmbeddedStoreName,
+            .gameId = account["gameId"],
+            .gameSecret = account["gameSecret"],
+        });
+        http::Embed(backend::EmbeddedUrl, [server](const http::Request& request) { return server->Handle(request); });
         return backend::EmbeddedUrl;
     }
     if (!url.starts_with("http://") && !url.starts_with("https://")) {
@@ -49,7 +58,7 @@ std::function<void(Node& root)> PreparePublisherScene(const LaunchOptions& optio
         // Timed features ask for the server's time only once, when they start.
         .isGameReady = [] { return ServerTimeProvider::Instance()->HasAsked(); },
     };
-    return [settings, backendUrl = ConnectBackend(options)](Node& root) {
+    return [settings, backendUrl = ConnectBackend(options, account)](Node& root) {
         InstallServerTime(root, backendUrl);
         OlvendSDK::InstallPublisher(root, settings);
     };

@@ -1,4 +1,4 @@
-// Whether the backend is up.
+// Whether the backend is up: the health check, which comes unsigned and without a body.
 
 #include "backend/Routes.h"
 
@@ -7,11 +7,16 @@ namespace {
 
 using namespace engine::http;
 
-Response Health(const Request&) {
-    return {200, R"({"status":"ok"})"};
+struct Health {
+    std::string status = "ok";
+    JSON_MEMBERS(status)
+};
+
+Health Check(const NoMembers&, Exchange&) {
+    return {};
 }
 
-[[maybe_unused]] const bool added = AddRoutes({{Method::Get, "/", Health}});
+[[maybe_unused]] const bool added = AddRoutes({{Method::Get, "/", Access::Open, Typed<Check>}});
 
 }  // namespace
 }  // namespace backend

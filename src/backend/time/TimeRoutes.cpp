@@ -1,23 +1,22 @@
-// The server's time, which timed features go by.
-
-#include <fmt/format.h>
+// The server's time, which timed features go by: the backend's own clock, in Unix milliseconds.
 
 #include "backend/Routes.h"
-#include "engine/core/Calendar.h"
 
 namespace backend {
 namespace {
 
-using namespace engine;
 using namespace engine::http;
 
-Response ServerTime(const Request&) {
-    const int64_t milliseconds =
-        (Calendar::ServerTicks() - Calendar::UnixEpochTicks) / (Calendar::TicksPerSecond / 1000);
-    return {200, fmt::format(R"({{"time":{}}})", milliseconds)};
+struct ServerTime {
+    int64_t time = 0;
+    JSON_MEMBERS(time)
+};
+
+ServerTime Now(const NoMembers&, Exchange& exchange) {
+    return {.time = exchange.NowMilliseconds()};
 }
 
-[[maybe_unused]] const bool added = AddRoutes({{Method::Get, "/v3/time", ServerTime}});
+[[maybe_unused]] const bool added = AddRoutes({{Method::Get, "/v3/time", Access::Open, Typed<Now>}});
 
 }  // namespace
 }  // namespace backend

@@ -1,40 +1,15 @@
-#include <csignal>
-#include <cstdio>
-
 #include "app/setup/Launch.h"
-#include "backend/Backend.h"
 #include "backend/HttpServer.h"
 #include "engine/net/Http.h"
 #include "game/foundation/time/AppVersionUtils.h"
 #include "game/foundation/time/ServerTimeProvider.h"
 #include "game/foundation/time/TimeDisplayFormatter.h"
 #include "support/AppTest.h"
-#include "support/Program.h"
+#include "support/BackendProcess.h"
 
 using namespace vintral;
 
 namespace {
-
-/// The vintral-backend program that was built beside the tests, on a free port.
-class BackendProcess {
-public:
-    BackendProcess() {
-        _output = popen(fmt::format("echo $$; exec {} --port 0", ProgramPath("vintral-backend")).c_str(), "r");
-        char url[64] = "";
-        EXPECT_EQ(std::fscanf(_output, "%d Listening on %63s", &_pid, url), 2);
-        this->url = url;
-    }
-    ~BackendProcess() {
-        if (_pid > 0) kill(_pid, SIGTERM);
-        EXPECT_EQ(pclose(_output), 0);
-    }
-
-    std::string url;
-
-private:
-    FILE* _output;
-    int _pid = 0;
-};
 
 class ServerTimeTest : public AppTest {
 protected:
@@ -55,7 +30,7 @@ protected:
 
 TEST_F(ServerTimeTest, ComesFromTheBackendProgramOverHttpBeforeTheGameScene) {
     Calendar::PinDevice(DateTime::Utc(2001, 1, 1).Ticks());
-    const BackendProcess process;
+    const BackendProcess process(dataDir / "served.db");
     LaunchIntoGameScene(process.url + "/");
     ASSERT_TRUE(timeAtGameScene);
     EXPECT_NEAR(timeAtGameScene->ToUnixMilliseconds() / 1000.0, std::time(nullptr), 30);
@@ -68,7 +43,7 @@ TEST_F(ServerTimeTest, ComesFromTheEmbeddedBackendByDefault) {
 }
 
 TEST_F(ServerTimeTest, TheGameStartsOnTheDeviceClockWithTheBackendDown) {
-    const std::string closed = backend::HttpServer(0, backend::Handle).Url();
+    const std::string closed = backend::HttpServer(0, [](const http::Request&) { return http::Response{200}; }).Url();
     LaunchIntoGameScene(closed);
     EXPECT_FALSE(timeAtGameScene);
     EXPECT_EQ(ServerTimeProvider::UtcNowOrDevice(), DateTime::UtcNow());

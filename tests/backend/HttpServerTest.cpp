@@ -1,0 +1,152 @@
+#include <atomic>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "backend/Backend.h"
+#include "backend/HttpServer.h"
+#include "engine/core/DateTime.h"
+#include "engine/host/Folders.h"
+#include "engine/json/Json.h"
+#include "support/Wire.h"
+
+using namespace engine;
+using namespace engine::http;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr const char* GameId = "vintral-test";
+constexpr const char* Secret = "test-secret";
+
+uint16_t PortOf(const backend::HttpServer& server) {
+    const std::string url = server.Url();
+    return static_cast<uint16_t>(std::stoi(url.substr(url.rfind(':') + 1)));
+}
+
+class HttpServerTest : public testing::Test {
+protected:
+    HttpServerTest()
+        : folder(Folders::MakeTemporary()),
+          handlers({.storeFile = folder / "backend.db", .gameId = GameId, .gameSecret = Secret, .clock = [] {
+                        return DateTime::Utc(2026, 3, 10).Ticks();
+                    }}) {}
+    ~HttpServerTest() override { std::filesystem::remove_all(folder); }
+
+    std::unique_ptr<backend::HttpServer> Serve(backend::HttpServer::Options options = {}) {
+        auto server = std::make_unique<backend::HttpServer>(
+            options, [this](const Request& request) { return handlers.Handle(request); });
+        port = PortOf(*server);
+        return server;
+    }
+
+    wire::Reply Probe(const std::string& user, double seconds = 5) {
+        return wire::Send(port, wire::SignedPost("/probe", R"({"user_id":")" + user + R"("})", GameId, Secret),
+                          seconds);
+    }
+
+    std::filesystem::path folder;
+    backend::Backend handlers;
+    uint16_t port = 0;
+};
+
+void ExpectJsonError(const wire::Reply& reply) {
+    const std::optional<Json> body = Json::TryParse(reply.body);
+    ASSERT_TRUE(body) << reply.headers << "\n" << reply.body;
+    EXPECT_TRUE((*body)["error_code"].AsInt().has_value()) << reply.body;
+    EXPECT_FALSE((*body)["msg"].AsText().empty()) << reply.body;
+}
+
+}  // namespace
+
+TEST_F(HttpServerTest, EveryMalformedRequestIsAnsweredWithA4xxAndTheServerGoesOn) {
+    const auto server = Serve({.readDeadline = 300ms});
+    const std::string huge(9000, 'h');
+    struct Case {
+        const char* name;
+        std::string bytes;
+        int status;
+    };
+    const std::vector<Case> cases{
+        {"garbage", "\x01\x02\x03 garbage\r\n\r\n", 400},
+        {"no version", "GET /\r\n\r\n", 400},
+        {"bad version", "GET / HTTP/9.9\r\n\r\n", 400},
+        {"space in the target", "GET /a b HTTP/1.1\r\nHost: x\r\n\r\n", 400},
+        {"bad header", "GET / HTTP/1.1\r\nHost x\r\n\r\n", 400},
+        {"bad length", "POST /probe HTTP/1.1\r\nContent-Length: abc\r\n\r\n", 400},
+        {"negative length", "POST /probe HTTP/1.1\r\nContent-Length: -5\r\n\r\n", 400},
+        {"doubled length", "POST /probe HTTP/1.1\r\nContent-Length: 2\r\nContent-Length: 3\r\n\r\n{}", 400},
+        {"chunked with a length",
+         "POST /probe HTTP/1.1\r\nTransfer-Encoding: chunked\r\nContent-Length: 2\r\n\r\n2\r\n{}\r\n0\r\n\r\n", 400},
+        {"bad chunk", "POST /probe HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\n{}\r\n0\r\n\r\n", 400},
+        {"huge header", "GET / HTTP/1.1\r\nX-Huge: " + huge + "\r\n\r\n", 431},
+        {"huge target", "GET /" + huge + " HTTP/1.1\r\n\r\n", 431},
+        {"huge body", "POST /probe HTTP/1.1\r\nContent-Length: 999999999\r\n\r\n{}", 413},
+        {"cut-off body", "POST /probe HTTP/1.1\r\nContent-Length: 100\r\n\r\n{\"user_id\":", 408},
+        {"cut-off header", "POST /probe HTTP/1.1\r\nContent-Le", 408},
+        {"unknown method", "DELETE /probe HTTP/1.1\r\nContent-Length: 0\r\n\r\n", 405},
+        {"unsigned", "POST /probe HTTP/1.1\r\nContent-Length: 2\r\n\r\n{}", 401},
+        {"unknown path", "GET /../../etc/passwd HTTP/1.1\r\n\r\n", 404},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        const wire::Reply reply = wire::Send(port, each.bytes, 3);
+        EXPECT_EQ(reply.status, each.status) << reply.headers;
+        ExpectJsonError(reply);
+    }
+    EXPECT_EQ(Probe("u1").status, 200);
+}
+
+TEST_F(HttpServerTest, AnswersInTurnOnOneConnectionAndAsksForTheBodyWhenTold) {
+    const auto server = Serve();
+    const wire::Reply both =
+        wire::Send(port, "GET / HTTP/1.1\r\n\r\nGET /v3/time HTTP/1.1\r\nConnection: close\r\n\r\n");
+    EXPECT_EQ(both.status, 200);
+    EXPECT_NE(both.body.find(R"({"time":1773100800000})"), std::string::npos) << both.body;
+
+    const std::string body = R"({"user_id":"u1","note":"after a pause"})";
+    std::string request = wire::SignedPost("/probe", body, GameId, Secret);
+    request.insert(request.find("\r\n\r\n"), "\r\nExpect: 100-continue");
+    const wire::Reply continued = wire::Send(port, request);
+    EXPECT_EQ(continued.status, 100);
+    EXPECT_NE(continued.body.find("after a pause"), std::string::npos) << continued.body;
+}
+
+TEST_F(HttpServerTest, AStatusOfFourDigitsTravelsInItsHeader) {
+    const backend::HttpServer server(0, [](const Request&) { return Response{4004, R"({"error_code":1,"msg":"m"})"}; });
+    const wire::Reply reply = wire::Send(PortOf(server), "GET / HTTP/1.1\r\n\r\n", 2);
+    EXPECT_EQ(reply.status, 400);
+    EXPECT_NE(reply.headers.find("X-Status: 4004"), std::string::npos) << reply.headers;
+}
+
+TEST_F(HttpServerTest, AThousandIdleConnectionsMakeWayAndTheServerKeepsAnswering) {
+    const auto server = Serve({.readDeadline = 20s, .mostConnections = 64});
+    const wire::Idle silent(port, 500);
+    const wire::Idle halfSent(port, 500, "POST /probe HTTP/1.1\r\nContent-Length: 50\r\n\r\n{");
+    const auto start = std::chrono::steady_clock::now();
+    for (int request = 0; request < 20; ++request) ASSERT_EQ(Probe("u1", 2).status, 200) << request;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+    std::this_thread::sleep_for(100ms);
+    EXPECT_GE(silent.CountClosed() + halfSent.CountClosed(), 1000u - 64u);
+}
+
+TEST_F(HttpServerTest, AFewHundredClientsAtOnceAreAllAnsweredAndNothingIsLost) {
+    const auto server = Serve();
+    constexpr int Clients = 8, Each = 40;
+    std::atomic<int> answered = 0;
+    std::vector<std::jthread> clients;
+    for (int client = 0; client < Clients; ++client) {
+        clients.emplace_back([&, client] {
+            for (int request = 0; request < Each; ++request) {
+                const std::string body = fmt::format(R"({{"user_id":"c{}","note":"{}"}})", client, request);
+                if (wire::Send(port, wire::SignedPost("/probe", body, GameId, Secret)).status == 200) ++answered;
+            }
+        });
+    }
+    clients.clear();
+    EXPECT_EQ(answered, Clients * Each);
+    for (int client = 0; client < Clients; ++client) {
+        const wire::Reply reply = Probe(fmt::format("c{}", client));
+        EXPECT_EQ(Json::Parse(reply.body)["count"].AsInt(), Each) << reply.body;
+    }
+}

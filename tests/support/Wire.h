@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// A client that writes HTTP as it stands, good or bad, to a port of the loopback address.
+namespace wire {
+
+struct Reply {
+    /// 0 when nothing that looks like HTTP came back.
+    int status = 0;
+    std::string headers;
+    std::string body;
+};
+
+enum class Then { Wait, EndWriting };
+
+/// Sends the bytes and reads until the server closes, or until `seconds` pass. With EndWriting, the server sees the
+/// end of what is sent at once, as when a client goes away halfway.
+Reply Send(uint16_t port, std::string_view bytes, double seconds = 5, Then then = Then::Wait);
+Reply Parse(std::string_view text);
+
+/// A POST signed as GenericNetworkManager signs it.
+std::string SignedPost(std::string_view path, std::string_view body, std::string_view gameId, std::string_view secret);
+
+/// Connections that are opened and then left, having sent `bytes`. Closed with this object.
+class Idle {
+public:
+    Idle(uint16_t port, size_t count, std::string_view bytes = "");
+    ~Idle();
+    Idle(const Idle&) = delete;
+    /// How many the server has closed so far.
+    size_t CountClosed() const;
+
+private:
+    std::vector<int> _sockets;
+};
+
+}  // namespace wire
