@@ -26,6 +26,11 @@ if(VINTRAL_SANITIZE)
     if(sanitizers MATCHES "undefined")
         string(APPEND sanitizers ",float-cast-overflow")
     endif()
+    # The server's networking library fences its atomics, which the thread sanitizer cannot follow; it warns of them
+    # in every file that includes it. Its locks and queues are what the sanitizer watches.
+    if(sanitizers MATCHES "thread")
+        add_compile_options(-Wno-tsan)
+    endif()
     add_compile_options(-fsanitize=${sanitizers} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${sanitizers})
     add_library(sanitizer-defaults OBJECT cmake/SanitizerDefaults.cpp)
