@@ -10,6 +10,7 @@
 
 #include "backend/Backend.h"
 #include "backend/HttpServer.h"
+#include "backend/Sockets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/host/Folders.h"
@@ -68,7 +69,8 @@ void ServeUntilInterrupted(const Options& options) {
     settings.storeFile = options.data;
     backend::Backend server(std::move(settings));
     server.OpenStore();
-    const backend::HttpServer listener({.address = options.address, .port = options.port}, Logged(server));
+    const backend::HttpServer listener({.address = options.address, .port = options.port}, Logged(server),
+                                       &server.Sockets());
     fmt::print("Listening on {}\n", listener.Url());
     std::fflush(stdout);
     Log::Info("Keeping the records in {}", options.data.string());

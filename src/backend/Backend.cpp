@@ -4,6 +4,7 @@
 
 #include "backend/Limits.h"
 #include "backend/Routes.h"
+#include "backend/Sockets.h"
 #include "engine/core/Calendar.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
@@ -119,7 +120,7 @@ Settings Settings::FromAccount(const std::filesystem::path& publisherFile) {
     return {.gameId = account["gameId"].AsText(), .gameSecret = account["gameSecret"].AsText()};
 }
 
-Backend::Backend(Settings settings) : _settings(std::move(settings)) {
+Backend::Backend(Settings settings) : _settings(std::move(settings)), _sockets(std::make_unique<SocketHub>(*this)) {
     if (!_settings.clock) _settings.clock = Calendar::ServerTicks;
 }
 

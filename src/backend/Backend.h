@@ -15,6 +15,8 @@ class Database;
 /// The local stand-in for the publisher's servers. The same handlers run inside the game and in vintral-backend.
 namespace backend {
 
+class SocketHub;
+
 /// The address under which the game reaches the embedded backend. The name can never resolve.
 inline constexpr const char* EmbeddedUrl = "https://backend.vintral.invalid";
 
@@ -47,6 +49,9 @@ public:
     /// Runs `use` with the store, between requests. For tools and tests that read records.
     void WithStore(const std::function<void(engine::Sql::Database&)>& use);
 
+    /// The chat's web sockets, which the handlers reach too.
+    SocketHub& Sockets() { return *_sockets; }
+
     const Settings& GetSettings() const { return _settings; }
     int64_t Now() const;
 
@@ -57,6 +62,7 @@ private:
     Settings _settings;
     std::mutex _turn;
     std::unique_ptr<engine::Sql::Database> _store;
+    std::unique_ptr<SocketHub> _sockets;
 };
 
 }  // namespace backend

@@ -1,17 +1,22 @@
 #include "backend/HttpServer.h"
 
+#include <deque>
 #include <list>
 #include <thread>
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/steady_timer.hpp>
+#include <boost/beast/core/buffers_to_string.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/core/string.hpp>
+#include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/http.hpp>
+#include <boost/beast/websocket.hpp>
 #include <sys/resource.h>
 
 #include "backend/Limits.h"
 #include "backend/Refusal.h"
+#include "backend/Sockets.h"
 
 namespace backend {
 namespace {
@@ -19,6 +24,7 @@ namespace {
 namespace asio = boost::asio;
 namespace beast = boost::beast;
 namespace wire = boost::beast::http;
+namespace websocket = boost::beast::websocket;
 using asio::ip::tcp;
 using boost::system::error_code;
 using namespace engine::http;
@@ -27,6 +33,8 @@ using WireRequest = wire::request<wire::string_body>;
 using WireResponse = wire::response<wire::string_body>;
 
 constexpr int LargestWireStatus = 999;
+// Frames waiting for a client that reads too slowly; beyond them it is closed.
+constexpr size_t MostQueuedFrames = 256;
 // How long the acceptor rests when the system will not give it a connection, as when descriptors have run out.
 constexpr auto AcceptRest = std::chrono::milliseconds(50);
 // Descriptors kept back from the connections' share, for the store's files, the log and the acceptor.
@@ -48,11 +56,16 @@ std::optional<Method> MethodOf(wire::verb verb) {
     }
 }
 
+Request FromWire(const WireRequest& received, Method method) {
+    Request request{.method = method, .url = received.target(), .body = received.body()};
+    for (const auto& field : received) request.headers.emplace(field.name_string(), field.value());
+    return request;
+}
+
 Response Ask(const Handler& handler, const WireRequest& received) {
     const std::optional<Method> method = MethodOf(received.method());
     if (!method) return ErrorReply(405, ErrorCode::WrongMethod, "The server takes GET, POST and PUT");
-    Request request{.method = *method, .url = received.target(), .body = received.body()};
-    for (const auto& field : received) request.headers.emplace(field.name_string(), field.value());
+    const Request request = FromWire(received, *method);
     try {
         return handler(request);
     } catch (const std::exception&) {
@@ -91,13 +104,86 @@ std::optional<Response> RefusalOf(const error_code& error, bool hasBegun) {
     return std::nullopt;
 }
 
+/// A web socket that the hub admitted: what the client sends goes to the hub, and what the hub sends leaves in order.
+class SocketSession : public std::enable_shared_from_this<SocketSession> {
+public:
+    SocketSession(tcp::socket socket, SocketHub& hub) : _socket(std::move(socket)), _hub(hub) {}
+
+    void Accept(const WireRequest& upgrade, SocketIdentity who) {
+        _socket.set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
+        _socket.read_message_max(Limits::LargestFrame);
+        _socket.async_accept(upgrade, [self = shared_from_this(), who = std::move(who)](error_code error) mutable {
+            if (error) return;
+            const std::weak_ptr<SocketSession> weak = self;
+            self->_number = self->_hub.Open(std::move(who), {.send =
+                                                                 [weak](std::string text) {
+                                                                     if (const auto alive = weak.lock()) {
+                                                                         alive->Send(std::move(text));
+                                                                     }
+                                                                 },
+                                                             .close =
+                                                                 [weak](std::string reason) {
+                                                                     if (const auto alive = weak.lock()) {
+                                                                         alive->Close(std::move(reason));
+                                                                     }
+                                                                 }});
+            self->Read();
+        });
+    }
+
+private:
+    void Read() {
+        _socket.async_read(_buffer, [self = shared_from_this()](error_code error, size_t) {
+            if (error) return self->_hub.Closed(self->_number);
+            const std::string text = beast::buffers_to_string(self->_buffer.data());
+            self->_buffer.consume(self->_buffer.size());
+            self->_hub.Receive(self->_number, text);
+            self->Read();
+        });
+    }
+
+    /// From any thread.
+    void Send(std::string text) {
+        asio::post(_socket.get_executor(), [self = shared_from_this(), text = std::move(text)]() mutable {
+            if (self->_queue.size() >= MostQueuedFrames) return self->Close("The client reads too slowly");
+            self->_queue.push_back(std::move(text));
+            if (self->_queue.size() == 1) self->WriteNext();
+        });
+    }
+
+    void WriteNext() {
+        _socket.text(true);
+        _socket.async_write(asio::buffer(_queue.front()), [self = shared_from_this()](error_code error, size_t) {
+            if (error) return;
+            self->_queue.pop_front();
+            if (!self->_queue.empty()) self->WriteNext();
+        });
+    }
+
+    void Close(std::string reason) {
+        asio::post(_socket.get_executor(), [self = shared_from_this(), reason = std::move(reason)] {
+            if (self->_isClosing) return;
+            self->_isClosing = true;
+            self->_socket.async_close({websocket::close_code::going_away, reason}, [self](error_code) {});
+        });
+    }
+
+    websocket::stream<beast::tcp_stream> _socket;
+    SocketHub& _hub;
+    beast::flat_buffer _buffer;
+    std::deque<std::string> _queue;
+    uint64_t _number = 0;
+    bool _isClosing = false;
+};
+
 /// One client's connection: its requests, one after another, and their answers.
 class Session : public std::enable_shared_from_this<Session> {
 public:
-    Session(tcp::socket socket, const Handler& handler, std::chrono::milliseconds readDeadline)
+    Session(tcp::socket socket, const Handler& handler, SocketHub* sockets, std::chrono::milliseconds readDeadline)
         : _socket(std::move(socket)),
           _deadline(_socket.get_executor()),
           _handler(handler),
+          _sockets(sockets),
           _readDeadline(readDeadline) {}
 
     void Start() { ReadHeader(); }
@@ -155,7 +241,16 @@ private:
         _isIdle = false;
         _deadline.cancel();
         const WireRequest& request = _parser->get();
+        if (_sockets && websocket::is_upgrade(request)) return Upgrade(request);
         Write(ToWire(Ask(_handler, request), request.keep_alive()));
+    }
+
+    /// The token is checked before the socket is taken: a refusal is an HTTP answer like any other.
+    void Upgrade(const WireRequest& request) {
+        std::variant<SocketIdentity, Response> admitted = _sockets->Admit(FromWire(request, Method::Get));
+        if (Response* refusal = std::get_if<Response>(&admitted)) return Write(ToWire(std::move(*refusal), false));
+        std::make_shared<SocketSession>(std::move(_socket), *_sockets)
+            ->Accept(request, std::get<SocketIdentity>(std::move(admitted)));
     }
 
     void Refuse(error_code error) {
@@ -181,6 +276,7 @@ private:
     tcp::socket _socket;
     asio::steady_timer _deadline;
     const Handler& _handler;
+    SocketHub* _sockets;
     std::chrono::milliseconds _readDeadline;
     beast::flat_buffer _buffer;
     std::optional<wire::request_parser<wire::string_body>> _parser;
@@ -195,8 +291,9 @@ private:
 struct HttpServer::Listener {
     using Options = HttpServer::Options;
 
-    Listener(const Options& options, Handler handler)
+    Listener(const Options& options, Handler handler, SocketHub* sockets)
         : handler(std::move(handler)),
+          sockets(sockets),
           acceptor(context, {asio::ip::make_address(options.address), options.port}),
           rest(context),
           readDeadline(options.readDeadline),
@@ -206,7 +303,7 @@ struct HttpServer::Listener {
         acceptor.async_accept([this](error_code error, tcp::socket socket) {
             if (error) return Rest();
             MakeRoomFor(1);
-            const auto session = std::make_shared<Session>(std::move(socket), handler, readDeadline);
+            const auto session = std::make_shared<Session>(std::move(socket), handler, sockets, readDeadline);
             sessions.push_back(session);
             session->Start();
             Accept();
@@ -243,6 +340,7 @@ struct HttpServer::Listener {
     }
 
     Handler handler;
+    SocketHub* sockets;
     std::list<std::weak_ptr<Session>> sessions;
     asio::io_context context;
     tcp::acceptor acceptor;
@@ -254,8 +352,8 @@ struct HttpServer::Listener {
 
 HttpServer::HttpServer(uint16_t port, Handler handler) : HttpServer(Options{.port = port}, std::move(handler)) {}
 
-HttpServer::HttpServer(const Options& options, Handler handler)
-    : _listener(std::make_unique<Listener>(options, std::move(handler))) {
+HttpServer::HttpServer(const Options& options, Handler handler, SocketHub* sockets)
+    : _listener(std::make_unique<Listener>(options, std::move(handler), sockets)) {
     _listener->Accept();
     _listener->thread = std::jthread([&context = _listener->context] { context.run(); });
 }

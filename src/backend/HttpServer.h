@@ -10,6 +10,8 @@
 
 namespace backend {
 
+class SocketHub;
+
 /// Serves a handler over HTTP, from one thread of its own, for as long as it exists. Every connection has a deadline
 /// and its request a size; a malformed one is answered with a 4xx status and a JSON error, and ends alone.
 class HttpServer {
@@ -27,7 +29,8 @@ public:
 
     /// On the loopback address. Throws when the port cannot be had.
     HttpServer(uint16_t port, engine::http::Handler handler);
-    HttpServer(const Options& options, engine::http::Handler handler);
+    /// With `sockets`, a request to upgrade is taken as a web socket, which that hub serves.
+    HttpServer(const Options& options, engine::http::Handler handler, SocketHub* sockets = nullptr);
     ~HttpServer();
 
     /// As "http://127.0.0.1:8650".

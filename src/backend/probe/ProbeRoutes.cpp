@@ -1,8 +1,11 @@
 // A signed route that writes and reads a record of its own, so that tests and the load measure reach every part of a
-// request's road before any feature's route exists: the signature, a typed body, the store and a typed reply.
+// request's road before any feature's route exists: the signature, a typed body, the store and a typed reply. And a
+// kind of channel that any socket may join, where a message is played to every member.
 
 #include "backend/Limits.h"
 #include "backend/Routes.h"
+#include "backend/Sockets.h"
+#include "engine/core/Calendar.h"
 
 namespace backend {
 namespace {
@@ -45,6 +48,27 @@ ProbeReply Probe(const ProbeRequest& request, Exchange& exchange) {
     return reply;
 }
 
+bool AnyoneMayJoin(const SocketIdentity&, std::string_view, Backend&) {
+    return true;
+}
+
+/// A "new_message" goes to every member as "message_created", and its sender has it acknowledged.
+void PlayMessage(SocketFrame& frame, Backend&) {
+    if (frame.envelope.type != "new_message") throw Refusal(400, ErrorCode::BadRequest, "The probe takes new_message");
+    const std::string body = frame.envelope.payload["body"].AsText();
+    CheckText(body, "body", Limits::LongestText);
+    const Json message =
+        Json::Object()
+            .Set("id", frame.envelope.id)
+            .Set("sender", frame.sender.socialId)
+            .Set("payload_type", "text")
+            .Set("payload", Json::Object().Set("text_message", body))
+            .Set("created_at", (frame.now - Calendar::UnixEpochTicks) / (Calendar::TicksPerSecond / 1000));
+    frame.hub.Publish(frame.envelope.channel, "message_created", message);
+    frame.hub.Acknowledge(frame.connection, frame.envelope, "message_created");
+}
+
+[[maybe_unused]] const bool channels = AddChannels({{"probe_", AnyoneMayJoin, PlayMessage}});
 [[maybe_unused]] const bool tables = AddTables(
     "CREATE TABLE IF NOT EXISTS probe_notes (id INTEGER PRIMARY KEY, user_id TEXT NOT NULL, note TEXT NOT NULL, "
     "written INTEGER NOT NULL)");

@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include "backend/Backend.h"
+#include "backend/HttpServer.h"
+#include "backend/Sockets.h"
+#include "engine/core/Calendar.h"
+#include "engine/core/DateTime.h"
+#include "engine/host/Folders.h"
+#include "engine/json/Json.h"
+#include "support/BackendProcess.h"
+#include "support/SocketClient.h"
+
+using namespace engine;
+using namespace engine::http;
+
+namespace {
+
+constexpr const char* GameId = "vintral-test";
+constexpr const char* Secret = "test-secret";
+
+const int64_t Today = DateTime::Utc(2026, 3, 10).Ticks();
+const int64_t TodaySeconds = (Today - Calendar::UnixEpochTicks) / Calendar::TicksPerSecond;
+
+std::string Frame(const std::string& id, const std::string& type, const std::string& channel,
+                  const std::string& payload = "{}") {
+    return fmt::format(R"({{"id":"{}","type":"{}","channel":"{}","payload":{}}})", id, type, channel, payload);
+}
+
+/// The member of a received envelope, or of its payload when `inPayload`.
+std::string Member(const std::string& text, const char* name, bool inPayload = false) {
+    const Json envelope = Json::TryParse(text).value_or(Json());
+    return (inPayload ? envelope["payload"][name] : envelope[name]).AsText();
+}
+
+class SocketTest : public testing::Test {
+protected:
+    SocketTest()
+        : folder(Folders::MakeTemporary()),
+          handlers({.storeFile = folder / "backend.db",
+                    .gameId = GameId,
+                    .gameSecret = Secret,
+                    .clock = [] { return Today; }}),
+          server(
+              {}, [this](const Request& request) { return handlers.Handle(request); }, &handlers.Sockets()) {
+        const std::string url = server.Url();
+        port = static_cast<uint16_t>(std::stoi(url.substr(url.rfind(':') + 1)));
+    }
+    ~SocketTest() override { std::filesystem::remove_all(folder); }
+
+    std::unique_ptr<SocketClient> Open(const std::string& token, const std::string& socialId = "S1") {
+        return std::make_unique<SocketClient>(port, std::string(backend::ChatSocketPath) + "?social_id=" + socialId,
+                                              std::map<std::string, std::string>{{"Authorization", "Bearer " + token}});
+    }
+
+    std::filesystem::path folder;
+    backend::Backend handlers;
+    backend::HttpServer server;
+    uint16_t port = 0;
+};
+
+}  // namespace
+
+TEST_F(SocketTest, AnUpgradeWithoutAGoodTokenIsRefusedBeforeTheSocketIsTaken) {
+    const std::string good = ChatToken("u1", GameId, Secret, TodaySeconds);
+    struct Case {
+        const char* name;
+        std::string target;
+        std::map<std::string, std::string> headers;
+        int status;
+    };
+    const std::string path = backend::ChatSocketPath;
+    const std::vector<Case> cases{
+        {"no token", path + "?social_id=S1", {}, 401},
+        {"not a token", path + "?social_id=S1", {{"Authorization", "Bearer abc"}}, 401},
+        {"another secret",
+         path + "?social_id=S1",
+         {{"Authorization", "Bearer " + ChatToken("u1", GameId, "guess", TodaySeconds)}},
+         401},
+        {"another issuer",
+         path + "?social_id=S1",
+         {{"Authorization", "Bearer " + ChatToken("u1", "other-game", Secret, TodaySeconds)}},
+         401},
+        {"expired",
+         path + "?social_id=S1",
+         {{"Authorization", "Bearer " + ChatToken("u1", GameId, Secret, TodaySeconds - 31104000)}},
+         401},
+        {"no subject",
+         path + "?social_id=S1",
+         {{"Authorization", "Bearer " + ChatToken("", GameId, Secret, TodaySeconds)}},
+         401},
+        {"no social id", path, {{"Authorization", "Bearer " + good}}, 400},
+        {"another path", "/chat_server/api/v1/ws/other?social_id=S1", {{"Authorization", "Bearer " + good}}, 404},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        const SocketClient client(port, each.target, each.headers);
+        EXPECT_FALSE(client.IsOpen());
+        EXPECT_EQ(client.refusedStatus, each.status);
+        EXPECT_TRUE(Json::TryParse(client.refusedBody).value_or(Json())["error_code"].AsInt()) << client.refusedBody;
+    }
+    const SocketClient inQuery(port, path + "?social_id=S1&token=" + good);
+    EXPECT_TRUE(inQuery.IsOpen());
+}
+
+TEST_F(SocketTest, AMemberExchangesFramesOnlyInTheChannelsItMayJoin) {
+    const auto first = Open(ChatToken("u1", GameId, Secret, TodaySeconds), "S1");
+    const auto second = Open(ChatToken("u2", GameId, Secret, TodaySeconds), "S2");
+    ASSERT_TRUE(first->IsOpen() && second->IsOpen());
+
+    first->Send(Frame("a1", "connect", "player_S1"));
+    const std::string joined = first->Receive();
+    EXPECT_EQ(Member(joined, "type"), "acked") << joined;
+    EXPECT_EQ(Member(joined, "source_event_id", true), "a1") << joined;
+    first->Send(Frame("a2", "connect", "player_S2"));
+    EXPECT_EQ(Member(first->Receive(), "type"), "denied");
+    first->Send(Frame("a3", "new_message", "probe_room", R"({"body":"not a member yet"})"));
+    EXPECT_EQ(Member(first->Receive(), "source_event_id", true), "a3");
+
+    first->Send(Frame("a4", "connect", "probe_room"));
+    second->Send(Frame("b1", "connect", "probe_room"));
+    EXPECT_EQ(Member(first->Receive(), "type"), "acked");
+    EXPECT_EQ(Member(second->Receive(), "type"), "acked");
+    first->Send(Frame("a5", "new_message", "probe_room", R"({"body":"hello"})"));
+    for (SocketClient* member : {first.get(), second.get()}) {
+        const std::string created = member->Receive();
+        EXPECT_EQ(Member(created, "type"), "message_created") << created;
+        EXPECT_EQ(Member(created, "sender", true), "S1") << created;
+    }
+    EXPECT_EQ(Member(first->Receive(), "source_event_id", true), "a5");
+
+    EXPECT_EQ(handlers.Sockets().Publish("probe_room", "message_deleted", Json::Object().Set("id", "a5")), 2u);
+    EXPECT_EQ(Member(first->Receive(), "type"), "message_deleted");
+    EXPECT_EQ(Member(second->Receive(), "type"), "message_deleted");
+
+    for (const std::string& garbage : {std::string("not json"), std::string("[]"), Frame("a6", "", "probe_room"),
+                                       std::string(R"({"type":"connect","channel":"probe_x","payload":[1]})")}) {
+        first->Send(garbage);
+        EXPECT_EQ(Member(first->Receive(), "type"), "denied") << garbage;
+    }
+    first->Send(std::string(20000, 'x'));
+    EXPECT_EQ(first->Receive(), "");
+    EXPECT_FALSE(first->IsOpen());
+    second->Send(Frame("b2", "new_message", "probe_room", R"({"body":"still here"})"));
+    EXPECT_EQ(Member(second->Receive(), "type"), "message_created");
+
+    handlers.Sockets().CloseAll("The server goes away");
+    EXPECT_EQ(second->Receive(), "");
+}
+
+TEST_F(SocketTest, AClientInTheSameProcessExchangesTheSameFrames) {
+    std::vector<std::string> received;
+    std::string closedWith;
+    const Request upgrade{.url = std::string(backend::ChatSocketPath) + "?social_id=S9",
+                          .headers = {{"Authorization", "Bearer " + ChatToken("u9", GameId, Secret, TodaySeconds)}}};
+    const auto connected =
+        handlers.Sockets().Connect(upgrade, {.send = [&](std::string text) { received.push_back(std::move(text)); },
+                                             .close = [&](std::string reason) { closedWith = std::move(reason); }});
+    ASSERT_TRUE(std::holds_alternative<uint64_t>(connected));
+    const uint64_t connection = std::get<uint64_t>(connected);
+
+    handlers.Sockets().Receive(connection, Frame("c1", "connect", "player_S9"));
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(Member(received[0], "type"), "acked");
+    handlers.Sockets().CloseAll("bye");
+    EXPECT_EQ(closedWith, "bye");
+    handlers.Sockets().Closed(connection);
+    EXPECT_EQ(handlers.Sockets().CountOpen(), 0u);
+
+    const auto refused = handlers.Sockets().Connect({.url = backend::ChatSocketPath}, {});
+    ASSERT_TRUE(std::holds_alternative<Response>(refused));
+    EXPECT_EQ(std::get<Response>(refused).status, 401);
+}
+
+TEST(SocketProgramTest, TheProgramRefusesASocketWithoutATokenAndExchangesAFrameWithOne) {
+    const std::filesystem::path folder = Folders::MakeTemporary();
+    {
+        BackendProcess process(folder / "served.db");
+        const std::string target = std::string(backend::ChatSocketPath) + "?social_id=S1";
+        EXPECT_EQ(SocketClient(process.port, target).refusedStatus, 401);
+
+        const int64_t now = std::time(nullptr);
+        SocketClient client(process.port,
+                            target + "&token=" + ChatToken("u1", "vintral-local", "local-development-only", now));
+        ASSERT_TRUE(client.IsOpen());
+        client.Send(Frame("p1", "connect", "player_S1"));
+        EXPECT_EQ(Member(client.Receive(), "source_event_id", true), "p1");
+        EXPECT_EQ(process.Log().find("token="), std::string::npos) << process.Log();
+    }
+    std::filesystem::remove_all(folder);
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+/// A web-socket client for the server's tests, on the loopback address.
+class SocketClient {
+public:
+    SocketClient(uint16_t port, const std::string& target, const std::map<std::string, std::string>& headers = {});
+    ~SocketClient();
+
+    /// Whether the server took the socket; when it did not, the status and the body of its answer.
+    bool IsOpen() const;
+    int refusedStatus = 0;
+    std::string refusedBody;
+
+    void Send(const std::string& text);
+    /// The next text, or "" when the socket closes or none comes within `seconds`.
+    std::string Receive(double seconds = 3);
+
+private:
+    struct Connection;
+    std::unique_ptr<Connection> _connection;
+};
+
+/// A token as the chat's client makes it, signed with `secret`.
+std::string ChatToken(const std::string& userId, const std::string& gameId, const std::string& secret,
+                      int64_t issuedSeconds);
