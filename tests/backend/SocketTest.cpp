@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "backend/Backend.h"
@@ -142,6 +143,7 @@ TEST_F(SocketTest, AMemberExchangesFramesOnlyInTheChannelsItMayJoin) {
     EXPECT_FALSE(first->IsOpen());
     second->Send(Frame("b2", "new_message", "probe_room", R"({"body":"still here"})"));
     EXPECT_EQ(Member(second->Receive(), "type"), "message_created");
+    EXPECT_EQ(Member(second->Receive(), "source_event_id", true), "b2");
 
     handlers.Sockets().CloseAll("The server goes away");
     EXPECT_EQ(second->Receive(), "");

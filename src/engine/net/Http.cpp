@@ -1,5 +1,6 @@
 #include "engine/net/Http.h"
 
+#include "engine/core/Countdown.h"
 #include "engine/core/Static.h"
 #include "engine/core/Threads.h"
 #include "engine/net/CurlTransport.h"
@@ -19,13 +20,23 @@ struct Exchanges {
     std::string embeddedUrl;
     Handler embedded;
     bool isOut = false;
+    double lateSeconds = 0;
 };
 Static<Exchanges> exchanges;
+
+void Answer(uint64_t id, Response response);
 
 void Finish(uint64_t id, Response response) {
     if (response.IsStatusError()) response.error = fmt::format("HTTP/1.1 {}", response.status);
     const auto entry = exchanges->pending.extract(id);
     if (entry && entry.mapped().owner.IsAlive()) entry.mapped().done(response);
+}
+
+/// On the main thread, after the latency that a test has set.
+void Answer(uint64_t id, Response response) {
+    if (exchanges->lateSeconds <= 0) return Finish(id, std::move(response));
+    Countdown::Start(AppOwner(), exchanges->lateSeconds,
+                     [id, response = std::move(response)] { Finish(id, response); });
 }
 
 bool IsEmbedded(const std::string& url) {
@@ -48,15 +59,15 @@ void Send(Owner owner, Request request, std::function<void(const Response&)> don
     const uint64_t id = ++exchanges->lastId;
     exchanges->pending.emplace(id, Pending{owner, std::move(done)});
     if (exchanges->isOut) {
-        Threads::PostToMain([id] { Finish(id, Response::ConnectionError("Cannot connect to the host")); });
+        Threads::PostToMain([id] { Answer(id, Response::ConnectionError("Cannot connect to the host")); });
         return;
     }
     if (IsEmbedded(request.url)) {
-        Threads::PostToMain([id, request = std::move(request)] { Finish(id, AskEmbedded(request)); });
+        Threads::PostToMain([id, request = std::move(request)] { Answer(id, AskEmbedded(request)); });
         return;
     }
     Threads::RunOnWorker([id, request = std::move(request)] {
-        Threads::PostToMain([id, response = PerformWithCurl(request)] { Finish(id, response); });
+        Threads::PostToMain([id, response = PerformWithCurl(request)] { Answer(id, response); });
     });
 }
 
@@ -78,6 +89,10 @@ void Embed(std::string baseUrl, Handler handler) {
 
 void SimulateOutage(bool isOut) {
     exchanges->isOut = isOut;
+}
+
+void SimulateLatency(double seconds) {
+    exchanges->lateSeconds = seconds;
 }
 
 }  // namespace engine::http

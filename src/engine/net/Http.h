@@ -17,5 +17,7 @@ void Embed(std::string baseUrl, Handler handler);
 
 /// While this is on, every request ends in a connection error. For tests.
 void SimulateOutage(bool isOut);
+/// Every answer comes this many seconds of real time late, as from a slow server. For tests.
+void SimulateLatency(double seconds);
 
 }  // namespace engine::http

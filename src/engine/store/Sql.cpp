@@ -75,7 +75,7 @@ sqlite3_stmt* Database::Prepared(std::string_view sql) {
     return statement;
 }
 
-std::vector<Row> Database::Query(std::string_view sql, std::initializer_list<Value> parameters) {
+std::vector<Row> Database::Query(std::string_view sql, std::span<const Value> parameters) {
     sqlite3_stmt* statement = Prepared(sql);
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -39,7 +40,10 @@ public:
     /// For statements without parameters, such as a table's definition. Several may be separated by semicolons.
     void Script(std::string_view sql);
     /// Runs one statement; answers the rows that it gives.
-    std::vector<Row> Query(std::string_view sql, std::initializer_list<Value> parameters = {});
+    std::vector<Row> Query(std::string_view sql, std::initializer_list<Value> parameters = {}) {
+        return Query(sql, std::span<const Value>(parameters.begin(), parameters.size()));
+    }
+    std::vector<Row> Query(std::string_view sql, std::span<const Value> parameters);
     void Execute(std::string_view sql, std::initializer_list<Value> parameters = {}) { Query(sql, parameters); }
     /// The first column of the first row, if there is one.
     std::optional<Value> QueryValue(std::string_view sql, std::initializer_list<Value> parameters = {});
