@@ -4,6 +4,13 @@
 #include "game/foundation/registry/GameSceneInstallers.h"
 #include "game/foundation/slots/Orders.h"
 #include "game/foundation/time/ServerTimeProvider.h"
+#include "game/kit/Layers.h"
+#include "game/menus/MainMenu.h"
+#include "game/menus/UserInterface.h"
+#include "game/menus/columns/ColumnPlace.h"
+#include "game/offers/scheduled/ScheduledOfferMainMenuButton.h"
+#include "game/offers/scheduled/ScheduledOfferManager.h"
+#include "game/offers/scheduled/ScheduledOfferPopUp.h"
 #include "game/offers/segmentation/VintralSegmentation.h"
 
 namespace vintral {
@@ -22,10 +29,26 @@ void JoinSegmentation() {
                               [] { VintralSegmentation::ResetSegmentationData(); });
 }
 
+/// The managers outlive the scenes: each is made in the first.
+template <class Manager>
+void Keep(Node& root, std::string name) {
+    if (Manager::IsInstanceNull()) root.AddChild(std::move(name)).Add<Manager>();
+}
+
+/// The offers' buttons in the right column of the home screen, each with its popup.
+void BuildHomeParts(MainMenu& menu) {
+    Node& popups = kit::LayerRoot(kit::Layer::Popups);
+    const Ref<ScheduledOfferPopUp> scheduledPopup = ScheduledOfferPopUp::Build(popups);
+    menu.AddColumnButton(ColumnPlace::ScheduledOffer,
+                         ScheduledOfferMainMenuButton::Build(menu.ColumnButtonParent(), scheduledPopup));
+}
+
 }  // namespace
 
-void InstallOffers(Node& /*root*/) {
+void InstallOffers(Node& root) {
     JoinSegmentation();
+    Keep<ScheduledOfferManager>(root, "ScheduledOfferManager");
+    if (const auto ui = UserInterface::Instance()) BuildHomeParts(*ui->GetMainMenu());
 }
 
 [[maybe_unused]] const bool installed = GameSceneInstallers().Add("Offers", InstallOffers);

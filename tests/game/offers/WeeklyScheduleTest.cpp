@@ -219,5 +219,23 @@ TEST_F(WeeklyScheduleTest, TheTimerExpiresTheOfferAtTheWindowsEnd) {
     EXPECT_EQ(expiries, 1);
 }
 
+TEST_F(WeeklyScheduleTest, AChoiceThatAsksForTheRemainingTimeDoesNotChooseAgain) {
+    // Held Active by the skew check after its Active part: every look at the time left expires the offer.
+    Configure({Occurrence(1, 0, Hour, 20 * Day)});
+    ASSERT_EQ(StateAt(Monday.AddSeconds(2 * Hour)), CycleState::Active);
+    host.hasOffer = true;
+    int asked = 0;
+    host.stateChanged.Subscribe(host, [] {});
+    host.offerExpired.Subscribe(host, [&] {
+        TimeSpan remaining;
+        ++asked;
+        host.schedule->TryGetActiveRemaining(remaining);
+    });
+    TimeSpan remaining;
+    EXPECT_FALSE(host.schedule->TryGetActiveRemaining(remaining));
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(host.newOffers, 1);
+}
+
 }  // namespace
 }  // namespace vintral

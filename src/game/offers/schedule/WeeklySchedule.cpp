@@ -244,9 +244,18 @@ bool WeeklySchedule::TryGetActiveRemaining(TimeSpan& remaining) {
             return true;
         }
     }
-    if (_hooks.hasCurrentOffer()) {
-        Raise(_hooks.offerExpired);
-        _hooks.setNewOffer();
+    // The new choice asks for the remaining time itself (the screens refresh on it); while a window that the skew
+    // check holds Active has in fact ended, asking again would choose again without end.
+    if (_hooks.hasCurrentOffer() && !_isChoosingAnew) {
+        _isChoosingAnew = true;
+        try {
+            Raise(_hooks.offerExpired);
+            _hooks.setNewOffer();
+        } catch (...) {
+            _isChoosingAnew = false;
+            throw;
+        }
+        _isChoosingAnew = false;
     }
     return false;
 }

@@ -127,6 +127,7 @@ private:
     WeeklyWindow _current;
     int _durationSeconds = 0;
     RoutineHandle _timerRoutine;
+    bool _isChoosingAnew = false;
 };
 
 }  // namespace vintral

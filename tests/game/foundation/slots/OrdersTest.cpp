@@ -219,20 +219,21 @@ TEST_F(OrdersGameTest, TheGameSceneJoinsTodaysMembersAndNoOther) {
     EXPECT_EQ(Joined("MainMenuDeferredFailures"), Rows{"RainbowYarnManager.WillFailOnNextStart"});
     EXPECT_EQ(Joined("MainMenuOpening"),
               (Rows{"RainbowYarnMainMenuUIController.Open", "RainbowYarnLockedUIController.Open",
-                    "FreeBoosterMainMenuUIController.Open"}));
+                    "ScheduledOfferMainMenuButton.Open", "FreeBoosterMainMenuUIController.Open"}));
     EXPECT_EQ(Joined("MainMenuClosing"),
               (Rows{"RainbowYarnMainMenuUIController.Close", "RainbowYarnLockedUIController.Close",
-                    "FreeBoosterMainMenuUIController.Close"}));
+                    "ScheduledOfferMainMenuButton.Close", "FreeBoosterMainMenuUIController.Close"}));
     EXPECT_EQ(Joined("PassNotices"), (Rows{"LifeTimerController", "ShopManager"}));
 
     // The landing of today, step for step.
     Rows landing;
     for (const auto& step : MakeLandingSteps()) landing.push_back(step->Name());
-    EXPECT_EQ(landing, (Rows{"Update Popup", "Prepare Rescue Targets", "Initial Landing Delay", "Collection Ended Flow",
-                             "Collection Unlock Flow", "Collection Started Flow", "Rescue Purchase Popup",
-                             "No Ads Force Popup", "RainbowYarn Landing Anim", "RainbowYarn Star Collect Wait",
-                             "RainbowYarn Reward UI", "Force Open Inventory Packs", "Rainbow Yarn Tutorial Popup",
-                             "Collection Round Completed", "Play Button Unlocking Step"}));
+    EXPECT_EQ(landing,
+              (Rows{"Update Popup", "Prepare Rescue Targets", "Initial Landing Delay", "Collection Ended Flow",
+                    "Collection Unlock Flow", "Collection Started Flow", "Rescue Purchase Popup", "No Ads Force Popup",
+                    "RainbowYarn Landing Anim", "RainbowYarn Star Collect Wait", "RainbowYarn Reward UI",
+                    "Force Open Inventory Packs", "Rainbow Yarn Tutorial Popup", "Scheduled Offer Force Popup",
+                    "Collection Round Completed", "Play Button Unlocking Step"}));
 }
 
 // The developer's step back runs the failure hooks as a loss does, with its own step in its place between them.

@@ -1,0 +1,198 @@
+#include "game/offers/scheduled/ScheduledOfferManager.h"
+
+#include "game/economy/purchasing/PurchasingManager.h"
+#include "game/foundation/config/ForceShowWithTimeIntervalRemoteConfig.h"
+#include "game/foundation/config/RemoteManager.h"
+#include "game/foundation/save/PlayerData.h"
+#include "game/foundation/slots/Orders.h"
+#include "game/foundation/time/ServerTimeProvider.h"
+#include "game/offers/common/OfferPurchase.h"
+#include "game/offers/scheduled/ScheduledOfferForcePopupShowStep.h"
+#include "game/offers/scheduled/ScheduledOfferPopUp.h"
+
+namespace vintral {
+
+ScheduledOfferManager::ScheduledOfferManager(const OfferThemeManagerSo* themeManager)
+    : themeManagerSo(themeManager),
+      _schedule(
+          *this,
+          WeeklyScheduleHooks{
+              .logName = "ScheduledOfferManager",
+              .recordedAnchorTicks =
+                  [this] { return _playerData ? std::optional(_playerData->lastSeenAnchorUtcTicks) : std::nullopt; },
+              .resetProgress =
+                  [this](int64_t anchorTicks) {
+                      ResetPlayerData();
+                      _playerData->lastSeenAnchorUtcTicks = anchorTicks;
+                      SavePlayerData();
+                  },
+              .hasCurrentOffer = [this] { return _curOffer.has_value(); },
+              .setNewOffer = [this] { SetNewOffer(); },
+              .stateChanged = &OnStateChanged,
+              .timerChanged = &OnTimerChanged,
+              .offerExpired = &OnOfferExpired,
+          }) {
+    DontDestroyLoad = true;
+}
+
+void ScheduledOfferManager::OnCreate() {
+    Singleton::OnCreate();
+    LatePurchaseRescue.Join("ScheduledOfferManager.SavePurchase", *this,
+                            [this](const std::string& productId) { return RescuePurchase(productId); });
+    LandingStepOrder.Join("ScheduledOfferForcePopupShowStep", *this,
+                          [] { return std::make_unique<ScheduledOfferForcePopupShowStep>(); });
+}
+
+void ScheduledOfferManager::OnStart() {
+    if (*PurchasingManager::Initialized) Initialize();
+    PurchasingManager::OnManagerInitialized.Subscribe(this, &ScheduledOfferManager::Initialize);
+    ScheduledOfferPopUp::OnCloseAfterBuy.Subscribe(this, &ScheduledOfferManager::SetNewOffer);
+}
+
+void ScheduledOfferManager::OnDestroy() {
+    _schedule.StopTimerLoop();
+}
+
+void ScheduledOfferManager::Initialize() {
+    LoadRemoteConfig();
+    if (!IsUnlockedAndEnabled()) return;
+    LoadPlayerData();
+    SetNewOffer();
+    if (CurrentState() == CycleState::Active) {
+        if (!HasSeenScheduledOfferPopup()) {
+            SchedulePopupForNextLanding(ForcePopupReason::NewOffer);
+        } else if (ShouldForceShowPopup()) {
+            SchedulePopupForNextLanding(ForcePopupReason::ForceShow);
+        }
+    }
+    IsInitialized = true;
+    OnManagerInitialized.Raise();
+}
+
+void ScheduledOfferManager::LoadRemoteConfig() {
+    const Ref<RemoteManager> hub = RemoteManager::Instance();
+    _scheduledOfferRemoteConfig = hub ? hub->Record<ScheduledOfferRemoteConfig>() : ScheduledOfferRemoteConfig();
+    _scheduledOfferRemoteConfig.Clamp();
+    IsEnabled = _scheduledOfferRemoteConfig.enabled;
+    _unlockLevel = _scheduledOfferRemoteConfig.unlockLevel;
+    _priceDisplayMethod = _scheduledOfferRemoteConfig.priceDisplayMethod;
+    _schedule.Configure(WeeklyScheduleSettings::From(_scheduledOfferRemoteConfig), hub && hub->IsEventsUsingServerTime);
+}
+
+void ScheduledOfferManager::LoadPlayerData() {
+    _playerData = PlayerData::ScheduledOfferPlayerDataJson.Load<ScheduledOfferPlayerData>(
+        "[ScheduledOfferManager] Failed to load player data, falling down to default player data: ");
+}
+
+void ScheduledOfferManager::SavePlayerData() {
+    PlayerData::ScheduledOfferPlayerDataJson.Save(Record());
+}
+
+void ScheduledOfferManager::ResetPlayerData() {
+    _playerData = ScheduledOfferPlayerData::Default();
+    SavePlayerData();
+}
+
+ScheduledOfferPlayerData& ScheduledOfferManager::Record() {
+    if (!_playerData) LoadPlayerData();
+    return *_playerData;
+}
+
+void ScheduledOfferManager::SetNewOffer() {
+    _schedule.RecalculateState();
+    if (CurrentState() == CycleState::Active) {
+        const int occurrence = _schedule.CurrentOccurrenceIndex();
+        if (Record().lastSeenOfferOccurrenceIndex != occurrence) ResetPlayerData();
+        _curOffer = _scheduledOfferRemoteConfig.GetActiveScheduledOffer(Record());
+        _playerData->lastSeenOfferOccurrenceIndex = occurrence;
+        _playerData->activatedOffer = _curOffer;
+        _playerData->lastSeenAnchorUtcTicks = _schedule.CurrentWindow().anchor.Ticks();
+    } else {
+        _curOffer.reset();
+    }
+    SavePlayerData();
+    OnNewOfferSet.Raise();
+}
+
+bool ScheduledOfferManager::IsUnlockedAndEnabled() const {
+    return IsEnabled && PlayerData::LevelNumber() >= _unlockLevel;
+}
+
+bool ScheduledOfferManager::ShouldShowSystem() const {
+    return IsUnlockedAndEnabled() && _curOffer && CurrentState() == CycleState::Active;
+}
+
+ScheduledOfferManager::ForcePopupReason ScheduledOfferManager::ConsumeAutoPopupForNextLanding() {
+    return std::exchange(*ForcePopupForNextLanding, ForcePopupReason::None);
+}
+
+bool ScheduledOfferManager::HasSeenScheduledOfferPopup() {
+    if (!_curOffer) return true;
+    return Record().lastSeenUniqueId == _curOffer->uniqueId;
+}
+
+bool ScheduledOfferManager::ShouldForceShowPopup() const {
+    const Ref<RemoteManager> hub = RemoteManager::Instance();
+    if (!_playerData || !hub) return false;
+    ForceShowWithTimeIntervalRemoteConfig interval = hub->Record<ForceShowWithTimeIntervalRemoteConfig>();
+    if (!interval.enabled) return false;
+    if (_playerData->lastPopUpSeenUtcTicks < 1) return true;
+    interval.Clamp();
+    const DateTime now = ServerTimeProvider::UtcNowOrDevice();
+    const TimeSpan since = TimeSpan::FromTicks(now.Ticks() - _playerData->lastPopUpSeenUtcTicks);
+    return since.TotalSeconds() >= interval.timeIntervalInSeconds;
+}
+
+void ScheduledOfferManager::SetLastSeenScheduledOffer() {
+    if (!_curOffer) return;
+    Record().lastSeenUniqueId = _curOffer->uniqueId;
+    SavePlayerData();
+}
+
+void ScheduledOfferManager::RecordPopUpSeen() {
+    Record().lastPopUpSeenUtcTicks = ServerTimeProvider::UtcNowOrDevice().ToUtc().Ticks();
+    SavePlayerData();
+}
+
+void ScheduledOfferManager::SavePurchase(const ScheduledOffer* offer) {
+    if (!offer && !_curOffer) return;
+    Record().purchasedOffers.push_back(offer ? *offer : *_curOffer);
+    SavePlayerData();
+}
+
+int ScheduledOfferManager::HowManyCurOfferSaleAvailable() const {
+    if (!_curOffer) return 0;
+    if (_curOffer->buyCountLimit < 0) return -1;
+    const int bought = _playerData ? _playerData->GetPurchaseCount(*_curOffer) : 0;
+    return std::max(_curOffer->buyCountLimit - bought, 0);
+}
+
+bool ScheduledOfferManager::GetCurrentOfferThemeVisuals(const OfferThemeSo*& themeSo, bool& isRequestedTheme) const {
+    themeSo = nullptr;
+    isRequestedTheme = false;
+    if (!_curOffer || !themeManagerSo) return false;
+    isRequestedTheme = themeManagerSo->GetThemeVisuals(_curOffer->theme, themeSo);
+    return themeSo != nullptr;
+}
+
+void ScheduledOfferManager::PrintSave() const {
+    Log::Info("[ScheduledOfferManager] PlayerDataJson: {}", PlayerData::ScheduledOfferPlayerDataJson.Get());
+}
+
+void ScheduledOfferManager::ResetSystemForDebug() {
+    ResetPlayerData();
+}
+
+bool ScheduledOfferManager::RescuePurchase(const std::string& productId) {
+    const std::optional<ScheduledOffer> offer =
+        TryFromJson<ScheduledOffer>(PlayerData::ScheduledOfferToRescue.Get(), JsonMode::Tolerant);
+    if (!offer || offer->productId != productId) return false;
+    offer->Use("scheduled_offer_rescue");
+    PlayerData::ScheduledOfferToRescue.Set("");
+    OfferPurchase::ShowRescuedGoods(offer->goods);
+    SavePurchase(&*offer);
+    SetNewOffer();
+    return true;
+}
+
+}  // namespace vintral

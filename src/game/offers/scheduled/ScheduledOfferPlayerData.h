@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/offers/scheduled/ScheduledOffer.h"
+
+namespace vintral {
+
+/// What the player did in the scheduled offer's current window: the offer chosen and each purchase of it.
+struct ScheduledOfferPlayerData {
+    int64_t lastSeenAnchorUtcTicks = 0;
+    int lastSeenOfferOccurrenceIndex = -1;
+    std::string lastSeenUniqueId;
+    int64_t lastPopUpSeenUtcTicks = 0;
+    std::optional<ScheduledOffer> activatedOffer;
+    std::vector<ScheduledOffer> purchasedOffers;
+
+    JSON_MEMBERS(lastSeenAnchorUtcTicks, lastSeenOfferOccurrenceIndex, lastSeenUniqueId, lastPopUpSeenUtcTicks,
+                 activatedOffer, purchasedOffers)
+
+    static ScheduledOfferPlayerData Default() { return {}; }
+    static std::string JsonDefault();
+    int GetPurchaseCount(const ScheduledOffer& offer) const;
+};
+
+}  // namespace vintral
