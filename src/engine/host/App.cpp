@@ -12,6 +12,7 @@
 #include "engine/core/Task.h"
 #include "engine/core/Threads.h"
 #include "engine/core/Time.h"
+#include "engine/net/WebSocketConnection.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/DelayedCalls.h"
 #include "engine/scene/LifeCycle.h"
@@ -68,6 +69,7 @@ void App::Step() {
     LifeCycle::RunStarts();
     Physics::RunTriggerPass();
     SecondTimer::Step();
+    WebSocketConnection::Step(IsHeadless());
     Threads::Step(IsHeadless());
     Countdown::Step();
     LifeCycle::RunUpdates();

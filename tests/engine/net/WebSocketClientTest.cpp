@@ -1,0 +1,277 @@
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "engine/net/LoopbackServer.h"
+#include "engine/net/WebSocketClient.h"
+#include "support/AppTest.h"
+
+using namespace engine;
+
+namespace {
+
+/// A client, and what it told.
+class WebSocketClientTest : public AppTest {
+protected:
+    WebSocketClientTest() {
+        client.OnOpen.Subscribe(AppOwner(), [this] { heard.push_back("open"); });
+        client.OnClose.Subscribe(AppOwner(), [this](const std::string& reason) { heard.push_back("close " + reason); });
+        client.OnError.Subscribe(AppOwner(), [this](const std::string& error) { heard.push_back("error " + error); });
+        client.OnMessage.Subscribe(AppOwner(), [this](const std::vector<uint8_t>& message) {
+            messages.emplace_back(message.begin(), message.end());
+        });
+    }
+
+    /// Steps until `condition` holds, for five seconds of real time at most.
+    bool StepUntil(const std::function<bool()>& condition) {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > giveUp) return false;
+            Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+
+    /// Connects, and in the same step is open: a headless step waits for the socket.
+    void Connect(const std::string& url, const IWebSocketClient::Headers& headers = {}) {
+        bool isDone = false;
+        client.ConnectAsync(url, headers, [&] { isDone = true; });
+        Step();
+        ASSERT_TRUE(isDone);
+        ASSERT_EQ(client.State(), WebSocketState::Open) << testing::PrintToString(heard);
+    }
+
+    std::string Send(const std::string& text) {
+        std::string outcome = "pending";
+        client.SendTextAsync(text, [&](const std::string& error) { outcome = error; });
+        Step();
+        return outcome;
+    }
+
+    std::vector<std::string> lines;
+    WebSocketClient client{[this](bool isError, std::string_view line) {
+        lines.push_back(std::string(isError ? "error: " : "") + std::string(line));
+    }};
+    std::vector<std::string> heard;
+    std::vector<std::string> messages;
+};
+
+using Heard = std::vector<std::string>;
+
+TEST_F(WebSocketClientTest, SendsItsHeadersAndQueryAndItsMessagesInOrder) {
+    LoopbackServer server;
+    std::vector<std::string> received;
+    std::string target;
+    std::string authorization;
+    server.Serve([&](Peer& peer) {
+        target = peer.target;
+        authorization = peer.headers["Authorization"];
+        while (const auto message = peer.Read()) received.push_back(*message);
+    });
+    const std::string url = server.Url("/chat?social_id=7&token=secret");
+    Connect(url, {{"Authorization", "Bearer secret"}});
+    EXPECT_EQ(heard, Heard{"open"});
+
+    // Asking again while open changes nothing.
+    client.ConnectAsync(url, {});
+    Step();
+    EXPECT_EQ(heard, Heard{"open"});
+
+    std::vector<std::string> outcomes(40, "pending");
+    for (int n = 0; n < 40; ++n) {
+        client.SendTextAsync(std::string(n * 500, 'a' + n % 26) + std::to_string(n),
+                             [&outcomes, n](const std::string& error) { outcomes[n] = error; });
+    }
+    Step();
+    EXPECT_EQ(outcomes, std::vector<std::string>(40, ""));
+    client.CloseAsync();
+    Step();
+    server.Join();
+
+    ASSERT_EQ(received.size(), 40u);
+    for (int n = 0; n < 40; ++n) EXPECT_TRUE(received[n].ends_with(std::to_string(n)) && received[n].size() > n * 500u);
+    EXPECT_EQ(target, "/chat?social_id=7&token=secret");
+    EXPECT_EQ(authorization, "Bearer secret");
+    for (const std::string& line : lines) EXPECT_EQ(line.find("secret"), std::string::npos) << line;
+    EXPECT_EQ(lines.front(), "ConnectAsync called with URL: " + server.Url("/chat?social_id=7&token="));
+}
+
+TEST_F(WebSocketClientTest, JoinsTheFramesOfAMessageAndDropsWhatLooksLikeAPing) {
+    LoopbackServer server;
+    const std::string large(20000, 'x');
+    server.Serve([&](Peer& peer) {
+        peer.SendText("one two three", 3);
+        peer.SendText(large + "end", 2);
+        peer.SendText("");
+        peer.SendBinary(std::string("\x89ping", 5));
+        peer.SendBinary(std::string("\x01\x89", 2));
+        peer.SendText("último ✓");
+        peer.Read();
+    });
+    Connect(server.Url());
+    ASSERT_TRUE(StepUntil([&] { return messages.size() >= 5; }));
+    EXPECT_EQ(messages,
+              (std::vector<std::string>{"one two three", large + "end", "", std::string("\x01\x89", 2), "último ✓"}));
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Received ping frame (unexpected)"), lines.end());
+    client.CloseAsync();
+    Step();
+}
+
+TEST_F(WebSocketClientTest, AServersCloseIsToldOnceAndAClosedClientConnectsAnew) {
+    LoopbackServer server;
+    server.Serve([](Peer& peer) { peer.Close(1001, "bye"); });
+    client.ConnectAsync(server.Url(), {});
+    ASSERT_TRUE(StepUntil([&] { return client.State() == WebSocketState::Closed; }));
+    Step(10);
+    EXPECT_EQ(heard, (Heard{"open", "close GoingAway"}));
+    EXPECT_EQ(Send("late"), "WebSocket is not open. State: Closed");
+    server.Join();
+
+    std::string received;
+    server.Serve([&](Peer& peer) { received = peer.Read().value_or(""); });
+    Connect(server.Url());
+    EXPECT_EQ(Send("again"), "");
+    server.Join();
+    EXPECT_EQ(received, "again");
+}
+
+TEST_F(WebSocketClientTest, ItsOwnCloseRunsTheHandshakeAndRaisesNoClose) {
+    LoopbackServer server;
+    std::optional<uint16_t> code;
+    std::string reason;
+    server.Serve([&](Peer& peer) {
+        while (peer.Read()) continue;
+        code = peer.closeCode;
+        reason = peer.closeReason;
+    });
+    Connect(server.Url());
+    int closes = 0;
+    client.CloseAsync([&] { ++closes; });
+    EXPECT_EQ(client.State(), WebSocketState::Closing);
+    client.CloseAsync([&] { ++closes; });
+    EXPECT_EQ(closes, 1);
+    Step();
+    EXPECT_EQ(closes, 2);
+    EXPECT_EQ(client.State(), WebSocketState::Closed);
+    server.Join();
+    EXPECT_EQ(code, 1000);
+    EXPECT_EQ(reason, "Client closed connection");
+    EXPECT_EQ(heard, Heard{"open"});
+    EXPECT_EQ(Send("late"), "WebSocket is not open. State: null");
+}
+
+TEST_F(WebSocketClientTest, ARefusedConnectIsAnErrorAlone) {
+    EXPECT_EQ(Send("early"), "WebSocket is not open. State: NeverStarted");
+    bool isDone = false;
+    client.ConnectAsync("ws://127.0.0.1:" + std::to_string(LoopbackServer::ClosedPort()) + "/?token=secret", {},
+                        [&] { isDone = true; });
+    EXPECT_EQ(client.State(), WebSocketState::Connecting);
+    Step();
+    EXPECT_TRUE(isDone);
+    EXPECT_EQ(client.State(), WebSocketState::Closed);
+    EXPECT_EQ(heard, Heard{"error Connection Failed: Connection refused"});
+}
+
+TEST_F(WebSocketClientTest, RefusesPlainSocketsToOtherHostsAndBadAddressesWithoutQuotingThem) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"ws://chat.example.com/ws?token=secret", "Plain ws is only for loopback hosts; use wss"},
+        {"ws://10.0.0.1:80/?token=secret", "Plain ws is only for loopback hosts; use wss"},
+        {"https://localhost/?token=secret", "The address is not a web-socket URL"},
+        {"ws://localhost/a b?token=secret", "The address is not a web-socket URL"},
+        {"ws://localhost/\r\nX-Evil: 1?token=secret", "The address is not a web-socket URL"},
+        {"ws://user:pw@localhost/", "The address is not a web-socket URL"},
+        {"ws://localhost:99999/?token=secret", "The address is not a web-socket URL"},
+        {"wss:///?token=secret", "The address is not a web-socket URL"},
+    };
+    for (const auto& [url, error] : cases) {
+        heard.clear();
+        client.ConnectAsync(url, {});
+        Step();
+        EXPECT_EQ(heard, Heard{"error Connection Failed: " + error}) << url;
+        EXPECT_EQ(client.State(), WebSocketState::Closed);
+    }
+    for (const std::string& line : lines) EXPECT_EQ(line.find("secret"), std::string::npos) << line;
+}
+
+TEST_F(WebSocketClientTest, ABrokenConnectionClosesOnceAndGoesQuiet) {
+    const std::vector<std::pair<std::function<void(Peer&)>, std::string>> cases = {
+        {[](Peer& peer) { peer.Reset(); }, "close Error: "},
+        {[](Peer& peer) { peer.HalfClose(); }, "close Error: "},
+        {[](Peer& peer) {
+             // The client answers with a close frame, then waits for the server to hang up.
+             peer.WriteRaw("\xff\x05garbage");
+             peer.ReadRaw();
+         },
+         "close WebSocket error: "},
+        {[](Peer& peer) { peer.WriteRaw(std::string("\x81\x05hel", 5)); }, "close Error: "},
+    };
+    for (const auto& [script, told] : cases) {
+        heard.clear();
+        LoopbackServer server;
+        server.Serve(script);
+        client.ConnectAsync(server.Url(), {});
+        ASSERT_TRUE(StepUntil([&] { return client.State() == WebSocketState::Closed; })) << told;
+        server.Join();
+        const size_t linesAfterClose = lines.size();
+        Step(30);
+        EXPECT_EQ(lines.size(), linesAfterClose) << told;
+        ASSERT_EQ(heard.size(), 2u) << told;
+        EXPECT_EQ(heard[0], "open");
+        EXPECT_TRUE(heard[1].starts_with(told)) << heard[1];
+    }
+
+    LoopbackServer garbled(LoopbackServer::Kind::GarbledHandshake);
+    heard.clear();
+    garbled.Serve([](Peer&) {});
+    client.ConnectAsync(garbled.Url(), {});
+    Step();
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_TRUE(heard[0].starts_with("error Connection Failed: ")) << heard[0];
+    EXPECT_EQ(client.State(), WebSocketState::Closed);
+}
+
+TEST_F(WebSocketClientTest, DisposingWhileReadingEndsTheConnectionSilently) {
+    LoopbackServer server;
+    bool ended = false;
+    server.Serve([&](Peer& peer) { ended = !peer.Read(); });
+    Connect(server.Url());
+    client.Dispose();
+    server.Join();
+    Step(5);
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(heard, Heard{"open"});
+    EXPECT_EQ(Send("late"), "WebSocket is not open. State: null");
+}
+
+TEST_F(WebSocketClientTest, SpeaksTlsToAServerItTrustsAndRefusesOneItDoesNot) {
+    LoopbackServer untrusted(LoopbackServer::Kind::Secure);
+    untrusted.Serve([](Peer&) {});
+    client.ConnectAsync(untrusted.Url(), {});
+    Step();
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_TRUE(heard[0].starts_with("error Connection Failed: certificate verify failed")) << heard[0];
+    untrusted.Join();
+
+    heard.clear();
+    LoopbackServer server(LoopbackServer::Kind::Secure);
+    setenv("SSL_CERT_FILE", server.CertificateFile().c_str(), 1);
+    std::string received;
+    server.Serve([&](Peer& peer) {
+        received = peer.Read().value_or("");
+        peer.SendText("over tls", 2);
+        peer.Read();
+    });
+    Connect(server.Url("/chat?token=secret"));
+    unsetenv("SSL_CERT_FILE");
+    EXPECT_EQ(Send("hello"), "");
+    ASSERT_TRUE(StepUntil([&] { return !messages.empty(); }));
+    EXPECT_EQ(messages, std::vector<std::string>{"over tls"});
+    client.CloseAsync();
+    Step();
+    server.Join();
+    EXPECT_EQ(received, "hello");
+    EXPECT_EQ(heard, Heard{"open"});
+}
+
+}  // namespace
