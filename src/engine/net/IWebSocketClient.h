@@ -1,12 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/Task.h"
 
 namespace engine {
 
@@ -19,16 +19,15 @@ const char* NameOf(WebSocketState state);
 class IWebSocketClient {
 public:
     using Headers = std::map<std::string, std::string>;
-    /// The end of an operation: empty when it succeeded, else what went wrong.
-    using Done = std::function<void(const std::string& error)>;
 
     virtual ~IWebSocketClient() = default;
 
     virtual WebSocketState State() const = 0;
-    /// Ends when the attempt has ended, connected or not; a failure is told through OnError, never to `done`.
-    virtual void ConnectAsync(const std::string& url, const Headers& headers, Action done = {}) = 0;
-    virtual void CloseAsync(Action done = {}) = 0;
-    virtual void SendTextAsync(std::string data, Done done = {}) = 0;
+    /// Ends when the attempt has ended, connected or not; a failure is told through OnError, not by the task.
+    virtual Task<> ConnectAsync(const std::string& url, const Headers& headers) = 0;
+    virtual Task<> CloseAsync() = 0;
+    /// Fails with a Failure when the socket is not open or the sending fails.
+    virtual Task<> SendTextAsync(std::string data) = 0;
 
     Event<> OnOpen;
     /// With the reason. At most once for each connection.

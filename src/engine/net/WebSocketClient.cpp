@@ -74,19 +74,25 @@ std::unique_ptr<WebSocketConnection> WebSocketClient::MakeSocket() {
     return std::make_unique<WebSocketConnection>([this](const Received& received) { Receive(received); });
 }
 
-void WebSocketClient::ConnectAsync(const std::string& url, const Headers& headers, Action done) {
+WebSocketClient::~WebSocketClient() {
+    _isEnding = true;
+    if (_webSocket) DisposeSocket();
+}
+
+Task<> WebSocketClient::ConnectAsync(const std::string& url, const Headers& headers) {
     Info("ConnectAsync called with URL: " + WithoutQueryValue(url, "token"));
     if (!SetStateUnless(WebSocketState::Connecting, {WebSocketState::Open, WebSocketState::Connecting})) {
-        if (done) done();
-        return;
+        return Task<>::Completed();
     }
     if (_webSocket && _webSocket->GetState() != WebSocketConnection::State::NeverStarted) DisposeSocket();
     _webSocket = MakeSocket();
     WebSocketConnection* connection = _webSocket.get();
-    connection->Connect(url, headers, [this, connection, done](const std::string& error) {
-        Connected(connection, error);
-        if (done) done();
+    CompletionSource<> attempt;
+    connection->Connect(url, headers, [this, connection, attempt](const std::string& error) mutable {
+        if (!_isEnding) Connected(connection, error);
+        _isEnding ? attempt.SetCanceled() : attempt.SetResult();
     });
+    return attempt.GetTask();
 }
 
 void WebSocketClient::Connected(WebSocketConnection* connection, const std::string& error) {
@@ -103,39 +109,47 @@ void WebSocketClient::Connected(WebSocketConnection* connection, const std::stri
     _messageBuffer.clear();
     _isMidMessage = false;
     _isDroppingMessage = false;
-    _isReceiving = true;
+    _receiveCts.emplace();
 }
 
-void WebSocketClient::SendTextAsync(std::string data, Done done) {
-    if (_webSocket && _webSocket->GetState() == WebSocketConnection::State::Open) {
-        _webSocket->SendText(std::move(data), [this, done](const std::string& error) {
-            if (!error.empty()) {
-                Error("Send error: " + error);
-                OnError.Raise("Send Error: " + error);
-            }
-            if (done) done(error);
-        });
-        return;
+Task<> WebSocketClient::SendTextAsync(std::string data) {
+    if (!_webSocket || _webSocket->GetState() != WebSocketConnection::State::Open) {
+        const char* state = _webSocket ? WebSocketConnection::NameOf(_webSocket->GetState()) : "null";
+        return Task<>::FromError(Failure(fmt::format("WebSocket is not open. State: {}", state)));
     }
-    const char* state = _webSocket ? WebSocketConnection::NameOf(_webSocket->GetState()) : "null";
-    if (done) done(fmt::format("WebSocket is not open. State: {}", state));
+    CompletionSource<> sending;
+    _webSocket->SendText(std::move(data), [this, sending](const std::string& error) mutable {
+        if (_isEnding) {
+            sending.SetCanceled();
+        } else if (error.empty()) {
+            sending.SetResult();
+        } else {
+            Error("Send error: " + error);
+            OnError.Raise("Send Error: " + error);
+            sending.SetError(Failure(error));
+        }
+    });
+    return sending.GetTask();
 }
 
-void WebSocketClient::CloseAsync(Action done) {
+Task<> WebSocketClient::CloseAsync() {
     if (!_webSocket || _webSocket->GetState() == WebSocketConnection::State::Closed) {
         SetState(WebSocketState::Closed);
-        if (done) done();
-        return;
+        return Task<>::Completed();
     }
     if (!SetStateUnless(WebSocketState::Closing, {WebSocketState::Closing, WebSocketState::Closed})) {
-        if (done) done();
-        return;
+        return Task<>::Completed();
     }
     Info("Closing WebSocket...");
-    _isReceiving = false;
+    if (_receiveCts) _receiveCts->Cancel();
 
     WebSocketConnection* connection = _webSocket.get();
-    auto finish = [this, connection, done](const std::string& error) {
+    CompletionSource<> closing;
+    auto finish = [this, connection, closing](const std::string& error) mutable {
+        if (_isEnding) {
+            closing.SetCanceled();
+            return;
+        }
         if (!error.empty()) {
             Error("Close error: " + error);
             OnError.Raise("Close Error: " + error);
@@ -143,18 +157,20 @@ void WebSocketClient::CloseAsync(Action done) {
         SetState(WebSocketState::Closed);
         if (_webSocket.get() == connection) DisposeSocket();
         Info("CloseAsync finished");
-        if (done) done();
+        closing.SetResult();
     };
     if (connection->GetState() == WebSocketConnection::State::Open) {
         connection->Close(NormalClosure, ClosingReason, finish);
     } else {
         finish("");
     }
+    return closing.GetTask();
 }
 
 void WebSocketClient::Dispose() {
     Info("Dispose called");
-    _isReceiving = false;
+    if (_receiveCts) _receiveCts->Cancel();
+    _receiveCts.reset();
     if (_webSocket) DisposeSocket();
 }
 
@@ -166,7 +182,7 @@ void WebSocketClient::DisposeSocket() {
 }
 
 void WebSocketClient::Receive(const Received& received) {
-    if (!_isReceiving) return;
+    if (!_receiveCts || _receiveCts->IsCancelled()) return;
     switch (received.kind) {
         case Received::Kind::Text:
         case Received::Kind::Binary: return ReceivePiece(received);
@@ -202,7 +218,7 @@ void WebSocketClient::ReceivePiece(const Received& received) {
 }
 
 void WebSocketClient::EndReceiveLoop(const std::string& reason) {
-    _isReceiving = false;
+    _receiveCts.reset();
     _messageBuffer.clear();
     HandleClose(reason);
     if (_webSocket && _webSocket->GetState() != WebSocketConnection::State::Closed) HandleClose("Receive loop ended");

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string_view>
 
 #include "engine/core/Object.h"
@@ -15,8 +16,8 @@ namespace engine {
 /// own. Sends and the close go out one at a time, in the order of the calls. No error text holds the address.
 ///
 ///     socket.OnMessage.Subscribe(this, &Chat::Read);
-///     socket.ConnectAsync("wss://host/ws?token=…", {{"Authorization", "Bearer …"}});
-///     socket.SendTextAsync(text, [](const std::string& error) { … });
+///     co_await socket.ConnectAsync("wss://host/ws?token=…", {{"Authorization", "Bearer …"}});
+///     co_await socket.SendTextAsync(text);
 class WebSocketClient final : public Object, public IWebSocketClient {
 public:
     /// Where the lines of the log go: whether a line is an error, and its text.
@@ -24,12 +25,14 @@ public:
 
     /// By default the lines go to the engine's log, tagged "WebSocketClient".
     explicit WebSocketClient(LogLine log = {});
+    /// Drops the connection at once; what is pending is cancelled, and no event is raised.
+    ~WebSocketClient() override;
 
     WebSocketState State() const override;
-    void ConnectAsync(const std::string& url, const Headers& headers, Action done = {}) override;
+    Task<> ConnectAsync(const std::string& url, const Headers& headers) override;
     /// Closes with 1000 and "Client closed connection". Raises no OnClose, and never fails.
-    void CloseAsync(Action done = {}) override;
-    void SendTextAsync(std::string data, Done done = {}) override;
+    Task<> CloseAsync() override;
+    Task<> SendTextAsync(std::string data) override;
     /// Drops the socket at once, even while it is reading; what was pending ends as failed. The state stays.
     void Dispose();
 
@@ -51,12 +54,14 @@ private:
     std::unique_ptr<WebSocketConnection> _webSocket;
     WebSocketState _state = WebSocketState::Closed;
     mutable std::mutex _stateLock;
-    /// Whether the current connection's reading is heard. Closing and disposing end it.
-    bool _isReceiving = false;
+    /// Ends the current connection's reading: closing and disposing cancel it.
+    std::optional<CancellationSource> _receiveCts;
     std::vector<uint8_t> _messageBuffer;
     bool _isMidMessage = false;
     bool _isDroppingMessage = false;
     LogLine _log;
+    /// Set while the client is destroyed: what was pending is then cancelled, quietly.
+    bool _isEnding = false;
 };
 
 }  // namespace engine

@@ -35,18 +35,27 @@ protected:
 
     /// Connects, and in the same step is open: a headless step waits for the socket.
     void Connect(const std::string& url, const IWebSocketClient::Headers& headers = {}) {
-        bool isDone = false;
-        client.ConnectAsync(url, headers, [&] { isDone = true; });
+        const Task<> attempt = client.ConnectAsync(url, headers);
         Step();
-        ASSERT_TRUE(isDone);
+        ASSERT_TRUE(attempt.IsSucceeded());
         ASSERT_EQ(client.State(), WebSocketState::Open) << testing::PrintToString(heard);
     }
 
+    /// What became of a send after a step: "" when it went, else why it failed.
     std::string Send(const std::string& text) {
-        std::string outcome = "pending";
-        client.SendTextAsync(text, [&](const std::string& error) { outcome = error; });
+        const Task<> sending = client.SendTextAsync(text);
         Step();
-        return outcome;
+        return Outcome(sending);
+    }
+
+    static std::string Outcome(const Task<>& task) {
+        if (!task.IsDone()) return "pending";
+        try {
+            task.Result();
+            return "";
+        } catch (const Failure& failure) {
+            return failure.what();
+        }
     }
 
     std::vector<std::string> lines;
@@ -74,18 +83,16 @@ TEST_F(WebSocketClientTest, SendsItsHeadersAndQueryAndItsMessagesInOrder) {
     EXPECT_EQ(heard, Heard{"open"});
 
     // Asking again while open changes nothing.
-    client.ConnectAsync(url, {});
+    EXPECT_TRUE(client.ConnectAsync(url, {}).IsSucceeded());
     Step();
     EXPECT_EQ(heard, Heard{"open"});
 
-    std::vector<std::string> outcomes(40, "pending");
-    for (int n = 0; n < 40; ++n) {
-        client.SendTextAsync(std::string(n * 500, 'a' + n % 26) + std::to_string(n),
-                             [&outcomes, n](const std::string& error) { outcomes[n] = error; });
-    }
+    std::vector<Task<>> sends;
+    for (int n = 0; n < 40; ++n)
+        sends.push_back(client.SendTextAsync(std::string(n * 500, 'a' + n % 26) + std::to_string(n)));
     Step();
-    EXPECT_EQ(outcomes, std::vector<std::string>(40, ""));
-    client.CloseAsync();
+    for (const Task<>& sending : sends) EXPECT_EQ(Outcome(sending), "");
+    client.CloseAsync().Forget();
     Step();
     server.Join();
 
@@ -114,14 +121,14 @@ TEST_F(WebSocketClientTest, JoinsTheFramesOfAMessageAndDropsWhatLooksLikeAPing) 
     EXPECT_EQ(messages,
               (std::vector<std::string>{"one two three", large + "end", "", std::string("\x01\x89", 2), "último ✓"}));
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Received ping frame (unexpected)"), lines.end());
-    client.CloseAsync();
+    client.CloseAsync().Forget();
     Step();
 }
 
 TEST_F(WebSocketClientTest, AServersCloseIsToldOnceAndAClosedClientConnectsAnew) {
     LoopbackServer server;
     server.Serve([](Peer& peer) { peer.Close(1001, "bye"); });
-    client.ConnectAsync(server.Url(), {});
+    client.ConnectAsync(server.Url(), {}).Forget();
     ASSERT_TRUE(StepUntil([&] { return client.State() == WebSocketState::Closed; }));
     Step(10);
     EXPECT_EQ(heard, (Heard{"open", "close GoingAway"}));
@@ -146,13 +153,12 @@ TEST_F(WebSocketClientTest, ItsOwnCloseRunsTheHandshakeAndRaisesNoClose) {
         reason = peer.closeReason;
     });
     Connect(server.Url());
-    int closes = 0;
-    client.CloseAsync([&] { ++closes; });
+    const Task<> closing = client.CloseAsync();
     EXPECT_EQ(client.State(), WebSocketState::Closing);
-    client.CloseAsync([&] { ++closes; });
-    EXPECT_EQ(closes, 1);
+    EXPECT_TRUE(client.CloseAsync().IsSucceeded());
+    EXPECT_FALSE(closing.IsDone());
     Step();
-    EXPECT_EQ(closes, 2);
+    EXPECT_TRUE(closing.IsSucceeded());
     EXPECT_EQ(client.State(), WebSocketState::Closed);
     server.Join();
     EXPECT_EQ(code, 1000);
@@ -163,12 +169,11 @@ TEST_F(WebSocketClientTest, ItsOwnCloseRunsTheHandshakeAndRaisesNoClose) {
 
 TEST_F(WebSocketClientTest, ARefusedConnectIsAnErrorAlone) {
     EXPECT_EQ(Send("early"), "WebSocket is not open. State: NeverStarted");
-    bool isDone = false;
-    client.ConnectAsync("ws://127.0.0.1:" + std::to_string(LoopbackServer::ClosedPort()) + "/?token=secret", {},
-                        [&] { isDone = true; });
+    const Task<> attempt =
+        client.ConnectAsync("ws://127.0.0.1:" + std::to_string(LoopbackServer::ClosedPort()) + "/?token=secret", {});
     EXPECT_EQ(client.State(), WebSocketState::Connecting);
     Step();
-    EXPECT_TRUE(isDone);
+    EXPECT_TRUE(attempt.IsSucceeded());
     EXPECT_EQ(client.State(), WebSocketState::Closed);
     EXPECT_EQ(heard, Heard{"error Connection Failed: Connection refused"});
 }
@@ -186,7 +191,7 @@ TEST_F(WebSocketClientTest, RefusesPlainSocketsToOtherHostsAndBadAddressesWithou
     };
     for (const auto& [url, error] : cases) {
         heard.clear();
-        client.ConnectAsync(url, {});
+        client.ConnectAsync(url, {}).Forget();
         Step();
         EXPECT_EQ(heard, Heard{"error Connection Failed: " + error}) << url;
         EXPECT_EQ(client.State(), WebSocketState::Closed);
@@ -210,7 +215,7 @@ TEST_F(WebSocketClientTest, ABrokenConnectionClosesOnceAndGoesQuiet) {
         heard.clear();
         LoopbackServer server;
         server.Serve(script);
-        client.ConnectAsync(server.Url(), {});
+        client.ConnectAsync(server.Url(), {}).Forget();
         ASSERT_TRUE(StepUntil([&] { return client.State() == WebSocketState::Closed; })) << told;
         server.Join();
         const size_t linesAfterClose = lines.size();
@@ -224,7 +229,7 @@ TEST_F(WebSocketClientTest, ABrokenConnectionClosesOnceAndGoesQuiet) {
     LoopbackServer garbled(LoopbackServer::Kind::GarbledHandshake);
     heard.clear();
     garbled.Serve([](Peer&) {});
-    client.ConnectAsync(garbled.Url(), {});
+    client.ConnectAsync(garbled.Url(), {}).Forget();
     Step();
     ASSERT_EQ(heard.size(), 1u);
     EXPECT_TRUE(heard[0].starts_with("error Connection Failed: ")) << heard[0];
@@ -244,10 +249,35 @@ TEST_F(WebSocketClientTest, DisposingWhileReadingEndsTheConnectionSilently) {
     EXPECT_EQ(Send("late"), "WebSocket is not open. State: null");
 }
 
+TEST_F(WebSocketClientTest, WhatIsPendingEndsWhenTheSocketIsDisposedOrTheClientDestroyed) {
+    LoopbackServer server;
+    server.Serve([](Peer& peer) {
+        while (peer.Read()) continue;
+    });
+    Connect(server.Url());
+    const Task<> disposedSend = client.SendTextAsync("one");
+    client.Dispose();
+    EXPECT_EQ(Outcome(disposedSend), "The socket was disposed");
+    EXPECT_EQ(heard, (Heard{"open", "error Send Error: The socket was disposed"}));
+    server.Join();
+
+    auto other = std::make_unique<WebSocketClient>();
+    other->OnError.Subscribe(AppOwner(), [](const std::string& error) { FAIL() << error; });
+    server.Serve([](Peer& peer) {
+        while (peer.Read()) continue;
+    });
+    const Task<> attempt = other->ConnectAsync(server.Url(), {});
+    Step();
+    ASSERT_TRUE(attempt.IsSucceeded());
+    const Task<> orphanedSend = other->SendTextAsync("two");
+    other.reset();
+    EXPECT_TRUE(orphanedSend.IsCanceled());
+}
+
 TEST_F(WebSocketClientTest, SpeaksTlsToAServerItTrustsAndRefusesOneItDoesNot) {
     LoopbackServer untrusted(LoopbackServer::Kind::Secure);
     untrusted.Serve([](Peer&) {});
-    client.ConnectAsync(untrusted.Url(), {});
+    client.ConnectAsync(untrusted.Url(), {}).Forget();
     Step();
     ASSERT_EQ(heard.size(), 1u);
     EXPECT_TRUE(heard[0].starts_with("error Connection Failed: certificate verify failed")) << heard[0];
@@ -267,7 +297,7 @@ TEST_F(WebSocketClientTest, SpeaksTlsToAServerItTrustsAndRefusesOneItDoesNot) {
     EXPECT_EQ(Send("hello"), "");
     ASSERT_TRUE(StepUntil([&] { return !messages.empty(); }));
     EXPECT_EQ(messages, std::vector<std::string>{"over tls"});
-    client.CloseAsync();
+    client.CloseAsync().Forget();
     Step();
     server.Join();
     EXPECT_EQ(received, "hello");
