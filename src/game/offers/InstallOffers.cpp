@@ -12,6 +12,9 @@
 #include "game/offers/scheduled/ScheduledOfferManager.h"
 #include "game/offers/scheduled/ScheduledOfferPopUp.h"
 #include "game/offers/segmentation/VintralSegmentation.h"
+#include "game/offers/timed/TimedOfferMainMenuButton.h"
+#include "game/offers/timed/TimedOfferManager.h"
+#include "game/offers/timed/TimedOfferSystemPopUp.h"
 
 namespace vintral {
 namespace {
@@ -38,6 +41,9 @@ void Keep(Node& root, std::string name) {
 /// The offers' buttons in the right column of the home screen, each with its popup.
 void BuildHomeParts(MainMenu& menu) {
     Node& popups = kit::LayerRoot(kit::Layer::Popups);
+    const Ref<TimedOfferSystemPopUp> timedPopup = TimedOfferSystemPopUp::Build(popups);
+    menu.AddColumnButton(ColumnPlace::TimedOffer,
+                         TimedOfferMainMenuButton::Build(menu.ColumnButtonParent(), timedPopup));
     const Ref<ScheduledOfferPopUp> scheduledPopup = ScheduledOfferPopUp::Build(popups);
     menu.AddColumnButton(ColumnPlace::ScheduledOffer,
                          ScheduledOfferMainMenuButton::Build(menu.ColumnButtonParent(), scheduledPopup));
@@ -47,6 +53,7 @@ void BuildHomeParts(MainMenu& menu) {
 
 void InstallOffers(Node& root) {
     JoinSegmentation();
+    Keep<TimedOfferManager>(root, "TimedOfferManager");
     Keep<ScheduledOfferManager>(root, "ScheduledOfferManager");
     if (const auto ui = UserInterface::Instance()) BuildHomeParts(*ui->GetMainMenu());
 }

@@ -219,10 +219,12 @@ TEST_F(OrdersGameTest, TheGameSceneJoinsTodaysMembersAndNoOther) {
     EXPECT_EQ(Joined("MainMenuDeferredFailures"), Rows{"RainbowYarnManager.WillFailOnNextStart"});
     EXPECT_EQ(Joined("MainMenuOpening"),
               (Rows{"RainbowYarnMainMenuUIController.Open", "RainbowYarnLockedUIController.Open",
-                    "ScheduledOfferMainMenuButton.Open", "FreeBoosterMainMenuUIController.Open"}));
+                    "TimedOfferMainMenuButton.Open", "ScheduledOfferMainMenuButton.Open",
+                    "FreeBoosterMainMenuUIController.Open"}));
     EXPECT_EQ(Joined("MainMenuClosing"),
               (Rows{"RainbowYarnMainMenuUIController.Close", "RainbowYarnLockedUIController.Close",
-                    "ScheduledOfferMainMenuButton.Close", "FreeBoosterMainMenuUIController.Close"}));
+                    "TimedOfferMainMenuButton.Close", "ScheduledOfferMainMenuButton.Close",
+                    "FreeBoosterMainMenuUIController.Close"}));
     EXPECT_EQ(Joined("PassNotices"), (Rows{"LifeTimerController", "ShopManager"}));
 
     // The landing of today, step for step.
@@ -232,8 +234,8 @@ TEST_F(OrdersGameTest, TheGameSceneJoinsTodaysMembersAndNoOther) {
               (Rows{"Update Popup", "Prepare Rescue Targets", "Initial Landing Delay", "Collection Ended Flow",
                     "Collection Unlock Flow", "Collection Started Flow", "Rescue Purchase Popup", "No Ads Force Popup",
                     "RainbowYarn Landing Anim", "RainbowYarn Star Collect Wait", "RainbowYarn Reward UI",
-                    "Force Open Inventory Packs", "Rainbow Yarn Tutorial Popup", "Scheduled Offer Force Popup",
-                    "Collection Round Completed", "Play Button Unlocking Step"}));
+                    "Force Open Inventory Packs", "Rainbow Yarn Tutorial Popup", "Timed Offer Force Popup",
+                    "Scheduled Offer Force Popup", "Collection Round Completed", "Play Button Unlocking Step"}));
 }
 
 // The developer's step back runs the failure hooks as a loss does, with its own step in its place between them.

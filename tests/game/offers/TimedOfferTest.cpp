@@ -1,0 +1,94 @@
+#include "game/economy/currencies/Inventory.h"
+#include "game/foundation/save/PlayerData.h"
+#include "game/offers/segmentation/VintralSegmentation.h"
+#include "game/offers/timed/TimedOffer.h"
+#include "game/offers/timed/TimedOfferSaveSystem.h"
+#include "game/offers/timed/TimedOfferSystemPopUp.h"
+#include "support/AppTest.h"
+
+namespace vintral {
+namespace {
+
+using Mode = TimedOfferRemoteConfig::TimedOfferSelectionMode;
+
+TimedOffer Offered(std::string id, float minutes, int level = 0, int limit = 1) {
+    TimedOffer offer;
+    offer.uniqueId = std::move(id);
+    offer.productId = "product." + offer.uniqueId;
+    offer.goods = {ShopGood{GoodType::Coin1, 100, 0}};
+    offer.Duration = minutes;
+    offer.BuyCountLimit = limit;
+    offer.OfferUnlockPoint.Level = level;
+    offer.segValMax = 100;
+    return offer;
+}
+
+class TimedOfferTest : public AppTest {
+protected:
+    TimedOfferTest() {
+        VintralSegmentation::EnsureLoaded(true);
+        TimedOfferSaveSystem::LoadSave(true);
+        PlayerData::Level.Set(29);
+    }
+
+    std::string Chosen(Mode mode) {
+        remote.selectionMode = mode;
+        const std::optional<TimedOffer> offer = remote.GetActiveTimedOffer();
+        return offer ? offer->uniqueId : "none";
+    }
+
+    TimedOfferRemoteConfig remote;
+};
+
+TEST_F(TimedOfferTest, EachModeOrdersTheNewOffers) {
+    remote.timedOffers = {Offered("long", 60, 5), Offered("short", 30, 20), Offered("endless", -1, 20),
+                          Offered("later", 30, 20, 2), Offered("locked", 10, 31)};
+    EXPECT_EQ(Chosen(Mode::ShortestDurationLeft), "short");
+    EXPECT_EQ(Chosen(Mode::LatestUnlock), "short");
+    EXPECT_EQ(Chosen(Mode::EarliestExpiryAmongActivated), "short");
+    EXPECT_EQ(Chosen(Mode::LeastPurchases), "short");
+    EXPECT_EQ(Chosen(Mode::Segmentation), "short");  // the latest unlock first among equal bands
+    remote.timedOffers[1]->segValMin = 1;
+    EXPECT_EQ(Chosen(Mode::Segmentation), "endless");
+}
+
+TEST_F(TimedOfferTest, AStartedOfferRunsToItsEndAndItsIdIsSpent) {
+    remote.timedOffers = {Offered("first", 60), Offered("second", 30)};
+    TimedOfferSaveSystem::SaveActivatedOffer(*remote.timedOffers[0], DateTime::UtcNow().AddSeconds(-1800).Ticks());
+    EXPECT_EQ(Chosen(Mode::ShortestDurationLeft), "first");
+    Wait(1800);
+    EXPECT_EQ(Chosen(Mode::ShortestDurationLeft), "second");
+
+    // The same id with other goods is another pack, but its id has been used.
+    remote.timedOffers = {Offered("first", 600)};
+    remote.timedOffers[0]->goods[0].amount = 5;
+    EXPECT_EQ(Chosen(Mode::ShortestDurationLeft), "none");
+}
+
+TEST_F(TimedOfferTest, CoinsAndLivesGateOnlyTheStartAndStockEndsAnOffer) {
+    Inventory::Coin.Set(150, false);
+    remote.timedOffers = {Offered("poor", 60)};
+    remote.timedOffers[0]->OfferUnlockPoint.Coin = 100;
+    EXPECT_EQ(Chosen(Mode::LeastPurchases), "none");
+    TimedOfferSaveSystem::SaveActivatedOffer(*remote.timedOffers[0], DateTime::UtcNow().Ticks());
+    EXPECT_EQ(Chosen(Mode::LeastPurchases), "poor");
+
+    TimedOfferSaveSystem::SavePurchase(*remote.timedOffers[0], DateTime::UtcNow());
+    EXPECT_EQ(Chosen(Mode::LeastPurchases), "none");
+}
+
+TEST_F(TimedOfferTest, TheCountdownsWords) {
+    const struct {
+        TimeSpan remaining;
+        std::string text;
+    } cases[] = {
+        {TimeSpan::FromDays(45), "1m 15d"},
+        {TimeSpan::FromDays(2) + TimeSpan::FromMinutes(300), "2d 5h"},
+        {TimeSpan::FromMinutes(125), "2h 5m"},
+        {TimeSpan::FromSeconds(59 * 60 + 5), "59m 5s"},
+    };
+    for (const auto& [remaining, text] : cases) EXPECT_EQ(TimedOfferSystemPopUp::RemainingText(remaining), text);
+}
+
+}  // namespace
+}  // namespace vintral
