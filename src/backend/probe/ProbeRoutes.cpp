@@ -71,7 +71,8 @@ void PlayMessage(SocketFrame& frame, Backend&) {
 [[maybe_unused]] const bool channels = AddChannels({{"probe_", AnyoneMayJoin, PlayMessage}});
 [[maybe_unused]] const bool tables = AddTables(
     "CREATE TABLE IF NOT EXISTS probe_notes (id INTEGER PRIMARY KEY, user_id TEXT NOT NULL, note TEXT NOT NULL, "
-    "written INTEGER NOT NULL)");
+    "written INTEGER NOT NULL);"
+    "CREATE INDEX IF NOT EXISTS probe_notes_by_user ON probe_notes (user_id, id)");
 [[maybe_unused]] const bool added = AddRoutes({{Method::Post, "/probe", Access::Signed, Typed<Probe>}});
 
 }  // namespace
