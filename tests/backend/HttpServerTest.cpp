@@ -133,6 +133,14 @@ TEST_F(HttpServerTest, AThousandIdleConnectionsMakeWayAndTheServerKeepsAnswering
 
 TEST_F(HttpServerTest, AFewHundredClientsAtOnceAreAllAnsweredAndNothingIsLost) {
     const auto server = Serve();
+    {
+        wire::Idle atOnce(port, 300, wire::SignedPost("/probe", R"({"user_id":"burst","note":"n"})", GameId, Secret));
+        const std::vector<wire::Reply> replies = atOnce.ReadAll();
+        EXPECT_EQ(replies.size(), 300u);
+        EXPECT_EQ(std::ranges::count_if(replies, [](const wire::Reply& reply) { return reply.status == 200; }), 300);
+        EXPECT_EQ(Json::Parse(Probe("burst").body)["count"].AsInt(), 300);
+    }
+
     constexpr int Clients = 8, Each = 40;
     std::atomic<int> answered = 0;
     std::vector<std::jthread> clients;

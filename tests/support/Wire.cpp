@@ -83,6 +83,33 @@ Idle::~Idle() {
     for (const int socket : _sockets) close(socket);
 }
 
+std::vector<Reply> Idle::ReadAll(double seconds) {
+    std::vector<std::string> texts(_sockets.size());
+    std::vector<bool> isDone(_sockets.size(), false);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    for (size_t left = _sockets.size(); left > 0 && std::chrono::steady_clock::now() < end;) {
+        std::vector<pollfd> ready;
+        for (size_t at = 0; at < _sockets.size(); ++at) {
+            ready.push_back({.fd = isDone[at] ? -1 : _sockets[at], .events = POLLIN});
+        }
+        if (poll(ready.data(), ready.size(), 100) <= 0) continue;
+        for (size_t at = 0; at < _sockets.size(); ++at) {
+            if (isDone[at] || !(ready[at].revents & (POLLIN | POLLHUP))) continue;
+            char buffer[4096];
+            const ssize_t read = ::recv(_sockets[at], buffer, sizeof buffer, 0);
+            if (read > 0) {
+                texts[at].append(buffer, static_cast<size_t>(read));
+            } else {
+                isDone[at] = true;
+                --left;
+            }
+        }
+    }
+    std::vector<Reply> replies;
+    for (const std::string& text : texts) replies.push_back(Parse(text));
+    return replies;
+}
+
 size_t Idle::CountClosed() const {
     size_t closed = 0;
     for (const int socket : _sockets) {

@@ -33,6 +33,8 @@ public:
     Idle(const Idle&) = delete;
     /// How many the server has closed so far.
     size_t CountClosed() const;
+    /// What each has been answered, read until the server closes it or `seconds` pass for all.
+    std::vector<Reply> ReadAll(double seconds = 10);
 
 private:
     std::vector<int> _sockets;
