@@ -1,10 +1,13 @@
 #include "engine/render/paint/SpriteSource.h"
 
+#include <cstdlib>
+#include <cstring>
 #include <utility>
 
 #include <SDL_image.h>
 #include <fmt/format.h>
 #include <freetype/freetype.h>
+#include <malloc.h>
 
 #include "engine/core/Fault.h"
 #include "engine/core/Parse.h"
@@ -16,6 +19,31 @@ namespace engine {
 namespace {
 
 using SurfaceOwner = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+// SDL_image's vector rasteriser reads memory that it has not written when it draws dashed strokes, so that a picture
+// came out with a stray line that depended on what the heap held before. With SDL's memory handed out cleared, the
+// same file draws the same pixels on every run. These are the C library's own blocks, so that a block taken before the
+// switch is still freed well after it.
+void* ClearedMalloc(size_t size) {
+    return std::calloc(1, size);
+}
+
+void* ClearedCalloc(size_t count, size_t size) {
+    return std::calloc(count, size);
+}
+
+void* ClearedRealloc(void* block, size_t size) {
+    const size_t kept = block ? malloc_usable_size(block) : 0;
+    void* grown = std::realloc(block, size);
+    if (grown && size > kept) std::memset(static_cast<char*>(grown) + kept, 0, size - kept);
+    return grown;
+}
+
+void ClearSdlMemory() {
+    [[maybe_unused]] static const bool cleared = [] {
+        return SDL_SetMemoryFunctions(ClearedMalloc, ClearedCalloc, ClearedRealloc, std::free) == 0;
+    }();
+}
 
 /// Takes over what a loader returned.
 Bitmap ToBitmap(SDL_Surface* loaded, const std::filesystem::path& file) {
@@ -74,6 +102,7 @@ public:
     }
 
     Bitmap Rasterize(int longerSide) const override {
+        ClearSdlMemory();
         const Vec2i size = SizeFor(longerSide);
         const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(SDL_RWFromFile(_file.c_str(), "rb"),
                                                                         SDL_RWclose);
