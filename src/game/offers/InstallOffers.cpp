@@ -8,6 +8,7 @@
 #include "game/menus/MainMenu.h"
 #include "game/menus/UserInterface.h"
 #include "game/menus/columns/ColumnPlace.h"
+#include "game/offers/bundle/BundleOfferManager.h"
 #include "game/offers/scheduled/ScheduledOfferMainMenuButton.h"
 #include "game/offers/scheduled/ScheduledOfferManager.h"
 #include "game/offers/scheduled/ScheduledOfferPopUp.h"
@@ -55,6 +56,7 @@ void InstallOffers(Node& root) {
     JoinSegmentation();
     Keep<TimedOfferManager>(root, "TimedOfferManager");
     Keep<ScheduledOfferManager>(root, "ScheduledOfferManager");
+    Keep<BundleOfferManager>(root, "BundleOfferManager");
     if (const auto ui = UserInterface::Instance()) BuildHomeParts(*ui->GetMainMenu());
 }
 
