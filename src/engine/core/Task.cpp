@@ -85,6 +85,7 @@ bool detail::TaskStateBase::Settle(std::exception_ptr failure) {
     if (done) return false;
     done = true;
     error = std::move(failure);
+    upstream.reset();
     for (const std::function<void()>& continuation : std::exchange(continuations, {})) Guarded(continuation);
     return true;
 }

@@ -43,6 +43,8 @@ struct TaskStateBase {
     bool done = false;
     std::exception_ptr error;
     std::vector<std::function<void()>> continuations;
+    /// The state that this one waits for, kept while this one can still be awaited.
+    std::shared_ptr<const void> upstream;
 };
 
 template <class T>
@@ -286,10 +288,12 @@ Task<T> Task<T>::WithCancellation(CancellationToken token) const {
         token.OnCancel([weak = std::weak_ptr(next)](const CancellationToken& fired) {
             if (const auto state = weak.lock()) state->Settle(std::make_exception_ptr(Canceled(fired)));
         }));
-    _state->Then([from = std::weak_ptr(_state), next, watch] {
+    next->upstream = _state;
+    _state->Then([from = std::weak_ptr(_state), to = std::weak_ptr(next), watch] {
         watch->Reset();
         const auto state = from.lock();
-        if (!state || next->IsDone()) return;
+        const auto next = to.lock();
+        if (!state || !next || next->IsDone()) return;
         if constexpr (!std::is_void_v<T>) {
             if (!state->error) next->value = state->value;
         }

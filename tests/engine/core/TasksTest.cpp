@@ -242,6 +242,13 @@ TEST_F(TasksTest, WaitUntilAsksOnceAStepUntilTheConditionHolds) {
     Step();
     EXPECT_TRUE(FailsWith(throwing, "no condition"));
 
+    bool arrived = false;
+    CancellationSource giveUp;
+    const Task<> kept = WaitUntil([&] { return arrived; }).WithCancellation(giveUp.Token());
+    arrived = true;
+    Step();
+    EXPECT_TRUE(kept.IsSucceeded()) << "a wait given up on a token keeps the condition it waits for";
+
     int unheld = 0;
     (void)WaitUntil([&] { return ++unheld > 100; });
     Step(2);
