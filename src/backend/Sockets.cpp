@@ -1,5 +1,6 @@
 #include "backend/Sockets.h"
 
+#include <atomic>
 #include <vector>
 
 #include <fmt/format.h>
@@ -218,6 +219,27 @@ void SocketHub::CloseAll(const std::string& reason) {
         for (const auto& [number, connection] : _connections) closes.push_back(connection->peer.close);
     }
     for (const auto& close : closes) close(reason);
+}
+
+engine::EmbeddedSocketServer::Connect InProcess(const std::shared_ptr<Backend>& backend) {
+    return [backend](const Request& opening, std::function<void(std::string)> deliver,
+                     std::function<void(std::string)> closed)
+               -> std::variant<engine::EmbeddedSocketServer::Session, std::string> {
+        // Known once the hub has taken the socket; a close from the hub's side ends its place there too.
+        const auto number = std::make_shared<std::atomic<uint64_t>>(0);
+        const std::variant<uint64_t, Response> connected = backend->Sockets().Connect(
+            opening, {.send = std::move(deliver), .close = [backend, number, closed](std::string reason) {
+                          closed(std::move(reason));
+                          backend->Sockets().Closed(*number);
+                      }});
+        if (const Response* refusal = std::get_if<Response>(&connected)) {
+            return fmt::format("{} {}", refusal->status, refusal->body);
+        }
+        *number = std::get<uint64_t>(connected);
+        return engine::EmbeddedSocketServer::Session{
+            .send = [backend, number](std::string text) { backend->Sockets().Receive(*number, text); },
+            .close = [backend, number] { backend->Sockets().Closed(*number); }};
+    };
 }
 
 size_t SocketHub::CountOpen() {

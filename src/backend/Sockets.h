@@ -11,12 +11,16 @@
 #include <variant>
 
 #include "engine/json/Json.h"
+#include "engine/net/EmbeddedWebSocket.h"
 #include "engine/net/HttpMessage.h"
 
 namespace backend {
 
 class Backend;
 class SocketHub;
+
+/// The address under which the game's sockets reach the embedded backend.
+inline constexpr const char* EmbeddedSocketUrl = "wss://backend.vintral.invalid";
 
 /// The path of the chat's web socket, below the chat host.
 inline constexpr const char* ChatSocketPath = "/chat_server/api/v1/ws/qz";
@@ -112,5 +116,8 @@ private:
     uint64_t _last = 0;
     uint64_t _lastFrame = 0;
 };
+
+/// The hub of `backend` for the engine's sockets in the same process: the game's own backend serves its chat so.
+engine::EmbeddedSocketServer::Connect InProcess(const std::shared_ptr<Backend>& backend);
 
 }  // namespace backend

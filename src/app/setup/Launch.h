@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/net/EmbeddedWebSocket.h"
 #include "engine/net/HttpMessage.h"
 #include "services/publisher/RemoteConfig.h"
 
@@ -19,6 +20,8 @@ struct LaunchOptions {
     std::string backendUrl;
     /// Takes the place of the embedded backend's handler, for tests that watch or change its answers.
     engine::http::Handler embeddedBackend;
+    /// With it, what takes the embedded backend's sockets.
+    engine::EmbeddedSocketServer::Connect embeddedSockets;
     /// A level file to play at once, in level-test mode.
     std::filesystem::path levelTest;
     bool footage = false;

@@ -1,6 +1,7 @@
 #include "app/setup/PublisherScene.h"
 
 #include "backend/Backend.h"
+#include "backend/Sockets.h"
 #include "engine/core/Paths.h"
 #include "engine/core/StartupError.h"
 #include "engine/host/App.h"
@@ -25,6 +26,7 @@ std::string ConnectBackend(const LaunchOptions& options, RemoteConfig::Variables
     const std::string& url = options.backendUrl;
     if (url.empty() && options.embeddedBackend) {
         http::Embed(backend::EmbeddedUrl, options.embeddedBackend);
+        EmbedSockets(backend::EmbeddedSocketUrl, options.embeddedSockets);
         return backend::EmbeddedUrl;
     }
     if (url.empty()) {
@@ -34,6 +36,7 @@ std::string ConnectBackend(const LaunchOptions& options, RemoteConfig::Variables
             .gameSecret = account["gameSecret"],
         });
         http::Embed(backend::EmbeddedUrl, [server](const http::Request& request) { return server->Handle(request); });
+        EmbedSockets(backend::EmbeddedSocketUrl, backend::InProcess(server));
         return backend::EmbeddedUrl;
     }
     if (!url.starts_with("http://") && !url.starts_with("https://")) {

@@ -56,6 +56,7 @@ backend::Backend& Ensure(Playtest& play) {
         settings.storeFile = StoreFile(play);
         held.server = std::make_shared<backend::Backend>(std::move(settings));
         play.options.embeddedBackend = Answer;
+        play.options.embeddedSockets = backend::InProcess(held.server);
     }
     return *held.server;
 }
