@@ -85,7 +85,11 @@ void ScheduledOfferManager::LoadPlayerData() {
 }
 
 void ScheduledOfferManager::SavePlayerData() {
-    PlayerData::ScheduledOfferPlayerDataJson.Save(Record());
+    try {
+        PlayerData::ScheduledOfferPlayerDataJson.Save(Record());
+    } catch (const std::exception& error) {
+        Log::Error("[ScheduledOfferManager] Failed to save player data: {}", error.what());
+    }
 }
 
 void ScheduledOfferManager::ResetPlayerData() {

@@ -6,6 +6,7 @@
 #include "game/foundation/save/PlayerData.h"
 #include "game/foundation/slots/Orders.h"
 #include "game/foundation/time/ServerTimeProvider.h"
+#include "game/levels/lives/LifeTimerController.h"
 #include "game/offers/common/OfferPurchase.h"
 #include "game/offers/timed/TimedOfferForcePopupShowStep.h"
 #include "game/offers/timed/TimedOfferSaveSystem.h"
@@ -234,6 +235,38 @@ void TimedOfferManager::ResetSystemForDebug() {
     _remaining = TimeSpan();
     SetNewOffer();
     Log::Info("[TimedOfferEventManager] Debug: TimedOfferSystem is reset");
+}
+
+void TimedOfferManager::DebugSetNewOffer() {
+    SetNewOffer();
+    Log::Info("[TimedOfferEventManager] Debug: New TimedOffer Set");
+}
+
+void TimedOfferManager::DebugForceShowPopup() {
+    PlayerData::LastSeenTimedOfferId.Set("");
+    Log::Info("[TimedOfferEventManager] Debug: LastSeenTimedOfferPopUpId is set to None");
+}
+
+void TimedOfferManager::DebugIncreaseLife() {
+    if (const Ref<LifeTimerController> lives = LifeTimerController::Instance()) lives->AddLife();
+}
+
+void TimedOfferManager::DebugDecreaseLife() {
+    if (const Ref<LifeTimerController> lives = LifeTimerController::Instance()) lives->SpendLife();
+}
+
+void TimedOfferManager::PrintSaveLog() {
+    TimedOfferSaveSystem::PrintSave();
+}
+
+void TimedOfferManager::PrintActiveOfferBuyCount() {
+    if (!_curOffer) return;
+    const int bought = TimedOfferSaveSystem::LoadSave(false).purchaseData.GetPurchaseCount(&*_curOffer);
+    Log::Info("{}\n{} purchases made.", _curOffer->ToString(), bought);
+}
+
+void TimedOfferManager::DebugResetTimedOfferSystem() {
+    ResetSystemForDebug();
 }
 
 bool TimedOfferManager::RescuePurchase(const std::string& productId) {

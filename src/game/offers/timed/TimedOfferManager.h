@@ -48,6 +48,15 @@ public:
     int GetPriceDisplayMethod() const { return _priceDisplayMethod; }
     void ResetSystemForDebug();
 
+    // The developer menu's.
+    void DebugSetNewOffer();
+    void DebugForceShowPopup();
+    void DebugIncreaseLife();
+    void DebugDecreaseLife();
+    void PrintSaveLog();
+    void PrintActiveOfferBuyCount();
+    void DebugResetTimedOfferSystem();
+
 private:
     void OnCreate() override;
     void OnStart() override;

@@ -17,11 +17,13 @@ public:
         TimedOffer activatedOffer;
         int64_t offerStartTime = 0;
         JSON_MEMBERS(activatedOffer, offerStartTime)
+        std::string ToString() const;
     };
     struct SinglePurchaseRecord {
         TimedOffer purchasedOffer;
         int64_t purchaseTime = 0;
         JSON_MEMBERS(purchasedOffer, purchaseTime)
+        std::string ToString() const;
     };
     struct ActivatedOfferHistory {
         std::vector<ActivatedOfferRecord> activatedOffers;
