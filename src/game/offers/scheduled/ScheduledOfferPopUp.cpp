@@ -58,7 +58,8 @@ void ScheduledOfferPopUp::MarkSeen() {
 }
 
 void ScheduledOfferPopUp::BuyProduct() {
-    const ScheduledOffer* shown = ScheduledOfferManager::Instance()->CurrentOffer();
+    const Ref<ScheduledOfferManager> manager = ScheduledOfferManager::Instance();
+    const ScheduledOffer* shown = manager ? manager->CurrentOffer() : nullptr;
     if (!shown) return;
     Report("offer_accepted");
     // The window may end while the store's sheet is open: the purchase is of the offer as it was shown.

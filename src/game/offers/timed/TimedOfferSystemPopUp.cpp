@@ -79,7 +79,8 @@ void TimedOfferSystemPopUp::MarkSeen() {
 }
 
 void TimedOfferSystemPopUp::BuyProduct() {
-    const TimedOffer* shown = TimedOfferManager::Instance()->CurrentOffer();
+    const Ref<TimedOfferManager> manager = TimedOfferManager::Instance();
+    const TimedOffer* shown = manager ? manager->CurrentOffer() : nullptr;
     if (!shown) return;
     Report("offer_accepted");
     // The offer may end while the store's sheet is open: the purchase is of the offer as it was shown.
