@@ -13,10 +13,14 @@
 
 namespace {
 
-void Play(std::filesystem::path dataDir, const std::string& size, const vintral::LaunchOptions& options) {
+void Play(std::filesystem::path dataDir, const std::string& size, bool fullscreen,
+          const vintral::LaunchOptions& options) {
     using namespace engine;
     if (dataDir.empty()) dataDir = Folders::UserData("vintral");
-    WindowSettings settings{.title = "Vintral", .icon = Paths::Asset("art/icon.svg")};
+    WindowSettings settings{.title = "Vintral",
+                            .icon = Paths::Asset("art/icon.svg"),
+                            .fullscreen = fullscreen,
+                            .placeFile = dataDir / "window.json"};
     if (!size.empty()) settings.size = vintral::ParseSizeOption(size);
 
     // The window outlives the app, whose pictures it holds, but opens last: bad input is told before it can flash up.
@@ -32,6 +36,7 @@ void Play(std::filesystem::path dataDir, const std::string& size, const vintral:
 int main(int argc, char** argv) {
     std::string dataDir;
     std::string size;
+    bool fullscreen = false;
     vintral::LaunchOptions options;
 
     CLI::App cli("Vintral, a knitting puzzle game", "vintral");
@@ -39,13 +44,14 @@ int main(int argc, char** argv) {
     cli.add_option("--remote-config", options.remoteConfig, "Use this configuration")->type_name("FILE");
     cli.add_option("--backend", options.backendUrl, "Use a running vintral-backend")->type_name("URL");
     cli.add_option("--size", size, "The window's size")->type_name("WxH");
+    cli.add_flag("--fullscreen", fullscreen, "Start in full screen (F11 or Alt+Enter toggles it)");
     cli.add_option("--level-test", options.levelTest, "Play this level file")->type_name("FILE");
     cli.add_flag("--footage", options.footage, "Run as the build for recording footage");
     cli.set_version_flag("--version", "vintral " VINTRAL_VERSION);
 
     try {
         cli.parse(argc, argv);
-        Play(dataDir, size, options);
+        Play(dataDir, size, fullscreen, options);
         return 0;
     } catch (const CLI::Success& request) {
         return cli.exit(request);

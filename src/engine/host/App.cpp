@@ -47,7 +47,7 @@ App::App(AppSettings settings) {
     sound = !settings.headless || settings.sound;
     Store::Open(settings.dataDir, settings.headless ? Store::Durability::KilledProcess : Store::Durability::PowerCut);
     Paths::SetData(std::move(settings.dataDir));
-    Screen::SetSize(settings.screenSize);
+    Screen::FitInto(settings.screenSize);
 }
 
 App::~App() {

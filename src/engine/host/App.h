@@ -8,6 +8,7 @@ namespace engine {
 
 struct AppSettings {
     std::filesystem::path dataDir;
+    /// The window's: the picture is fitted into it (Screen::FitInto).
     Vec2i screenSize{540, 960};
     /// No window and no sound; clocks, timers and workers follow the steps, so that a run repeats exactly.
     bool headless = true;

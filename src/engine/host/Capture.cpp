@@ -34,7 +34,7 @@ const Graphics* EnsureGraphics() {
     static const Graphics* const graphics = []() -> const Graphics* {
         if (Renderer::IsStarted()) return nullptr;
         if (!onDisplay) return new Graphics(VideoSystem::Kind::Offscreen, {16, 16});
-        auto* shown = new Graphics(VideoSystem::Kind::Display, Screen::Size());
+        auto* shown = new Graphics(VideoSystem::Kind::Display, Screen::WindowSize());
         // Each picture is timed as it is drawn, not as it waits for the display.
         SDL_GL_SetSwapInterval(0);
         SDL_ShowWindow(shown->window.Native());
@@ -47,7 +47,7 @@ const Graphics* EnsureGraphics() {
 void Present(const GlWindow& window) {
     Vec2i size;
     SDL_GL_GetDrawableSize(window.Native(), &size.x, &size.y);
-    Renderer::Present({}, size);
+    Renderer::Present(size);
     SDL_GL_SwapWindow(window.Native());
 }
 

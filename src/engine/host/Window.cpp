@@ -12,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/host/App.h"
 #include "engine/host/GlWindow.h"
+#include "engine/host/WindowPlace.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -38,25 +39,37 @@ Vec2i FittedToDisplay() {
     return Vec2i(9, 16) * unit;
 }
 
-}  // namespace
-
-PictureArea PictureArea::Fit(Vec2i windowSize) {
-    const Vec2i limit{windowSize.y * 3 / 4, windowSize.x * 20 / 9};
-    const Vec2i size = glm::max(glm::min(windowSize, limit), Vec2i(1));
-    return {(windowSize - size) / 2, size};
+/// Whether a key press asks for full screen or out of it.
+bool TogglesFullscreen(const SDL_KeyboardEvent& event) {
+    if (event.repeat) return false;
+    const SDL_Keycode key = event.keysym.sym;
+    return key == SDLK_F11 || ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && (event.keysym.mod & KMOD_ALT));
 }
+
+/// What was asked for on the command line comes first, then what the player left, then what suits the display.
+WindowPlace StartingPlace(const WindowSettings& settings) {
+    WindowPlace place;
+    if (!settings.placeFile.empty()) place = WindowPlace::Load(settings.placeFile).value_or(place);
+    if (settings.size) place.size = settings.size;
+    if (!place.size || glm::any(glm::lessThan(*place.size, SmallestSize))) place.size = FittedToDisplay();
+    place.fullscreen = place.fullscreen || settings.fullscreen;
+    return place;
+}
+
+}  // namespace
 
 class Window::Host {
 public:
     explicit Host(const WindowSettings& settings)
-        : _window(_video, settings.title, settings.size ? *settings.size : FittedToDisplay()) {
+        : _placeFile(settings.placeFile),
+          _place(StartingPlace(settings)),
+          _window(_video, settings.title, *_place.size) {
         SDL_SetWindowMinimumSize(_window.Native(), SmallestSize.x, SmallestSize.y);
         if (!settings.icon.empty()) SetIcon(settings.icon);
         SDL_GL_SetSwapInterval(1);
         SDL_ShowWindow(_window.Native());
+        if (_place.fullscreen) SetFullscreen(true);
     }
-
-    PictureArea Area() const { return PictureArea::Fit(PixelSize()); }
 
     void Run(App& app) {
         _lastTime = WallSeconds();
@@ -69,6 +82,7 @@ public:
                 RunFrame(app);
             }
         }
+        KeepPlace();
         app.Quit();
     }
 
@@ -91,7 +105,7 @@ private:
         Vec2i points;
         SDL_GetWindowSize(_window.Native(), &points.x, &points.y);
         const Vec2 fromBottomLeft(float(x) + 0.5f, float(points.y - y) - 0.5f);
-        return fromBottomLeft * Vec2(PixelSize()) / Vec2(points) - Vec2(Area().origin);
+        return fromBottomLeft * Vec2(PixelSize()) / Vec2(points) - Vec2(Screen::Origin());
     }
 
     /// SDL reports the first finger as the left mouse button, and the game uses no other.
@@ -103,7 +117,32 @@ private:
             case SDL_MOUSEWHEEL: return Input::QueueWheel(event.wheel.preciseY);
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: return HandleButton(event.button);
+            case SDL_KEYDOWN:
+                if (TogglesFullscreen(event.key)) SetFullscreen(!_place.fullscreen);
+                return;
         }
+    }
+
+    void SetFullscreen(bool fullscreen) {
+        // The size out of full screen is the one to come back to.
+        if (fullscreen && !_place.fullscreen) KeepSize();
+        if (SDL_SetWindowFullscreen(_window.Native(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+            return Log::Warning("[Window] Cannot {} full screen: {}", fullscreen ? "go to" : "leave", SDL_GetError());
+        }
+        _place.fullscreen = fullscreen;
+        if (!_placeFile.empty()) _place.Save(_placeFile);
+    }
+
+    void KeepSize() {
+        Vec2i points;
+        SDL_GetWindowSize(_window.Native(), &points.x, &points.y);
+        _place.size = points;
+    }
+
+    void KeepPlace() {
+        if (_placeFile.empty()) return;
+        if (!_place.fullscreen && !_minimized) KeepSize();
+        _place.Save(_placeFile);
     }
 
     void HandleButton(const SDL_MouseButtonEvent& event) {
@@ -111,7 +150,7 @@ private:
         const Vec2 position = ToScreen(event.x, event.y);
         if (event.state == SDL_RELEASED) {
             if (std::exchange(_pressed, false)) Input::QueueRelease(position);
-        } else if (Rect{{}, Area().size}.Contains(position)) {
+        } else if (Rect{{}, Screen::Size()}.Contains(position)) {
             _pressed = true;
             Input::QueuePress(position);
         }
@@ -149,17 +188,20 @@ private:
     void RunFrame(App& app) {
         const int steps = TakeDueSteps();
         if (steps <= 0) return SDL_Delay(MillisecondsToNextStep());
-        const PictureArea area = Area();
-        if (area.size != Screen::Size()) Screen::SetSize(area.size);
+        const Vec2i window = PixelSize();
+        if (window != Screen::WindowSize()) Screen::FitInto(window);
         for (int step = 0; step < steps; ++step) app.Step();
         Guarded([&] {
             Renderer::DrawFrame();
-            Renderer::Present(area.origin, PixelSize());
+            Renderer::Present(window);
             SDL_GL_SwapWindow(_window.Native());
         });
     }
 
     VideoSystem _video{VideoSystem::Kind::Display};
+    std::filesystem::path _placeFile;
+    /// Made once the video service is there, which tells the display's size.
+    WindowPlace _place;
     GlWindow _window;
     double _lastTime = 0;
     /// Real time that no step has covered yet.

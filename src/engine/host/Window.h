@@ -15,20 +15,16 @@ struct WindowSettings {
     std::string title;
     /// A PNG or SVG file.
     std::filesystem::path icon;
-    /// Without one the window is 9:16, fitted to the display.
+    /// Without one the window has the size it had last, or is 9:16 and fitted to the display.
     std::optional<Vec2i> size;
+    /// Starts in full screen, as it does when it was left in it.
+    bool fullscreen = false;
+    /// The window's own file, which keeps its size and full screen from one run to the next. None keeps nothing.
+    std::filesystem::path placeFile;
 };
 
-/// The part of a window that the game fills, in pixels from the bottom left.
-struct PictureArea {
-    Vec2i origin;
-    Vec2i size;
-
-    /// All of a window shaped between 9:20 and 3:4, and the middle of any other.
-    static PictureArea Fit(Vec2i windowSize);
-};
-
-/// The game's resizable portrait window. Throws StartupError when there is no display or no OpenGL ES 3.
+/// The game's resizable window: portrait, full screen on F11 or Alt+Enter, with side margins when it is wider than the
+/// game's shapes (see Screen). Throws StartupError when there is no display or no OpenGL ES 3.
 class Window {
 public:
     explicit Window(const WindowSettings& settings);

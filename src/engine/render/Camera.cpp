@@ -46,8 +46,18 @@ Vec2i Camera::PixelSize() const {
 View Camera::CurrentView() const {
     View view{Mat4(1), node.Position(), node.Right(), node.Up(), node.Forward(), PixelSize(), layerMask};
     const Vec2 half = HalfExtent(nearClip);
-    const Mat4 projection = orthographic ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearClip, farClip)
-                                         : glm::frustumLH_NO(-half.x, half.x, -half.y, half.y, nearClip, farClip);
+    Vec2 low = -half, high = half;
+    if (DrawsToScreen()) {
+        // The window's margins show more of the world on either side, as they show more of the backgrounds.
+        const Vec2 perPixel = 2.0f * half / Vec2(PixelSize());
+        view.size = Screen::WindowSize();
+        if (view.size != Screen::Size())
+            std::tie(view.screenOrigin, view.screenSize) = std::pair(Screen::Origin(), Screen::Size());
+        low -= Vec2(Screen::Origin()) * perPixel;
+        high += Vec2(Screen::WindowSize() - Screen::Origin() - Screen::Size()) * perPixel;
+    }
+    const Mat4 projection = orthographic ? glm::orthoLH_NO(low.x, high.x, low.y, high.y, nearClip, farClip)
+                                         : glm::frustumLH_NO(low.x, high.x, low.y, high.y, nearClip, farClip);
     view.viewProjection = projection * glm::lookAtLH(view.position, view.position + view.forward, view.up);
     return view;
 }

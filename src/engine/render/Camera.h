@@ -15,6 +15,9 @@ struct View {
     /// Of the picture, in pixels.
     Vec2i size;
     uint32_t layerMask = ~0u;
+    /// The part of the picture that the game fills when a window's margins lie round it, where only the ground shows.
+    /// Empty when the game fills all of the picture.
+    Vec2i screenOrigin, screenSize;
 
     bool Sees(const Node& node) const { return layerMask >> node.layer & 1; }
 };

@@ -34,8 +34,9 @@ struct Pictures {
 bool started = false;
 Static<int> qualityLevel{1};
 
+/// The painters cover the whole window, margins included.
 Mat4 CanvasToClip() {
-    const Rect canvas = ui::CanvasRect();
+    const Rect canvas = ui::WindowRect();
     return glm::ortho(canvas.min.x, canvas.max.x, canvas.min.y, canvas.max.y, -1e5f, 1e5f);
 }
 
@@ -52,7 +53,7 @@ void DrawCamera(const Camera& camera, const gl::RenderTarget& target) {
     isFlat ? target.BeginFlat(camera.background) : target.BeginWorld(camera.background);
     if (camera.DrawsToScreen()) DrawBackdrop();
     world.DrawScenery(list);
-    WorldGraphic::PaintAll(list.CurrentView().viewProjection, camera.node.Rotation(), camera.layerMask);
+    WorldGraphic::PaintAll(list.CurrentView(), camera.node.Rotation());
     world.DrawEffects(list);
     if (!isFlat) target.EndWorld();
     if (camera.postProcessing) world.DrawVignette();
@@ -121,8 +122,8 @@ FrameStats Renderer::DrawFrame(Quality quality) {
     const bool isCheap = quality == Quality::Live && (gl::IsSoftware() || *qualityLevel == 0);
     const Smoothing smoothing = isCheap ? Smoothing::Filter : Smoothing::Samples;
     auto& pictures = gl::PerContext<Pictures>();
-    if (!pictures.screen || !pictures.screen->Is(Screen::Size(), smoothing)) {
-        pictures.screen.emplace(Screen::Size(), smoothing);
+    if (!pictures.screen || !pictures.screen->Is(Screen::WindowSize(), smoothing)) {
+        pictures.screen.emplace(Screen::WindowSize(), smoothing);
     }
 
     const uint64_t sceneLoads = Scenes::LoadCount();
@@ -136,17 +137,17 @@ FrameStats Renderer::DrawFrame(Quality quality) {
     return {counts.calls, counts.triangles};
 }
 
-void Renderer::Present(Vec2i origin, Vec2i windowSize) {
+void Renderer::Present(Vec2i windowSize) {
     const gl::RenderTarget& screen = gl::PerContext<Pictures>().screen.value();
     const Vec2i size = screen.Size();
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    // Only while the window is being resized does the picture differ from it.
     if (size != windowSize) {
         glClearColor(MarginColor.r, MarginColor.g, MarginColor.b, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     }
     screen.BindForReading();
-    const Vec2i end = origin + size;
-    glBlitFramebuffer(0, 0, size.x, size.y, origin.x, origin.y, end.x, end.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 Pixels Renderer::ReadPixels() {

@@ -44,10 +44,10 @@ enum class Quality {
 /// At level 0 a graphics card smooths live pictures the cheap way too. It starts at 1.
 void SetQualityLevel(int level);
 
-/// Draws a frame of Screen::Size into the renderer's own picture.
+/// Draws a frame of Screen::WindowSize, margins included, into the renderer's own picture.
 FrameStats DrawFrame(Quality quality = Quality::Live);
-/// Copies that picture into the window, with its bottom left at `origin` and margins round it.
-void Present(Vec2i origin, Vec2i windowSize);
+/// Copies that picture into the window.
+void Present(Vec2i windowSize);
 Pixels ReadPixels();
 /// Waits until the device has done all that it was given.
 void Finish();

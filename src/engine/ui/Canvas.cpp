@@ -84,6 +84,13 @@ Rect CanvasRect() {
     return {CanvasSize() * -0.5f, CanvasSize() * 0.5f};
 }
 
+Rect WindowRect() {
+    const Rect canvas = CanvasRect();
+    const Vec2 unitsPerPixel = CanvasSize() / Vec2(Screen::Size());
+    const Vec2 before = Vec2(Screen::Origin()), after = Vec2(Screen::WindowSize() - Screen::Origin() - Screen::Size());
+    return {canvas.min - before * unitsPerPixel, canvas.max + after * unitsPerPixel};
+}
+
 Vec3 ScreenToCanvas(Vec2 pixel) {
     return {(pixel / Vec2(Screen::Size()) - 0.5f) * CanvasSize(), 0};
 }

@@ -48,6 +48,8 @@ bool IsInFront(const Node& node, const Node& other);
 /// The screen, in canvas units.
 Vec2 CanvasSize();
 Rect CanvasRect();
+/// The whole window in canvas units: CanvasRect, with the margins round it when the window has any.
+Rect WindowRect();
 
 Vec3 ScreenToCanvas(Vec2 pixel);
 Vec2 CanvasToScreen(Vec2 canvasPoint);

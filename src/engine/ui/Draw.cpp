@@ -1,5 +1,6 @@
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/Screen.h"
 #include "engine/render/paint/Painter.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/Effects.h"
@@ -19,7 +20,10 @@ void PaintGraphics(Painter& painter, Node& node, const HoleMask* cut) {
     const Painter::Scope scope(painter);
     if (cut && cut->HasHole()) painter.Hole(cut->hole->BoundsIn(node), cut->radius, cut->softness);
     ForEachEnabled<Graphic>(node, [&](Graphic& graphic) {
-        if (graphic.color.a > 0) graphic.Paint(painter);
+        if (graphic.color.a <= 0) return;
+        const Painter::Scope own(painter);
+        if (graphic.reachesMargins || graphic.fillsMargins) painter.ReachMargins();
+        graphic.Paint(painter);
     });
 }
 
@@ -45,9 +49,13 @@ void PaintBelow(Painter& painter, Node& node, const Canvas& canvas, Mat4 squeeze
 }  // namespace
 
 void Draw(Painter& painter, Pass pass) {
+    // A wide window's margins show backgrounds alone: what was moved off the screen stays out of sight.
+    const bool hasMargins = Screen::WindowSize() != Screen::Size();
+    const Vec2 origin(Screen::Origin());
     for (const Canvas* canvas : Canvas::InDrawingOrder()) {
         if ((canvas->sortingOrder < 0) != (pass == Pass::BehindWorld)) continue;
         const Painter::Scope scope(painter);
+        if (hasMargins) painter.KeepWithin({origin, origin + Vec2(Screen::Size())});
         if (const Node* parent = canvas->node.Parent()) painter.MultiplyAlpha(GroupAlpha(*parent));
         PaintBelow(painter, canvas->node, *canvas, Mat4(1));
     }

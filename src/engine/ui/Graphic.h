@@ -22,10 +22,18 @@ public:
     Color color;
     /// Stops the pointer, even at alpha 0. The press goes to the nearest handler at or above its node.
     bool takesInput = false;
+    /// It is drawn in the margins of a window wider than the game's shapes too, where all else is cut off, as scenery
+    /// is. Taps there reach nothing.
+    bool reachesMargins = false;
+    /// For backgrounds: it reaches the margins, and a side of its rectangle on the screen's edge or beyond runs on to
+    /// the window's edge.
+    bool fillsMargins = false;
 
     void SetAlpha(float alpha) { color.a = alpha; }
     RectTransform& Transform() const { return *_transform; }
     Rect LocalRect() const { return _transform->LocalRect(); }
+    /// LocalRect, run on through the margins when it fills them.
+    Rect DrawnRect() const;
 
     /// Draws in the node's own space. The painter already has the transform, the groups' alpha and the masks.
     virtual void Paint(Painter& /*painter*/) {}

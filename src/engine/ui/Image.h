@@ -22,7 +22,11 @@ public:
     Fill fill = Fill::FromLeft;
     float fillAmount = 1;
 
+    /// When it fills the margins, a picture on the screen's edge is repeated through them, mirrored.
     void Paint(Painter& painter) override;
+
+private:
+    void PaintMarginCopies(Painter& painter, const Rect& whole) const;
 };
 
 /// The piece of `whole` that a straight fill covers.

@@ -6,7 +6,7 @@ namespace engine::ui {
 
 void Shape::Paint(Painter& painter) {
     if (fillAmount <= 0) return;
-    const Rect whole = LocalRect();
+    const Rect whole = DrawnRect();
     Rect part = FilledPart(whole, fill, fillAmount);
 
     // A piece shorter than its two round ends also gets thinner, which keeps it inside the rounded track.

@@ -29,8 +29,10 @@ public:
     void Paint(Painter& painter) override {
         constexpr float Period = 36;
         constexpr float Dash = 21;
-        const Rect line = LocalRect();
-        for (float x = line.min.x; x + Dash <= line.max.x; x += Period) {
+        // Reaching into the margins, the dashes keep their places on the screen.
+        const Rect own = LocalRect(), line = DrawnRect();
+        const float first = own.min.x - std::ceil((own.min.x - line.min.x) / Period) * Period;
+        for (float x = first; x + Dash <= line.max.x; x += Period) {
             painter.DrawShape({{x, line.min.y}, {x + Dash, line.max.y}}, {.radius = ShapeStyle::Round}, color);
         }
     }
@@ -69,18 +71,20 @@ void DyeFlat(ShapeStyle& style, Color color) {
 }  // namespace
 
 Widget Background(NodeArg parent, Color color) {
-    return Skinned(parent, "background", {}, {.knit = 0.05f}, DyeKnit, color).Fill().Blocking();
+    const Widget background = Skinned(parent, "background", {}, {.knit = 0.05f}, DyeKnit, color).Fill().Blocking();
+    background->Get<ui::Shape>()->fillsMargins = true;
+    return background;
 }
 
 Widget Dim(NodeArg parent, float alpha) {
     const Widget dim = Group(parent, "dim");
-    dim->Add<DimImage>(Dimming.WithAlpha(alpha));
+    dim->Add<DimImage>(Dimming.WithAlpha(alpha)).fillsMargins = true;
     return dim.Blocking();
 }
 
 Widget Backdrop(NodeArg parent, float alpha) {
     const Widget backdrop = Group(parent, "blackScreen");
-    backdrop->Add<ui::Image>(Dimming.WithAlpha(alpha));
+    backdrop->Add<ui::Image>(Dimming.WithAlpha(alpha)).fillsMargins = true;
     return backdrop.Blocking();
 }
 
@@ -167,7 +171,9 @@ Widget Rays(NodeArg parent, float diameter, Color color) {
 
 Widget Seam(NodeArg parent, float length, Color color) {
     const Widget seam = Box(parent, {length, 5}, "seam");
-    seam->Add<Stitches>().color = color;
+    Stitches& stitches = seam->Add<Stitches>();
+    stitches.color = color;
+    stitches.fillsMargins = true;
     return seam;
 }
 

@@ -36,7 +36,7 @@ const Command resume("resume", [](Playtest& play, Args&) { play.Resume(); });
 
 const Command size("size", [](Playtest& play, Args& args) {
     play.settings.screenSize = vintral::ParseSizeOption(args.Word());
-    Screen::SetSize(play.settings.screenSize);
+    Screen::FitInto(play.settings.screenSize);
 });
 
 void Include(Playtest& play, const std::filesystem::path& file) {
@@ -97,8 +97,10 @@ const Command expectNoLog("expect no-log", [](Playtest& play, Args& args) {
 });
 
 const Command printTaps("print taps", [](Playtest& play, Args&) {
+    // In the window's pixels from its top left, margins included.
     for (const Vec2& tap : std::exchange(play.taps, {})) {
-        fmt::print("{},{} ", RoundToInt(tap.x), Screen::Size().y - RoundToInt(tap.y));
+        const Vec2i pixel = Screen::Origin() + Vec2i(RoundToInt(tap.x), RoundToInt(tap.y));
+        fmt::print("{},{} ", pixel.x, Screen::WindowSize().y - pixel.y);
     }
     fmt::print("\n");
 });

@@ -49,8 +49,17 @@ void SetState(const Batch& batch) {
     SetStencil(kind);
 }
 
+/// In a wide window's margins only the ground shows: what stands on it, or was moved off the screen, stays out.
+void KeepToScreen(const View& view, bool keep) {
+    const bool clips = keep && view.screenSize != Vec2i(0);
+    SetEnabled(GL_SCISSOR_TEST, clips);
+    if (clips) glScissor(view.screenOrigin.x, view.screenOrigin.y, view.screenSize.x, view.screenSize.y);
+}
+
 void ResetState() {
-    for (const GLenum feature : {GL_BLEND, GL_CULL_FACE, GL_DEPTH_TEST, GL_STENCIL_TEST}) glDisable(feature);
+    for (const GLenum feature : {GL_BLEND, GL_CULL_FACE, GL_DEPTH_TEST, GL_STENCIL_TEST, GL_SCISSOR_TEST}) {
+        glDisable(feature);
+    }
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_TRUE);
     glStencilMask(0xff);
@@ -117,6 +126,7 @@ void WorldPass::DrawQueues(const DrawList& list, Queue first, Queue last) {
 void WorldPass::DrawBatch(const Batch& batch, const View& view) {
     const BatchKind& kind = batch.kind;
     SetState(batch);
+    KeepToScreen(view, kind.queue != Queue::Ground);
     SetUniforms(MeshProgram(kind), kind, view);
 
     const MeshBuffers& buffers = _meshes.try_emplace(kind.mesh, batch.mesh).first->second;
@@ -143,6 +153,7 @@ void WorldPass::DrawBatch(const Batch& batch, const View& view) {
 void WorldPass::DrawDecals(const std::vector<Decal>& decals, const Program& (*programOf)(), const View& view) const {
     if (!decals.empty()) {
         const Program& program = programOf();
+        KeepToScreen(view, true);
         SetBlending(true);
         glDepthMask(GL_FALSE);
         program.Use();

@@ -11,7 +11,7 @@ namespace engine {
 Painter::Painter(const Mat4& worldToClip, Depth depth)
     : _queue(std::make_unique<PaintQueue>()), _worldToClip(worldToClip), _depth(depth) {
     _state.localToClip = worldToClip;
-    _state.scissor = _queue->Viewport();
+    _state.scissor = _state.clips = _state.screen = _queue->Viewport();
 }
 
 Painter::~Painter() {
@@ -28,9 +28,26 @@ void Painter::SetTransform(const Mat4& localToWorld) {
     _state.localToClip = _worldToClip * localToWorld;
 }
 
+void Painter::KeepWithin(const Rect& pixels) {
+    _state.screen = pixels;
+    _state.scissor = Common(_state.clips, pixels);
+}
+
+void Painter::ReachMargins() {
+    _state.screen = _queue->Viewport();
+    _state.scissor = _state.clips;
+}
+
 void Painter::Clip(const Rect& rect, float radius) {
-    _state.scissor = Common(_state.scissor, ToPixels(rect));
+    _state.clips = Common(_state.clips, ToPixels(rect));
+    _state.scissor = Common(_state.clips, _state.screen);
     if (radius > 0) _state.roundClip = ToWindow(rect, radius, 0);
+}
+
+void Painter::Mirror(float x) {
+    Mat4& matrix = _state.localToClip;
+    matrix[3] += matrix[0] * (2 * x);
+    matrix[0] = -matrix[0];
 }
 
 void Painter::Hole(const Rect& rect, float radius, float softness) {

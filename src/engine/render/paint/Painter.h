@@ -33,8 +33,12 @@ public:
     struct State {
         Mat4 localToClip{1};
         Color tint;
-        /// The common part of all clips, and the innermost one with round corners.
+        /// The common part of all clips and of `screen`, and the innermost clip with round corners.
         Rect scissor;
+        /// The clips alone.
+        Rect clips;
+        /// Outside it only what reaches the margins is drawn.
+        Rect screen;
         std::optional<Window> roundClip;
         std::optional<Window> hole;
         float grey = 0;
@@ -75,6 +79,12 @@ public:
     /// Draws only outside them.
     void Hole(const Rect& rect, float radius = 0, float softness = 0);
     void Grey(float amount = 1) { _state.grey = std::max(_state.grey, amount); }
+    /// Only what reaches the margins is drawn outside these pixels of the target.
+    void KeepWithin(const Rect& pixels);
+    /// What follows may be drawn in the margins.
+    void ReachMargins();
+    /// Flips what follows about the upright line at `x` of the current transform.
+    void Mirror(float x);
     /// A slanted band of light that crosses `rect` as `progress` runs from 0 to 1.
     void Shine(const Rect& rect, float progress, float width, float strength);
     /// A halo round each sprite.

@@ -28,16 +28,19 @@ void WorldGraphic::OnDisable() {
     Remove(*enabledGraphics, Ref<WorldGraphic>(this));
 }
 
-void WorldGraphic::PaintAll(const Mat4& worldToClip, Quat cameraRotation, uint32_t layerMask) {
+void WorldGraphic::PaintAll(const View& view, Quat cameraRotation) {
     const Vec3 forward = cameraRotation * Vec3(0, 0, 1);
     std::vector<Ref<WorldGraphic>> shown = *enabledGraphics;
-    std::erase_if(shown, [&](const auto& graphic) { return !graphic || !(layerMask >> graphic->node.layer & 1); });
+    std::erase_if(shown, [&](const auto& graphic) { return !graphic || !view.Sees(graphic->node); });
     SortBy(shown, [&](const auto& graphic) {
         return std::pair(graphic->sortingOrder, -glm::dot(graphic->node.Position(), forward));
     });
 
     for (const bool onTop : {false, true}) {
-        Painter painter(worldToClip, onTop ? Painter::Depth::Ignore : Painter::Depth::Test);
+        Painter painter(view.viewProjection, onTop ? Painter::Depth::Ignore : Painter::Depth::Test);
+        if (view.screenSize != Vec2i(0)) {
+            painter.KeepWithin({Vec2(view.screenOrigin), Vec2(view.screenOrigin + view.screenSize)});
+        }
         for (const Ref<WorldGraphic>& graphic : shown) {
             if (graphic->onTop != onTop) continue;
             painter.SetTransform(Placement(*graphic, cameraRotation));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Color.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tween.h"
 
@@ -23,8 +24,8 @@ public:
 
     void SetAlpha(float alpha) { color.a = alpha; }
 
-    /// For the renderer: draws the enabled ones on layers of the mask into the bound target.
-    static void PaintAll(const Mat4& worldToClip, Quat cameraRotation, uint32_t layerMask = ~0u);
+    /// For the renderer: draws the enabled ones that the view sees into the bound target.
+    static void PaintAll(const View& view, Quat cameraRotation);
 
 protected:
     virtual void Paint(Painter& painter) = 0;

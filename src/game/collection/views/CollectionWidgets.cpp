@@ -8,13 +8,15 @@ namespace vintral::CollectionSystem {
 
 kit::Widget Stretched(NodeArg parent) {
     const kit::Widget picture = kit::Icon(parent, {}, 0).Fill();
-    picture->Get<ui::Image>()->keepAspect = false;
+    const Ref<ui::Image> image = picture;
+    image->keepAspect = false;
+    image->fillsMargins = true;
     return picture;
 }
 
 kit::Widget KnitOverlay(NodeArg parent) {
     const kit::Widget knit = kit::Group(parent, "knit");
-    knit->Add<ui::Shape>(ShapeStyle{.fill = Color::Hex(0xb0b0b0).WithAlpha(0.1f), .knit = 0.6f});
+    knit->Add<ui::Shape>(ShapeStyle{.fill = Color::Hex(0xb0b0b0).WithAlpha(0.1f), .knit = 0.6f}).fillsMargins = true;
     return knit;
 }
 

@@ -29,6 +29,8 @@ Ref<EnvironmentManager> EnvironmentManager::Build(Node& parent) {
         root.SetAsFirstSibling();
         for (const Prop& prop : Props) {
             const kit::Widget icon = kit::Icon(root, prop.picture, prop.size).At(prop.edge, prop.offset);
+            // Lying on the table, they show whole where a wide window's margins continue it.
+            Ref<ui::Image>(icon)->reachesMargins = true;
             self.ipadObjects.push_back(icon.Turned(prop.degrees).Colored(TableSideTone).Hidden());
         }
     });
