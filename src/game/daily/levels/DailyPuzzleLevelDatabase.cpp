@@ -1,0 +1,49 @@
+#include "game/daily/levels/DailyPuzzleLevelDatabase.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/Paths.h"
+
+namespace vintral::DailyPuzzleSystem {
+namespace {
+
+/// Any leap year: the database holds 29 February.
+constexpr int LeapYear = 2024;
+
+}  // namespace
+
+LevelText MonthlyPuzzleLevels::GetLevelForDay(int day) const {
+    if (day < 1 || day > DayCount()) return std::nullopt;
+    return dayLevels[day - 1];
+}
+
+const MonthlyPuzzleLevels* DailyPuzzleLevelDatabase::GetMonth(int month) const {
+    for (const std::optional<MonthlyPuzzleLevels>& entry : months) {
+        if (entry && entry->month == month) return &*entry;
+    }
+    return nullptr;
+}
+
+LevelText DailyPuzzleLevelDatabase::GetLevelForDate(engine::DateTime date) const {
+    const MonthlyPuzzleLevels* month = GetMonth(date.Month());
+    return month ? month->GetLevelForDay(date.Day()) : std::nullopt;
+}
+
+DailyPuzzleLevelDatabase DailyPuzzleLevelDatabase::ReadFolder(const std::filesystem::path& folder) {
+    DailyPuzzleLevelDatabase database;
+    for (int month = 1; month <= 12; ++month) {
+        MonthlyPuzzleLevels levels{.month = month};
+        for (int day = 1; day <= engine::DateTime::DaysInMonth(LeapYear, month); ++day) {
+            levels.dayLevels.push_back(engine::Paths::ReadFile(folder / fmt::format("{:02}-{:02}.json", month, day)));
+        }
+        database.months.emplace_back(std::move(levels));
+    }
+    return database;
+}
+
+const DailyPuzzleLevelDatabase& DailyPuzzleLevelDatabase::Shipped() {
+    static const DailyPuzzleLevelDatabase shipped = ReadFolder(engine::Paths::Asset("levels/daily"));
+    return shipped;
+}
+
+}  // namespace vintral::DailyPuzzleSystem

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/DateTime.h"
+
+/// Where a date finds its daily level: by its month and day alone, so that one file serves that day of every year.
+namespace vintral::DailyPuzzleSystem {
+
+/// A level file's text; an empty place has none.
+using LevelText = std::optional<std::string>;
+
+/// The levels of one month, by day: element 0 is the 1st.
+struct MonthlyPuzzleLevels {
+    int month = 1;
+    std::vector<LevelText> dayLevels;
+
+    int Month() const { return month; }
+    int DayCount() const { return static_cast<int>(dayLevels.size()); }
+    /// Nothing for a day outside 1 to `DayCount()`, or an empty place.
+    LevelText GetLevelForDay(int day) const;
+};
+
+/// The months. Entries may be missing and come in any order; the first entry of a month is the one used.
+struct DailyPuzzleLevelDatabase {
+    std::vector<std::optional<MonthlyPuzzleLevels>> months;
+
+    const MonthlyPuzzleLevels* GetMonth(int month) const;
+    LevelText GetLevelForDate(engine::DateTime date) const;
+    bool HasLevelForDate(engine::DateTime date) const { return GetLevelForDate(date).has_value(); }
+
+    /// The shipped levels, read once: "levels/daily/MM-DD.json" for each day of a year with 29 February. A day
+    /// without its file has no level.
+    static const DailyPuzzleLevelDatabase& Shipped();
+    /// Reads a folder laid out as the shipped one.
+    static DailyPuzzleLevelDatabase ReadFolder(const std::filesystem::path& folder);
+};
+
+}  // namespace vintral::DailyPuzzleSystem
