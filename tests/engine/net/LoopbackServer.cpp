@@ -67,6 +67,15 @@ public:
         _socket.close(websocket::close_reason(static_cast<websocket::close_code>(code), reason));
     }
 
+    void Ping(const std::string& payload) override {
+        _socket.control_callback([this](websocket::frame_type kind, beast::string_view data) {
+            if (kind != websocket::frame_type::pong) return;
+            pong = std::string(data);
+            isPonged = true;
+        });
+        _socket.ping(websocket::ping_data(payload));
+    }
+
     void WriteRaw(const std::string& bytes) override { asio::write(_socket.next_layer(), asio::buffer(bytes)); }
 
     std::string ReadRaw() override {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -20,6 +21,8 @@ public:
     virtual void SendText(const std::string& text, int pieces = 1) = 0;
     virtual void SendBinary(const std::string& bytes) = 0;
     virtual void Close(uint16_t code, const std::string& reason) = 0;
+    /// A ping; the payload of the pong that answers it lands in `pong` while the script reads.
+    virtual void Ping(const std::string& payload) = 0;
     /// Bytes straight onto the connection, past the web socket's framing.
     virtual void WriteRaw(const std::string& bytes) = 0;
     /// What has come of the client's bytes, past the framing.
@@ -34,6 +37,8 @@ public:
     std::map<std::string, std::string> headers;
     std::optional<uint16_t> closeCode;
     std::string closeReason;
+    std::atomic<bool> isPonged = false;
+    std::string pong;
 };
 
 /// A web-socket server on the loopback address for one connection at a time, plain or over TLS with a certificate for

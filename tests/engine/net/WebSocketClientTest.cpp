@@ -125,6 +125,23 @@ TEST_F(WebSocketClientTest, JoinsTheFramesOfAMessageAndDropsWhatLooksLikeAPing) 
     Step();
 }
 
+TEST_F(WebSocketClientTest, AnswersAPingWithItsPong) {
+    LoopbackServer server;
+    std::atomic<Peer*> pinged = nullptr;
+    server.Serve([&](Peer& peer) {
+        peer.Ping("are you there");
+        pinged = &peer;
+        while (peer.Read()) continue;
+    });
+    Connect(server.Url());
+    ASSERT_TRUE(StepUntil([&] { return pinged && pinged.load()->isPonged; }));
+    EXPECT_EQ(pinged.load()->pong, "are you there");
+    client.CloseAsync().Forget();
+    Step();
+    server.Join();
+    EXPECT_EQ(heard, Heard{"open"});
+}
+
 TEST_F(WebSocketClientTest, AServersCloseIsToldOnceAndAClosedClientConnectsAnew) {
     LoopbackServer server;
     server.Serve([](Peer& peer) { peer.Close(1001, "bye"); });
