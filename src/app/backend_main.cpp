@@ -66,6 +66,9 @@ void ServeUntilInterrupted(const Options& options) {
     pthread_sigmask(SIG_BLOCK, &endings, nullptr);
 
     backend::Settings settings = backend::Settings::FromAccount(Paths::Asset("config/publisher.json"));
+    if (settings.gameId.empty() || settings.gameSecret.empty()) {
+        throw std::runtime_error("config/publisher.json has no gameId and gameSecret to check requests with");
+    }
     settings.storeFile = options.data;
     backend::Backend server(std::move(settings));
     server.OpenStore();

@@ -33,7 +33,8 @@ void CheckSignature(const Request& request, const Settings& settings) {
     const std::string* gameId = FindHeader(request, "GameID");
     const std::string* signature = FindHeader(request, "Authorization");
     if (!gameId || !signature) throw Refusal(401, ErrorCode::Unsigned, "The request is not signed");
-    if (!SameSecretly(*gameId, settings.gameId) ||
+    // Without a secret of its own anybody could sign, so nothing is taken as signed.
+    if (settings.gameSecret.empty() || !SameSecretly(*gameId, settings.gameId) ||
         !SameSecretly(ToLower(*signature), HmacSha256(settings.gameSecret, request.body))) {
         throw Refusal(401, ErrorCode::BadSignature, "The request's signature is wrong");
     }

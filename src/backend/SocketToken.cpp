@@ -7,6 +7,8 @@ namespace backend {
 
 std::optional<std::string> CheckToken(std::string_view token, std::string_view issuer, std::string_view secret,
                                       int64_t nowSeconds) {
+    // An empty secret would take a token that anybody made.
+    if (secret.empty()) return std::nullopt;
     const engine::TokenReading reading = engine::ReadHs256Token(token, secret);
     if (!reading) return std::nullopt;
     const std::optional<engine::Json> claims = engine::Json::TryParse(*reading.claims);

@@ -1,7 +1,11 @@
+#include <fstream>
+
 #include <gtest/gtest.h>
 
 #include "backend/Backend.h"
 #include "backend/Routes.h"
+#include "backend/SocketToken.h"
+#include "engine/core/Calendar.h"
 #include "engine/core/DateTime.h"
 #include "engine/host/Folders.h"
 #include "engine/net/Signature.h"
@@ -145,6 +149,25 @@ TEST_F(BackendTest, OnlyABodySignedWithTheGamesSecretIsTaken) {
                     ErrorCodeOf(refused) == static_cast<int>(backend::ErrorCode::BadSignature));
     }
     EXPECT_EQ(Json::Parse(Signed("/probe", R"({"user_id":"u1"})").body)["count"].AsInt(), 1);
+}
+
+TEST_F(BackendTest, WithoutASecretNothingIsTakenAsSigned) {
+    // As a publisher file that has lost its secret leaves the settings.
+    std::ofstream(folder / "publisher.json") << "{}";
+    backend::Settings settings = backend::Settings::FromAccount(folder / "publisher.json");
+    settings.storeFile = folder / "backend.db";
+    backend::Backend open(std::move(settings));
+    const std::string body = R"({"user_id":"u1","note":"forged"})";
+    const Response forged = open.Handle({.method = Method::Post,
+                                         .url = "/probe",
+                                         .headers = {{"GameID", ""}, {"Authorization", HmacSha256("", body)}},
+                                         .body = body});
+    EXPECT_EQ(forged.status, 401);
+    EXPECT_EQ(ErrorCodeOf(forged), static_cast<int>(backend::ErrorCode::BadSignature));
+    const int64_t today = (now - Calendar::UnixEpochTicks) / Calendar::TicksPerSecond;
+    const std::string token = SignHs256Token(R"({"alg":"HS256","typ":"JWT"})",
+                                             R"({"sub":"u1","iss":"","exp":)" + std::to_string(today + 60) + "}", "");
+    EXPECT_FALSE(backend::CheckToken(token, "", "", today));
 }
 
 TEST_F(BackendTest, AFaultEndsItsRequestAloneAndUndoesItsWrites) {
