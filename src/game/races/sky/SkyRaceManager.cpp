@@ -1,0 +1,688 @@
+#include "game/races/sky/SkyRaceManager.h"
+
+#include <climits>
+#include <cmath>
+
+#include "game/collection/CollectionManager.h"
+#include "game/collection/CollectionPackDeliveryManager.h"
+#include "game/collection/GoodTypePackMapping.h"
+#include "game/economy/currencies/Inventory.h"
+#include "game/foundation/analytics/AnalyticsManager.h"
+#include "game/foundation/config/RemoteManager.h"
+#include "game/foundation/save/PlayerData.h"
+#include "game/foundation/slots/Orders.h"
+#include "game/levels/outcome/OutcomeViews.h"
+#include "game/menus/fail/FailPlaces.h"
+#include "game/races/common/RaceGoods.h"
+
+namespace vintral {
+namespace {
+
+using engine::DateKind;
+using engine::DateTime;
+using engine::TimeSpan;
+
+const TimeSpan RunLifetime = TimeSpan::FromDays(1);
+
+DateTime Now() {
+    return DateTime::UtcNow().WithKind(DateKind::Utc);
+}
+
+/// Nothing for 0, and for a count that names no date.
+std::optional<DateTime> FromStored(int64_t binary) {
+    if (binary == 0) return std::nullopt;
+    const int64_t ticks = binary & ((int64_t{1} << 62) - 1);
+    if (!DateTime::IsInRange(ticks)) return std::nullopt;
+    return DateTime(ticks, DateKind::Utc);
+}
+
+int64_t ToStored(const std::optional<DateTime>& time) {
+    return time ? time->WithKind(DateKind::Utc).ToBinary() : 0;
+}
+
+/// Nothing for a yyyyMMdd that is no date.
+std::optional<DateTime> FromStoredDay(int dayInt) {
+    if (dayInt < 1) return std::nullopt;
+    const int year = dayInt / 10000;
+    const int month = dayInt / 100 % 100;
+    const int day = dayInt % 100;
+    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DateTime::DaysInMonth(year, month)) {
+        return std::nullopt;
+    }
+    return SkyRaceUtils::FromDayIntToUtc(dayInt);
+}
+
+}  // namespace
+
+SkyRaceManager::SkyRaceManager() {
+    DontDestroyLoad = true;
+}
+
+SkyRaceManager::ForcePopupReason SkyRaceManager::ConsumeAutoPopupForNextLanding() {
+    const ForcePopupReason reason = *ForcePopupForNextLanding;
+    ForcePopupForNextLanding = ForcePopupReason::None;
+    return reason;
+}
+
+void SkyRaceManager::ApplyGood(const ShopGood* good, const std::string& source) {
+    if (good) RaceGoods::Grant(*good, source);
+}
+
+void SkyRaceManager::OnAwakeEvent() {
+    // Win hooks run before the level's index moves on.
+    LevelCompleted.Join("SkyRaceManager.LevelSuccess", *this, [this](const LevelEnd&) { LevelSuccess(); });
+    LevelFailed.Join("SkyRaceManager.LevelFail", *this, [this](const LevelEnd&) { LevelFail(true); });
+    // A level left by leaving the app fails its stage, without a cooldown, when the home screen next opens.
+    AppLeaving.Join("SkyRaceManager.WillFailOnNextStart", *this, [this] {
+        if (_isActive && _isRunning) SetWillFailOnNextStart(true);
+    });
+    AppReturning.Join("SkyRaceManager.WillFailOnNextStart", *this, [this] {
+        if (_willFailOnNextStart) SetWillFailOnNextStart(false);
+    });
+    MainMenuDeferredFailures.Join("SkyRaceManager.WillFailOnNextStart", *this, [this] {
+        if (!_willFailOnNextStart) return;
+        SetWillFailOnNextStart(false);
+        if (_isRunning) LevelFail(false);
+    });
+    LevelScreenLeaving.Join("SkyRaceManager.LevelPlayedForThisSession", *this,
+                            [] { SetLevelPlayedForThisSession(LevelPlayedForThisSession() + 1); });
+    AnalyticsFeatureValues.Join("SkyRaceManager.CurrentStepIndex", *this, [this](FeatureAnalytics& values) {
+        values.bobbinRaceStep = _isRunning ? _currentStepIndex + 1 : -1;
+    });
+    EventAtStake.Join("SkyRaceManager", *this, [this] { return _isActive && _isRunning; });
+    // The stage's coins were added without telling the bar: the path view flies them in.
+    WinScreenCoinsHeldBack.Join("SkyRaceManager", *this, [this](int& heldBack) { heldBack += _unseenRewardAmount; });
+}
+
+void SkyRaceManager::OnStart() {
+    Initialize();
+}
+
+void SkyRaceManager::Initialize() {
+    const Ref<RemoteManager> hub = RemoteManager::Instance();
+    if (hub) {
+        _skyRaceEventRemoteConfig = std::make_unique<SkyRaceEventRemoteConfig>(hub->Record<SkyRaceEventRemoteConfig>());
+        _skyRaceEventRemoteConfig->Clamp();
+        _isActive = _skyRaceEventRemoteConfig->enabled;
+        _unlockLevel = _skyRaceEventRemoteConfig->unlockLevel;
+    } else {
+        _skyRaceEventRemoteConfig = std::make_unique<SkyRaceEventRemoteConfig>();
+        _skyRaceEventRemoteConfig->Clamp();
+        _isActive = defaultIsActive;
+        _unlockLevel = defaultUnlockLevel;
+    }
+    if (!_isActive) return;
+    LoadState();
+    // The stage comes back before a start good left pending is granted, since granting it saves the whole record.
+    if (_skyRacePlayerData->currentStageIndex >= 0) {
+        _currentStageIndex = std::min(_skyRacePlayerData->currentStageIndex, 2);
+        _currentStepIndex = _skyRacePlayerData->currentStepIndex;
+        _aliveOthersBeforeStep = std::max(_skyRacePlayerData->aliveOthersBeforeStep, 0);
+        _currentStageSteps = StageRequirement(_currentStageIndex);
+        _isRunning = _skyRacePlayerData->runActive;
+        _aliveOthers = _isRunning && _currentStepIndex >= 0 ? _aliveOthersBeforeStep : 0;
+    }
+    ClaimPendingStartRewardNow();
+    const DateTime now = Now();
+    if (HasRunExpiredUtc(now)) EndRunDueToTimeout();
+    if (_skyRaceEventRemoteConfig->IsCampaignActiveUtc(now)) {
+        const DateTime anchor = _skyRaceEventRemoteConfig->GetCycleAnchorDateUtc(now);
+        if (_anchorDateUtc != anchor) {
+            if (_isRunning) {
+                _anchorDateUtc = anchor;
+                SaveState();
+            } else {
+                ResetDailyState(anchor);
+            }
+        }
+    }
+    _isInitialized = true;
+    OnManagerInitialized.Raise();
+    RefreshAnchorAndCooldownStates();
+}
+
+void SkyRaceManager::LoadState() {
+    std::optional<SkyRacePlayerData> stored;
+    try {
+        stored = engine::FromJson<SkyRacePlayerData>(PlayerData::SkyRacePlayerDataJson.Get());
+    } catch (const std::exception&) {
+        stored.reset();
+    }
+    _skyRacePlayerData =
+        std::make_unique<SkyRacePlayerData>(stored ? std::move(*stored) : SkyRacePlayerData::Default());
+    const SkyRacePlayerData& data = *_skyRacePlayerData;
+    _unseenRewardAmount = data.unseenRewardAmount;
+    _lockedToday = data.lockedToday;
+    _anchorDateUtc = FromStoredDay(data.anchorDay);
+    _cooldownEndUtc = FromStored(data.cooldownEndUtcBinary);
+    _runStartUtc = FromStored(data.runStartUtcBinary);
+    _stage1StartUtc = FromStored(data.stage1StartUtcBinary);
+    _currentStageRewardMultiplier = data.stageRewardMultiplier < 2 ? 1 : data.stageRewardMultiplier;
+    _doubleOfferResolvedUpToStep = data.doubleOfferResolvedUpToStep;
+    _willFailOnNextStart = data.willFailOnNextStart;
+    _runStartAnchorDay = data.runStartAnchorDay;
+}
+
+void SkyRaceManager::SaveState() {
+    if (!_skyRacePlayerData) _skyRacePlayerData = std::make_unique<SkyRacePlayerData>(SkyRacePlayerData::Default());
+    SkyRacePlayerData& data = *_skyRacePlayerData;
+    data.anchorDay = AnchorDay();
+    data.lockedToday = _lockedToday;
+    data.cooldownEndUtcBinary = ToStored(_cooldownEndUtc);
+    data.runActive = _isRunning;
+    data.currentStageIndex = _currentStageIndex;
+    data.currentStepIndex = _currentStepIndex;
+    data.aliveOthersBeforeStep = _aliveOthersBeforeStep;
+    data.unseenRewardAmount = _unseenRewardAmount;
+    data.runStartUtcBinary = ToStored(_runStartUtc);
+    data.stageRewardMultiplier = _currentStageRewardMultiplier;
+    data.doubleOfferResolvedUpToStep = _doubleOfferResolvedUpToStep;
+    data.willFailOnNextStart = _willFailOnNextStart;
+    data.runStartAnchorDay = _runStartAnchorDay;
+    data.stage1StartUtcBinary = ToStored(_stage1StartUtc);
+    PlayerData::SkyRacePlayerDataJson.Set(engine::ToJson(data));
+}
+
+int SkyRaceManager::AnchorDay() const {
+    return _anchorDateUtc ? SkyRaceUtils::ToDayIntFromUtc(*_anchorDateUtc) : 0;
+}
+
+int SkyRaceManager::CurrentAnchorDay(DateTime now) const {
+    return SkyRaceUtils::ToDayIntFromUtc(_skyRaceEventRemoteConfig->GetCycleAnchorDateUtc(now));
+}
+
+int SkyRaceManager::StageRequirement(int stageIndex) const {
+    int steps = 0;
+    return TryGetStageStepCount(stageIndex, steps) ? steps : 0;
+}
+
+void SkyRaceManager::RefreshAnchorAndCooldownStates() {
+    if (!_isInitialized || !_skyRacePlayerData || !_isActive) return;
+    const DateTime now = Now();
+    if (HasRunExpiredUtc(now)) EndRunDueToTimeout();
+    const DateTime anchor = _skyRaceEventRemoteConfig->GetCycleAnchorDateUtc(now);
+    if (_anchorDateUtc != anchor) {
+        if (_isRunning && _runStartUtc) {
+            _anchorDateUtc = anchor;
+            SaveState();
+        } else {
+            ResetDailyState(anchor);
+        }
+    }
+    if (_cooldownEndUtc && *_cooldownEndUtc <= now) ClearCoolDown();
+}
+
+void SkyRaceManager::ResetDailyState(DateTime anchor) {
+    _anchorDateUtc = anchor;
+    _lockedToday = false;
+    _isRunning = false;
+    _currentStageIndex = -1;
+    _currentStepIndex = -1;
+    _aliveOthers = 0;
+    _aliveOthersBeforeStep = 0;
+    _runStartUtc.reset();
+    if (_cooldownEndUtc) ClearCoolDown();
+    _runStartAnchorDay = 0;
+    _currentStageRewardMultiplier = 1;
+    _doubleOfferResolvedUpToStep = -1;
+    if (_skyRacePlayerData) {
+        _skyRacePlayerData->hasPendingStartReward = false;
+        _skyRacePlayerData->pendingStartRewardStageId = -1;
+        _skyRacePlayerData->pendingStartRewardGood.reset();
+        _skyRacePlayerData->rewardedStartRewardStageIds.emplace();
+    }
+    SaveState();
+}
+
+bool SkyRaceManager::HasRunExpiredUtc(DateTime now) const {
+    return _isRunning && _runStartUtc && now - *_runStartUtc >= RunLifetime;
+}
+
+void SkyRaceManager::EndRunDueToTimeout() {
+    if (!_isRunning) return;
+    _anchorDateUtc = _skyRaceEventRemoteConfig->GetCycleAnchorDateUtc(Now());
+    _currentStageIndex = 0;
+    _lockedToday = false;
+    _runStartAnchorDay = 0;
+    _runStartUtc.reset();
+    if (_cooldownEndUtc) ClearCoolDown();
+    _currentStageRewardMultiplier = 1;
+    _doubleOfferResolvedUpToStep = -1;
+    Pending = PendingAdvance();
+    if (!_willFailOnNextStart) {
+        _willFailOnNextStart = true;
+        SaveState();
+    }
+}
+
+void SkyRaceManager::StartCooldown(TimeSpan span) {
+    _cooldownEndUtc = Now() + span;
+    SaveState();
+    OnCooldownStarted.Raise(static_cast<int>(span.Ticks() / TimeSpan::TicksPerSecond));
+}
+
+void SkyRaceManager::ClearCoolDown() {
+    _cooldownEndUtc.reset();
+    SaveState();
+    OnCooldownEnded.Raise();
+}
+
+bool SkyRaceManager::IsOnCooldown() const {
+    return _cooldownEndUtc && Now() < *_cooldownEndUtc;
+}
+
+TimeSpan SkyRaceManager::CooldownRemaining() const {
+    if (!IsOnCooldown()) return TimeSpan();
+    return *_cooldownEndUtc - Now();
+}
+
+bool SkyRaceManager::IsLockedAfterFullSuccess() const {
+    return _skyRaceEventRemoteConfig && _skyRaceEventRemoteConfig->lockAfterFullSuccess && _lockedToday;
+}
+
+bool SkyRaceManager::IsAwaitingStageStart() const {
+    return !_isRunning && _currentStageIndex >= 0 && _currentStepIndex == -1 && !IsLockedAfterFullSuccess() &&
+           !IsOnCooldown();
+}
+
+bool SkyRaceManager::HasPendingStartReward() const {
+    return _skyRacePlayerData && _skyRacePlayerData->hasPendingStartReward;
+}
+
+const ShopGood* SkyRaceManager::PendingStartRewardGood() const {
+    if (!_skyRacePlayerData || !_skyRacePlayerData->pendingStartRewardGood) return nullptr;
+    return &*_skyRacePlayerData->pendingStartRewardGood;
+}
+
+void SkyRaceManager::SetWillFailOnNextStart(bool value) {
+    _willFailOnNextStart = value;
+    SaveState();
+}
+
+bool SkyRaceManager::ShouldShowSystem() const {
+    if (!_isActive || PlayerData::LevelNumber() < _unlockLevel || !_skyRaceEventRemoteConfig) return false;
+    return (_isRunning && _runStartUtc) || _skyRaceEventRemoteConfig->IsCampaignActiveUtc(Now());
+}
+
+void SkyRaceManager::StartRun() {
+    RefreshAnchorAndCooldownStates();
+    if (!ShouldShowSystem() || _isRunning || IsOnCooldown() || IsLockedAfterFullSuccess() || _currentStageIndex >= 0) {
+        return;
+    }
+    _isRunning = false;
+    _aliveOthers = 0;
+    _currentStageIndex = 0;
+    _currentStepIndex = -1;
+    _aliveOthersBeforeStep = 0;
+    SaveState();
+}
+
+void SkyRaceManager::ConfirmStartCurrentStage() {
+    RefreshAnchorAndCooldownStates();
+    if (!ShouldShowSystem() || !IsAwaitingStageStart()) return;
+    MaybeCreateStartRewardForRun();
+    const DateTime now = Now();
+    _rng = std::make_unique<engine::RandomGenerator>(static_cast<int32_t>(static_cast<uint32_t>(now.Ticks())));
+    _runStartUtc = now;
+    _runStartAnchorDay = CurrentAnchorDay(now);
+    _isRunning = true;
+    BeginStage(_currentStageIndex);
+    OnRunStarted.Raise();
+    SendEvent("bobbin_race_started", OlvendSDK::Params::New().Set("stage_number", _currentStageIndex + 1));
+    SaveState();
+}
+
+void SkyRaceManager::BeginStage(int stageIndex) {
+    _currentStepIndex = -1;
+    _currentStageSteps = StageRequirement(stageIndex);
+    _aliveOthers = 0;
+    _aliveOthersBeforeStep = std::max(_skyRaceEventRemoteConfig->otherPlayersCount, 0);
+    _currentStageRewardMultiplier = 1;
+    _doubleOfferResolvedUpToStep = -1;
+    if (stageIndex == 0) _stage1StartUtc = _runStartUtc;
+    SaveState();
+}
+
+void SkyRaceManager::MaybeCreateStartRewardForRun() {
+    SkyRacePlayerData& data = *_skyRacePlayerData;
+    if (data.hasPendingStartReward) return;
+    const ShopGood* good = _skyRaceEventRemoteConfig->GetGoodToStartForStage(_currentStageIndex);
+    if (!good || good->amount <= 0) return;
+    if (data.rewardedStartRewardStageIds && std::ranges::count(*data.rewardedStartRewardStageIds, _currentStageIndex)) {
+        return;
+    }
+    data.hasPendingStartReward = true;
+    data.pendingStartRewardGood = *good;
+    data.pendingStartRewardStageId = _currentStageIndex;
+    SaveState();
+}
+
+bool SkyRaceManager::WillRunGrantStartReward() const {
+    if (!_skyRacePlayerData || !_skyRaceEventRemoteConfig) return false;
+    const ShopGood* good = _skyRaceEventRemoteConfig->GetGoodToStartForStage(_currentStageIndex);
+    if (!good || good->amount < 1) return false;
+    const auto& granted = _skyRacePlayerData->rewardedStartRewardStageIds;
+    return !granted || std::ranges::count(*granted, _currentStageIndex) == 0;
+}
+
+void SkyRaceManager::ClaimPendingStartRewardNow() {
+    if (!_skyRacePlayerData || !_skyRacePlayerData->hasPendingStartReward) return;
+    SkyRacePlayerData& data = *_skyRacePlayerData;
+    if (data.pendingStartRewardGood && data.pendingStartRewardGood->amount > 0) {
+        ApplyGood(&*data.pendingStartRewardGood, "bobbin_race_start_reward");
+    }
+    if (data.pendingStartRewardStageId >= 0) {
+        if (!data.rewardedStartRewardStageIds) data.rewardedStartRewardStageIds.emplace();
+        if (std::ranges::count(*data.rewardedStartRewardStageIds, data.pendingStartRewardStageId) == 0) {
+            data.rewardedStartRewardStageIds->push_back(data.pendingStartRewardStageId);
+        }
+    }
+    data.hasPendingStartReward = false;
+    data.pendingStartRewardStageId = -1;
+    data.pendingStartRewardGood.reset();
+    SaveState();
+}
+
+int SkyRaceManager::Payout(int stageIndex, int winners) const {
+    int pool = 0;
+    TryGetStageRewardWithoutMultiplier(stageIndex, pool);
+    const int64_t total = std::min<int64_t>(int64_t{pool} * CurrentStageRewardMultiplier(), INT_MAX);
+    return static_cast<int>(std::floor(static_cast<float>(total) / static_cast<float>(std::max(winners, 1))));
+}
+
+void SkyRaceManager::LevelSuccess() {
+    if (!_isActive || !_isRunning) return;
+    const int stage = _currentStageIndex;
+    _currentStageSteps = StageRequirement(stage);
+    const int step = _currentStepIndex < 0 ? 0 : _currentStepIndex + 1;
+    if (step >= _currentStageSteps) return;
+    const std::span<const float> chances = _skyRaceEventRemoteConfig->GetStepProbsForStage(stage);
+    const float chance = static_cast<size_t>(step) < chances.size() ? std::clamp(chances[step], 0.0f, 1.0f) : 0.0f;
+    const int survivors = SkyRaceUtils::SampleBinomial(_aliveOthersBeforeStep, chance, _rng.get());
+    _aliveOthers = survivors;
+    _currentStepIndex = step;
+    SendEvent("bobbin_race_step_completed", OlvendSDK::Params::New()
+                                                .Set("stage_number", stage + 1)
+                                                .Set("step_number", step + 1)
+                                                .Set("alive_others", survivors));
+    const bool isLast = step == _currentStageSteps - 1;
+    Pending = PendingAdvance{.active = true,
+                             .fromDisplay = _aliveOthersBeforeStep + 1,
+                             .toDisplay = survivors + 1,
+                             .targetStepIndex = step,
+                             .toFinish = isLast,
+                             .fromStageIndex = stage,
+                             .fromStageSteps = _currentStageSteps,
+                             .isFail = false};
+    _aliveOthersBeforeStep = survivors;
+    SaveState();
+    OnStepProgress.Raise(step, survivors + 1);
+    if (!isLast) return;
+
+    const int winners = survivors + 1;
+    const int payout = Payout(stage, winners);
+    SendEvent("bobbin_race_stage_completed_normal", OlvendSDK::Params::New()
+                                                        .Set("stage_number", stage + 1)
+                                                        .Set("reward_multiplier", CurrentStageRewardMultiplier())
+                                                        .Set("alive_others", survivors)
+                                                        .Set("payout", payout));
+    if (payout > 0) {
+        Inventory::Coin.Add(payout, "skyrace_stage_reward", false);
+        _unseenRewardAmount = payout;
+        SaveState();
+        OnRewardGranted.Raise(payout);
+    }
+    GrantStagePackRewardIfAny();
+    OnStageCompleted.Raise(stage, payout, winners);
+    IsAwaitingStageStartPopupSeen = false;
+
+    if (_runStartAnchorDay != 0 && CurrentAnchorDay(Now()) != _runStartAnchorDay) {
+        // The day turned during the stage: it is paid, and the race starts again from the first stage.
+        _isRunning = false;
+        _lockedToday = false;
+        _currentStageIndex = 0;
+        _currentStepIndex = -1;
+        _aliveOthers = 0;
+        _aliveOthersBeforeStep = 0;
+        _currentStageRewardMultiplier = 1;
+        _doubleOfferResolvedUpToStep = -1;
+        _runStartUtc.reset();
+        _runStartAnchorDay = 0;
+        SaveState();
+        return;
+    }
+    _isRunning = false;
+    _runStartUtc.reset();
+    FinishStageAndAdvance(false);
+}
+
+void SkyRaceManager::FinishStageAndAdvance(bool resetsStageValues) {
+    if (_currentStageIndex < 2) {
+        _aliveOthers = 0;
+        _aliveOthersBeforeStep = 0;
+        _currentStageIndex += 1;
+        _currentStepIndex = -1;
+        if (resetsStageValues) {
+            _currentStageRewardMultiplier = 1;
+            _doubleOfferResolvedUpToStep = -1;
+        }
+        SaveState();
+        return;
+    }
+    if (_skyRaceEventRemoteConfig->lockAfterFullSuccess) {
+        _lockedToday = true;
+    } else {
+        StartCooldown(TimeSpan::FromSeconds(_skyRaceEventRemoteConfig->cooldownSeconds));
+        _aliveOthers = 0;
+        _currentStageIndex = -1;
+        _currentStepIndex = -1;
+        _aliveOthersBeforeStep = 0;
+    }
+    SaveState();
+    OnFullSuccess.Raise();
+}
+
+void SkyRaceManager::GrantStagePackRewardIfAny() {
+    if (const std::optional<std::string> packId = TryResolveStagePackId(_currentStageIndex)) {
+        CollectionSystem::CollectionPackDeliveryManager::Grant(*packId, 1, 0, "bobbin_race");
+    }
+}
+
+std::optional<std::string> SkyRaceManager::TryResolveStagePackId(int stageIdx) const {
+    if (!_skyRaceEventRemoteConfig) return {};
+    const Ref<CollectionSystem::CollectionManager> collection = CollectionSystem::CollectionManager::Instance();
+    if (!collection || !collection->IsUnlockedAndEnabled()) return {};
+    std::optional<std::string> packId = _skyRaceEventRemoteConfig->GetStagePackId(stageIdx);
+    if (!packId || !collection->GetPackDefinition(*packId)) return {};
+    return packId;
+}
+
+void SkyRaceManager::LevelFail(bool startCoolDown) {
+    if (!_isActive || !_isRunning) return;
+    _currentStageSteps = StageRequirement(_currentStageIndex);
+    const int step = std::min(_currentStepIndex < 0 ? 0 : _currentStepIndex + 1, std::max(_currentStageSteps - 1, 0));
+    const std::span<const float> chances = _skyRaceEventRemoteConfig->GetStepProbsForStage(_currentStageIndex);
+    const float chance = static_cast<size_t>(step) < chances.size() ? std::clamp(chances[step], 0.0f, 1.0f) : 0.0f;
+    const int survivors = SkyRaceUtils::SampleBinomial(_aliveOthersBeforeStep, chance, _rng.get());
+    Pending = PendingAdvance{.active = true,
+                             .fromDisplay = _aliveOthersBeforeStep + 1,
+                             .toDisplay = survivors,
+                             .targetStepIndex = step,
+                             .toFinish = step == _currentStageSteps - 1,
+                             .fromStageIndex = std::max(_currentStageIndex, 0),
+                             .fromStageSteps = _currentStageSteps,
+                             .isFail = true};
+    SendEvent("bobbin_race_failed", OlvendSDK::Params::New()
+                                        .Set("stage_number", _currentStageIndex < 0 ? 1 : _currentStageIndex + 1)
+                                        .Set("step_number", step + 1));
+    _isRunning = false;
+    _currentStepIndex = -1;
+    _aliveOthers = 0;
+    _aliveOthersBeforeStep = 0;
+    if (startCoolDown) StartCooldown(TimeSpan::FromSeconds(_skyRaceEventRemoteConfig->cooldownSeconds));
+    _runStartUtc.reset();
+    if (_runStartAnchorDay != 0 && CurrentAnchorDay(Now()) != _runStartAnchorDay) {
+        _currentStageIndex = 0;
+        if (_cooldownEndUtc) ClearCoolDown();
+    }
+    _runStartAnchorDay = 0;
+    BadgeDismissedThisSession = false;
+    SaveState();
+    OnRunFailed.Raise();
+}
+
+bool SkyRaceManager::TryConsumePendingAdvance(PendingAdvance& advance) {
+    advance = *Pending;
+    if (!advance.active) return false;
+    Pending = PendingAdvance();
+    return true;
+}
+
+bool SkyRaceManager::TryConsumeUnseenReward(int& amount) {
+    amount = _unseenRewardAmount;
+    if (amount <= 0) return false;
+    _unseenRewardAmount = 0;
+    SaveState();
+    return true;
+}
+
+void SkyRaceManager::ChooseDoubleKeepPlaying() {
+    if (!_isRunning) return;
+    _currentStageRewardMultiplier = std::min(CurrentStageRewardMultiplier(), INT_MAX / 2) * 2;
+    _doubleOfferResolvedUpToStep = std::max(_doubleOfferResolvedUpToStep, _currentStepIndex);
+    SaveState();
+}
+
+void SkyRaceManager::ChooseTakeNowAndFinish() {
+    if (!_isRunning) return;
+    _doubleOfferResolvedUpToStep = std::max(_doubleOfferResolvedUpToStep, _currentStepIndex);
+    SaveState();
+    const int stage = _currentStageIndex;
+    const int winners = std::max(_aliveOthers + 1, 1);
+    const int payout = Payout(stage, winners);
+    SendEvent("bobbin_race_stage_completed_earlycash", OlvendSDK::Params::New()
+                                                           .Set("stage_number", stage + 1)
+                                                           .Set("step_number", _currentStepIndex + 1)
+                                                           .Set("alive_others", _aliveOthers)
+                                                           .Set("payout", payout));
+    if (payout > 0) {
+        Inventory::Coin.Add(payout, "skyrace_stage_reward_take_now", true);
+        _unseenRewardAmount = payout;
+        SaveState();
+        OnRewardGranted.Raise(payout);
+    }
+    IsAwaitingStageStartPopupSeen = false;
+    _isRunning = false;
+    _runStartUtc.reset();
+    FinishStageAndAdvance(true);
+    OnStageCompleted.Raise(_currentStageIndex, payout, winners);
+}
+
+void SkyRaceManager::DoublePopupHandleAppExit() {
+    if (_doublePausedX2Applied) return;
+    _doublePendingWhenBackgrounded = true;
+    _doublePausedX2Applied = true;
+    _currentStageRewardMultiplier = std::min(CurrentStageRewardMultiplier(), INT_MAX / 2) * 2;
+    SaveState();
+}
+
+void SkyRaceManager::DoublePopupHandleAppReturn() {
+    if (!_doublePausedX2Applied) return;
+    _doublePendingWhenBackgrounded = false;
+    _doublePausedX2Applied = false;
+    _currentStageRewardMultiplier = std::max(CurrentStageRewardMultiplier() / 2, 1);
+    SaveState();
+}
+
+void SkyRaceManager::ClearDoublePausePending() {
+    _doublePendingWhenBackgrounded = false;
+    _doublePausedX2Applied = false;
+}
+
+bool SkyRaceManager::TryGetCurrentCycleRemaining(TimeSpan& remaining) {
+    remaining = TimeSpan();
+    if (!_skyRacePlayerData) return false;
+    const DateTime now = Now();
+    if (HasRunExpiredUtc(now)) EndRunDueToTimeout();
+    DateTime end;
+    if (_isRunning && _runStartUtc) {
+        end = *_runStartUtc + RunLifetime;
+    } else {
+        if (!_skyRaceEventRemoteConfig->IsCampaignActiveUtc(now)) return false;
+        const TimeSpan start = _skyRaceEventRemoteConfig->StartTime();
+        const TimeSpan finish = _skyRaceEventRemoteConfig->EndTime();
+        end = _skyRaceEventRemoteConfig->GetCycleAnchorDateUtc(now) + finish;
+        if (finish <= start) end = end.AddDays(1);
+    }
+    remaining = std::max(end - now, TimeSpan());
+    return true;
+}
+
+bool SkyRaceManager::IsDoubleRewardStep(int stageIdx, int stepIdx) const {
+    return _skyRaceEventRemoteConfig && _skyRaceEventRemoteConfig->IsDoubleRewardStep(stageIdx, stepIdx);
+}
+
+bool SkyRaceManager::TryGetStageRewardWithoutMultiplier(int stageIdx, int& reward) const {
+    reward = 0;
+    if (!_skyRaceEventRemoteConfig || !_skyRaceEventRemoteConfig->stageRewards || stageIdx < 0) return false;
+    const std::vector<int>& rewards = *_skyRaceEventRemoteConfig->stageRewards;
+    if (static_cast<size_t>(stageIdx) >= rewards.size()) return false;
+    reward = std::max(rewards[static_cast<size_t>(stageIdx)], 0);
+    return true;
+}
+
+bool SkyRaceManager::TryGetStageReward(int stageIdx, int& reward) const {
+    if (!TryGetStageRewardWithoutMultiplier(stageIdx, reward)) return false;
+    reward = static_cast<int>(std::min<int64_t>(int64_t{reward} * CurrentStageRewardMultiplier(), INT_MAX));
+    return true;
+}
+
+bool SkyRaceManager::TryGetStageStepCount(int stageIdx, int& steps) const {
+    steps = 0;
+    if (!_skyRaceEventRemoteConfig || !_skyRaceEventRemoteConfig->stageRequirements || stageIdx < 0) return false;
+    const std::vector<int>& requirements = *_skyRaceEventRemoteConfig->stageRequirements;
+    if (static_cast<size_t>(stageIdx) >= requirements.size()) return false;
+    steps = requirements[static_cast<size_t>(stageIdx)];
+    return true;
+}
+
+bool SkyRaceManager::TryGetStagePackGoodType(int stageIdx, GoodType& goodType) const {
+    const std::optional<std::string> packId = TryResolveStagePackId(stageIdx);
+    if (!packId) return false;
+    goodType = GoodTypePackMapping::FromPackId(*packId);
+    return true;
+}
+
+void SkyRaceManager::MarkPopupSeen() {
+    if (!_skyRacePlayerData || _skyRacePlayerData->hasSeenPopup) return;
+    _skyRacePlayerData->hasSeenPopup = true;
+    IsAwaitingStageStartPopupSeen = true;
+    SetLevelPlayedForThisSession(LevelPlayedForThisSession() + 1);
+    PlayerData::SkyRacePlayerDataJson.Set(engine::ToJson(*_skyRacePlayerData));
+}
+
+void SkyRaceManager::ResetAllEventState() {
+    const DateTime now = Now();
+    ResetDailyState(_skyRaceEventRemoteConfig ? _skyRaceEventRemoteConfig->GetCycleAnchorDateUtc(now)
+                                              : _anchorDateUtc.value_or(now.Date()));
+    if (_cooldownEndUtc) ClearCoolDown();
+    _rng.reset();
+    Pending = PendingAdvance();
+    _willFailOnNextStart = false;
+    SaveState();
+    IsAwaitingStageStartPopupSeen = false;
+    *s_levelPlayedForThisSession = 0;
+    if (_skyRacePlayerData) _skyRacePlayerData->hasSeenPopup = false;
+    SaveState();
+}
+
+std::string SkyRaceManager::Stage1StartText() const {
+    return _stage1StartUtc ? _stage1StartUtc->WithKind(DateKind::Utc).ToIsoRoundTrip() : DateTime().ToIsoRoundTrip();
+}
+
+void SkyRaceManager::SendEvent(std::string_view name, OlvendSDK::Params params) const {
+    params.Set("stage1_start_utc", Stage1StartText());
+    AnalyticsManager::Event(name, PlayerData::LevelNumber(), params);
+}
+
+}  // namespace vintral

@@ -1,0 +1,327 @@
+#include "engine/core/Calendar.h"
+#include "game/economy/currencies/Inventory.h"
+#include "game/foundation/config/RemoteManager.h"
+#include "game/foundation/save/PlayerData.h"
+#include "game/foundation/slots/Orders.h"
+#include "game/races/sky/SkyRaceManager.h"
+#include "support/BoardTest.h"
+
+namespace vintral {
+namespace {
+
+namespace Calendar = engine::Calendar;
+using engine::DateTime;
+using engine::TimeSpan;
+
+/// The race on its shipped tables, every opponent surviving unless a test says otherwise. The clock starts at midnight
+/// UTC on 10 March 2026.
+class SkyRaceManagerTest : public BoardTest {
+protected:
+    SkyRaceManagerTest() {
+        config.enabled = true;
+        config.unlockLevel = 100;
+        config.dailyEndUtc = "00:00";
+        config.stepSuccess = SkyRaceStepSuccessConfig{{{1.0f}}, {{1.0f}}, {{1.0f}}};
+        PlayerData::Level.Set(99);
+    }
+
+    SkyRaceManager& Launch() {
+        RemoteManager::Instance()->Record<SkyRaceEventRemoteConfig>() = config;
+        Node::Create("SkyRaceManager").Add<SkyRaceManager>();
+        Step();
+        return *SkyRaceManager::Instance();
+    }
+    /// The app ended and started again, that much later.
+    SkyRaceManager& Relaunch(double minutes = 0) {
+        Step();
+        Calendar::Advance(TimeSpan::FromMinutes(minutes).Ticks());
+        ResetBoard();
+        PlayerData::Level.Set(99);
+        return Launch();
+    }
+    static void Later(double minutes) { Calendar::Advance(TimeSpan::FromMinutes(minutes).Ticks()); }
+    static void Win(SkyRaceManager& race, int levels) {
+        for (int i = 0; i < levels; ++i) LevelCompleted.Run(LevelEnd());
+        (void)race;
+    }
+    static void StartStage(SkyRaceManager& race) {
+        race.StartRun();
+        race.ConfirmStartCurrentStage();
+    }
+    static SkyRacePlayerData Stored() {
+        return engine::FromJson<SkyRacePlayerData>(PlayerData::SkyRacePlayerDataJson.Get()).value();
+    }
+
+    SkyRaceEventRemoteConfig config;
+};
+
+TEST_F(SkyRaceManagerTest, AStageIsWonStepByStepAndItsPoolShared) {
+    SkyRaceManager& race = Launch();
+    ASSERT_TRUE(race.IsInitialized());
+    StartStage(race);
+    ASSERT_TRUE(race.IsRunning());
+    EXPECT_EQ(race.CurrentStageSteps(), 4);
+
+    std::vector<int> completed;
+    SkyRaceManager::OnStageCompleted.Subscribe(engine::AppOwner(), [&completed](int stage, int payout, int winners) {
+        completed = {stage, payout, winners};
+    });
+    const int coins = Inventory::Coin.Value();
+    Win(race, 3);
+    EXPECT_EQ(race.CurrentStepIndex(), 2);
+    EXPECT_EQ(race.AliveOthers(), 99);
+    EXPECT_TRUE(completed.empty());
+    Win(race, 1);
+
+    EXPECT_EQ(completed, (std::vector<int>{0, 50, 100}));  // 5000 shared by 100
+    EXPECT_EQ(Inventory::Coin.Value(), coins + 50);
+    EXPECT_EQ(race.UnSeenRewardAmount(), 50);
+    const SkyRacePendingAdvance advance = *SkyRaceManager::Pending;
+    EXPECT_TRUE(advance.active && advance.toFinish && !advance.isFail);
+    EXPECT_EQ(advance.fromDisplay, 100);
+    EXPECT_EQ(advance.toDisplay, 100);
+    EXPECT_FALSE(race.IsRunning());
+    EXPECT_EQ(race.CurrentStageIndex(), 1);
+    EXPECT_TRUE(race.IsAwaitingStageStart());
+    EXPECT_EQ(Stored().currentStageIndex, 1);
+
+    int amount = 0;
+    EXPECT_TRUE(race.TryConsumeUnseenReward(amount));
+    EXPECT_EQ(amount, 50);
+    EXPECT_FALSE(race.TryConsumeUnseenReward(amount));
+    SkyRacePendingAdvance taken;
+    EXPECT_TRUE(race.TryConsumePendingAdvance(taken));
+    EXPECT_FALSE(race.TryConsumePendingAdvance(taken));
+}
+
+TEST_F(SkyRaceManagerTest, PayoutsRoundDownAndADoubledPoolCompounds) {
+    const struct {
+        int others;
+        float chance;
+        int doubles;
+        int payout;
+    } cases[] = {{2, 1.0f, 0, 1666}, {99, 0.0f, 1, 10000}, {99, 0.0f, 2, 20000}, {0, 1.0f, 0, 5000}};
+    for (const auto& [others, chance, doubles, payout] : cases) {
+        config.otherPlayersCount = others;
+        config.stepSuccess = SkyRaceStepSuccessConfig{{{chance}}, {{chance}}, {{chance}}};
+        SkyRaceManager& race = Relaunch();
+        race.DebugResetAllEventState();
+        StartStage(race);
+        int paid = -1;
+        SkyRaceManager::OnStageCompleted.Subscribe(engine::AppOwner(),
+                                                   [&paid](int, int amount, int) { paid = amount; });
+        Win(race, 1);
+        for (int i = 0; i < doubles; ++i) race.ChooseDoubleKeepPlaying();
+        Win(race, 3);
+        EXPECT_EQ(paid, payout) << others << " " << doubles;
+    }
+}
+
+TEST_F(SkyRaceManagerTest, AnEmptyPoolPaysNothingButCompletesTheStage) {
+    config.stageRewards = std::vector<int>{0, 6000, 7000};
+    SkyRaceManager& race = Launch();
+    StartStage(race);
+    bool granted = false;
+    std::vector<int> completed;
+    SkyRaceManager::OnRewardGranted.Subscribe(engine::AppOwner(), [&granted](int) { granted = true; });
+    SkyRaceManager::OnStageCompleted.Subscribe(engine::AppOwner(), [&completed](int stage, int payout, int winners) {
+        completed = {stage, payout, winners};
+    });
+    Win(race, 4);
+    EXPECT_FALSE(granted);
+    EXPECT_EQ(race.UnSeenRewardAmount(), 0);
+    EXPECT_EQ(completed, (std::vector<int>{0, 0, 100}));
+    EXPECT_FALSE(race.HasUiWorkPending() && race.UnSeenRewardAmount() > 0);
+}
+
+TEST_F(SkyRaceManagerTest, GivingUpCoolsDownOnTheSameStage) {
+    SkyRaceManager& race = Launch();
+    StartStage(race);
+    Win(race, 4);
+    race.ConfirmStartCurrentStage();
+    Win(race, 2);
+    LevelFailed.Run(LevelEnd());
+
+    EXPECT_FALSE(race.IsRunning());
+    EXPECT_EQ(race.CurrentStageIndex(), 1);
+    EXPECT_EQ(race.CurrentStepIndex(), -1);
+    EXPECT_TRUE(race.IsOnCooldown());
+    EXPECT_FALSE(race.IsAwaitingStageStart());
+    EXPECT_EQ(static_cast<int>(race.CooldownRemaining().TotalSeconds()), 1800);
+    EXPECT_TRUE(SkyRaceManager::Pending->isFail);
+    EXPECT_EQ(SkyRaceManager::Pending->targetStepIndex, 2);
+    race.ConfirmStartCurrentStage();
+    EXPECT_FALSE(race.IsRunning());
+
+    Later(31);
+    race.RefreshNowFromUI();
+    EXPECT_TRUE(race.IsAwaitingStageStart());
+    race.ConfirmStartCurrentStage();
+    EXPECT_TRUE(race.IsRunning());
+}
+
+TEST_F(SkyRaceManagerTest, LeavingTheAppMidLevelFailsAtTheNextHomeScreenUnlessTheAppCameBack) {
+    SkyRaceManager& race = Launch();
+    StartStage(race);
+    Win(race, 1);
+    AppLeaving.Run();
+    AppReturning.Run();
+    MainMenuDeferredFailures.Run();
+    EXPECT_TRUE(race.IsRunning());
+
+    AppLeaving.Run();
+    SkyRaceManager& again = Relaunch(5);
+    EXPECT_TRUE(again.IsRunning());
+    EXPECT_EQ(again.CurrentStepIndex(), 0);  // the relaunch keeps the race until the home screen opens
+    MainMenuDeferredFailures.Run();
+    EXPECT_FALSE(again.IsRunning());
+    EXPECT_FALSE(again.IsOnCooldown());
+    EXPECT_TRUE(again.IsAwaitingStageStart());
+    EXPECT_FALSE(again.WillFailOnNextStart());
+}
+
+TEST_F(SkyRaceManagerTest, AStageThatRunsPastTheDaysEndIsPaidAndTheRaceStartsAgain) {
+    config.dailyEndUtc = "23:59";
+    Later(23 * 60 + 50);
+    SkyRaceManager& race = Launch();
+    StartStage(race);
+    Win(race, 2);
+    Later(20);
+    race.RefreshNowFromUI();
+    EXPECT_TRUE(race.IsRunning());  // a running stage keeps going into the next day
+    Win(race, 2);
+    EXPECT_EQ(race.UnSeenRewardAmount(), 50);
+    EXPECT_EQ(race.CurrentStageIndex(), 0);
+    EXPECT_TRUE(race.IsAwaitingStageStart());
+}
+
+TEST_F(SkyRaceManagerTest, AStageLeftForADayFailsAtTheNextHomeScreen) {
+    SkyRaceManager& race = Launch();
+    StartStage(race);
+    Win(race, 4);
+    race.ConfirmStartCurrentStage();
+    Win(race, 1);
+    SkyRaceManager& later = Relaunch(25 * 60);
+    EXPECT_TRUE(later.WillFailOnNextStart());
+    EXPECT_EQ(later.CurrentStageIndex(), 0);
+    MainMenuDeferredFailures.Run();
+    EXPECT_TRUE(SkyRaceManager::Pending->active && SkyRaceManager::Pending->isFail);
+    EXPECT_FALSE(later.IsRunning());
+    EXPECT_FALSE(later.IsOnCooldown());
+}
+
+TEST_F(SkyRaceManagerTest, EachStagesStartGoodComesOncePerDay) {
+    config.goodToStart = std::vector<std::optional<ShopGood>>{ShopGood{GoodType::Coin1, 300, 0},
+                                                              ShopGood{GoodType::Coin1, 0, 0}, std::nullopt};
+    SkyRaceManager& race = Launch();
+    race.StartRun();
+    EXPECT_TRUE(race.WillRunGrantStartReward());
+    const int coins = Inventory::Coin.Value();
+    race.ConfirmStartCurrentStage();
+    EXPECT_TRUE(race.HasPendingStartReward());
+    race.ClaimPendingStartRewardNow();
+    EXPECT_EQ(Inventory::Coin.Value(), coins + 300);
+
+    LevelFailed.Run(LevelEnd());
+    Later(31);
+    race.RefreshNowFromUI();
+    EXPECT_FALSE(race.WillRunGrantStartReward());
+    race.ConfirmStartCurrentStage();
+    EXPECT_FALSE(race.HasPendingStartReward());
+
+    // A good recorded and not yet granted when the app ended comes at the next start, and the stage stays.
+    LevelFailed.Run(LevelEnd());
+    SkyRaceManager& nextDay = Relaunch(24 * 60);
+    EXPECT_EQ(nextDay.CurrentStageIndex(), -1);
+    nextDay.StartRun();
+    EXPECT_TRUE(nextDay.WillRunGrantStartReward());
+    nextDay.ConfirmStartCurrentStage();
+    Win(nextDay, 1);
+    const int before = Inventory::Coin.Value();
+    SkyRaceManager& relaunched = Relaunch(1);
+    EXPECT_EQ(Inventory::Coin.Value(), before + 300);
+    EXPECT_TRUE(relaunched.IsRunning());
+    EXPECT_EQ(relaunched.CurrentStepIndex(), 0);
+    EXPECT_EQ(Stored().currentStageIndex, 0);
+}
+
+TEST_F(SkyRaceManagerTest, TakingTheShareEndsTheStageAndTheThirdLocksTheDay) {
+    config.lockAfterFullSuccess = true;
+    SkyRaceManager& race = Launch();
+    for (int stage = 0; stage < 3; ++stage) {
+        StartStage(race);
+        Win(race, 2);
+        race.ChooseTakeNowAndFinish();
+    }
+    EXPECT_TRUE(race.IsLockedAfterFullSuccess());
+    EXPECT_FALSE(race.IsRunning());
+    EXPECT_EQ(race.UnSeenRewardAmount(), 70);
+    race.StartRun();
+    EXPECT_FALSE(race.IsAwaitingStageStart());
+
+    SkyRaceManager& tomorrow = Relaunch(24 * 60);
+    EXPECT_FALSE(tomorrow.IsLockedAfterFullSuccess());
+    tomorrow.StartRun();
+    EXPECT_EQ(tomorrow.CurrentStageIndex(), 0);
+}
+
+TEST_F(SkyRaceManagerTest, AnOfferLeftOpenWhenTheAppGoesKeepsTheDoubledPool) {
+    SkyRaceManager& race = Launch();
+    StartStage(race);
+    Win(race, 1);
+    race.DoublePopupHandleAppExit();
+    race.DoublePopupHandleAppExit();
+    EXPECT_EQ(race.CurrentStageRewardMultiplier(), 2);
+    race.DoublePopupHandleAppReturn();
+    race.DoublePopupHandleAppReturn();
+    EXPECT_EQ(race.CurrentStageRewardMultiplier(), 1);
+    race.DoublePopupHandleAppExit();
+    EXPECT_EQ(Relaunch().CurrentStageRewardMultiplier(), 2);
+}
+
+TEST_F(SkyRaceManagerTest, ASpoiledRecordReadsAsNone) {
+    PlayerData::SkyRacePlayerDataJson.Set(
+        R"({"anchorDay":20261399,"runActive":true,"currentStageIndex":7,"currentStepIndex":1,)"
+        R"("runStartUtcBinary":9223372036854775807,"cooldownEndUtcBinary":-5})");
+    SkyRaceManager& race = Launch();
+    EXPECT_TRUE(race.IsInitialized());
+    EXPECT_EQ(race.CurrentStageIndex(), 2);
+    EXPECT_FALSE(race.IsOnCooldown());
+
+    PlayerData::SkyRacePlayerDataJson.Set("not a record");
+    SkyRaceManager& fresh = Relaunch();
+    EXPECT_EQ(fresh.CurrentStageIndex(), -1);
+    EXPECT_FALSE(fresh.IsRunning());
+}
+
+TEST_F(SkyRaceManagerTest, TheRaceShowsFromItsLevelAndCountsDownItsWindow) {
+    config.dailyStartUtc = "22:00";
+    config.dailyEndUtc = "02:00";
+    Later(60);
+    PlayerData::Level.Set(98);
+    SkyRaceManager& race = Launch();
+    EXPECT_FALSE(race.ShouldShowSystem());
+    PlayerData::Level.Set(99);
+    EXPECT_TRUE(race.ShouldShowSystem());
+    TimeSpan remaining;
+    EXPECT_TRUE(race.TryGetCurrentCycleRemaining(remaining));
+    EXPECT_NEAR(remaining.TotalSeconds(), 3600, 1);
+    Later(120);
+    EXPECT_FALSE(race.ShouldShowSystem());
+    EXPECT_FALSE(race.TryGetCurrentCycleRemaining(remaining));
+}
+
+TEST_F(SkyRaceManagerTest, TheFirstPopupIsMarkedOnceAndTheCountAddsOneWhateverItIsGiven) {
+    SkyRaceManager& race = Launch();
+    race.MarkPopupSeen();
+    race.MarkPopupSeen();
+    EXPECT_TRUE(race.HasSeenPopup());
+    EXPECT_TRUE(*SkyRaceManager::IsAwaitingStageStartPopupSeen);
+    EXPECT_EQ(SkyRaceManager::LevelPlayedForThisSession(), 1);
+    SkyRaceManager::SetLevelPlayedForThisSession(40);
+    EXPECT_EQ(SkyRaceManager::LevelPlayedForThisSession(), 2);
+    EXPECT_TRUE(Stored().hasSeenPopup);
+}
+
+}  // namespace
+}  // namespace vintral
