@@ -1,13 +1,32 @@
 #include "game/races/InstallRaces.h"
 
 #include "game/foundation/registry/GameSceneInstallers.h"
+#include "game/foundation/slots/Orders.h"
+#include "game/kit/Layers.h"
+#include "game/menus/MainMenu.h"
+#include "game/menus/UserInterface.h"
+#include "game/menus/columns/ColumnPlace.h"
+#include "game/races/sky/SkyRaceButtons.h"
+#include "game/races/sky/SkyRaceLandingSteps.h"
 #include "game/races/sky/SkyRaceManager.h"
+#include "game/races/sky/SkyRacePopup.h"
 
 namespace vintral {
+namespace {
+
+/// The elimination race's buttons in the left column, with its stage popup.
+void BuildHomeParts(MainMenu& menu) {
+    const Ref<SkyRacePopup> popup = SkyRacePopup::Build(kit::LayerRoot(kit::Layer::Popups));
+    menu.AddColumnButton(ColumnPlace::SkyRace, SkyRaceMainButtonController::Build(menu.ColumnButtonParent(), popup));
+    menu.AddColumnButton(ColumnPlace::SkyRace, SkyRaceLockedUIController::Build(menu.ColumnButtonParent()));
+}
+
+}  // namespace
 
 /// The managers outlive the scenes: each is made in the first.
 void InstallRaces(Node& root) {
     if (SkyRaceManager::IsInstanceNull()) root.AddChild("SkyRaceManager").Add<SkyRaceManager>();
+    if (const auto ui = UserInterface::Instance()) BuildHomeParts(*ui->GetMainMenu());
 }
 
 namespace {

@@ -14,6 +14,7 @@
 #include "game/levels/outcome/OutcomeViews.h"
 #include "game/menus/fail/FailPlaces.h"
 #include "game/races/common/RaceGoods.h"
+#include "game/races/sky/SkyRaceLandingSteps.h"
 
 namespace vintral {
 namespace {
@@ -89,6 +90,9 @@ void SkyRaceManager::OnAwakeEvent() {
     AnalyticsFeatureValues.Join("SkyRaceManager.CurrentStepIndex", *this, [this](FeatureAnalytics& values) {
         values.bobbinRaceStep = _isRunning ? _currentStepIndex + 1 : -1;
     });
+    LandingStepOrder.Join("SkyRacePendingRunViewStep", *this,
+                          [] { return std::make_unique<SkyRacePendingRunViewStep>(); });
+    LandingStepOrder.Join("SkyRacePopupLandingStep", *this, [] { return std::make_unique<SkyRacePopupLandingStep>(); });
     EventAtStake.Join("SkyRaceManager", *this, [this] { return _isActive && _isRunning; });
     // The stage's coins were added without telling the bar: the path view flies them in.
     WinScreenCoinsHeldBack.Join("SkyRaceManager", *this, [this](int& heldBack) { heldBack += _unseenRewardAmount; });
