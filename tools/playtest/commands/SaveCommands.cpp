@@ -10,6 +10,7 @@
 #include "game/foundation/config/RemoteManager.h"
 #include "game/foundation/save/PlayerData.h"
 #include "game/foundation/save/Prefs.h"
+#include "game/levels/order/WinBooking.h"
 #include "playtest/Command.h"
 #include "services/publisher/OlvendCore.h"
 
@@ -71,6 +72,8 @@ const Command atLevel("at-level", [](Playtest& play, Args& args) {
     PlayerData::Level.Set(won);
     PlayerData::PlayedRemoteLevelIds.Set(Join(played, ","));
     PlayerData::CurrentLoopLevelIndex.Set(won - Count(played));
+    // Nor has it a win of the level to play booked.
+    Store::Delete(WinBooking::BookedKey);
     Store::Commit();
 });
 

@@ -1,5 +1,6 @@
 #include "game/foundation/materials/MaterialManager.h"
 
+#include "engine/core/Saturating.h"
 #include "game/foundation/config/LocalRemoteManager.h"
 #include "game/foundation/config/RemoteManager.h"
 #include "game/foundation/materials/ColorModeLockObject.h"
@@ -32,15 +33,23 @@ const ColorMode& MaterialManager::GetColorMode() const {
 }
 
 void MaterialManager::IncreaseColorModeIndex() {
-    const Ref<RemoteManager> remote = RemoteManager::Instance();
-    if (LocalRemoteManager::Instance()->isSpecialEditorBuild) return;
-    if (CurrentDifficultyId() != 0 && remote->darkModeEnabled) return;
+    const auto [control, mode] = ColorModeAfterWin();
+    if (control != PlayerData::CurrentColorModeControlIndex.Get())
+        PlayerData::CurrentColorModeControlIndex.Set(control);
+    if (mode != PlayerData::CurrentColorModeIndex.Get()) PlayerData::CurrentColorModeIndex.Set(mode);
+}
 
-    PlayerData::CurrentColorModeControlIndex.Add(1);
-    if (PlayerData::CurrentColorModeControlIndex.Get() < remote->colorChangeInterval) return;
-    PlayerData::CurrentColorModeControlIndex.Set(0);
-    const int next = PlayerData::CurrentColorModeIndex.Get() + 1;
-    PlayerData::CurrentColorModeIndex.Set(next < Count(*ColorModes) ? next : 0);
+std::pair<int, int> MaterialManager::ColorModeAfterWin() const {
+    const Ref<RemoteManager> remote = RemoteManager::Instance();
+    const int control = PlayerData::CurrentColorModeControlIndex.Get();
+    const int mode = PlayerData::CurrentColorModeIndex.Get();
+    if (LocalRemoteManager::Instance()->isSpecialEditorBuild) return {control, mode};
+    if (CurrentDifficultyId() != 0 && remote->darkModeEnabled) return {control, mode};
+
+    const int counted = engine::SaturatingAdd(control, 1);
+    if (counted < remote->colorChangeInterval) return {counted, mode};
+    const int next = mode + 1;
+    return {0, next < Count(*ColorModes) ? next : 0};
 }
 
 void MaterialManager::AddActiveColorMode(Ref<ColorModeObject> object) {

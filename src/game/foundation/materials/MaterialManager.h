@@ -37,6 +37,8 @@ public:
     const ColorMode& GetColorMode() const;
     /// Counts a completed level towards the next mode.
     void IncreaseColorModeIndex();
+    /// The saved counter and mode as IncreaseColorModeIndex would leave them, written nowhere.
+    std::pair<int, int> ColorModeAfterWin() const;
     const std::vector<ColorMode>& GetColorModes() const { return colorModes; }
     const ColorMode& GetHardLevelColorMode() const { return hardLevelColorMode; }
     const ColorMode& GetVeryHardLevelColorMode() const { return veryHardLevelColorMode; }

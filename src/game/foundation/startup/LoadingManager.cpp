@@ -3,6 +3,7 @@
 #include "game/foundation/save/PlayerData.h"
 #include "game/foundation/save/PlayerDataMigrationService.h"
 #include "game/foundation/startup/GameManager.h"
+#include "game/levels/order/WinBooking.h"
 
 namespace vintral {
 namespace {
@@ -29,6 +30,7 @@ void LoadingManager::SetPlayerData() {
     PlayerData::Initialize();
     PlayerDataMigrationService::MigrateLifeTimerStartTimeIfNeeded();
     PlayerDataMigrationService::MigrateDailyPuzzleProgressToCloudIfNeeded();
+    WinBooking::CompleteBookedWin();
 }
 
 void LoadingManager::Tamsel() {

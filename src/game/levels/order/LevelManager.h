@@ -4,6 +4,7 @@
 
 #include "game/foundation/Singleton.h"
 #include "game/levels/order/LevelConfigManager.h"
+#include "game/levels/order/WinBooking.h"
 
 namespace vintral {
 
@@ -45,8 +46,10 @@ public:
     void SendLevelStartedEvent();
     /// Also does the bookkeeping of a win: this is what advances the saved level.
     void SendCompletedEvent();
+    /// Saves the win's bookkeeping with its coins, for the next start to complete if the game ends first.
+    void BookWin() const;
+    WinBooking::Win WinToBook() const;
     void SendLevelFailedEvent(std::string_view failureReason);
-    void IncreaseConsecutiveWinCountAndSendEvent() const;
     void SetZeroConsecutiveWinCount() const;
     void IncreaseLevelNumber() const;
     void LevelLoopManagerOnLevelCompleted() const;

@@ -14,6 +14,7 @@
 #include "game/foundation/slots/Orders.h"
 #include "game/levels/order/LevelLoopManager.h"
 #include "game/levels/order/LevelManager.h"
+#include "game/levels/order/WinBooking.h"
 #include "services/publisher/Olvend.h"
 
 namespace vintral {
@@ -56,22 +57,28 @@ Routine LevelManager::CountLevelTime() {
 
 void LevelManager::SendCompletedEvent() {
     if (levelTestMode) return;
-    PlayerData::LevelTryCount.Set(0);
-    PlayerData::RainbowFabricTryCount.Set(0);
-    PlayerData::LastRemainingLevelPercentageValue.Set(100);
     _levelTimeState = false;
     StopAllRoutines();
 
-    AnalyticsManager::LevelCompleted(PlayerData::LevelNumber(), _currentJsonId, LevelStats::GetFloat("time"),
+    const int level = PlayerData::LevelNumber();
+    AnalyticsManager::LevelCompleted(level, _currentJsonId, LevelStats::GetFloat("time"),
                                      LevelStats::GetInt("move_count"), RainbowYarnUsedCount(),
                                      LevelStats::GetInt("seed"));
-    AnalyticsManager::TryResult(PlayerData::LevelNumber(), _currentJsonId, "true");
-    IncreaseConsecutiveWinCountAndSendEvent();
-    IncreaseLevelNumber();
-    LevelLoopManagerOnLevelCompleted();
-    MaterialManager::Instance()->IncreaseColorModeIndex();
+    AnalyticsManager::TryResult(level, _currentJsonId, "true");
+    WinBooking::Advance(WinToBook());
+    AnalyticsManager::Event("consecutive_win_count", level,
+                            Params::New().Set("consecutive_win_count", PlayerData::ConsecutiveWinCount.Get()));
     DoubleRewardManager::Instance()->ClearSnapshotForCurrentAttempt();
     if (const auto free = FreeBoosterManager::Instance()) free->ClearSnapshotForCurrentAttempt();
+}
+
+WinBooking::Win LevelManager::WinToBook() const {
+    const auto [colorModeControl, colorMode] = MaterialManager::Instance()->ColorModeAfterWin();
+    return {PlayerData::Level.Get(), _currentJsonId, *LevelLoopManager::IsInLoop, colorModeControl, colorMode};
+}
+
+void LevelManager::BookWin() const {
+    if (!levelTestMode) WinBooking::Book(WinToBook());
 }
 
 void LevelManager::SendLevelFailedEvent(std::string_view failureReason) {
@@ -82,12 +89,6 @@ void LevelManager::SendLevelFailedEvent(std::string_view failureReason) {
     PlayerData::LastRemainingLevelPercentageValue.Set(remaining);
     AnalyticsManager::LevelFailed(PlayerData::LevelNumber(), _currentJsonId, LevelStats::GetFloat("time"), moves,
                                   failureReason, RainbowYarnUsedCount(), remaining, LevelStats::GetInt("seed"));
-}
-
-void LevelManager::IncreaseConsecutiveWinCountAndSendEvent() const {
-    PlayerData::ConsecutiveWinCount.Add(1);
-    AnalyticsManager::Event("consecutive_win_count", PlayerData::LevelNumber(),
-                            Params::New().Set("consecutive_win_count", PlayerData::ConsecutiveWinCount.Get()));
 }
 
 void LevelManager::SetZeroConsecutiveWinCount() const {

@@ -66,8 +66,12 @@ void CompletedManager::HideRwButton() {
 
 void CompletedManager::PayForWin() {
     earningValue = RemoteManager::Instance()->levelEndEarnings;
-    AddCoin(earningValue);
-    AddBattlePassXp();
+    // A designer's file pays nothing. Otherwise the win is booked in the step that pays for it.
+    if (!LevelManager::Instance()->levelTestMode) {
+        AddCoin(earningValue);
+        AddBattlePassXp();
+        LevelManager::Instance()->BookWin();
+    }
     coinBar->Open();
     coinBar->DecreaseCoinsTextForCoinAnimate(earningValue);
     PlayerData::EarningCoinValue.Set(earningValue);
