@@ -90,19 +90,27 @@ bool PurchasingManager::Answer(const std::string& productId, bool isSuccess) {
 }
 
 void PurchasingManager::OnStorePurchased(const appstore::Receipt& receipt) {
+    // A receipt is finished only in the step that grants its goods; one that nothing here can grant stays open, and
+    // the store hands it over again in a later run, when the catalogue may have loaded.
+    if (!UseProduct(receipt.productId)) {
+        Log::Error("[PurchasingManager] Nothing could grant {}; its receipt {} stays open for a later run.",
+                   receipt.productId, receipt.transactionId);
+        return;
+    }
     _store->Finish(receipt);
-    UseProduct(receipt.productId);
     ReportRevenue(receipt);
 }
 
-void PurchasingManager::UseProduct(const std::string& productId) {
+bool PurchasingManager::UseProduct(const std::string& productId) {
     const bool isLate = !Answer(productId, true);
-    if (isLate && LatePurchaseRescue.RunUntilHandled(productId)) return;
+    if (isLate && LatePurchaseRescue.RunUntilHandled(productId)) return true;
     if (const ShopProduct* product = FindProduct(productId)) {
         UseCatalogueProduct(*product, isLate);
-    } else {
-        Log::Warning("[PurchasingManager] Shop product not found for product id: {}", productId);
+        return true;
     }
+    Log::Warning("[PurchasingManager] Shop product not found for product id: {}", productId);
+    // A purchase flow that was waiting grants what the catalogue does not know.
+    return !isLate;
 }
 
 void PurchasingManager::UseCatalogueProduct(const ShopProduct& product, bool isLate) {

@@ -52,7 +52,8 @@ private:
     void InitializeShopJson();
     void OnStoreReady();
     void OnStorePurchased(const appstore::Receipt& receipt);
-    void UseProduct(const std::string& productId);
+    /// Whether a feature, the catalogue or the purchase flow waiting for it has granted the product.
+    bool UseProduct(const std::string& productId);
     void UseCatalogueProduct(const ShopProduct& product, bool isLate);
     void ReportRevenue(const appstore::Receipt& receipt) const;
     /// Ends the purchase in progress if it is for that product, and says whether anybody heard.
