@@ -7,6 +7,9 @@
 namespace engine::Store {
 namespace {
 
+/// As SQLite keeps it in the schema.
+constexpr const char* TableSql = "CREATE TABLE saved (key TEXT PRIMARY KEY, value) WITHOUT ROWID";
+
 DatabaseError::Cause CauseOf(int result) {
     switch (result) {
         case SQLITE_BUSY:
@@ -82,10 +85,12 @@ Database::Database(const std::filesystem::path& file, Durability durability, Val
     sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     Execute("PRAGMA locking_mode = EXCLUSIVE");
     Execute(durability == Durability::PowerCut ? "PRAGMA synchronous = NORMAL" : "PRAGMA synchronous = OFF");
+    // Nothing is written before the file has been found sound, so that a damaged one is set aside as it was found.
     Verify();
+    const bool isNew = CheckShape();
+    Values stored = isNew ? Values() : ReadAll();
     Execute("PRAGMA journal_mode = WAL");
-    Execute("CREATE TABLE IF NOT EXISTS saved (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
-    Values stored = ReadAll();
+    if (isNew) Execute(TableSql);
     // A write now, so that a read-only file shows at launch and not when progress is lost.
     Execute("PRAGMA user_version = 1");
     sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
@@ -114,6 +119,20 @@ void Database::Execute(const char* sql) {
 void Database::Verify() {
     Statement check(_connection.get(), "PRAGMA quick_check(1)");
     if (!check.NextRow() || check.Text(0) != "ok") Checked(SQLITE_CORRUPT);
+}
+
+bool Database::CheckShape() {
+    // Another table, a view, a trigger, an index, a constraint or another type of key would make the writes fail or
+    // pile up. Exactly the table that the store makes is accepted.
+    Statement schema(_connection.get(), "SELECT type, name, sql FROM sqlite_master");
+    int objects = 0;
+    while (schema.NextRow()) {
+        ++objects;
+        if (schema.Text(0) != "table" || schema.Text(1) != "saved" || schema.Text(2) != TableSql) {
+            Checked(SQLITE_CORRUPT);
+        }
+    }
+    return objects == 0;
 }
 
 Values Database::ReadAll() {

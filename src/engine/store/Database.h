@@ -37,6 +37,8 @@ public:
 private:
     void Execute(const char* sql);
     void Verify();
+    /// Throws a damaged file's error for any table but the store's own. Whether the file has no table yet.
+    bool CheckShape();
     Values ReadAll();
     void WriteRows(const Values& values, const KeySet& changed);
 

@@ -1,6 +1,7 @@
 #include <csignal>
 #include <cstdlib>
 
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -89,6 +90,42 @@ TEST_F(StoreTest, SetsDamagedFilesAsideWithoutOverwritingThem) {
     }
     EXPECT_TRUE(Paths::ReadFile(dataDir / "save.db.damaged-1") == damages[0]);
     EXPECT_EQ(Paths::ReadFile(dataDir / "save.db.damaged-2"), damages[1]);
+}
+
+TEST_F(StoreTest, SetsATableOfAnotherShapeAsideAsItWasFound) {
+    constexpr const char* Table = "CREATE TABLE saved (key TEXT PRIMARY KEY, value) WITHOUT ROWID";
+    const std::vector<std::string> shapes = {
+        "CREATE TABLE saved (key TEXT, value)",
+        "CREATE TABLE saved (key INTEGER PRIMARY KEY, value)",
+        "CREATE TABLE saved (key TEXT PRIMARY KEY, value CHECK (length(value) < 3)) WITHOUT ROWID",
+        fmt::format("{}; CREATE TRIGGER refuse BEFORE INSERT ON saved BEGIN SELECT RAISE(ABORT, 'no'); END", Table),
+        fmt::format("{}; CREATE VIEW everything AS SELECT * FROM saved", Table),
+        fmt::format("{}; CREATE TABLE other (key)", Table),
+        "CREATE TABLE base (key TEXT PRIMARY KEY, value); CREATE VIEW saved AS SELECT * FROM base",
+    };
+    int number = 0;
+    for (const std::string& shape : shapes) {
+        app.reset();
+        std::filesystem::remove(dataDir / "save.db");
+        std::filesystem::remove(dataDir / "save.db-wal");
+        sqlite3* file = nullptr;
+        sqlite3_open((dataDir / "save.db").c_str(), &file);
+        ASSERT_EQ(sqlite3_exec(file, shape.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << shape;
+        sqlite3_exec(file, "INSERT INTO saved VALUES ('coins', 5)", nullptr, nullptr, nullptr);
+        sqlite3_close(file);
+        const auto found = Paths::ReadFile(dataDir / "save.db");
+
+        Restart();
+        EXPECT_FALSE(Store::Has("coins")) << shape;
+        Store::SetInt("coins", 7);
+        Step();
+        Store::SetInt("coins", 8);
+        Step();
+        Restart();
+        EXPECT_EQ(Store::Keys(), std::vector<std::string>{"coins"}) << shape;
+        EXPECT_EQ(Store::GetInt("coins"), 8) << shape;
+        EXPECT_TRUE(Paths::ReadFile(dataDir / fmt::format("save.db.damaged-{}", ++number)) == found) << shape;
+    }
 }
 
 TEST_F(StoreTest, RefusesAFolderThatCannotBeMade) {
