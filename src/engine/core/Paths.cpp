@@ -43,9 +43,13 @@ bool WriteFile(const fs::path& file, std::string_view contents) {
     std::ofstream out(draft, std::ios::binary);
     out << contents;
     out.close();
-    if (!out) return false;
-    fs::rename(draft, file, error);
-    return !error;
+    if (out) fs::rename(draft, file, error);
+    // A full disk leaves no half-written draft behind.
+    if (!out || error) {
+        fs::remove(draft, error);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace engine::Paths

@@ -2,6 +2,7 @@
 #include <cstdlib>
 
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -126,6 +127,52 @@ TEST_F(StoreTest, SetsATableOfAnotherShapeAsideAsItWasFound) {
         EXPECT_EQ(Store::GetInt("coins"), 8) << shape;
         EXPECT_TRUE(Paths::ReadFile(dataDir / fmt::format("save.db.damaged-{}", ++number)) == found) << shape;
     }
+}
+
+/// In a process of its own, whose files cannot grow past `bytes` until it lifts the limit.
+template <class Play>
+int WithFullDisk(rlim_t bytes, Play play) {
+    const pid_t process = fork();
+    if (process == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        const rlimit full{bytes, limit.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+        _exit(play([&] { setrlimit(RLIMIT_FSIZE, &limit); }) ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(process, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_F(StoreTest, AFullDiskKeepsWhatItCouldNotSaveForTheNextCommit) {
+    Store::SetString("before", "saved");
+    Step();
+    app.reset();
+    const int played = WithFullDisk(256 * 1024, [&](const auto& makeRoom) {
+        Store::Open(dataDir);
+        for (int key = 0; key < 100; ++key) Store::SetString(std::to_string(key), std::string(10'000, 'a' + key % 26));
+        Store::Flush();
+        Store::Commit();
+        const bool isMirrorRefused = !Paths::WriteFile(dataDir / "mirror.json", std::string(300'000, 'm'));
+        Store::SetString("later", "also");
+        Store::Flush();
+        for (int step = 0; step < 10; ++step) Store::Commit();
+        makeRoom();
+        // Until it tries again.
+        for (int step = 0; step < 200; ++step) Store::Commit();
+        return isMirrorRefused;
+    });
+    ASSERT_EQ(played, 0);
+    Restart();
+
+    EXPECT_EQ(Store::GetString("before"), "saved");
+    EXPECT_EQ(Store::GetString("later"), "also");
+    for (int key = 0; key < 100; ++key) {
+        ASSERT_EQ(Store::GetString(std::to_string(key)), std::string(10'000, 'a' + key % 26)) << key;
+    }
+    EXPECT_FALSE(std::filesystem::exists(dataDir / "mirror.json.new"));
 }
 
 TEST_F(StoreTest, RefusesAFolderThatCannotBeMade) {
