@@ -1,8 +1,11 @@
 #include "engine/store/Database.h"
 
 #include <limits>
+#include <optional>
 
 #include <sqlite3.h>
+
+#include "engine/core/Log.h"
 
 namespace engine::Store {
 namespace {
@@ -49,9 +52,14 @@ public:
         return text ? std::string(text, sqlite3_column_bytes(_handle, column)) : std::string();
     }
 
-    Value Read(int column) {
+    /// Nothing for an integer that an int cannot hold, which the store never writes.
+    std::optional<Value> Read(int column) {
         switch (sqlite3_column_type(_handle, column)) {
-            case SQLITE_INTEGER: return sqlite3_column_int(_handle, column);
+            case SQLITE_INTEGER: {
+                const sqlite3_int64 number = sqlite3_column_int64(_handle, column);
+                if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) return {};
+                return static_cast<int>(number);
+            }
             case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(_handle, column));
             // SQLite stores NaN as NULL.
             case SQLITE_NULL: return std::numeric_limits<float>::quiet_NaN();
@@ -138,7 +146,13 @@ bool Database::CheckShape() {
 Values Database::ReadAll() {
     Values values;
     for (Statement rows(_connection.get(), "SELECT key, value FROM saved"); rows.NextRow();) {
-        values.emplace(rows.Text(0), rows.Read(1));
+        std::optional<Value> value = rows.Read(1);
+        if (!value) {
+            // Damaged: it reads as missing, and stays in the file as it was until it is written again.
+            Log::Warning("The saved value of {} is out of range, and is left unread.", rows.Text(0));
+            continue;
+        }
+        values.emplace(rows.Text(0), std::move(*value));
     }
     return values;
 }

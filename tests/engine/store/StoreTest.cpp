@@ -62,6 +62,28 @@ TEST_F(StoreTest, KeepsAListOfIntsOnOneKey) {
     }
 }
 
+TEST_F(StoreTest, AnIntegerBeyondAnIntReadsAsMissing) {
+    Store::SetInt("kept", INT32_MIN);
+    Step();
+    app.reset();
+    sqlite3* file = nullptr;
+    sqlite3_open((dataDir / "save.db").c_str(), &file);
+    sqlite3_exec(file,
+                 "REPLACE INTO saved VALUES ('past', 2147483648), ('below', -2147483649), "
+                 "('highest', 9223372036854775807)",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(file);
+    Restart();
+
+    EXPECT_EQ(Store::Keys(), std::vector<std::string>{"kept"});
+    for (const char* key : {"past", "below", "highest"}) EXPECT_EQ(Store::GetInt(key, 7), 7) << key;
+    EXPECT_TRUE(WasLogged("The saved value of past is out of range"));
+    Store::SetInt("past", 1);
+    Step();
+    Restart();
+    EXPECT_EQ(Store::GetInt("past"), 1);
+}
+
 TEST_F(StoreTest, AKillLosesOnlyTheUnfinishedStep) {
     Store::SetInt("stepped", 1);
     Step();
