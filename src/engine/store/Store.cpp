@@ -44,17 +44,45 @@ void Set(std::string_view key, Value value) {
     state.changed.emplace(key);
 }
 
+fs::path LogOf(fs::path database) {
+    return database += LogSuffix;
+}
+
+/// Also a link that leads nowhere.
+bool IsPresent(const fs::path& entry) {
+    std::error_code error;
+    return fs::exists(fs::symlink_status(entry, error));
+}
+
 void SetAside(const fs::path& file) {
-    const auto logOf = [](fs::path database) { return database += LogSuffix; };
     fs::path aside;
     int number = 0;
     do {
         aside = fmt::format("{}.damaged-{}", file.string(), ++number);
-    } while (fs::exists(aside) || fs::exists(logOf(aside)));
+    } while (IsPresent(aside) || IsPresent(LogOf(aside)));
 
-    if (fs::exists(logOf(file))) fs::rename(logOf(file), logOf(aside));
+    if (IsPresent(LogOf(file))) fs::rename(LogOf(file), LogOf(aside));
     fs::rename(file, aside);
     Log::Warning("The save is damaged and has been set aside as {}.", aside.string());
+}
+
+/// A folder, a pipe, a device or a link that leads nowhere cannot hold the save or its log, and would stop or hang
+/// SQLite. It is renamed out of the way; a link to a file is followed.
+void SetAsideWhatIsNoFile(const fs::path& file) {
+    std::error_code error;
+    const auto isNoFile = [&](const fs::path& entry) {
+        return IsPresent(entry) && !fs::is_regular_file(fs::status(entry, error));
+    };
+    if (isNoFile(file)) return SetAside(file);
+    if (!isNoFile(LogOf(file))) return;
+
+    fs::path aside;
+    int number = 0;
+    do {
+        aside = fmt::format("{}.damaged-{}", LogOf(file).string(), ++number);
+    } while (IsPresent(aside));
+    fs::rename(LogOf(file), aside);
+    Log::Warning("The save's log is no file, and has been set aside as {}.", aside.string());
 }
 
 void OpenOrReplace(const fs::path& file, Durability durability) {
@@ -151,6 +179,7 @@ void Open(const fs::path& folder, Durability durability) {
     Close();
     try {
         fs::create_directories(folder);
+        SetAsideWhatIsNoFile(folder / FileName);
         OpenOrReplace(folder / FileName, durability);
     } catch (const fs::filesystem_error& error) {
         throw Unwritable(folder, error.code().message());

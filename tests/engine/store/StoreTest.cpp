@@ -3,6 +3,7 @@
 
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -195,6 +196,37 @@ TEST_F(StoreTest, AFullDiskKeepsWhatItCouldNotSaveForTheNextCommit) {
         ASSERT_EQ(Store::GetString(std::to_string(key)), std::string(10'000, 'a' + key % 26)) << key;
     }
     EXPECT_FALSE(std::filesystem::exists(dataDir / "mirror.json.new"));
+}
+
+TEST_F(StoreTest, SetsAsideWhatIsNoFileInPlaceOfTheSaveOrItsLog) {
+    namespace fs = std::filesystem;
+    const auto folder = [](const fs::path& entry) { fs::create_directory(entry); };
+    const auto pipe = [](const fs::path& entry) { mkfifo(entry.c_str(), 0600); };
+    const auto nowhere = [](const fs::path& entry) { fs::create_symlink("nowhere", entry); };
+    const std::pair<const char*, std::function<void(const fs::path&)>> cases[] = {
+        {"save.db", folder},     {"save.db", pipe},     {"save.db", nowhere},
+        {"save.db-wal", folder}, {"save.db-wal", pipe}, {"save.db-wal", nowhere},
+    };
+    for (const auto& [name, make] : cases) {
+        app.reset();
+        for (const char* file : {"save.db", "save.db-wal"}) fs::remove(dataDir / file);
+        make(dataDir / name);
+        const fs::file_type type = fs::symlink_status(dataDir / name).type();
+        Restart();
+        Store::SetInt("coins", 5);
+        Step();
+        Restart();
+        EXPECT_EQ(Store::GetInt("coins"), 5) << name;
+        EXPECT_EQ(fs::symlink_status(dataDir / fmt::format("{}.damaged-1", name)).type(), type) << name;
+        fs::remove_all(dataDir / fmt::format("{}.damaged-1", name));
+    }
+
+    // A link to a file is the save.
+    app.reset();
+    fs::rename(dataDir / "save.db", dataDir / "elsewhere.db");
+    fs::create_symlink("elsewhere.db", dataDir / "save.db");
+    Restart();
+    EXPECT_EQ(Store::GetInt("coins"), 5);
 }
 
 TEST_F(StoreTest, RefusesAFolderThatCannotBeMade) {
