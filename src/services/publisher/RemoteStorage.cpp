@@ -75,6 +75,13 @@ void Bind(std::unique_ptr<IOlvendStorage> model, bool autoClaim) {
     if (autoClaim && IsNewerThanStore(binding->remote)) Claim(binding->remote);
 }
 
+std::optional<Json> Member(std::string_view name) {
+    if (!RemoteConfig::GetInstance().GetBool("storage_remote_enabled", true)) return std::nullopt;
+    const Copy copy = binding->model ? binding->remote : Download();
+    const Json* member = copy.data.Find(name);
+    return member ? std::optional(*member) : std::nullopt;
+}
+
 void Upload() {
     if (!binding->model) return;
     Copy next{NextRevision(), Json::Parse(binding->model->ToJson())};

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string_view>
 
+#include "engine/json/Json.h"
 #include "services/publisher/IOlvendStorage.h"
 
 /// The remote copy of the save, kept in a file beside the store.
@@ -19,5 +22,7 @@ void InspectStore();
 void Bind(std::unique_ptr<IOlvendStorage> model, bool autoClaim);
 /// Does nothing when no model is bound or it has not changed.
 void Upload();
+/// A member of the last copy, from the file until a model is bound. Nothing while the remote storage is off.
+std::optional<engine::Json> Member(std::string_view name);
 
 }  // namespace OlvendSDK::RemoteStorage

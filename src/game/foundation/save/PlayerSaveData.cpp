@@ -3,6 +3,7 @@
 #include "game/Game.h"
 #include "game/boosters/BoosterKind.h"
 #include "game/foundation/save/PlayerData.h"
+#include "services/publisher/RemoteStorage.h"
 
 namespace vintral {
 namespace {
@@ -49,6 +50,16 @@ void PlayerSaveData::Populate(std::string_view json) {
             Log::Error("[PlayerSaveData] Not restoring {}: {}", name, error.what());
         }
     });
+}
+
+std::optional<std::string> PlayerSaveData::MirroredText(std::string_view key) {
+    std::optional<std::string> text;
+    ForEachMirrored([&](std::string_view name, const auto& saved) {
+        if (saved.key != key) return;
+        const std::optional<Json> member = OlvendSDK::RemoteStorage::Member(name);
+        if (member && member->IsText()) text = member->AsText();
+    });
+    return text;
 }
 
 }  // namespace vintral

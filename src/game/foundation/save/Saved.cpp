@@ -1,6 +1,7 @@
 #include "game/foundation/save/Saved.h"
 
 #include "engine/store/Store.h"
+#include "game/foundation/save/PlayerSaveData.h"
 #include "game/foundation/save/Prefs.h"
 
 namespace vintral {
@@ -37,6 +38,22 @@ std::string SavedText::Get() const {
 
 void SavedText::Set(std::string_view value) const {
     Prefs::SetString(key, value);
+}
+
+std::optional<std::string> SavedText::MirroredCopy() const {
+    return PlayerSaveData::MirroredText(key);
+}
+
+void SavedText::KeepAside(std::string_view text) const {
+    for (int number = 1;; ++number) {
+        const std::string aside = fmt::format("{}.damaged-{}", key, number);
+        if (engine::Store::Has(aside) && engine::Store::GetString(aside) != text) continue;
+        if (!engine::Store::Has(aside)) {
+            Prefs::SetString(aside, text);
+            engine::Log::Warning("[PlayerData] {} could not be read, and has been kept as {}.", key, aside);
+        }
+        return;
+    }
 }
 
 }  // namespace vintral

@@ -44,15 +44,26 @@ struct SavedText {
     std::string Get() const;
     void Set(std::string_view value) const;
 
-    /// The saved record, or `Record::Default()` when there is none. One that cannot be read gives the default too, and
-    /// `failure` is logged with the reason after it.
+    /// The saved record, or `Record::Default()` when there is none. One that cannot be read logs `failure` with the
+    /// reason after it, and takes the remote mirror's copy when that one reads. Otherwise it gives the default, and its
+    /// text is kept under the key followed by ".damaged-N".
     template <class Record>
     Record Load(std::string_view failure) const {
+        const std::string text = Get();
         try {
-            if (std::optional<Record> record = engine::FromJson<Record>(Get())) return std::move(*record);
+            if (std::optional<Record> record = engine::FromJson<Record>(text)) return std::move(*record);
+            return Record::Default();
         } catch (const engine::JsonError& error) {
             engine::Log::Error("{}{}", failure, error.what());
         }
+        if (const std::optional<std::string> copy = MirroredCopy()) {
+            if (std::optional<Record> record = engine::TryFromJson<Record>(*copy)) {
+                engine::Log::Warning("[PlayerData] {} could not be read, and has been taken from the mirror.", key);
+                Set(*copy);
+                return std::move(*record);
+            }
+        }
+        KeepAside(text);
         return Record::Default();
     }
 
@@ -60,6 +71,12 @@ struct SavedText {
     void Save(const Record& record) const {
         Set(engine::ToJson(record));
     }
+
+private:
+    /// This value in the remote mirror's last copy, while the mirror is on.
+    std::optional<std::string> MirroredCopy() const;
+    /// Once for each text.
+    void KeepAside(std::string_view text) const;
 };
 
 }  // namespace vintral
