@@ -1,5 +1,6 @@
 #include "game/levels/format/LevelJsonData.h"
 
+#include "game/board/grid/GridLayout.h"
 #include "game/levels/format/LevelKinds.h"
 #include "game/levels/format/RecordType.h"
 
@@ -8,6 +9,11 @@ namespace {
 
 /// No level reaches this far, and geometry beyond it stops being finite.
 constexpr float MaxPlacement = 1e4f;
+/// Ten times the largest level that ships. Building a larger one could stop the game for minutes.
+constexpr size_t MostBytes = 128 * 1024;
+/// A list of cells holds at most this many entries for each cell of the grid: the cells of an underground area
+/// follow those of the grid.
+constexpr int EntriesPerCell = 2;
 
 const LevelKind& KindOf(const Json& object) {
     const LevelKind* kind = LevelKind::Find(object["oId"].AsInt().value_or(0));
@@ -39,6 +45,48 @@ Json WriteObject(LevelObjectData& record) {
     return object;
 }
 
+/// The longest list in `value`, however deep.
+int LongestList(const Json& value) {
+    if (value.IsObject() && !value.Find("$values")) {
+        int longest = 0;
+        for (const auto& [name, member] : value.Members()) longest = std::max(longest, LongestList(member));
+        return longest;
+    }
+    if (!value.IsArray() && !value.IsObject()) return 0;
+    const std::vector<Json>& items = json::ItemsOf(value);
+    int longest = Count(items);
+    for (const Json& item : items) longest = std::max(longest, LongestList(item));
+    return longest;
+}
+
+/// The cells of the grid and of the areas under it, each counted up to the most that a grid can have.
+int Cells(const std::vector<Json>& objects) {
+    constexpr int MostCells = GridLayout::MaxSide * GridLayout::MaxSide;
+    int cells = 0;
+    for (const Json& object : objects) {
+        if (object["oId"].AsInt() == LevelKind::Grid) {
+            const int width = std::clamp(object["gridWidth"].AsInt().value_or(0), 0, GridLayout::MaxSide);
+            cells += width * std::clamp(object["gridHeight"].AsInt().value_or(0), 0, GridLayout::MaxSide);
+        } else if (object["oId"].AsInt() == LevelKind::Underground) {
+            cells += std::min(Count(json::ItemsOf(object["cellPositions"])), MostCells);
+        }
+    }
+    return cells;
+}
+
+/// Throws JsonError for a list of cells longer than the level's grid can hold. A fabric's lists are its knots, which
+/// the size of the file bounds.
+void RequireBounds(const std::vector<Json>& objects) {
+    const int room = EntriesPerCell * Cells(objects);
+    for (const Json& object : objects) {
+        if (object["oId"].AsInt() == LevelKind::Fabric) continue;
+        if (const int longest = LongestList(object); longest > room) {
+            throw JsonError(fmt::format("an object of kind {} has a list of {}, more than its grid can hold",
+                                        object["oId"].Dump(), longest));
+        }
+    }
+}
+
 }  // namespace
 
 LevelJsonData::LevelJsonData() : _holder(Node::Create("Level records")) {
@@ -50,9 +98,11 @@ LevelJsonData::~LevelJsonData() {
 }
 
 void LevelJsonData::Read(const LevelFile& file) {
+    if (file.text.size() > MostBytes) throw JsonError(fmt::format("it is larger than {} KB", MostBytes / 1024));
     const Json root = Json::Parse(file.text);
     JsonMembers(root, JsonMode::Strict)("level_id", level_id);
     const std::vector<Json>& objects = json::ItemsOf(root["allObjects"]);
+    RequireBounds(objects);
     for (int i = 0; i < Count(objects); ++i) {
         try {
             allObjects.push_back(ReadObject(objects[i], *_holder));

@@ -86,6 +86,11 @@ TEST_F(LevelFormatTest, AFileWithNoPlayableLevelBuildsNothingAndSaysWhy) {
         {File({GridEntry(OneCell), Entry(2, "KnotHandlerData", R"("gridWidth":5)")}), "it has no fabric"},
         {File({GridEntry(R"("gridWidth":-1,"gridHeight":2)"), FabricEntry()}), "its grid is -1 x 2"},
         {File({GridEntry(R"("gridWidth":90000,"gridHeight":90000)"), FabricEntry()}), "its grid is 90000 x 90000"},
+        {{"large.json", std::string(129 * 1024, ' ')}, "large.json cannot be played: it is larger than 128 KB"},
+        {File({GridEntry(R"("gridWidth":1,"gridHeight":1,"bobbinIds":[0,0,0])"), FabricEntry()}),
+         "an object of kind 1 has a list of 3, more than its grid can hold"},
+        {File({GridEntry(OneCell), FabricEntry(), Entry(5, "ChainPointsData", R"("cellsWithKeyIndexes":[0,0,0])")}),
+         "an object of kind 5 has a list of 3, more than its grid can hold"},
     };
     const int nodes = Node::LiveCount();
     for (const auto& [file, message] : cases) {
