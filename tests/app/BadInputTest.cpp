@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include "engine/core/Paths.h"
 #include "support/AppTest.h"
 #include "support/Program.h"
@@ -25,6 +27,8 @@ protected:
 
 TEST_F(BadInputTest, EachGetsOneLineThatSaysWhatToDo) {
     Paths::WriteFile(dataDir / "broken.json", "{broken");
+    mkfifo((dataDir / "pipe").c_str(), 0600);
+    Paths::WriteFile(dataDir / "large.json", fmt::format("{{\"padding\": \"{}\"}}", std::string(2 << 20, ' ')));
     Paths::WriteFile(dataDir / "no-fonts.conf", "<fontconfig><dir>/none</dir><cachedir>/none</cachedir></fontconfig>");
     struct Case {
         const char* environment;
@@ -39,6 +43,11 @@ TEST_F(BadInputTest, EachGetsOneLineThatSaysWhatToDo) {
              Case{"", "--remote-config absent.json", "Mend it, or name another"},
              Case{"", "--remote-config broken.json", "Mend it, or name another"},
              Case{"", "--level-test broken.json", "--level-test takes a level file"},
+             Case{"", "--remote-config pipe", "pipe cannot be used (it is no regular file)"},
+             Case{"", "--remote-config /dev/zero", "/dev/zero cannot be used (it is no regular file)"},
+             Case{"", "--remote-config large.json", "large.json cannot be used (it is larger than 1 MB)"},
+             Case{"", "--level-test pipe", "--level-test takes a level file"},
+             Case{"", "--level-test /dev/zero", "--level-test takes a level file"},
              Case{"", "--backend localhost", "--backend takes a web address"},
              Case{"FONTCONFIG_FILE=\"$PWD/no-fonts.conf\"", "", "install the package fonts-dosis"},
              Case{"", "", "set DISPLAY"},

@@ -27,10 +27,11 @@ void SetData(fs::path folder) {
     dataFolder = std::move(folder);
 }
 
-std::optional<std::string> ReadFile(const fs::path& file) {
+std::optional<std::string> ReadFile(const fs::path& file, std::uintmax_t mostBytes) {
     std::error_code error;
+    if (!fs::is_regular_file(file, error) || fs::file_size(file, error) > mostBytes || error) return std::nullopt;
     std::ifstream in(file, std::ios::binary);
-    if (!in || fs::is_directory(file, error)) return std::nullopt;
+    if (!in) return std::nullopt;
     std::ostringstream contents;
     contents << in.rdbuf();
     return std::move(contents).str();

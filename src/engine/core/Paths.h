@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,8 +16,10 @@ std::filesystem::path Asset(std::string_view relative);
 const std::filesystem::path& Data();
 void SetData(std::filesystem::path folder);
 
-/// The whole file, or nothing when it cannot be read.
-std::optional<std::string> ReadFile(const std::filesystem::path& file);
+/// The whole file, or nothing when it cannot be read, is larger than `mostBytes`, or is no regular file: a pipe or a
+/// device would keep it waiting, or reading for ever.
+std::optional<std::string> ReadFile(const std::filesystem::path& file,
+                                    std::uintmax_t mostBytes = std::numeric_limits<std::uintmax_t>::max());
 /// Replaces the file in one move, so that a killed process leaves the old contents or the new. Makes its folder.
 bool WriteFile(const std::filesystem::path& file, std::string_view contents);
 

@@ -14,8 +14,18 @@ namespace {
 
 std::function<void(std::string_view, std::string_view)> readWatcher;
 
+/// Far beyond what the whole shipped configuration takes.
+constexpr std::uintmax_t MostBytes = 1024 * 1024;
+
 Json ReadJson(const std::filesystem::path& file) {
-    const std::optional<std::string> text = Paths::ReadFile(file);
+    std::error_code error;
+    if (std::filesystem::exists(file, error) && !std::filesystem::is_regular_file(file, error)) {
+        throw JsonError("it is no regular file");
+    }
+    if (std::filesystem::file_size(file, error) > MostBytes && !error) {
+        throw JsonError(fmt::format("it is larger than {} MB", MostBytes / 1024 / 1024));
+    }
+    const std::optional<std::string> text = Paths::ReadFile(file, MostBytes);
     if (!text) throw JsonError("it cannot be read");
     return Json::Parse(*text);
 }

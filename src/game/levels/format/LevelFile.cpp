@@ -13,7 +13,7 @@ std::filesystem::path ShippedPath(int id) {
 }  // namespace
 
 LevelFile LevelFile::Read(const std::filesystem::path& file) {
-    return {file.filename().string(), engine::Paths::ReadFile(file).value_or("")};
+    return {file.filename().string(), engine::Paths::ReadFile(file, MostBytes).value_or("")};
 }
 
 LevelFile LevelFile::Shipped(int id) {

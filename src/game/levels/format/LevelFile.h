@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -9,10 +10,13 @@ namespace vintral {
 
 /// The text of a level, and a name for it in messages.
 struct LevelFile {
+    /// Ten times the largest level that ships. Building a larger one could stop the game for minutes.
+    static constexpr std::uintmax_t MostBytes = 128 * 1024;
+
     std::string name;
     std::string text;
 
-    /// The text is empty when the file cannot be read.
+    /// The text is empty when the file cannot be read or is larger than MostBytes.
     static LevelFile Read(const std::filesystem::path& file);
     /// The level with that json id, from the game's assets.
     static LevelFile Shipped(int id);

@@ -9,8 +9,6 @@ namespace {
 
 /// No level reaches this far, and geometry beyond it stops being finite.
 constexpr float MaxPlacement = 1e4f;
-/// Ten times the largest level that ships. Building a larger one could stop the game for minutes.
-constexpr size_t MostBytes = 128 * 1024;
 /// A list of cells holds at most this many entries for each cell of the grid: the cells of an underground area
 /// follow those of the grid.
 constexpr int EntriesPerCell = 2;
@@ -98,7 +96,9 @@ LevelJsonData::~LevelJsonData() {
 }
 
 void LevelJsonData::Read(const LevelFile& file) {
-    if (file.text.size() > MostBytes) throw JsonError(fmt::format("it is larger than {} KB", MostBytes / 1024));
+    if (file.text.size() > LevelFile::MostBytes) {
+        throw JsonError(fmt::format("it is larger than {} KB", LevelFile::MostBytes / 1024));
+    }
     const Json root = Json::Parse(file.text);
     JsonMembers(root, JsonMode::Strict)("level_id", level_id);
     const std::vector<Json>& objects = json::ItemsOf(root["allObjects"]);
