@@ -10,6 +10,8 @@
 namespace engine::Store {
 namespace {
 
+constexpr int BusyMilliseconds = 50;
+
 /// As SQLite keeps it in the schema.
 constexpr const char* TableSql = "CREATE TABLE saved (key TEXT PRIMARY KEY, value) WITHOUT ROWID";
 
@@ -92,6 +94,11 @@ Database::Database(const std::filesystem::path& file, Durability durability, Val
     // Closing folds the log into the file, which must not happen to one that turns out to be damaged.
     sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     Execute("PRAGMA locking_mode = EXCLUSIVE");
+    // The whole file is taken before anything is read, and kept, so that of two copies that start together one has it.
+    // A copy that is only reading the file for a moment is waited for.
+    sqlite3_busy_timeout(connection, BusyMilliseconds);
+    Execute("BEGIN EXCLUSIVE");
+    Execute("COMMIT");
     Execute(durability == Durability::PowerCut ? "PRAGMA synchronous = NORMAL" : "PRAGMA synchronous = OFF");
     // Nothing is written before the file has been found sound, so that a damaged one is set aside as it was found.
     Verify();

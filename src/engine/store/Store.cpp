@@ -1,5 +1,8 @@
 #include "engine/store/Store.h"
 
+#include <chrono>
+#include <random>
+#include <thread>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -17,6 +20,7 @@ constexpr std::string_view FileName = "save.db";
 constexpr std::string_view LogSuffix = "-wal";
 /// Steps to let pass before trying again after a failed write, as on a full disk.
 constexpr int RetryCommits = 120;
+constexpr int OpenAttempts = 3;
 
 struct State {
     std::optional<Database> database;
@@ -92,6 +96,22 @@ void OpenOrReplace(const fs::path& file, Durability durability) {
         if (error.cause != DatabaseError::Cause::Damaged) throw;
         SetAside(file);
         state.database.emplace(file, durability, state.values);
+    }
+}
+
+/// Two copies that start at the same moment can each hold the other back; the one that lets go and tries again finds
+/// the file taken, or free.
+void OpenOrWait(const fs::path& file, Durability durability) {
+    for (int attempt = 1;; ++attempt) {
+        try {
+            return OpenOrReplace(file, durability);
+        } catch (const DatabaseError& error) {
+            state.database.reset();
+            if (error.cause != DatabaseError::Cause::InUse || attempt == OpenAttempts) throw;
+        }
+        // Not the game's seeded numbers: two copies must not wait alike.
+        std::random_device device;
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution(10, 50)(device)));
     }
 }
 
@@ -180,7 +200,7 @@ void Open(const fs::path& folder, Durability durability) {
     try {
         fs::create_directories(folder);
         SetAsideWhatIsNoFile(folder / FileName);
-        OpenOrReplace(folder / FileName, durability);
+        OpenOrWait(folder / FileName, durability);
     } catch (const fs::filesystem_error& error) {
         throw Unwritable(folder, error.code().message());
     } catch (const DatabaseError& error) {

@@ -309,4 +309,39 @@ TEST_F(StoreTest, ASecondCopyOnTheSameFolderSaysSo) {
     EXPECT_TRUE(message.starts_with("The game is already running")) << message;
 }
 
+TEST_F(StoreTest, OfTwoCopiesStartedAtOnceOneStarts) {
+    app.reset();
+    for (int round = 0; round < 20; ++round) {
+        std::filesystem::remove_all(dataDir);
+        // Both start when the gate closes; one that has started holds the save until the release closes.
+        int gate[2];
+        int release[2];
+        ASSERT_TRUE(pipe(gate) == 0 && pipe(release) == 0);
+        for (int copy = 0; copy < 2; ++copy) {
+            if (fork() == 0) {
+                close(gate[1]);
+                close(release[1]);
+                char byte = 0;
+                if (read(gate[0], &byte, 1) < 0) _exit(3);
+                try {
+                    Store::Open(dataDir, Store::Durability::KilledProcess);
+                } catch (const StartupError& error) {
+                    _exit(std::string_view(error.what()).starts_with("The game is already running") ? 1 : 2);
+                }
+                if (read(release[0], &byte, 1) < 0) _exit(3);
+                _exit(0);
+            }
+        }
+        for (const int end : {gate[0], gate[1], release[0]}) close(end);
+        int status = 0;
+        wait(&status);
+        const int first = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        close(release[1]);
+        wait(&status);
+        const int second = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        ASSERT_EQ(std::min(first, second) * 10 + std::max(first, second), 1)
+            << "round " << round << ": " << first << ", " << second;
+    }
+}
+
 }  // namespace
