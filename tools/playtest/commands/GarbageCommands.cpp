@@ -4,7 +4,9 @@
 
 #include <set>
 
+#include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "app/setup/ConfigurationDocs.h"
 #include "app/setup/PublisherScene.h"
@@ -98,16 +100,88 @@ void LimitThisProcess() {
 #endif
 }
 
+/// Runs statements on the save with the game closed, as another program would. Their failures are not the point.
+void RunOnSave(const std::filesystem::path& folder, const std::string& sql, const std::string& key = {},
+               int64_t number = 0) {
+    sqlite3* file = nullptr;
+    sqlite3_open((folder / "save.db").c_str(), &file);
+    sqlite3_stmt* statement = nullptr;
+    for (const char* rest = sql.c_str(); *rest && sqlite3_prepare_v2(file, rest, -1, &statement, &rest) == SQLITE_OK;) {
+        if (!statement) continue;
+        if (sqlite3_bind_parameter_count(statement) == 2) {
+            sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_int64(statement, 2, number);
+        }
+        sqlite3_step(statement);
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(file);
+}
+
+/// The save's table made anew in another shape, with the rows that it can take.
+std::function<void(const std::filesystem::path&)> Reshaped(std::string shape) {
+    return [shape](const std::filesystem::path& folder) {
+        std::filesystem::rename(folder / "save.db", folder / "good.db");
+        RunOnSave(folder,
+                  fmt::format("{}; ATTACH 'file:{}' AS good; INSERT OR IGNORE INTO saved SELECT key, value FROM "
+                              "good.saved; DETACH good",
+                              shape, (folder / "good.db").string()));
+        std::filesystem::remove(folder / "good.db");
+    };
+}
+
+/// Something that is no file in place of the save or its log.
+std::function<void(const std::filesystem::path&)> InPlaceOf(std::string name, std::filesystem::file_type type) {
+    return [name, type](const std::filesystem::path& folder) {
+        const std::filesystem::path entry = folder / name;
+        std::filesystem::remove(entry);
+        if (type == std::filesystem::file_type::directory) std::filesystem::create_directory(entry);
+        if (type == std::filesystem::file_type::fifo) mkfifo(entry.c_str(), 0600);
+        if (type == std::filesystem::file_type::symlink) std::filesystem::create_symlink("nowhere", entry);
+    };
+}
+
+/// Damage to the save as a whole. The game must start; what the visit expects of the values may no longer hold.
+std::vector<std::pair<std::string, std::function<void(const std::filesystem::path&)>>> SaveFileDamage() {
+    using enum std::filesystem::file_type;
+    constexpr auto Table = "CREATE TABLE saved (key TEXT PRIMARY KEY, value) WITHOUT ROWID";
+    return {
+        {"table without a key", Reshaped("CREATE TABLE saved (key TEXT, value)")},
+        {"table with an integer key", Reshaped("CREATE TABLE saved (key INTEGER PRIMARY KEY, value)")},
+        {"table with a constraint",
+         Reshaped("CREATE TABLE saved (key TEXT PRIMARY KEY, value CHECK (length(value) < 5)) WITHOUT ROWID")},
+        {"table with a trigger",
+         Reshaped(fmt::format("{}; CREATE TRIGGER refuse BEFORE INSERT ON saved BEGIN SELECT RAISE(ABORT, 'no'); END",
+                              Table))},
+        {"table behind a view",
+         Reshaped("CREATE TABLE base (key TEXT PRIMARY KEY, value); CREATE VIEW saved AS SELECT * FROM base")},
+        {"file a folder", InPlaceOf("save.db", directory)},
+        {"file a pipe", InPlaceOf("save.db", fifo)},
+        {"file a link to nowhere", InPlaceOf("save.db", symlink)},
+        {"log a folder", InPlaceOf("save.db-wal", directory)},
+        {"log a pipe", InPlaceOf("save.db-wal", fifo)},
+    };
+}
+
 struct Case {
     bool isRemote;
     Garbage garbage;
+    /// Damage to the save's file in place of a value.
+    std::function<void(const std::filesystem::path&)> spoilSave;
 
-    std::string Name() const { return (isRemote ? "remote " : "saved ") + garbage.name; }
+    std::string Name() const { return (spoilSave ? "save " : isRemote ? "remote " : "saved ") + garbage.name; }
 
     void Apply(Playtest& play) const {
-        const auto& [name, key, value, isUnparsable] = garbage;
+        const auto& [name, key, value, isUnparsable, wide] = garbage;
         if (isRemote) {
             (*play.options.configuration)[key] = std::get<std::string>(value);
+            return;
+        }
+        if (spoilSave || wide) {
+            play.CloseData();
+            if (spoilSave) spoilSave(play.settings.dataDir);
+            if (wide) RunOnSave(play.settings.dataDir, "REPLACE INTO saved VALUES (?, ?)", key, *wide);
+            play.OpenData();
             return;
         }
         if (const auto* number = std::get_if<int>(&value)) Store::SetInt(key, *number);
@@ -143,11 +217,14 @@ std::vector<Case> ChooseCases(const Baseline& baseline, const std::set<std::stri
     std::vector<Case> cases;
     for (const auto& [key, good] : baseline.remote) {
         if (!isChosen(key)) continue;
-        for (Garbage& garbage : RemoteGarbage(key, good)) cases.push_back({true, std::move(garbage)});
+        for (Garbage& garbage : RemoteGarbage(key, good)) cases.push_back({true, std::move(garbage), {}});
     }
     for (const auto& [key, good] : baseline.saved) {
         if (!isChosen(key)) continue;
-        for (Garbage& garbage : SavedGarbage(key, good)) cases.push_back({false, std::move(garbage)});
+        for (Garbage& garbage : SavedGarbage(key, good)) cases.push_back({false, std::move(garbage), {}});
+    }
+    if (keys.empty()) {
+        for (auto& [name, spoil] : SaveFileDamage()) cases.push_back({false, {name, "", 0}, std::move(spoil)});
     }
     const std::string only = Environment("VINTRAL_GARBAGE_ONLY");
     const int every = std::max(1, ParseInt(Environment("VINTRAL_GARBAGE_EVERY")).value_or(1));
@@ -224,7 +301,9 @@ const Command garbageCommand("garbage", [](Playtest& play, Args& args) {
             failed += !result.succeeded;
         });
     std::set<std::string> spoiled[2];
-    for (const Case& each : cases) spoiled[each.isRemote].insert(each.garbage.key);
+    for (const Case& each : cases) {
+        if (!each.spoilSave) spoiled[each.isRemote].insert(each.garbage.key);
+    }
     fmt::print("garbage: {} cases of {} remote and {} saved keys, {} failed\n", cases.size(), spoiled[true].size(),
                spoiled[false].size(), failed);
     play.log.clear();

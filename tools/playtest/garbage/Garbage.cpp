@@ -72,6 +72,10 @@ public:
         items.push_back({fmt::format("{} {}", _key, damage), _key, std::move(value), true});
     }
 
+    void AddWide(std::string_view damage, int64_t value) {
+        items.push_back({fmt::format("{} {}", _key, damage), _key, 0, true, value});
+    }
+
     void AddParsable(std::string_view damage, Store::Value value, std::string_view place = {}) {
         items.push_back({fmt::format("{}{} {}", _key, place, damage), _key, std::move(value), false});
     }
@@ -126,6 +130,8 @@ std::vector<Garbage> SavedGarbage(const std::string& key, const Store::Value& go
         list.AddParsable("negative", -1);
         list.AddParsable("INT_MIN", Lowest);
         list.AddParsable("INT_MAX", Highest);
+        list.AddWide("2^31", PastInt);
+        list.AddWide("INT64_MAX", HighestLong);
     } else {
         list.AddParsable("negative", -1.0f);
         list.AddParsable("FLT_MAX", HighestFloat);

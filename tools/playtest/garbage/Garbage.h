@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,8 @@ struct Garbage {
     engine::Store::Value value;
     /// The game cannot take it for a value, so it must do as well as with none.
     bool isUnparsable = false;
+    /// An integer that no int holds, which the store never writes and must read all the same; it stands for `value`.
+    std::optional<int64_t> wide;
 };
 
 /// `good` is the key's present value or its default. If that is JSON, each of its members is spoiled in turn too.
