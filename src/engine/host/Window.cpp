@@ -67,6 +67,7 @@ public:
         SDL_SetWindowMinimumSize(_window.Native(), SmallestSize.x, SmallestSize.y);
         if (!settings.icon.empty()) SetIcon(settings.icon);
         SDL_GL_SetSwapInterval(1);
+        Renderer::KeepPicture(true);
         SDL_ShowWindow(_window.Native());
         if (_place.fullscreen) SetFullscreen(true);
     }
@@ -157,6 +158,9 @@ private:
     }
 
     void HandleWindow(const SDL_WindowEvent& event, App& app) {
+        // What the window showed may be gone, or be of another size.
+        if (event.event == SDL_WINDOWEVENT_EXPOSED || event.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            Renderer::DrawAgain();
         switch (event.event) {
             case SDL_WINDOWEVENT_FOCUS_GAINED:
             case SDL_WINDOWEVENT_FOCUS_LOST: return app.SetFocused(event.event == SDL_WINDOWEVENT_FOCUS_GAINED);
@@ -192,7 +196,8 @@ private:
         if (window != Screen::WindowSize()) Screen::FitInto(window);
         for (int step = 0; step < steps; ++step) app.Step();
         Guarded([&] {
-            Renderer::DrawFrame();
+            // A picture like the last is not shown again: the window still shows it.
+            if (Renderer::DrawFrame().unchanged) return;
             Renderer::Present(window);
             SDL_GL_SwapWindow(_window.Native());
         });

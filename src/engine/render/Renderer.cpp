@@ -8,6 +8,7 @@
 
 #include "engine/core/Screen.h"
 #include "engine/core/Static.h"
+#include "engine/render/KeptPicture.h"
 #include "engine/render/gl/RenderTarget.h"
 #include "engine/render/gl/WorldPass.h"
 #include "engine/render/paint/Painter.h"
@@ -25,13 +26,15 @@ constexpr Color MarginColor = Color::Hex(0x1d1033);
 
 struct Pictures {
     std::optional<gl::RenderTarget> screen;
+    KeptPicture kept;
     /// By the id of their camera.
     std::map<uint64_t, gl::RenderTarget> textures;
     uint64_t sceneLoads = 0;
 };
 
-// It follows the context, which outlives the app, so it is no Static.
+// These follow the context, which outlives the app, so neither is a Static.
 bool started = false;
+bool keepsPicture = false;
 Static<int> qualityLevel{1};
 
 /// The painters cover the whole window, margins included.
@@ -43,6 +46,17 @@ Mat4 CanvasToClip() {
 void DrawBackdrop() {
     Painter painter(CanvasToClip());
     ui::Draw(painter, ui::Pass::BehindWorld);
+}
+
+void ClearWithin(std::span<const Rect> parts, Color color) {
+    glEnable(GL_SCISSOR_TEST);
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    for (const Rect& part : parts) {
+        const Vec2i from = glm::round(part.min), to = glm::round(part.max);
+        glScissor(from.x, from.y, to.x - from.x, to.y - from.y);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void DrawCamera(const Camera& camera, const gl::RenderTarget& target) {
@@ -71,16 +85,54 @@ void DrawTextureCameras(Pictures& pictures) {
     }
 }
 
+/// A flat frame, of canvases alone. Where the picture is kept, only what changed is drawn again. Gives whether
+/// nothing had.
+bool DrawFlat(Pictures& pictures, Painter& overlay) {
+    const gl::RenderTarget& screen = *pictures.screen;
+    Painter backdrop(CanvasToClip());
+    if (!overlay.HidesTarget()) ui::Draw(backdrop, ui::Pass::BehindWorld);
+    // What a camera draws into a texture can change with nothing else.
+    if (!keepsPicture || !pictures.textures.empty()) {
+        pictures.kept.Forget();
+        screen.BeginFlat(MarginColor);
+        return false;
+    }
+
+    KeptPicture::Contents contents = backdrop.Contents();
+    contents.emplace_back(0, Rect{});
+    for (const auto& painted : overlay.Contents()) contents.push_back(painted);
+    const Rect whole{{0, 0}, Vec2(screen.Size())};
+    const std::vector<Rect> parts = pictures.kept.Changes(std::move(contents), whole);
+    if (parts.empty()) {
+        backdrop.Discard();
+        overlay.Discard();
+        return true;
+    }
+    if (parts.size() == 1 && parts[0] == whole) {
+        screen.BeginFlat(MarginColor);
+        return false;
+    }
+    ClearWithin(parts, MarginColor);
+    backdrop.FlushWithin(parts);
+    overlay.FlushWithin(parts);
+    return false;
+}
+
 /// The canvases over the world are gathered first and drawn last: under a full screen there is no world to draw.
-void DrawScreen(const gl::RenderTarget& screen) {
+/// Gives whether the picture is as the last frame left it.
+bool DrawScreen(Pictures& pictures) {
+    const gl::RenderTarget& screen = *pictures.screen;
     screen.BindForDrawing();
     Painter overlay(CanvasToClip());
     ui::Draw(overlay, ui::Pass::OverWorld);
 
     const Ref<Camera> camera = Camera::Main();
-    if (camera && !overlay.HidesTarget()) return DrawCamera(*camera, screen);
-    screen.BeginFlat(MarginColor);
-    if (!overlay.HidesTarget()) DrawBackdrop();
+    if (camera && !overlay.HidesTarget()) {
+        pictures.kept.Forget();
+        DrawCamera(*camera, screen);
+        return false;
+    }
+    return DrawFlat(pictures, overlay);
 }
 
 }  // namespace
@@ -124,17 +176,27 @@ FrameStats Renderer::DrawFrame(Quality quality) {
     auto& pictures = gl::PerContext<Pictures>();
     if (!pictures.screen || !pictures.screen->Is(Screen::WindowSize(), smoothing)) {
         pictures.screen.emplace(Screen::WindowSize(), smoothing);
+        pictures.kept.Forget();
     }
 
     const uint64_t sceneLoads = Scenes::LoadCount();
     if (std::exchange(pictures.sceneLoads, sceneLoads) != sceneLoads) TextureCache::Current().StartScene();
     TextureCache::Current().Trim();
     DrawTextureCameras(pictures);
-    DrawScreen(*pictures.screen);
+    const bool unchanged = DrawScreen(pictures);
 
     gl::PerContext<gl::WorldPass>().ForgetDeadMeshes();
     const gl::DrawCounts counts = gl::TakeDrawCounts();
-    return {counts.calls, counts.triangles};
+    return {counts.calls, counts.triangles, 0, unchanged};
+}
+
+void Renderer::KeepPicture(bool keep) {
+    keepsPicture = keep;
+    gl::PerContext<Pictures>().kept.Forget();
+}
+
+void Renderer::DrawAgain() {
+    gl::PerContext<Pictures>().kept.Forget();
 }
 
 void Renderer::Present(Vec2i windowSize) {

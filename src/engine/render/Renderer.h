@@ -16,6 +16,8 @@ struct FrameStats {
     int triangles = 0;
     /// From the first call until the picture is finished. Only MeasureFrame fills this in.
     double milliseconds = 0;
+    /// The picture was kept as the last frame left it, for nothing on it had changed: there is nothing new to show.
+    bool unchanged = false;
 };
 
 /// RGBA bytes, top row first.
@@ -43,6 +45,12 @@ enum class Quality {
 
 /// At level 0 a graphics card smooths live pictures the cheap way too. It starts at 1.
 void SetQualityLevel(int level);
+
+/// For a window, which shows each frame: the picture is kept from one frame to the next, and a frame of canvases alone
+/// draws again only where something changed, or nothing. Off at first, as screenshots and measures want it.
+void KeepPicture(bool keep);
+/// The next frame is drawn whole, as when the window was covered.
+void DrawAgain();
 
 /// Draws a frame of Screen::WindowSize, margins included, into the renderer's own picture.
 FrameStats DrawFrame(Quality quality = Quality::Live);

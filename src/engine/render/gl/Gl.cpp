@@ -1,6 +1,7 @@
 #include "engine/render/gl/Gl.h"
 
 #include <stdexcept>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -166,8 +167,26 @@ void VertexArray::Feed(const Buffer& buffer, size_t stride, std::initializer_lis
     }
 }
 
+namespace {
+
+uint64_t& RevisionOf(uint32_t texture) {
+    return PerContext<std::unordered_map<uint32_t, uint64_t>>()[texture];
+}
+
+void Revise(uint32_t texture) {
+    static uint64_t latest = 0;
+    RevisionOf(texture) = ++latest;
+}
+
+}  // namespace
+
+uint64_t Revision(uint32_t texture) {
+    return RevisionOf(texture);
+}
+
 Texture::Texture(Vec2i size, Format format, const void* pixels)
     : _size(size), _format(format), _handle(Handle::Generate<glGenTextures, glDeleteTextures>()) {
+    Revise(_handle.Id());
     Bind();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, format == Format::Red ? GL_R8 : GL_RGBA8, size.x, size.y, 0, Channels(format),
@@ -179,6 +198,7 @@ Texture::Texture(Vec2i size, Format format, const void* pixels)
 }
 
 void Texture::Update(Vec2i origin, Vec2i size, const void* pixels) const {
+    Revise(_handle.Id());
     Bind();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, origin.x, origin.y, size.x, size.y, Channels(_format), GL_UNSIGNED_BYTE, pixels);

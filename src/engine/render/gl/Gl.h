@@ -142,6 +142,9 @@ private:
     Handle _handle;
 };
 
+/// Changes whenever a texture of that name is made or given new pixels, so that a picture drawn from it can be kept.
+uint64_t Revision(uint32_t texture);
+
 /// Triangles from the bound vertex array. Indices are 32 bits wide. Both count towards the frame's figures.
 void Draw(int firstVertex, int vertexCount, int instances = 1);
 void DrawIndexed(int firstIndex, int indexCount, int instances = 1);

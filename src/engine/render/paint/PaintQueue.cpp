@@ -79,6 +79,7 @@ void PaintQueue::Add(const Painter::State& state, const PaintStroke& stroke, std
     Batch& batch = BatchFor(settings, pixels);
     batch.bounds = Enclosing(batch.bounds, pixels);
     batch.covered.push_back({pixels, first});
+    _items.push_back({Digest(settings, std::span(_vertices).subspan(first)), pixels, first});
     for (uint32_t quad = first; quad < _vertices.size(); quad += 4) {
         batch.indices.insert(batch.indices.end(), {quad, quad + 1, quad + 2, quad, quad + 2, quad + 3});
     }
@@ -117,8 +118,33 @@ PaintQueue::Batch& PaintQueue::BatchFor(const Settings& settings, const Rect& pi
     return earliest ? *earliest : _batches.emplace_back(Batch{settings, pixels});
 }
 
-void PaintQueue::Flush(Painter::Depth depth) {
-    if (_batches.empty()) return;
+uint64_t PaintQueue::Digest(const Settings& settings, std::span<const Vertex> vertices) {
+    // FNV-1a over the values, never over the padding between them.
+    uint64_t digest = 14695981039346656037u;
+    const auto add = [&](const auto& value) {
+        const auto* byte = reinterpret_cast<const unsigned char*>(&value);
+        for (size_t i = 0; i < sizeof(value); ++i) digest = (digest ^ byte[i]) * 1099511628211u;
+    };
+    const PaintShader& shader = settings.shader;
+    add(uint32_t(shader.brush) | shader.knit << 8 | shader.clip << 9 | shader.hole << 10 | shader.filter << 11 |
+        settings.opaque << 12);
+    add(settings.texture);
+    add(gl::Revision(settings.texture));
+    for (const Painter::Window& window : {settings.clip, settings.hole}) {
+        add(window.pixels);
+        add(window.radius);
+        add(window.softness);
+    }
+    add(settings.scissor);
+    add(settings.grey);
+    add(settings.shine);
+    static_assert(sizeof(Vertex) == sizeof(float) * 18, "a vertex is floats alone");
+    for (const Vertex& vertex : vertices) add(vertex);
+    return digest;
+}
+
+void PaintQueue::Flush(Painter::Depth depth, std::span<const Rect> within) {
+    if (_batches.empty()) return _items.clear();
     Upload();
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_CULL_FACE);
@@ -127,20 +153,36 @@ void PaintQueue::Flush(Painter::Depth depth) {
     glDepthMask(GL_FALSE);
     glActiveTexture(GL_TEXTURE0);
 
-    int firstIndex = 0;
-    for (const Batch& batch : std::exchange(_batches, {})) {
-        Apply(batch.settings);
-        gl::DrawIndexed(firstIndex, int(batch.indices.size()));
-        firstIndex += int(batch.indices.size());
-    }
+    if (within.empty()) DrawBatches(nullptr);
+    for (const Rect& part : within) DrawBatches(&part);
+    _batches.clear();
+    _items.clear();
 
     for (const GLenum capability : {GL_BLEND, GL_SCISSOR_TEST, GL_DEPTH_TEST}) glDisable(capability);
     glDepthMask(GL_TRUE);
 }
 
+void PaintQueue::DrawBatches(const Rect* within) {
+    int firstIndex = 0;
+    for (const Batch& batch : _batches) {
+        const int count = int(batch.indices.size());
+        if (!within) {
+            Apply(batch.settings);
+            gl::DrawIndexed(firstIndex, count);
+        } else if (HasArea(Common(batch.bounds, *within))) {
+            Settings settings = batch.settings;
+            settings.scissor = Common(settings.scissor, *within);
+            Apply(settings);
+            gl::DrawIndexed(firstIndex, count);
+        }
+        firstIndex += count;
+    }
+}
+
 void PaintQueue::Clear() {
     _vertices.clear();
     _batches.clear();
+    _items.clear();
 }
 
 void PaintQueue::DropBefore(uint32_t vertices) {
@@ -153,6 +195,7 @@ void PaintQueue::DropBefore(uint32_t vertices) {
         for (const Cover& cover : batch.covered) batch.bounds = Enclosing(batch.bounds, cover.pixels);
     }
     std::erase_if(_batches, [](const Batch& batch) { return batch.indices.empty(); });
+    std::erase_if(_items, [&](const Item& item) { return item.from < vertices; });
 }
 
 void PaintQueue::Upload() {

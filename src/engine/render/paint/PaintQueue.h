@@ -37,7 +37,18 @@ public:
     void Add(const Painter::State& state, const PaintStroke& stroke, std::span<const PaintCorner> corners);
     /// One quad, with `places` spread over it.
     void Add(const Painter::State& state, const PaintStroke& stroke, const Rect& rect, const Rect& places, Color color);
-    void Flush(Painter::Depth depth);
+    /// Draws what is queued and forgets it. With `within`, only inside those rectangles of pixels, which must not
+    /// overlap.
+    void Flush(Painter::Depth depth, std::span<const Rect> within = {});
+
+    /// One call to Add: what it drew, as a digest, and where.
+    struct Item {
+        uint64_t digest;
+        Rect pixels;
+        uint32_t from;
+    };
+    /// What is queued, in order: the same list draws the same pixels.
+    const std::vector<Item>& Items() const { return _items; }
     /// Forgets what is queued.
     void Clear();
     uint32_t QueuedVertices() const { return uint32_t(_vertices.size()); }
@@ -86,7 +97,11 @@ private:
     void Upload();
     static void Apply(const Settings& settings);
 
+    static uint64_t Digest(const Settings& settings, std::span<const Vertex> vertices);
+    void DrawBatches(const Rect* within);
+
     Rect _viewport;
+    std::vector<Item> _items;
     std::vector<Vertex> _vertices;
     std::vector<Batch> _batches;
 };

@@ -19,9 +19,25 @@ Painter::~Painter() {
 }
 
 void Painter::Flush() {
-    _queue->Flush(_depth);
+    FlushWithin({});
+}
+
+void Painter::FlushWithin(std::span<const Rect> parts) {
+    _queue->Flush(_depth, parts);
     _hidesTarget = false;
     _pieces.clear();
+}
+
+void Painter::Discard() {
+    _queue->Clear();
+    _hidesTarget = false;
+    _pieces.clear();
+}
+
+std::vector<std::pair<uint64_t, Rect>> Painter::Contents() const {
+    std::vector<std::pair<uint64_t, Rect>> contents;
+    for (const PaintQueue::Item& item : _queue->Items()) contents.emplace_back(item.digest, item.pixels);
+    return contents;
 }
 
 void Painter::SetTransform(const Mat4& localToWorld) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -66,6 +67,12 @@ public:
     ~Painter();
     /// Issues the draw calls. It leaves depth writes on, and blending, culling, depth and scissor tests off.
     void Flush();
+    /// The same, but only inside those rectangles of the target's pixels, which must not overlap.
+    void FlushWithin(std::span<const Rect> parts);
+    /// Forgets what is queued.
+    void Discard();
+    /// A digest and the pixels of each thing queued, in order: the same list paints the same picture.
+    std::vector<std::pair<uint64_t, Rect>> Contents() const;
     /// Something queued is solid and fills the target, so what the target holds before the flush does not matter.
     bool HidesTarget() const { return _hidesTarget; }
 
