@@ -8,6 +8,7 @@
 #include "game/menus/columns/ColumnPlace.h"
 #include "game/races/sky/SkyRaceButtons.h"
 #include "game/races/sky/SkyRaceLandingSteps.h"
+#include "game/races/sky/SkyRaceLevelViews.h"
 #include "game/races/sky/SkyRaceManager.h"
 #include "game/races/sky/SkyRacePopup.h"
 
@@ -27,6 +28,8 @@ void BuildHomeParts(MainMenu& menu) {
 void InstallRaces(Node& root) {
     if (SkyRaceManager::IsInstanceNull()) root.AddChild("SkyRaceManager").Add<SkyRaceManager>();
     if (const auto ui = UserInterface::Instance()) BuildHomeParts(*ui->GetMainMenu());
+    SkyRaceGamePlayView::Build(kit::LayerRoot(kit::Layer::Hud));
+    SkyRaceInGameFailPopUp::Build(kit::LayerRoot(kit::Layer::Popups));
 }
 
 namespace {

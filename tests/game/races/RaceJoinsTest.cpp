@@ -35,7 +35,9 @@ TEST_F(RaceJoinsTest, TheEliminationRaceJoinsItsRowsFromItsFolder) {
     for (const std::string_view table : {"AppLeaving", "AppReturning", "MainMenuDeferredFailures"}) {
         EXPECT_EQ(JoinedOf(table, "SkyRace"), Rows{"SkyRaceManager.WillFailOnNextStart"}) << table;
     }
-    EXPECT_EQ(JoinedOf("LevelScreenLeaving", "SkyRace"), Rows{"SkyRaceManager.LevelPlayedForThisSession"});
+    EXPECT_EQ(JoinedOf("LevelScreenOpening", "SkyRace"), Rows{"SkyRaceGamePlayView.Open"});
+    EXPECT_EQ(JoinedOf("LevelScreenLeaving", "SkyRace"),
+              (Rows{"SkyRaceManager.LevelPlayedForThisSession", "SkyRaceGamePlayView.Close"}));
     EXPECT_EQ(JoinedOf("MainMenuOpening", "SkyRace"),
               (Rows{"SkyRaceMainButtonController.Open", "SkyRaceLockedUIController.Open"}));
     EXPECT_EQ(JoinedOf("MainMenuClosing", "SkyRace"),
