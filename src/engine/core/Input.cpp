@@ -20,6 +20,15 @@ struct Pointer {
 };
 Static<Pointer> pointer;
 
+struct Keyboard {
+    std::string queuedText;
+    std::vector<Key> queuedKeys;
+    std::string text;
+    std::vector<Key> keys;
+    bool wantsText = false;
+};
+Static<Keyboard> keyboard;
+
 }  // namespace
 
 Vec2 Position() {
@@ -42,6 +51,22 @@ float Wheel() {
     return pointer->wheel;
 }
 
+const std::string& TypedText() {
+    return keyboard->text;
+}
+
+const std::vector<Key>& PressedKeys() {
+    return keyboard->keys;
+}
+
+bool WantsText() {
+    return keyboard->wantsText;
+}
+
+void SetWantsText(bool wants) {
+    keyboard->wantsText = wants;
+}
+
 void QueuePress(Vec2 position) {
     pointer->queue.emplace_back(Change::Press, position);
 }
@@ -58,7 +83,17 @@ void QueueWheel(float notches) {
     pointer->queuedWheel += notches;
 }
 
+void QueueText(std::string_view typed) {
+    keyboard->queuedText += typed;
+}
+
+void QueueKey(Key key) {
+    keyboard->queuedKeys.push_back(key);
+}
+
 void Step() {
+    keyboard->text = std::exchange(keyboard->queuedText, {});
+    keyboard->keys = std::exchange(keyboard->queuedKeys, {});
     Pointer& state = *pointer;
     state.wasHeld = state.held;
     state.wheel = std::exchange(state.queuedWheel, 0);

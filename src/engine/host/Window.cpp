@@ -70,11 +70,13 @@ public:
         Renderer::KeepPicture(true);
         SDL_ShowWindow(_window.Native());
         if (_place.fullscreen) SetFullscreen(true);
+        SDL_StopTextInput();
     }
 
     void Run(App& app) {
         _lastTime = WallSeconds();
         while (!App::IsQuitRequested()) {
+            FollowTextFocus();
             for (SDL_Event event; SDL_PollEvent(&event);) Handle(event, app);
             if (_minimized) {
                 SDL_WaitEventTimeout(nullptr, MinimizedWaitMilliseconds);
@@ -118,9 +120,39 @@ private:
             case SDL_MOUSEWHEEL: return Input::QueueWheel(event.wheel.preciseY);
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: return HandleButton(event.button);
+            case SDL_TEXTINPUT: return Input::QueueText(event.text.text);
             case SDL_KEYDOWN:
-                if (TogglesFullscreen(event.key)) SetFullscreen(!_place.fullscreen);
+                if (TogglesFullscreen(event.key)) return SetFullscreen(!_place.fullscreen);
+                return HandleKey(event.key.keysym);
+        }
+    }
+
+    static void HandleKey(const SDL_Keysym& key) {
+        const bool command = (key.mod & (KMOD_CTRL | KMOD_GUI)) != 0;
+        switch (key.sym) {
+            case SDLK_BACKSPACE: return Input::QueueKey(Input::Key::Backspace);
+            case SDLK_DELETE: return Input::QueueKey(Input::Key::Delete);
+            case SDLK_LEFT: return Input::QueueKey(Input::Key::Left);
+            case SDLK_RIGHT: return Input::QueueKey(Input::Key::Right);
+            case SDLK_HOME: return Input::QueueKey(Input::Key::Home);
+            case SDLK_END: return Input::QueueKey(Input::Key::End);
+            case SDLK_RETURN:
+            case SDLK_KP_ENTER: return Input::QueueKey(Input::Key::Enter);
+            case SDLK_a:
+                if (command) Input::QueueKey(Input::Key::SelectAll);
                 return;
+        }
+    }
+
+    /// Only while a field has the focus, so that a phone shows its keyboard then and a desktop's input method
+    /// composes nothing otherwise.
+    void FollowTextFocus() {
+        if (Input::WantsText() == _takingText) return;
+        _takingText = Input::WantsText();
+        if (_takingText) {
+            SDL_StartTextInput();
+        } else {
+            SDL_StopTextInput();
         }
     }
 
@@ -213,6 +245,7 @@ private:
     double _owed = 0;
     bool _minimized = false;
     bool _pressed = false;
+    bool _takingText = false;
 };
 
 Window::Window(const WindowSettings& settings) : _host(std::make_unique<Host>(settings)) {}

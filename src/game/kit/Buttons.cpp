@@ -122,6 +122,36 @@ Widget Toggle(NodeArg parent, std::string name, bool on) {
     return widget;
 }
 
+Widget TextField(NodeArg parent, std::string name, Vec2 size, std::string placeholder) {
+    const float fontSize = std::clamp(size.y * 0.44f, SmallestSize, BodySize);
+    const float margin = std::min(size.y * 0.3f, 40.0f);
+    const ShapeStyle style{.fill = Paper,
+                           .top = Shade(Paper, 0.05f),
+                           .radius = std::min(size.y * 0.3f, 36.0f),
+                           .border = 4,
+                           .borderColor = Stitch,
+                           .stitchColor = Stitch.WithAlpha(0.6f),
+                           .stitchInset = 12,
+                           .stitchWidth = 3,
+                           .stitchPeriod = 24};
+    const Widget widget = Shaped(parent, std::move(name), size, style).Blocking();
+    const auto line = [&](std::string part, std::string words, Color color) {
+        const Widget label = Label(widget, std::move(words), fontSize).Named(std::move(part)).Fill({margin, 0});
+        label.Colored(color);
+        Ref<ui::Text> text = label;
+        text->SetWrap(false).SetMarkup(false).SetAlign(TextAlign::Left);
+        return text;
+    };
+
+    auto& field = widget->Add<ui::TextField>();
+    field.placeholder = line("placeholder", std::move(placeholder), FadedInk);
+    field.text = line("text", {}, Ink);
+    field.selection = Plate(field.text->node, {0, fontSize * 1.25f}, Accent.WithAlpha(0.28f), 6).Named("selection");
+    field.caret = Plate(field.text->node, {5, fontSize * 1.15f}, Ink, 3).Named("caret");
+    field.SetTextSilently({});
+    return widget;
+}
+
 Widget Tab(NodeArg parent, std::string name, Picture icon, std::string caption, Vec2 size) {
     const Widget tab = Box(parent, size).AsButton(std::move(name));
     // The plate runs off the bottom of the bar, so only its top corners show.

@@ -25,6 +25,9 @@ Widget TapArea(NodeArg parent, std::string name);
 
 /// A ui::Toggle.
 Widget Toggle(NodeArg parent, std::string name, bool on = false);
+/// A ui::TextField: ink on a strip of paper, with a blinking caret. The words shrink to stay inside, and
+/// `placeholder` shows in faded ink while it is empty.
+Widget TextField(NodeArg parent, std::string name, Vec2 size = {760, 130}, std::string placeholder = {});
 /// A button of a tab bar. Parts "icon", and "plate" and "caption", which show only while it is selected.
 Widget Tab(NodeArg parent, std::string name, Picture icon, std::string caption, Vec2 size = {240, 220});
 void SelectTab(NodeArg tab, bool selected);
