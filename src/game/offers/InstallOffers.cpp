@@ -9,6 +9,7 @@
 #include "game/menus/UserInterface.h"
 #include "game/menus/columns/ColumnPlace.h"
 #include "game/offers/bundle/BundleOfferManager.h"
+#include "game/offers/coinrush/InstallCoinRush.h"
 #include "game/offers/scheduled/ScheduledOfferMainMenuButton.h"
 #include "game/offers/scheduled/ScheduledOfferManager.h"
 #include "game/offers/scheduled/ScheduledOfferPopUp.h"
@@ -58,6 +59,7 @@ void InstallOffers(Node& root) {
     Keep<ScheduledOfferManager>(root, "ScheduledOfferManager");
     Keep<BundleOfferManager>(root, "BundleOfferManager");
     if (const auto ui = UserInterface::Instance()) BuildHomeParts(*ui->GetMainMenu());
+    InstallCoinRush(root);
 }
 
 [[maybe_unused]] const bool installed = GameSceneInstallers().Add("Offers", InstallOffers);

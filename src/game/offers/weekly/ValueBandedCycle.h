@@ -1,0 +1,225 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/core/DateTime.h"
+#include "engine/core/TimeSpan.h"
+#include "game/foundation/config/RemoteManager.h"
+#include "game/foundation/save/PlayerData.h"
+#include "game/offers/schedule/WeeklySchedule.h"
+#include "game/offers/segmentation/VintralSegmentation.h"
+#include "game/offers/weekly/LtvBand.h"
+
+namespace vintral {
+
+/// What a banded weekly offer tells its cycle: the names in its log lines, the steps that a new cycle runs, and where
+/// its saved record lies.
+template <class Saved>
+struct BandedCycleHooks {
+    std::string logName;
+    /// The anchor guard's warning, whole.
+    std::string anchorGuardWarning;
+    /// The error that a remote asking for ModeValueInRange gets, whole.
+    std::string modeValueInRangeError;
+    /// Run before every cycle start.
+    std::function<void()> settle = [] {};
+    /// Clears the cycle's progress fields of the saved record.
+    std::function<void(Saved&)> resetProgress;
+    /// The saved record, made when there is none.
+    std::function<Saved&()> record;
+    /// The saved record when it has been loaded.
+    std::function<Saved*()> loadedRecord;
+    std::function<void()> save;
+    Event<>* cycleStarted = nullptr;
+    Event<CycleState>* stateChanged = nullptr;
+};
+
+/// A weekly cycle with one anchor (a weekday and an hour of UTC), Active for a while, then cooling down, then waiting
+/// for the next anchor. Which offer record a player gets comes from the band of the player's segment value; the band
+/// bound when a cycle starts is saved with the cycle, record and all, and stays bound until its Active part ends.
+template <class Config, class Saved>
+class ValueBandedCycle {
+public:
+    using Segmented = SegmentedRemoteConfig<Config>;
+    using Band = LtvBand<Config>;
+
+    explicit ValueBandedCycle(BandedCycleHooks<Saved> hooks) : _hooks(std::move(hooks)) { BindDefault(); }
+
+    bool MasterEnabled = false;
+    bool IsEnabled = false;
+    int UnlockLevel = 200;
+    int DurationSeconds = CycleTiming::DefaultDurationSeconds;
+    int CooldownSeconds = CycleTiming::DefaultCooldownSeconds;
+    CycleState CurrentState = CycleState::Locked;
+
+    const Config& Bound() const { return _config; }
+    const std::optional<Band>& BoundBand() const { return _band; }
+
+    /// The hub's record, or a default one when there is none; no band is bound yet.
+    void LoadRemote(const Segmented& segmented) {
+        _segmented = segmented;
+        _segmented.Clamp();
+        MasterEnabled = _segmented.enabled;
+        _band.reset();
+        BindDefault();
+    }
+
+    bool IsUnlockedAndEnabled() const { return MasterEnabled && IsEnabled && PlayerData::LevelNumber() >= UnlockLevel; }
+
+    int AnchorDay() const { return std::clamp(_config.anchorDayOfWeekUtc, 0, 6); }
+    int AnchorHour() const { return std::clamp(_config.anchorHourUtc, 0, 23); }
+    TimeSpan MaxAllowedRemainingDays() const {
+        return TimeSpan::FromDays(std::max(_config.maxAllowedRemainingDays, 1));
+    }
+
+    DateTime GetThisWeeksAnchorUtc(DateTime now) const {
+        return WeeklySchedule::GetOccurrenceAnchorUtc(now, {AnchorDay(), AnchorHour(), 0, 0});
+    }
+    DateTime GetNextAnchorUtc(DateTime now) const { return GetThisWeeksAnchorUtc(now).AddDays(7); }
+
+    CycleState ComputeState(DateTime now, DateTime anchor, DateTime& activeEnd, DateTime& cooldownEnd) const {
+        activeEnd = anchor.AddSeconds(DurationSeconds);
+        cooldownEnd = activeEnd.AddSeconds(CooldownSeconds);
+        if (now < activeEnd) return CycleState::Active;
+        if (now < cooldownEnd) return CycleState::Cooldown;
+        return CycleState::Waiting;
+    }
+    CycleState ComputeState(DateTime now, DateTime anchor) const {
+        DateTime activeEnd;
+        DateTime cooldownEnd;
+        return ComputeState(now, anchor, activeEnd, cooldownEnd);
+    }
+
+    /// Binds the saved cycle's band, or chooses one from the purchase history. Without a band the bound record is a
+    /// default one, which is off.
+    void BindFromLtv(bool useLastCycleBand) {
+        try {
+            const float window = VintralSegmentation::SegmentationDayWindow();
+            const auto& bands = _segmented.Bands();
+            if (useLastCycleBand) {
+                Saved* saved = _hooks.loadedRecord();
+                if (saved && saved->lastCycleStartBand) {
+                    _band = saved->lastCycleStartBand;
+                } else {
+                    // The saved value, when a record carries one; the lifetime value otherwise, whatever the method.
+                    VintralSegmentation::EnsureLoaded(false);
+                    const double value = saved && saved->lastCycleStartLtv >= 0 ? saved->lastCycleStartLtv
+                                                                                : VintralSegmentation::GetLtv(window);
+                    _band.reset();
+                    for (const auto& band : bands) {
+                        if (band && band->Holds(value)) {
+                            _band = band;
+                            break;
+                        }
+                    }
+                }
+            } else {
+                SegmentationMethod method = _segmented.segmentationMethod;
+                const int number = static_cast<int>(method);
+                if (number < 0 || number > static_cast<int>(SegmentationMethod::AvgOfMaxPurchases)) return;
+                if (method == SegmentationMethod::ModeValueInRange) {
+                    Log::Error("{}", _hooks.modeValueInRangeError);
+                    method = SegmentationMethod::ModeValue;
+                }
+                std::vector<std::optional<SegmentBounds>> candidates;
+                for (const auto& band : bands) {
+                    candidates.push_back(band ? std::optional(SegmentBounds{band->minLtv, band->maxLtv})
+                                              : std::nullopt);
+                }
+                VintralSegmentation::EnsureLoaded(false);
+                const std::optional<size_t> chosen =
+                    VintralSegmentation::ChooseSegment(method, candidates, false, _hooks.logName);
+                _band = chosen ? bands[*chosen] : std::nullopt;
+            }
+            if (_band && _band->config) {
+                _config = *_band->config;
+                _config.Clamp();
+                CopyFields();
+            } else {
+                BindDefault();
+            }
+        } catch (const std::exception& error) {
+            Log::Error("[{}] BindFromLtv failed: {}", _hooks.logName, error.what());
+        }
+    }
+
+    /// Starts the cycle of `anchor` with the band bound now: the settle step, the anchor and band saved, the progress
+    /// cleared.
+    void StartCycle(DateTime anchor) {
+        _hooks.settle();
+        Saved& saved = _hooks.record();
+        saved.lastProgressAnchorUtcTicks = anchor.Ticks();
+        saved.lastCycleStartBand = _band;
+        _hooks.resetProgress(saved);
+        _hooks.save();
+        if (_hooks.cycleStarted) _hooks.cycleStarted->Raise();
+    }
+
+    /// Restarts the cycle at this week's anchor while more than the limit remains of its Active or cooldown part.
+    bool DetectAndFixTimeSkewWindow(DateTime now, DateTime anchor) {
+        const TimeSpan limit = MaxAllowedRemainingDays();
+        DateTime activeEnd;
+        DateTime cooldownEnd;
+        ComputeState(now, anchor, activeEnd, cooldownEnd);
+        if (activeEnd - now <= limit && cooldownEnd - now <= limit) return false;
+        Restart(anchor);
+        Log::Warning("[{}] SkewWindow: remaining>{}d; snapped to current anchor.", _hooks.logName, limit.Days());
+        return true;
+    }
+
+    /// Restarts the cycle at the computed anchor when the saved one lies too far ahead of it: the clock went back.
+    bool DetectAndFixTimeSkewAgainstAnchor(DateTime computedAnchor) {
+        Saved* saved = _hooks.loadedRecord();
+        if (!saved || saved->lastProgressAnchorUtcTicks <= 0) return false;
+        if (TimeSpan::FromTicks(saved->lastProgressAnchorUtcTicks - computedAnchor.Ticks()) <=
+            MaxAllowedRemainingDays()) {
+            return false;
+        }
+        Restart(computedAnchor);
+        Log::Warning("{}", _hooks.anchorGuardWarning);
+        return true;
+    }
+
+    void SetState(CycleState state) {
+        if (state == CurrentState) return;
+        CurrentState = state;
+        if (_hooks.stateChanged) _hooks.stateChanged->Raise(state);
+    }
+
+    /// The Active time left at `now`, by this week's anchor.
+    bool TryGetActiveRemaining(DateTime now, TimeSpan& remaining) const {
+        remaining = TimeSpan();
+        if (CurrentState != CycleState::Active) return false;
+        remaining = std::max(GetThisWeeksAnchorUtc(now).AddSeconds(DurationSeconds) - now, TimeSpan());
+        return true;
+    }
+
+private:
+    void Restart(DateTime anchor) {
+        BindFromLtv(false);
+        StartCycle(anchor);
+        SetState(CycleState::Active);
+    }
+
+    void BindDefault() {
+        _config = Config();
+        _config.Clamp();
+        CopyFields();
+    }
+
+    void CopyFields() {
+        IsEnabled = _config.enabled;
+        UnlockLevel = _config.unlockLevel;
+        DurationSeconds = _config.durationSeconds;
+        CooldownSeconds = _config.cooldownSeconds;
+    }
+
+    BandedCycleHooks<Saved> _hooks;
+    Segmented _segmented;
+    std::optional<Band> _band;
+    Config _config;
+};
+
+}  // namespace vintral
