@@ -10,6 +10,7 @@
 #include "game/menus/columns/ColumnPlace.h"
 #include "game/offers/bundle/BundleOfferManager.h"
 #include "game/offers/coinrush/InstallCoinRush.h"
+#include "game/offers/endless/InstallEndlessStitch.h"
 #include "game/offers/scheduled/ScheduledOfferMainMenuButton.h"
 #include "game/offers/scheduled/ScheduledOfferManager.h"
 #include "game/offers/scheduled/ScheduledOfferPopUp.h"
@@ -60,6 +61,7 @@ void InstallOffers(Node& root) {
     Keep<BundleOfferManager>(root, "BundleOfferManager");
     if (const auto ui = UserInterface::Instance()) BuildHomeParts(*ui->GetMainMenu());
     InstallCoinRush(root);
+    InstallEndlessStitch(root);
 }
 
 [[maybe_unused]] const bool installed = GameSceneInstallers().Add("Offers", InstallOffers);

@@ -1,0 +1,89 @@
+#include "engine/ui/Layout.h"
+#include "game/kit/Kit.h"
+#include "game/offers/endless/EndlessStitchCardView.h"
+#include "game/offers/endless/EndlessStitchMainButtonController.h"
+#include "game/offers/endless/EndlessStitchPopup.h"
+
+namespace vintral {
+namespace {
+
+constexpr Vec2 CardSize{250, 370};
+constexpr Vec2 SlotSpacing{285, 420};
+constexpr Vec2 PanelSize{380, 190};
+constexpr float CardsHeight = 860;
+
+}  // namespace
+
+Ref<EndlessStitchMainButtonController> EndlessStitchMainButtonController::Build(Node& parent) {
+    const kit::Widget face = BuildFace(parent, "endlessStitchButton", "yarn_ball", {}, kit::Go);
+    return AssembleOn<EndlessStitchMainButtonController>(face, [&](EndlessStitchMainButtonController& self, Node&) {
+        face.OnClick(self, &EndlessStitchMainButtonController::OnSelfButtonClicked);
+        self.label = face["caption"];
+        const kit::Widget badge = kit::Badge(face, "").Into(self.badgeRoot);
+        self.badgeCountText = badge;
+        self.endlessStitchPopup = EndlessStitchPopup::Build(kit::LayerRoot(kit::Layer::Popups));
+    });
+}
+
+Ref<EndlessStitchCardView> EndlessStitchCardView::Build(Node& parent) {
+    const kit::Widget card = kit::Tile(parent, CardSize);
+    return AssembleOn<EndlessStitchCardView>(card, [&](EndlessStitchCardView& self, Node&) {
+        self.canvasGroup = card;
+        const kit::Widget goods = kit::Grid(card, 2, {110, 110}, {8, 8}).At(0, 45);
+        self.goodsContainer = goods;
+        self.goodsGrid = goods;
+        self.perCountGridPresets = {
+            {.forCount = 1, .constraintCount = 1, .cellSize = {170, 170}},
+            {.forCount = 2, .constraintCount = 1, .cellSize = {105, 105}, .spacing = {10, 10}},
+            {.forCount = 3, .constraintCount = 2, .cellSize = {100, 100}, .spacing = {6, 6}},
+            {.forCount = 4, .constraintCount = 2, .cellSize = {100, 100}, .spacing = {6, 6}},
+            {.forCount = 5, .constraintCount = 2, .cellSize = {80, 80}, .spacing = {4, 4}},
+            {.forCount = 6, .constraintCount = 2, .cellSize = {80, 80}, .spacing = {4, 4}},
+        };
+
+        const kit::Widget chest = kit::Box(card, {220, 220}, "chest").At(0, 45).AsButton("chestButton");
+        self.chestRoot = chest;
+        self.chestButton = chest;
+        self.chestImage = kit::Icon(chest, "chest1", 200);
+
+        const kit::Widget action =
+            kit::Button(card, "actionButton", "FREE", kit::Go, {220, 110}).At(ui::Bottom, {0, 72});
+        self.actionButton = action;
+        self.actionLabel = action["caption"];
+        kit::Icon(action, "video", 56).Named("video").At(ui::Left, {34, 0}).Hidden();
+
+        self.tickRoot = kit::Icon(card, "check", 150).At(0, 45);
+        self.lockImage = kit::Icon(card, "lock", 96).At(ui::TopRight, {-34, -38});
+        self.rewardFxAnchor = kit::Box(card, {10, 10}, "rewardFx").At(0, 45);
+
+        const auto panel = [&](float x, Ref<Node>& root, Ref<Node>& content) {
+            const kit::Widget bubble = kit::Bubble(card, PanelSize).At(ui::Top, {x, PanelSize.y / 2 + 30});
+            root = bubble;
+            content = kit::Row(bubble, 6);
+            bubble->SetActive(false);
+        };
+        panel(CardSize.x * 0.35f, self.chestPanelLeftRoot, self.chestPanelLeftContent);
+        panel(-CardSize.x * 0.35f, self.chestPanelRightRoot, self.chestPanelRightContent);
+    });
+}
+
+Ref<EndlessStitchPopup> EndlessStitchPopup::Build(Node& parent) {
+    return Assemble<EndlessStitchPopup>(parent, "EndlessStitchPopup", [](EndlessStitchPopup& self, Node& root) {
+        const kit::Popup popup(root, "Endless Stitch", {.ribbon = kit::Go});
+        popup.Exit().OnClick(self, &EndlessStitchPopup::ExitBtnPressed);
+        self.timerText = kit::TimerTag(popup, {}, {300, 80});
+        kit::Label(popup, "Take the cards one by one, each opens the next!", 46).Size({kit::PopupInnerWidth, 120});
+
+        const kit::Widget cards = kit::Well(popup, {kit::PopupInnerWidth + 40, CardsHeight}, kit::Linen);
+        self.cardsContainer = cards;
+        for (int slot = 0; slot < WindowSize; ++slot) {
+            const float x = SlotSpacing.x * static_cast<float>(slot % 3 - 1);
+            const float y = SlotSpacing.y * (slot < 3 ? 0.5f : -0.5f);
+            self.cardSlots.push_back(kit::Box(cards, CardSize, fmt::format("slot{}", slot)).At(x, y));
+        }
+        kit::Space(popup, 20);
+        self.Wire(popup);
+    });
+}
+
+}  // namespace vintral
