@@ -15,7 +15,7 @@ namespace vintral {
 namespace {
 
 constexpr int LastGoodType = static_cast<int>(GoodType::CollectionPack6);
-constexpr float PanelIconSize = 120;
+constexpr float PanelIconSize = 128;
 
 bool IsKnownGood(int goodType) {
     return goodType >= 0 && goodType <= LastGoodType;

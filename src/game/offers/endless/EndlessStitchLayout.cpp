@@ -7,10 +7,12 @@
 namespace vintral {
 namespace {
 
-constexpr Vec2 CardSize{250, 370};
-constexpr Vec2 SlotSpacing{285, 420};
-constexpr Vec2 PanelSize{380, 190};
-constexpr float CardsHeight = 860;
+constexpr Vec2 CardSize{250, 400};
+constexpr Vec2 SlotSpacing{285, 440};
+constexpr Vec2 PanelSize{300, 300};
+constexpr float CardsHeight = 900;
+/// Goods are drawn no smaller, or their amounts would be too small to read.
+constexpr float SmallestIcon = 128;
 
 }  // namespace
 
@@ -29,19 +31,17 @@ Ref<EndlessStitchCardView> EndlessStitchCardView::Build(Node& parent) {
     const kit::Widget card = kit::Tile(parent, CardSize);
     return AssembleOn<EndlessStitchCardView>(card, [&](EndlessStitchCardView& self, Node&) {
         self.canvasGroup = card;
-        const kit::Widget goods = kit::Grid(card, 2, {110, 110}, {8, 8}).At(0, 45);
+        const kit::Widget goods = kit::Grid(card, 2, Vec2(SmallestIcon), {-6, -6}).At(0, 58);
         self.goodsContainer = goods;
         self.goodsGrid = goods;
         self.perCountGridPresets = {
-            {.forCount = 1, .constraintCount = 1, .cellSize = {170, 170}},
-            {.forCount = 2, .constraintCount = 1, .cellSize = {105, 105}, .spacing = {10, 10}},
-            {.forCount = 3, .constraintCount = 2, .cellSize = {100, 100}, .spacing = {6, 6}},
-            {.forCount = 4, .constraintCount = 2, .cellSize = {100, 100}, .spacing = {6, 6}},
-            {.forCount = 5, .constraintCount = 2, .cellSize = {80, 80}, .spacing = {4, 4}},
-            {.forCount = 6, .constraintCount = 2, .cellSize = {80, 80}, .spacing = {4, 4}},
+            {.forCount = 1, .constraintCount = 1, .cellSize = {190, 190}},
+            {.forCount = 2, .constraintCount = 1, .cellSize = Vec2(SmallestIcon + 2), .spacing = {0, 0}},
+            {.forCount = 3, .constraintCount = 2, .cellSize = Vec2(SmallestIcon), .spacing = {-6, -6}},
+            {.forCount = 4, .constraintCount = 2, .cellSize = Vec2(SmallestIcon), .spacing = {-6, -6}},
         };
 
-        const kit::Widget chest = kit::Box(card, {220, 220}, "chest").At(0, 45).AsButton("chestButton");
+        const kit::Widget chest = kit::Box(card, {220, 220}, "chest").At(0, 58).AsButton("chestButton");
         self.chestRoot = chest;
         self.chestButton = chest;
         self.chestImage = kit::Icon(chest, "chest1", 200);
@@ -52,18 +52,18 @@ Ref<EndlessStitchCardView> EndlessStitchCardView::Build(Node& parent) {
         self.actionLabel = action["caption"];
         kit::Icon(action, "video", 56).Named("video").At(ui::Left, {34, 0}).Hidden();
 
-        self.tickRoot = kit::Icon(card, "check", 150).At(0, 45);
+        self.tickRoot = kit::Icon(card, "check", 150).At(0, 58);
         self.lockImage = kit::Icon(card, "lock", 96).At(ui::TopRight, {-34, -38});
-        self.rewardFxAnchor = kit::Box(card, {10, 10}, "rewardFx").At(0, 45);
+        self.rewardFxAnchor = kit::Box(card, {10, 10}, "rewardFx").At(0, 58);
 
         const auto panel = [&](float x, Ref<Node>& root, Ref<Node>& content) {
             const kit::Widget bubble = kit::Bubble(card, PanelSize).At(ui::Top, {x, PanelSize.y / 2 + 30});
             root = bubble;
-            content = kit::Row(bubble, 6);
+            content = kit::Grid(bubble, 2, Vec2(SmallestIcon), {4, 4});
             bubble->SetActive(false);
         };
-        panel(CardSize.x * 0.35f, self.chestPanelLeftRoot, self.chestPanelLeftContent);
-        panel(-CardSize.x * 0.35f, self.chestPanelRightRoot, self.chestPanelRightContent);
+        panel(CardSize.x * 0.2f, self.chestPanelLeftRoot, self.chestPanelLeftContent);
+        panel(-CardSize.x * 0.2f, self.chestPanelRightRoot, self.chestPanelRightContent);
     });
 }
 
