@@ -7,6 +7,7 @@
 #include "game/landing/MainMenuLandingContext.h"
 #include "game/offers/coinrush/ProgressOfferManager.h"
 #include "game/offers/coinrush/ProgressOfferPopup.h"
+#include "game/offers/weekly/ForcedPopupRule.h"
 
 namespace vintral {
 
@@ -97,12 +98,8 @@ Routine ProgressOfferMainButtonController::Countdown() {
             manager->RecalculateState();
             ApplyVisibility(manager->CurrentState());
             co_await Seconds(1);
-        } else if (remaining >= TimeSpan::FromDays(1)) {
-            co_await Seconds(60);
-        } else if (remaining >= TimeSpan::FromMinutes(60)) {
-            co_await Seconds(30);
         } else {
-            co_await Seconds(1);
+            co_await Seconds(CountdownRefreshSeconds(remaining));
         }
     }
 }

@@ -3,10 +3,10 @@
 #include "game/economy/currencies/Inventory.h"
 #include "game/economy/purchasing/PurchasingManager.h"
 #include "game/foundation/analytics/AnalyticsManager.h"
-#include "game/foundation/config/ForceShowWithTimeIntervalRemoteConfig.h"
 #include "game/foundation/slots/Orders.h"
 #include "game/foundation/time/ServerTimeProvider.h"
 #include "game/offers/coinrush/ProgressOfferForcePopupShowStep.h"
+#include "game/offers/weekly/ForcedPopupRule.h"
 
 namespace vintral {
 namespace {
@@ -143,14 +143,7 @@ ProgressOfferManager::ForcePopupReason ProgressOfferManager::ConsumeAutoPopupFor
 }
 
 bool ProgressOfferManager::ShouldForceShowPopup() const {
-    const Ref<RemoteManager> hub = RemoteManager::Instance();
-    if (!_playerData || !hub) return false;
-    ForceShowWithTimeIntervalRemoteConfig force = hub->Record<ForceShowWithTimeIntervalRemoteConfig>();
-    force.Clamp();
-    if (!force.enabled) return false;
-    if (_playerData->lastPopUpSeenUtcTicks < 1) return true;
-    const DateTime now = ServerTimeProvider::UtcNowOrDevice();
-    return (now.Ticks() - _playerData->lastPopUpSeenUtcTicks) / TimeSpan::TicksPerSecond >= force.timeIntervalInSeconds;
+    return _playerData && IsForcedPopupDue(_playerData->lastPopUpSeenUtcTicks);
 }
 
 // Wins and tiers.

@@ -7,6 +7,7 @@
 #include "game/landing/MainMenuLandingContext.h"
 #include "game/offers/endless/EndlessStitchManager.h"
 #include "game/offers/endless/EndlessStitchPopup.h"
+#include "game/offers/weekly/ForcedPopupRule.h"
 
 namespace vintral {
 
@@ -93,12 +94,8 @@ Routine EndlessStitchMainButtonController::Countdown() {
             manager->RecalculateState();
             ApplyVisibility(manager->CurrentState());
             co_await Seconds(1);
-        } else if (remaining >= TimeSpan::FromDays(1)) {
-            co_await Seconds(60);
-        } else if (remaining >= TimeSpan::FromMinutes(60)) {
-            co_await Seconds(30);
         } else {
-            co_await Seconds(1);
+            co_await Seconds(CountdownRefreshSeconds(remaining));
         }
     }
 }

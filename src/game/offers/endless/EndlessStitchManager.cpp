@@ -4,10 +4,10 @@
 #include "game/collection/GoodTypePackMapping.h"
 #include "game/economy/currencies/Inventory.h"
 #include "game/economy/purchasing/PurchasingManager.h"
-#include "game/foundation/config/ForceShowWithTimeIntervalRemoteConfig.h"
 #include "game/foundation/slots/Orders.h"
 #include "game/foundation/time/ServerTimeProvider.h"
 #include "game/offers/endless/EndlessStitchForcePopupShowStep.h"
+#include "game/offers/weekly/ForcedPopupRule.h"
 
 namespace vintral {
 namespace {
@@ -166,14 +166,7 @@ EndlessStitchManager::ForcePopupReason EndlessStitchManager::ConsumeAutoPopupFor
 }
 
 bool EndlessStitchManager::ShouldForceShowPopup() const {
-    const Ref<RemoteManager> hub = RemoteManager::Instance();
-    if (!_playerData || !hub) return false;
-    ForceShowWithTimeIntervalRemoteConfig force = hub->Record<ForceShowWithTimeIntervalRemoteConfig>();
-    force.Clamp();
-    if (!force.enabled) return false;
-    if (_playerData->lastPopUpSeenUtcTicks < 1) return true;
-    const int64_t elapsed = ServerTimeProvider::UtcNowOrDevice().Ticks() - _playerData->lastPopUpSeenUtcTicks;
-    return elapsed / TimeSpan::TicksPerSecond >= force.timeIntervalInSeconds;
+    return _playerData && IsForcedPopupDue(_playerData->lastPopUpSeenUtcTicks);
 }
 
 void EndlessStitchManager::SetHasSeenPopup(bool value) {
