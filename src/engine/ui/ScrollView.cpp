@@ -52,6 +52,12 @@ float ScrollView::ToPosition(float offset) const {
     return _flow == Flow::Column ? 1 - travelled : travelled;
 }
 
+bool ScrollView::IsMoving() const {
+    if (_isDragging || _velocity != 0) return true;
+    const float offset = Offset();
+    return offset < 0 || offset > Range();
+}
+
 float ScrollView::Position() const {
     return ToPosition(Offset());
 }

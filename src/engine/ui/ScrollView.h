@@ -24,6 +24,13 @@ public:
     float Position() const;
     void SetPosition(float position);
     void StopMovement() { _velocity = 0; }
+    /// Held, coasting or springing back from an end.
+    bool IsMoving() const;
+
+    /// How far the content has travelled from its start, and how far it can.
+    float Offset() const;
+    float Range() const;
+    void SetOffset(float offset);
 
 private:
     void OnDisable() override;
@@ -33,10 +40,6 @@ private:
     void OnEndDrag(const PointerEvent& event) override;
     void OnWheel(float notches) override;
 
-    /// How far the content has travelled from its start, and how far it can.
-    float Offset() const;
-    float Range() const;
-    void SetOffset(float offset);
     float Forwards(Vec2 move) const { return _flow == Flow::Column ? move.y : -move.x; }
     float ToPosition(float offset) const;
     float PointerOffset(const PointerEvent& event) const;
