@@ -5,6 +5,7 @@
 #include "engine/core/Saturating.h"
 #include "engine/json/Record.h"
 #include "engine/store/Store.h"
+#include "services/appstore/ProductTable.h"
 
 namespace appstore {
 
@@ -16,10 +17,6 @@ constexpr std::string_view LedgerKey = "appstore_ledger";
 constexpr float ConnectSeconds = 0.05f;
 constexpr float SheetDelay = 0.2f;
 constexpr float PaymentSeconds = 0.4f;
-
-struct ListedProduct : Product {
-    JSON_MEMBERS(id, title, priceText, usdValue, type)
-};
 
 struct SavedReceipt : Receipt {
     JSON_MEMBERS(productId, transactionId)
@@ -50,11 +47,12 @@ Receipt RecordPayment(const std::string& productId) {
 }
 
 std::vector<Product> ReadProducts() {
-    const std::string table = Paths::ReadFile(Paths::Asset("config/store_products.json")).value_or("");
-    const auto listed = TryFromJson<std::vector<ListedProduct>>(table);
-    if (listed) return {listed->begin(), listed->end()};
-    Log::Error("[AppStore] The product table cannot be read; nothing is for sale.");
-    return {};
+    try {
+        return ReadProductTable(Paths::Asset("config/store_products.json"), Paths::Asset("config/store_products"));
+    } catch (const ProductTableError& error) {
+        Log::Error("[AppStore] {} Nothing is for sale.", error.what());
+        return {};
+    }
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 
 namespace appstore {
 
-/// A store that charges nothing. It sells what assets/config/store_products.json lists, once the player has
-/// confirmed it on a sheet that the game draws.
+/// A store that charges nothing. It sells what assets/config/store_products.json and the features' files in
+/// assets/config/store_products/ list, once the player has confirmed it on a sheet that the game draws.
 class LocalAppStore final : public IAppStore {
 public:
     enum class Answer { None, Confirm, Cancel };
