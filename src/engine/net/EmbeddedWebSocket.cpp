@@ -59,15 +59,9 @@ Task<> EmbeddedWebSocket::ConnectAsync(const std::string& url, const Headers& he
                 Later(self, [reason = std::move(reason)](EmbeddedWebSocket& socket) { socket.Closed(reason); });
             });
     }
-    Later(_self, [answer = std::move(answer), attempt](EmbeddedWebSocket& socket) mutable {
-        if (const std::string* refusal = std::get_if<std::string>(&answer)) {
-            socket._state = WebSocketState::Closed;
-            socket.OnError.Raise("Connection Failed: " + *refusal);
-        } else {
-            socket._session = std::get<EmbeddedSocketServer::Session>(std::move(answer));
-            socket._state = WebSocketState::Open;
-            socket.OnOpen.Raise();
-        }
+    // The attempt ends in a later step even when the socket has been disposed or destroyed by then.
+    Threads::PostToMain([self = std::weak_ptr(_self), answer = std::move(answer), attempt]() mutable {
+        if (const auto alive = self.lock()) (*alive)->Opened(std::move(answer));
         attempt.SetResult();
     });
     return attempt.GetTask();
@@ -86,6 +80,25 @@ Task<> EmbeddedWebSocket::CloseAsync() {
     _state = WebSocketState::Closed;
     _session.reset();
     return Task<>::Completed();
+}
+
+void EmbeddedWebSocket::Dispose() {
+    if (_session && _state == WebSocketState::Open) _session->close();
+    _session.reset();
+    _state = WebSocketState::Closed;
+    // What was posted for the old session now finds nobody.
+    _self = std::make_shared<EmbeddedWebSocket*>(this);
+}
+
+void EmbeddedWebSocket::Opened(std::variant<EmbeddedSocketServer::Session, std::string> answer) {
+    if (const std::string* refusal = std::get_if<std::string>(&answer)) {
+        _state = WebSocketState::Closed;
+        OnError.Raise("Connection Failed: " + *refusal);
+    } else {
+        _session = std::get<EmbeddedSocketServer::Session>(std::move(answer));
+        _state = WebSocketState::Open;
+        OnOpen.Raise();
+    }
 }
 
 void EmbeddedWebSocket::Closed(const std::string& reason) {

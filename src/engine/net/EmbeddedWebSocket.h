@@ -42,8 +42,12 @@ public:
     Task<> ConnectAsync(const std::string& url, const Headers& headers) override;
     Task<> CloseAsync() override;
     Task<> SendTextAsync(std::string data) override;
+    /// Closes the session, raising nothing; what the server sent meanwhile is dropped, and a connect under way ends
+    /// without opening.
+    void Dispose() override;
 
 private:
+    void Opened(std::variant<EmbeddedSocketServer::Session, std::string> answer);
     void Closed(const std::string& reason);
 
     WebSocketState _state = WebSocketState::Closed;

@@ -15,7 +15,7 @@ enum class WebSocketState : int32_t { Connecting = 0, Open = 1, Closing = 2, Clo
 const char* NameOf(WebSocketState state);
 
 /// A web socket as its user sees it: connect, send text, close, and hear of opening, closing, errors and messages.
-/// Everything happens on the main thread.
+/// Everything happens on the main thread. `MakeWebSocketClient` (WebSocketFactory.h) gives the one for an address.
 class IWebSocketClient {
 public:
     using Headers = std::map<std::string, std::string>;
@@ -28,6 +28,8 @@ public:
     virtual Task<> CloseAsync() = 0;
     /// Fails with a Failure when the socket is not open or the sending fails.
     virtual Task<> SendTextAsync(std::string data) = 0;
+    /// Drops the connection at once, raising nothing.
+    virtual void Dispose() = 0;
 
     Event<> OnOpen;
     /// With the reason. At most once for each connection.

@@ -34,7 +34,7 @@ public:
     Task<> CloseAsync() override;
     Task<> SendTextAsync(std::string data) override;
     /// Drops the socket at once, even while it is reading; what was pending ends as failed. The state stays.
-    void Dispose();
+    void Dispose() override;
 
 private:
     void Info(const std::string& line) const { _log(false, line); }
