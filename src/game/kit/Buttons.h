@@ -28,6 +28,9 @@ Widget Toggle(NodeArg parent, std::string name, bool on = false);
 /// A ui::TextField: ink on a strip of paper, with a blinking caret. The words shrink to stay inside, and
 /// `placeholder` shows in faded ink while it is empty.
 Widget TextField(NodeArg parent, std::string name, Vec2 size = {760, 130}, std::string placeholder = {});
+/// A ui::ColorPicker on a tile of paper: a square of the chosen hue, the bar of hues beside it, and underneath a swatch
+/// of the colour with its "#RRGGBB".
+Widget ColorPicker(NodeArg parent, std::string name, Color color = Accent, Vec2 size = {820, 720});
 /// A button of a tab bar. Parts "icon", and "plate" and "caption", which show only while it is selected.
 Widget Tab(NodeArg parent, std::string name, Picture icon, std::string caption, Vec2 size = {240, 220});
 void SelectTab(NodeArg tab, bool selected);

@@ -14,6 +14,7 @@ void AddTopBar(NodeArg page) {
 void AddSamples(NodeArg list) {
     const Ref<ui::TextField> name = kit::TextField(list, "nameField", {820, 130}, "Your name");
     name->characterLimit = 20;
+    kit::ColorPicker(list, "yarnPicker", kit::Accent);
 
     const kit::Widget features = kit::Row(list, 56);
     kit::Pill(kit::RoundButton(features, "giftButton", "gift"), "2d 4h", {}, {190, 64}).At(ui::Bottom, {0, -8});
