@@ -1,5 +1,8 @@
 #include "game/foundation/slots/Orders.h"
 
+#include <algorithm>
+#include <array>
+
 #include "game/landing/IMainMenuLandingStep.h"
 
 namespace vintral {
@@ -186,6 +189,29 @@ SlotList<std::unique_ptr<IMainMenuLandingStep>> LandingStepOrder{"LandingStepOrd
                                                                      "CollectionRoundCompletionStep",
                                                                      "PlayButtonUnlockingStep",
                                                                  }};
+
+namespace {
+
+/// The landing's rows that the first half's folders fill: the landing's own, the collection's, the rainbow yarn's and
+/// the Play button's.
+constexpr std::array<std::string_view, 15> FirstHalfLandingSteps{
+    "UpdatePopupForceShowStep",     "PrepareRescueTargetsStep",
+    "InitialLandingDelayStep",      "CollectionEndedFlowStep",
+    "CollectionUnlockFlowStep",     "CollectionStartedFlowStep",
+    "RescuePurchaseStep",           "NoAdsForcePopupShowStep",
+    "RainbowYarnLandingAnimStep",   "RainbowYarnStarCollectWaitStep",
+    "RainbowYarnRewardUIStep",      "ForceOpenInventoryPacksStep",
+    "RainbowYarnTutorialPopupStep", "CollectionRoundCompletionStep",
+    "PlayButtonUnlockingStep",
+};
+
+}  // namespace
+
+bool IsLaterFeatureLandingStep(std::string_view row) {
+    const auto names = LandingStepOrder.Names();
+    return std::ranges::find(names, row) != names.end() &&
+           std::ranges::find(FirstHalfLandingSteps, row) == FirstHalfLandingSteps.end();
+}
 
 SlotTable<FeatureAnalytics&> AnalyticsFeatureValues{"AnalyticsFeatureValues",
                                                     {

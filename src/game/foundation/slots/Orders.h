@@ -76,6 +76,8 @@ extern SlotTable<> LevelScreenOpening;
 extern SlotTable<> LevelScreenLeaving;
 /// The landing's steps, run strictly in this order at every arrival on the home screen.
 extern SlotList<std::unique_ptr<IMainMenuLandingStep>> LandingStepOrder;
+/// Whether a row of the landing is a later feature's: every row but those that the first half's folders fill.
+bool IsLaterFeatureLandingStep(std::string_view row);
 
 // Analytics.
 

@@ -132,9 +132,16 @@ public:
 
     /// What each joined place makes, in the table's order.
     std::vector<Result> Collect(Args... args) requires(!std::same_as<Result, void> && !std::same_as<Result, bool>) {
+        return CollectWhere([](std::string_view) { return true; }, args...);
+    }
+
+    /// What each joined place whose name `keep` takes makes, in the table's order.
+    std::vector<Result> CollectWhere(const std::function<bool(std::string_view)>& keep,
+                                     Args... args) requires(!std::same_as<Result, void> &&
+                                                            !std::same_as<Result, bool>) {
         std::vector<Result> made;
         for (const auto& join : Snapshot()) {
-            if (join.owner.IsAlive()) made.push_back((*join.action)(args...));
+            if (join.owner.IsAlive() && keep(_names[join.row])) made.push_back((*join.action)(args...));
         }
         return made;
     }
