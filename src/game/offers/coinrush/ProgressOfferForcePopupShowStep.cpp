@@ -1,6 +1,5 @@
 #include "game/offers/coinrush/ProgressOfferForcePopupShowStep.h"
 
-#include "game/landing/LandingFrames.h"
 #include "game/landing/MainMenuLandingContext.h"
 #include "game/offers/coinrush/ProgressOfferInfoPanel.h"
 #include "game/offers/coinrush/ProgressOfferManager.h"
@@ -8,25 +7,34 @@
 
 namespace vintral {
 
-bool ProgressOfferForcePopupShowStep::IsEligible(const MainMenuLandingContext& context) const {
-    const Ref<ProgressOfferManager> manager = ProgressOfferManager::Instance();
-    return manager && manager->IsInitialized && manager->ShouldShowSystem() && context.ProgressOfferPopup &&
-           *ProgressOfferManager::ForcePopupForNextLanding != ProgressOfferManager::ForcePopupReason::None;
-}
-
-Routine ProgressOfferForcePopupShowStep::Execute(MainMenuLandingContext& context) {
-    const Ref<ProgressOfferPopup> popup = context.ProgressOfferPopup;
-    if (!popup) co_return;
-    if (ProgressOfferManager::ConsumeAutoPopupForNextLanding() == ProgressOfferManager::ForcePopupReason::None) {
-        co_return;
-    }
-    co_await landing::ShowForcedPopup(
-        [popup] {
-            if (popup) popup->Open();
-        },
-        [popup] { return popup && popup->IsOpen(); });
-    // The first close shows the rules.
-    while (popup && popup->InfoPanel() && popup->InfoPanel()->node.IsActive()) co_await NextStep();
-}
+ProgressOfferForcePopupShowStep::ProgressOfferForcePopupShowStep()
+    : OfferForcePopupStep("Progress Offer Force Popup",
+                          {
+                              .isOfferShown =
+                                  [] {
+                                      const Ref<ProgressOfferManager> manager = ProgressOfferManager::Instance();
+                                      return manager && manager->IsInitialized && manager->ShouldShowSystem();
+                                  },
+                              .popup = [](const MainMenuLandingContext& context) -> Ref<PopUpBase> {
+                                  return context.ProgressOfferPopup;
+                              },
+                              .isRequested =
+                                  [] {
+                                      return *ProgressOfferManager::ForcePopupForNextLanding !=
+                                             ProgressOfferManager::ForcePopupReason::None;
+                                  },
+                              .takeReason =
+                                  [] {
+                                      return ProgressOfferManager::ConsumeAutoPopupForNextLanding() !=
+                                             ProgressOfferManager::ForcePopupReason::None;
+                                  },
+                              // The first close shows the rules.
+                              .isStillShowing =
+                                  [](const Ref<PopUpBase>& popup) {
+                                      const Ref<ProgressOfferPopup> coinRush = popup.As<ProgressOfferPopup>();
+                                      return coinRush && coinRush->InfoPanel() &&
+                                             coinRush->InfoPanel()->node.IsActive();
+                                  },
+                          }) {}
 
 }  // namespace vintral

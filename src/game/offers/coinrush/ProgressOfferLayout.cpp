@@ -30,10 +30,7 @@ constexpr Rule Rules[] = {
 Ref<ProgressOfferMainButtonController> ProgressOfferMainButtonController::Build(Node& parent) {
     const kit::Widget face = BuildFace(parent, "progressOfferButton", "coin", {}, kit::Reward);
     return AssembleOn<ProgressOfferMainButtonController>(face, [&](ProgressOfferMainButtonController& self, Node&) {
-        face.OnClick(self, &ProgressOfferMainButtonController::OnSelfButtonClicked);
-        self.label = face["caption"];
-        const kit::Widget badge = kit::Badge(face, "").Into(self.badgeRoot);
-        self.badgeCountText = badge;
+        self.Wire(face);
         self.progressOfferPopup = ProgressOfferPopup::Build(kit::LayerRoot(kit::Layer::Popups));
     });
 }

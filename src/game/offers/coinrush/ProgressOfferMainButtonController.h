@@ -1,49 +1,34 @@
 #pragma once
 
-#include "game/menus/columns/MainMenuColumnButtonBase.h"
-#include "game/offers/schedule/WeeklySchedule.h"
-
-namespace engine::ui {
-class Text;
-}
+#include "game/offers/weekly/BandedOfferMainButton.h"
 
 namespace vintral {
 
 class ProgressOfferPopup;
 
 /// The coin rush's button in the home screen's right column: the time left, and a badge of tiers waiting for a claim.
-class ProgressOfferMainButtonController final : public MainMenuColumnButtonBase {
+class ProgressOfferMainButtonController final : public BandedOfferMainButton {
 public:
     static Ref<ProgressOfferMainButtonController> Build(Node& parent);
 
-    bool IsUIActive() const override { return _isUIActive; }
-    void Open() override;
     void RefreshBadgeExternal() { UpdateBadge(); }
     Ref<vintral::ProgressOfferPopup> ProgressOfferPopup() const { return progressOfferPopup; }
 
 private:
     void OnCreate() override;
-    void OnStart() override;
-    void OnDestroy() override;
-    void TakeManager();
-    void InitUI();
-    void StartOrStopCountdown();
-    void StopCountdown();
-    void SetLabel(const std::string& text);
-    Routine Countdown();
-    void OnStateChanged(CycleState state);
-    void ApplyVisibility(CycleState state);
-    void UpdateBadge();
-    void OnSelfButtonClicked();
+    bool IsManagerInitialized() const override;
+    Event<>& ManagerInitialized() const override;
+    void FollowManager() override;
+    bool IsShown() const override;
+    std::optional<CycleState> State() const override;
+    bool TryGetActiveRemaining(TimeSpan& remaining) const override;
+    void RecalculateState() override;
+    int BadgeCount() const override;
+    void RequestPopupIfUnseen() override;
+    Ref<PopUpBase> Popup() const override;
+    void ShowPopupTimer(const std::string& text) override;
 
     Ref<vintral::ProgressOfferPopup> progressOfferPopup;
-    Ref<ui::Text> label;
-    Ref<Node> badgeRoot;
-    Ref<ui::Text> badgeCountText;
-
-    bool _isUIActive = false;
-    bool _hasManager = false;
-    RoutineHandle _timerRoutine;
 };
 
 }  // namespace vintral

@@ -1,16 +1,13 @@
 #pragma once
 
-#include "game/landing/IMainMenuLandingStep.h"
+#include "game/offers/common/OfferForcePopupStep.h"
 
 namespace vintral {
 
 /// Opens the endless stitch's popup when the endless stitch has asked for it, and waits until it is closed.
-class EndlessStitchForcePopupShowStep final : public LandingStep {
+class EndlessStitchForcePopupShowStep final : public OfferForcePopupStep {
 public:
-    EndlessStitchForcePopupShowStep() : LandingStep("Endless Stitch Force Popup") {}
-
-    bool IsEligible(const MainMenuLandingContext& context) const override;
-    Routine Execute(MainMenuLandingContext& context) override;
+    EndlessStitchForcePopupShowStep();
 };
 
 }  // namespace vintral

@@ -19,10 +19,7 @@ constexpr float SmallestIcon = 128;
 Ref<EndlessStitchMainButtonController> EndlessStitchMainButtonController::Build(Node& parent) {
     const kit::Widget face = BuildFace(parent, "endlessStitchButton", "yarn_ball", {}, kit::Go);
     return AssembleOn<EndlessStitchMainButtonController>(face, [&](EndlessStitchMainButtonController& self, Node&) {
-        face.OnClick(self, &EndlessStitchMainButtonController::OnSelfButtonClicked);
-        self.label = face["caption"];
-        const kit::Widget badge = kit::Badge(face, "").Into(self.badgeRoot);
-        self.badgeCountText = badge;
+        self.Wire(face);
         self.endlessStitchPopup = EndlessStitchPopup::Build(kit::LayerRoot(kit::Layer::Popups));
     });
 }

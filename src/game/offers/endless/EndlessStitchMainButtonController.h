@@ -1,11 +1,6 @@
 #pragma once
 
-#include "game/menus/columns/MainMenuColumnButtonBase.h"
-#include "game/offers/schedule/WeeklySchedule.h"
-
-namespace engine::ui {
-class Text;
-}
+#include "game/offers/weekly/BandedOfferMainButton.h"
 
 namespace vintral {
 
@@ -13,37 +8,29 @@ class EndlessStitchPopup;
 
 /// The endless stitch's button in the home screen's right column: the time left, and a badge of the free cards before
 /// the next paid one.
-class EndlessStitchMainButtonController final : public MainMenuColumnButtonBase {
+class EndlessStitchMainButtonController final : public BandedOfferMainButton {
 public:
     static Ref<EndlessStitchMainButtonController> Build(Node& parent);
 
-    bool IsUIActive() const override { return _isUIActive; }
-    void Open() override;
     Ref<vintral::EndlessStitchPopup> EndlessStitchPopup() const { return endlessStitchPopup; }
 
 private:
     void OnCreate() override;
-    void OnStart() override;
-    void OnDestroy() override;
-    void TakeManager();
-    void InitUI();
-    void StartOrStopCountdown();
-    void StopCountdown();
-    void SetLabel(const std::string& text);
-    Routine Countdown();
-    void OnStateChanged(CycleState state);
-    void ApplyVisibility(CycleState state);
-    void UpdateBadge();
-    void OnSelfButtonClicked();
+    bool IsManagerInitialized() const override;
+    Event<>& ManagerInitialized() const override;
+    void FollowManager() override;
+    bool IsShown() const override;
+    std::optional<CycleState> State() const override;
+    bool TryGetActiveRemaining(TimeSpan& remaining) const override;
+    void RecalculateState() override;
+    int BadgeCount() const override;
+    void RequestPopupIfUnseen() override;
+    Ref<PopUpBase> Popup() const override;
+    void ShowPopupTimer(const std::string& text) override;
+    /// Active with no time left to tell means that the window has run out, as when it tells zero.
+    bool IsUntoldTimeOver() const override { return true; }
 
     Ref<vintral::EndlessStitchPopup> endlessStitchPopup;
-    Ref<ui::Text> label;
-    Ref<Node> badgeRoot;
-    Ref<ui::Text> badgeCountText;
-
-    bool _isUIActive = false;
-    bool _hasManager = false;
-    RoutineHandle _timerRoutine;
 };
 
 }  // namespace vintral

@@ -1,29 +1,32 @@
 #include "game/offers/scheduled/ScheduledOfferForcePopupShowStep.h"
 
-#include "game/landing/LandingFrames.h"
 #include "game/landing/MainMenuLandingContext.h"
 #include "game/offers/scheduled/ScheduledOfferManager.h"
 #include "game/offers/scheduled/ScheduledOfferPopUp.h"
 
 namespace vintral {
 
-bool ScheduledOfferForcePopupShowStep::IsEligible(const MainMenuLandingContext& context) const {
-    const Ref<ScheduledOfferManager> manager = ScheduledOfferManager::Instance();
-    return manager && manager->IsInitialized && manager->ShouldShowSystem() && context.ScheduledOfferPopup &&
-           *ScheduledOfferManager::ForcePopupForNextLanding != ScheduledOfferManager::ForcePopupReason::None;
-}
-
-Routine ScheduledOfferForcePopupShowStep::Execute(MainMenuLandingContext& context) {
-    const Ref<ScheduledOfferPopUp> popup = context.ScheduledOfferPopup;
-    if (!popup) co_return;
-    if (ScheduledOfferManager::ConsumeAutoPopupForNextLanding() == ScheduledOfferManager::ForcePopupReason::None) {
-        co_return;
-    }
-    co_await landing::ShowForcedPopup(
-        [popup] {
-            if (popup) popup->Open();
-        },
-        [popup] { return popup && popup->IsOpen(); });
-}
+ScheduledOfferForcePopupShowStep::ScheduledOfferForcePopupShowStep()
+    : OfferForcePopupStep("Scheduled Offer Force Popup",
+                          {
+                              .isOfferShown =
+                                  [] {
+                                      const Ref<ScheduledOfferManager> manager = ScheduledOfferManager::Instance();
+                                      return manager && manager->IsInitialized && manager->ShouldShowSystem();
+                                  },
+                              .popup = [](const MainMenuLandingContext& context) -> Ref<PopUpBase> {
+                                  return context.ScheduledOfferPopup;
+                              },
+                              .isRequested =
+                                  [] {
+                                      return *ScheduledOfferManager::ForcePopupForNextLanding !=
+                                             ScheduledOfferManager::ForcePopupReason::None;
+                                  },
+                              .takeReason =
+                                  [] {
+                                      return ScheduledOfferManager::ConsumeAutoPopupForNextLanding() !=
+                                             ScheduledOfferManager::ForcePopupReason::None;
+                                  },
+                          }) {}
 
 }  // namespace vintral

@@ -1,17 +1,14 @@
 #pragma once
 
-#include "game/landing/IMainMenuLandingStep.h"
+#include "game/offers/common/OfferForcePopupStep.h"
 
 namespace vintral {
 
 /// Opens the scheduled offer's popup when its manager has asked for it: a new offer, or the interval since the last
 /// look has passed.
-class ScheduledOfferForcePopupShowStep final : public LandingStep {
+class ScheduledOfferForcePopupShowStep final : public OfferForcePopupStep {
 public:
-    ScheduledOfferForcePopupShowStep() : LandingStep("Scheduled Offer Force Popup") {}
-
-    bool IsEligible(const MainMenuLandingContext& context) const override;
-    Routine Execute(MainMenuLandingContext& context) override;
+    ScheduledOfferForcePopupShowStep();
 };
 
 }  // namespace vintral

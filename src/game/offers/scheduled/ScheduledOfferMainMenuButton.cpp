@@ -46,7 +46,7 @@ void ScheduledOfferMainMenuButton::TryActivateUI() {
     _isUIActive = manager && manager->ShouldShowSystem();
     SetEnabled(_isUIActive);
     if (!_isUIActive) return;
-    SetTheme();
+    SetTheme(manager.Get());
     UpdateLabelText();
 }
 
@@ -61,14 +61,6 @@ void ScheduledOfferMainMenuButton::UpdateLabelText() {
 
 void ScheduledOfferMainMenuButton::OnFocus(bool focused) {
     if (focused) UpdateLabelText();
-}
-
-void ScheduledOfferMainMenuButton::SetTheme() {
-    const OfferThemeSo* theme = nullptr;
-    bool isRequestedTheme = false;
-    const Ref<ScheduledOfferManager> manager = ScheduledOfferManager::Instance();
-    if (!manager || !manager->GetCurrentOfferThemeVisuals(theme, isRequestedTheme)) return;
-    ApplyTheme(theme, manager->CurrentOffer()->theme);
 }
 
 void ScheduledOfferMainMenuButton::Open() {

@@ -21,7 +21,6 @@ private:
     void OnStart() override;
     void OnFocus(bool focused) override;
     void InitController();
-    void SetTheme();
 
     Ref<ScheduledOfferPopUp> scheduledOfferPopUp;
     bool _hasController = false;

@@ -13,7 +13,7 @@
 namespace vintral {
 
 ScheduledOfferManager::ScheduledOfferManager(const OfferThemeManagerSo* themeManager)
-    : themeManagerSo(themeManager),
+    : OfferShelf(themeManager),
       _schedule(
           *this,
           WeeklyScheduleHooks{
@@ -171,12 +171,8 @@ int ScheduledOfferManager::HowManyCurOfferSaleAvailable() const {
     return std::max(_curOffer->buyCountLimit - bought, 0);
 }
 
-bool ScheduledOfferManager::GetCurrentOfferThemeVisuals(const OfferThemeSo*& themeSo, bool& isRequestedTheme) const {
-    themeSo = nullptr;
-    isRequestedTheme = false;
-    if (!_curOffer || !themeManagerSo) return false;
-    isRequestedTheme = themeManagerSo->GetThemeVisuals(_curOffer->theme, themeSo);
-    return themeSo != nullptr;
+std::optional<Offer::Theme> ScheduledOfferManager::CurrentOfferTheme() const {
+    return _curOffer ? std::optional(_curOffer->theme) : std::nullopt;
 }
 
 void ScheduledOfferManager::PrintSave() const {

@@ -6,12 +6,13 @@
 #include "game/offers/common/OfferTheme.h"
 #include "game/offers/scheduled/ScheduledOffer.h"
 #include "game/offers/scheduled/ScheduledOfferPlayerData.h"
+#include "game/offers/screens/OfferShelf.h"
 
 namespace vintral {
 
 /// The weekly offer: in each Active window of its schedule it picks one offer for the player's purchase segment and
 /// counts its purchases against its stock. It outlives the scenes; its button and popup follow its events.
-class ScheduledOfferManager final : public Singleton<ScheduledOfferManager> {
+class ScheduledOfferManager final : public Singleton<ScheduledOfferManager>, public OfferShelf {
 public:
     enum class ForcePopupReason { None = 0, NewOffer = 1, ForceShow = 2 };
 
@@ -27,7 +28,8 @@ public:
     bool IsEnabled = false;
     bool IsInitialized = false;
 
-    const ScheduledOffer* CurrentOffer() const { return _curOffer ? &*_curOffer : nullptr; }
+    const ScheduledOffer* CurrentOffer() const override { return _curOffer ? &*_curOffer : nullptr; }
+    std::optional<Offer::Theme> CurrentOfferTheme() const override;
     const ScheduledOfferPlayerData* SoPlayerData() const { return _playerData ? &*_playerData : nullptr; }
     CycleState CurrentState() const { return _schedule.CurrentState(); }
 
@@ -42,11 +44,8 @@ public:
     void RecordPopUpSeen();
     /// The current offer when given none.
     void SavePurchase(const ScheduledOffer* offer);
-    /// -1 without a limit.
-    int HowManyCurOfferSaleAvailable() const;
-    bool GetCurrentOfferThemeVisuals(const OfferThemeSo*& themeSo, bool& isRequestedTheme) const;
+    int HowManyCurOfferSaleAvailable() const override;
     bool TryGetActiveRemaining(TimeSpan& remaining) { return _schedule.TryGetActiveRemaining(remaining); }
-    int GetPriceDisplayMethod() const { return _priceDisplayMethod; }
     bool IsUnlockedAndEnabled() const;
     void PrintSave() const;
     void ResetSystemForDebug();
@@ -63,12 +62,10 @@ private:
     /// A purchase that the store finished while nobody waited for it.
     bool RescuePurchase(const std::string& productId);
 
-    const OfferThemeManagerSo* themeManagerSo;
     ScheduledOfferRemoteConfig _scheduledOfferRemoteConfig;
     std::optional<ScheduledOfferPlayerData> _playerData;
     std::optional<ScheduledOffer> _curOffer;
     int _unlockLevel = 1;
-    int _priceDisplayMethod = 0;
     WeeklySchedule _schedule;
 };
 

@@ -14,11 +14,7 @@ public:
 
 private:
     void OnStart() override;
-    const ShopProduct* CurrentOffer() const override;
-    int PriceDisplayMethod() const override;
-    int HowManyCurOfferSaleAvailable() const override;
-    bool GetThemeVisuals(const OfferThemeSo*& themeSo, bool& isRequestedTheme) const override;
-    Offer::Theme CurrentTheme() const override;
+    const OfferShelf* Shelf() const override;
     std::string CountdownText() override;
     std::string_view AnalyticsType() const override { return "scheduledOffer_popUp"; }
     void MarkSeen() override;

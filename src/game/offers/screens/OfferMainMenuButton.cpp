@@ -6,6 +6,7 @@
 #include "game/kit/Kit.h"
 #include "game/offers/common/OfferTheme.h"
 #include "game/offers/screens/OfferPopUp.h"
+#include "game/offers/screens/OfferShelf.h"
 
 namespace vintral {
 namespace {
@@ -32,9 +33,12 @@ void OfferMainMenuButton::Wire(const kit::Widget& face, Ref<OfferPopUp> popup) {
     face.OnClick(*this, &OfferMainMenuButton::OpenPopUp);
 }
 
-void OfferMainMenuButton::ApplyTheme(const OfferThemeSo* theme, Offer::Theme offerTheme) {
-    if (!theme || _currentTheme == offerTheme) return;
-    _currentTheme = offerTheme;
+void OfferMainMenuButton::SetTheme(const OfferShelf* shelf) {
+    const OfferThemeSo* theme = nullptr;
+    bool isRequestedTheme = false;
+    if (!shelf || !shelf->GetCurrentOfferThemeVisuals(theme, isRequestedTheme)) return;
+    if (_currentTheme == shelf->CurrentOfferTheme()) return;
+    _currentTheme = shelf->CurrentOfferTheme();
     if (iconBackground) kit::Recolor(iconBackground, theme->mainBtnIconBackground);
     if (labelBackground) kit::Recolor(labelBackground, theme->mainBtnLabelBackground);
     if (icon) {

@@ -13,7 +13,7 @@ class Text;
 namespace vintral {
 
 class OfferPopUp;
-struct OfferThemeSo;
+class OfferShelf;
 
 /// An offer's button in the right column of the home screen: the theme's icon with the time left under it. The
 /// scheduled and the timed offer each derive their own.
@@ -27,7 +27,8 @@ protected:
     /// The usual face; the popup is what a tap opens.
     static kit::Widget BuildButtonFace(Node& parent, std::string name);
     void Wire(const kit::Widget& face, Ref<OfferPopUp> popup);
-    void ApplyTheme(const OfferThemeSo* theme, Offer::Theme offerTheme);
+    /// The current offer's theme, when the manager has one and it has changed.
+    void SetTheme(const OfferShelf* shelf);
     void OnOpenComplete() override;
     void OnCloseComplete() override;
     void OnDisable() override;

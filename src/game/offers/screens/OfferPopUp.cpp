@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/economy/currencies/Inventory.h"
 #include "game/economy/goods/GoodPrefabManagerSO.h"
+#include "game/economy/purchasing/PurchaseFlow.h"
 #include "game/economy/purchasing/PurchasingManager.h"
 #include "game/foundation/analytics/AnalyticsManager.h"
 #include "game/foundation/save/PlayerData.h"
@@ -14,7 +15,9 @@
 #include "game/foundation/time/TimeDisplayFormatter.h"
 #include "game/kit/Skin.h"
 #include "game/kit/Ui.h"
+#include "game/offers/common/OfferPurchase.h"
 #include "game/offers/common/OfferTheme.h"
+#include "game/offers/screens/OfferShelf.h"
 #include "game/popups/framework/PopUpManager.h"
 
 namespace vintral {
@@ -45,6 +48,20 @@ void SetTexts(const Ref<Node>& display, const std::string& first, const std::str
 std::string OfferPopUp::EndsInText(TimeSpan remaining) {
     if (remaining.TotalDays() >= InfiniteDays) return "Infinite Offer!";
     return "Ends in: " + TimeDisplayFormatter::FormatRemaining(remaining);
+}
+
+void OfferPopUp::Follow(bool isReady, Event<>& initialized, Event<>& newOfferSet, Event<>& timerChanged,
+                        Event<>& expired) {
+    if (isReady) InitUI();
+    initialized.Subscribe(this, &OfferPopUp::InitUI);
+    newOfferSet.Subscribe(this, &OfferPopUp::InitUI);
+    timerChanged.Subscribe(this, &OfferPopUp::UpdateTimerText);
+    expired.Subscribe(this, &OfferPopUp::DeactivateBuyBtn);
+}
+
+const ShopProduct* OfferPopUp::CurrentOffer() const {
+    const OfferShelf* shelf = Shelf();
+    return shelf ? shelf->CurrentOffer() : nullptr;
 }
 
 void OfferPopUp::OnEnable() {
@@ -80,7 +97,7 @@ void OfferPopUp::InitUI() {
         _originalDiscountStickerPos = LocalPosition(discountSticker);
         _originalGoodShowcasePos = LocalPosition(goodShowcase);
     }
-    _displayMethod = PriceDisplayMethod();
+    _displayMethod = Shelf()->GetPriceDisplayMethod();
     SetTheme();
     ReActivateBuyBtn();
     UpdateTimerText();
@@ -95,11 +112,11 @@ void OfferPopUp::InitUI() {
 void OfferPopUp::SetTheme() {
     const OfferThemeSo* theme = nullptr;
     bool isRequestedTheme = false;
-    if (!GetThemeVisuals(theme, isRequestedTheme) || !theme) return;
+    if (!Shelf()->GetCurrentOfferThemeVisuals(theme, isRequestedTheme) || !theme) return;
     // The header follows the offer at every set-up; the pictures only when the theme changes.
     headerText->SetText(isRequestedTheme ? CurrentOffer()->Title : theme->themeDefaultTitle);
-    if (_currentTheme == CurrentTheme()) return;
-    _currentTheme = CurrentTheme();
+    if (_currentTheme == Shelf()->CurrentOfferTheme()) return;
+    _currentTheme = Shelf()->CurrentOfferTheme();
     kit::Outline(*headerText, theme->themeFontMaterial);
     kit::Recolor(panel, theme->popUpBackground);
     kit::Recolor(discountSticker, theme->popUpDiscountTag);
@@ -200,7 +217,7 @@ void OfferPopUp::SetupDiscountAndPriceUI() {
 }
 
 void OfferPopUp::SetupStockWarningUI() {
-    const int stock = HowManyCurOfferSaleAvailable();
+    const int stock = Shelf()->HowManyCurOfferSaleAvailable();
     bottomWarningText->SetText(stock == -1 ? std::string("Unlimited stock!")
                                            : engine::Format("Only {0} available!", stock));
 }
@@ -226,6 +243,18 @@ void OfferPopUp::Close() {
     if (!IsOpen()) return;
     PopUpBase::Close();
     Report("offer_rejected");
+}
+
+void OfferPopUp::StartPurchase(const ShopProduct& offer, const std::string& rescueJson, const SavedText& rescueKey,
+                               std::string source, Event<>& closedAfterBuy, Action record) {
+    Report("offer_accepted");
+    OfferPurchase::Buy(offer.productId, rescueJson, rescueKey, this,
+                       [this, offer, source = std::move(source), &closedAfterBuy, record = std::move(record)] {
+                           offer.Use(source);
+                           record();
+                           CloseAfterBuy(closedAfterBuy);
+                           PurchaseFlow::ShowGoods(offer.goods);
+                       });
 }
 
 void OfferPopUp::CloseAfterBuy(Event<>& closedAfterBuy) {

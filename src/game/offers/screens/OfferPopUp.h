@@ -4,6 +4,7 @@
 
 #include "engine/core/TimeSpan.h"
 #include "game/economy/purchasing/ShopProduct.h"
+#include "game/foundation/save/Saved.h"
 #include "game/offers/common/Offer.h"
 #include "game/popups/framework/PopUpBase.h"
 
@@ -15,7 +16,7 @@ class Text;
 
 namespace vintral {
 
-struct OfferThemeSo;
+class OfferShelf;
 
 /// The popup of an offer that runs for a while: its goods, its ribbon and prices, its stock and a countdown, and the
 /// purchase. The scheduled and the timed offer each derive their own, which say where the offer comes from.
@@ -35,11 +36,8 @@ protected:
     static void BuildLayout(OfferPopUp& self, Node& root);
 
     // What the feature supplies.
-    virtual const ShopProduct* CurrentOffer() const = 0;
-    virtual int PriceDisplayMethod() const = 0;
-    virtual int HowManyCurOfferSaleAvailable() const = 0;
-    virtual bool GetThemeVisuals(const OfferThemeSo*& themeSo, bool& isRequestedTheme) const = 0;
-    virtual Offer::Theme CurrentTheme() const = 0;
+    /// The manager, when there is one.
+    virtual const OfferShelf* Shelf() const = 0;
     /// Empty when the countdown shows nothing.
     virtual std::string CountdownText() = 0;
     /// "type" in the offer's events.
@@ -48,13 +46,20 @@ protected:
     /// Starts the purchase of a copy of the offer shown.
     virtual void BuyProduct() = 0;
 
-    void Report(std::string_view event) const;
-    /// After a purchase: closes without giving the board its input back, then raises `closedAfterBuy`.
-    void CloseAfterBuy(Event<>& closedAfterBuy);
+    /// Set up now when the manager is ready, and again whenever it is or has a new offer; the countdown and the end
+    /// of the offer follow the manager's events.
+    void Follow(bool isReady, Event<>& initialized, Event<>& newOfferSet, Event<>& timerChanged, Event<>& expired);
+    /// Buys `offer`, a copy of the one shown, with its rescue written under `rescueKey`; a success grants it with
+    /// `source`, lets `record` count it, closes the popup, raises `closedAfterBuy` and shows the goods.
+    void StartPurchase(const ShopProduct& offer, const std::string& rescueJson, const SavedText& rescueKey,
+                       std::string source, Event<>& closedAfterBuy, Action record);
 
 private:
     void OnEnable() override;
     void OnDisable() override;
+    const ShopProduct* CurrentOffer() const;
+    void Report(std::string_view event) const;
+    void CloseAfterBuy(Event<>& closedAfterBuy);
     void SpinLoadingCircle(bool isSpinning);
     void SetTheme();
     void ReActivateBuyBtn();

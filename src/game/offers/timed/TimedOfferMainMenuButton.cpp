@@ -47,10 +47,7 @@ void TimedOfferMainMenuButton::InitUI() {
     _isUIActive = manager && manager->ShouldShowOffer();
     SetEnabled(_isUIActive);
     if (!_isUIActive) return;
-    const OfferThemeSo* theme = nullptr;
-    bool isRequestedTheme = false;
-    if (manager->GetCurrentOfferThemeVisuals(theme, isRequestedTheme))
-        ApplyTheme(theme, manager->CurrentOffer()->theme);
+    SetTheme(manager.Get());
     UpdateLabelText();
 }
 

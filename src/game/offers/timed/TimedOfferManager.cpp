@@ -25,7 +25,7 @@ constexpr float FastWait = 1;
 
 }  // namespace
 
-TimedOfferManager::TimedOfferManager(const OfferThemeManagerSo* themeManager) : themeManagerSo(themeManager) {
+TimedOfferManager::TimedOfferManager(const OfferThemeManagerSo* themeManager) : OfferShelf(themeManager) {
     DontDestroyLoad = true;
 }
 
@@ -217,12 +217,8 @@ int TimedOfferManager::HowManyCurOfferSaleAvailable() const {
     return std::max(_curOffer->BuyCountLimit - bought, 0);
 }
 
-bool TimedOfferManager::GetCurrentOfferThemeVisuals(const OfferThemeSo*& themeSo, bool& isRequestedTheme) const {
-    themeSo = nullptr;
-    isRequestedTheme = false;
-    if (!_curOffer || !themeManagerSo) return false;
-    isRequestedTheme = themeManagerSo->GetThemeVisuals(_curOffer->theme, themeSo);
-    return themeSo != nullptr;
+std::optional<Offer::Theme> TimedOfferManager::CurrentOfferTheme() const {
+    return _curOffer ? std::optional(_curOffer->theme) : std::nullopt;
 }
 
 void TimedOfferManager::ResetSystemForDebug() {

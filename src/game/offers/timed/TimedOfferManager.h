@@ -5,13 +5,14 @@
 #include "engine/core/DateTime.h"
 #include "game/foundation/Singleton.h"
 #include "game/offers/common/OfferTheme.h"
+#include "game/offers/screens/OfferShelf.h"
 #include "game/offers/timed/TimedOffer.h"
 
 namespace vintral {
 
 /// The offer that runs for its own time: it chooses the next timed offer by its selection mode, starts it, and
 /// follows it to its end. It outlives the scenes; its button and popup follow its events.
-class TimedOfferManager final : public Singleton<TimedOfferManager> {
+class TimedOfferManager final : public Singleton<TimedOfferManager>, public OfferShelf {
 public:
     enum class ForcePopupReason { None = 0, NewOffer = 1, ForceShow = 2 };
 
@@ -25,7 +26,8 @@ public:
 
     bool IsInitialized = false;
 
-    const TimedOffer* CurrentOffer() const { return _curOffer ? &*_curOffer : nullptr; }
+    const TimedOffer* CurrentOffer() const override { return _curOffer ? &*_curOffer : nullptr; }
+    std::optional<Offer::Theme> CurrentOfferTheme() const override;
     void Initialize();
     void SetActiveOffer();
     /// Chooses again, a moment later.
@@ -42,10 +44,7 @@ public:
     void SavePurchase();
     /// Records a purchase of the offer that was bought, which need not be the current one.
     void LateSavePurchase(const TimedOffer& offer);
-    /// -1 without a limit.
-    int HowManyCurOfferSaleAvailable() const;
-    bool GetCurrentOfferThemeVisuals(const OfferThemeSo*& themeSo, bool& isRequestedTheme) const;
-    int GetPriceDisplayMethod() const { return _priceDisplayMethod; }
+    int HowManyCurOfferSaleAvailable() const override;
     void ResetSystemForDebug();
 
     // The developer menu's.
@@ -73,13 +72,11 @@ private:
     Routine SwitchOffer();
     bool RescuePurchase(const std::string& productId);
 
-    const OfferThemeManagerSo* themeManagerSo;
     TimedOfferRemoteConfig _timedOfferRemoteConfig;
     std::optional<TimedOffer> _curOffer;
     DateTime _offerEndTime;
     TimeSpan _remaining;
     float _waitSeconds = 1;
-    int _priceDisplayMethod = 0;
     bool _isOfferSystemEnabled = false;
     bool _isOfferAvailable = false;
     bool _isEventsUsingServerTime = false;

@@ -1,8 +1,6 @@
 #include "game/offers/timed/TimedOfferSystemPopUp.h"
 
-#include "game/economy/purchasing/PurchaseFlow.h"
 #include "game/foundation/save/PlayerData.h"
-#include "game/offers/common/OfferPurchase.h"
 #include "game/offers/timed/TimedOfferManager.h"
 
 namespace vintral {
@@ -33,33 +31,12 @@ std::string TimedOfferSystemPopUp::RemainingText(TimeSpan remaining) {
 
 void TimedOfferSystemPopUp::OnStart() {
     const Ref<TimedOfferManager> manager = TimedOfferManager::Instance();
-    if (manager && manager->IsInitialized) InitUI();
-    TimedOfferManager::OnManagerInitialized.Subscribe(this, &TimedOfferSystemPopUp::InitUI);
-    TimedOfferManager::OnNewOfferSet.Subscribe(this, &TimedOfferSystemPopUp::InitUI);
-    TimedOfferManager::OnTimerChanged.Subscribe(this, &TimedOfferSystemPopUp::UpdateTimerText);
-    TimedOfferManager::OnOfferExpired.Subscribe(this, &TimedOfferSystemPopUp::DeactivateBuyBtn);
+    Follow(manager && manager->IsInitialized, TimedOfferManager::OnManagerInitialized, TimedOfferManager::OnNewOfferSet,
+           TimedOfferManager::OnTimerChanged, TimedOfferManager::OnOfferExpired);
 }
 
-const ShopProduct* TimedOfferSystemPopUp::CurrentOffer() const {
-    const Ref<TimedOfferManager> manager = TimedOfferManager::Instance();
-    return manager ? manager->CurrentOffer() : nullptr;
-}
-
-int TimedOfferSystemPopUp::PriceDisplayMethod() const {
-    return TimedOfferManager::Instance()->GetPriceDisplayMethod();
-}
-
-int TimedOfferSystemPopUp::HowManyCurOfferSaleAvailable() const {
-    return TimedOfferManager::Instance()->HowManyCurOfferSaleAvailable();
-}
-
-bool TimedOfferSystemPopUp::GetThemeVisuals(const OfferThemeSo*& themeSo, bool& isRequestedTheme) const {
-    return TimedOfferManager::Instance()->GetCurrentOfferThemeVisuals(themeSo, isRequestedTheme);
-}
-
-Offer::Theme TimedOfferSystemPopUp::CurrentTheme() const {
-    const TimedOffer* offer = TimedOfferManager::Instance()->CurrentOffer();
-    return offer ? offer->theme : Offer::Theme::Default;
+const OfferShelf* TimedOfferSystemPopUp::Shelf() const {
+    return TimedOfferManager::Instance().Get();
 }
 
 std::string TimedOfferSystemPopUp::CountdownText() {
@@ -80,16 +57,11 @@ void TimedOfferSystemPopUp::MarkSeen() {
 
 void TimedOfferSystemPopUp::BuyProduct() {
     const Ref<TimedOfferManager> manager = TimedOfferManager::Instance();
-    const TimedOffer* shown = manager ? manager->CurrentOffer() : nullptr;
-    if (!shown) return;
-    Report("offer_accepted");
-    // The offer may end while the store's sheet is open: the purchase is of the offer as it was shown.
-    const TimedOffer offer = *shown;
-    OfferPurchase::Buy(offer.productId, ToJson(offer), PlayerData::TimedOfferToRescue, this, [this, offer] {
-        offer.Use("timed_offer");
-        if (const auto manager = TimedOfferManager::Instance()) manager->LateSavePurchase(offer);
-        CloseAfterBuy(OnCloseAfterBuy);
-        PurchaseFlow::ShowGoods(offer.goods);
+    if (!manager || !manager->CurrentOffer()) return;
+    // The window may end while the store's sheet is open: the purchase is of the offer as it was shown.
+    const TimedOffer offer = *manager->CurrentOffer();
+    StartPurchase(offer, ToJson(offer), PlayerData::TimedOfferToRescue, "timed_offer", OnCloseAfterBuy, [offer] {
+        if (const Ref<TimedOfferManager> manager = TimedOfferManager::Instance()) manager->LateSavePurchase(offer);
     });
 }
 
