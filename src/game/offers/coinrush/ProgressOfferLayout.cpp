@@ -1,3 +1,4 @@
+#include "engine/ui/Image.h"
 #include "engine/ui/Particles.h"
 #include "game/kit/Kit.h"
 #include "game/kit/OverlayMark.h"
@@ -11,6 +12,8 @@ namespace {
 
 constexpr Vec2 TierSize{kit::PopupInnerWidth, 220};
 constexpr float ListHeight = 900;
+/// The corners of the tier's pictures, which do not stretch.
+constexpr float TierSlices = 50;
 
 struct Rule {
     const char* picture;
@@ -36,9 +39,13 @@ Ref<ProgressOfferMainButtonController> ProgressOfferMainButtonController::Build(
 }
 
 Ref<ProgressOfferTierView> ProgressOfferTierView::Build(Node& parent) {
-    const kit::Widget card = kit::Tile(parent, TierSize).AsButton("tierButton");
+    const kit::Widget card = kit::Box(parent, TierSize, "tier").AsButton("tierButton");
     return AssembleOn<ProgressOfferTierView>(card, [&](ProgressOfferTierView& self, Node&) {
-        self.backgroundImage = card;
+        self.tierNormalBackground = Sprite::Named("offers/tier_normal");
+        self.tierGreenBackground = Sprite::Named("offers/tier_green");
+        self.backgroundImage = card->Add<ui::Image>(self.tierNormalBackground);
+        self.backgroundImage->keepAspect = false;
+        self.backgroundImage->slices = TierSlices;
         self.clickButton = card;
         const kit::Widget coins = kit::Box(card, {220, 200}, "coins").At(ui::Left, {130, 0});
         kit::Icon(coins, "coin", 110).At(0, 30);
@@ -53,6 +60,7 @@ Ref<ProgressOfferTierView> ProgressOfferTierView::Build(Node& parent) {
 
         const kit::Widget corner = kit::Box(card, {170, 170}, "corner").At(ui::Right, {-110, 0});
         self.lockImage = kit::Icon(corner, "lock", 120);
+        self.unlockedSprite = Sprite::Named("lock_open");
         self.tickImage = kit::Icon(corner, "check", 120);
         self.rewardFxAnchor = kit::Box(card, {10, 10}, "rewardFx");
         kit::Box(card, {0, 0}, "burst")->Add<ui::Particles>();
@@ -105,6 +113,7 @@ Ref<ProgressOfferPopup> ProgressOfferPopup::Build(Node& parent) {
                              .Into(self.buyButton)
                              .OnClick(self, &ProgressOfferPopup::Buy)["price"];
 
+        self.overlayRoot = kit::Group(root, "overlayRoot");
         self.progressOfferInfoPanel = ProgressOfferInfoPanel::Build(kit::LayerRoot(kit::Layer::Rewards));
         self.Wire(popup);
     });

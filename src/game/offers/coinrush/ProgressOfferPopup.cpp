@@ -107,6 +107,7 @@ void ProgressOfferPopup::BuildTierList() {
     const std::vector<Tier> tiers = manager->GetTiersOrdered();
     while (_spawned.size() < tiers.size()) {
         _spawned.push_back(ProgressOfferTierView::Build(*tiersContent));
+        _spawned.back()->SetRewardOverlayRoot(overlayRoot);
         _spawned.back()->node.name = fmt::format("tier{}", _spawned.size() - 1);
     }
     for (size_t index = 0; index < _spawned.size(); ++index) _spawned[index]->node.SetActive(index < tiers.size());
@@ -225,8 +226,8 @@ void ProgressOfferPopup::PlayUnlockWave() {
                               std::max(minWaveScrollDuration, unlockWaveDelayBetween * static_cast<float>(cards - 1)))
                               .Eased(Ease::InOutSine));
     for (int index = 0; index < cards; ++index) {
-        tween::DelayedCall(this, static_cast<float>(index) * unlockWaveDelayBetween, [card = _spawned[index]] {
-            if (card) card->PlayFrontUnlockSequence();
+        tween::DelayedCall(this, static_cast<float>(index) * unlockWaveDelayBetween, [this, card = _spawned[index]] {
+            if (card) card->PlayFrontUnlockSequence(overlayRoot);
         });
     }
 }

@@ -48,6 +48,8 @@ private:
     Ref<Node> tiersContent;
     Ref<ui::ScrollView> scrollRect;
     Ref<ui::Button> buyButton;
+    /// Above the list, for what flies off the cards.
+    Ref<Node> overlayRoot;
 
     float scrollDurationPerCard = 0.5f;
     float unlockWaveDelayBetween = 0.25f;

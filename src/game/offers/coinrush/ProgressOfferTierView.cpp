@@ -10,19 +10,24 @@
 #include "engine/ui/Text.h"
 #include "game/economy/goods/GoodPrefabManagerSO.h"
 #include "game/foundation/sound/AudioManager.h"
-#include "game/foundation/sound/HapticManager.h"
 #include "game/kit/Kit.h"
 
 namespace vintral {
 namespace {
 
-constexpr Color NormalBackground = kit::Paper;
-constexpr Color GreenBackground = kit::Go;
+/// Where the lock lands in the overlay: below the screen, somewhere across it.
+constexpr float LockLandingY = -1450;
+constexpr float LockLandingSpread = 150;
 
 }  // namespace
 
 void ProgressOfferTierView::OnDestroy() {
     _progressTween.Kill();
+    _lock.Drop();
+}
+
+void ProgressOfferTierView::SetBackgroundGreen(bool isGreen) {
+    backgroundImage->sprite = isGreen ? tierGreenBackground : tierNormalBackground;
 }
 
 void ProgressOfferTierView::SetCoinAmount(int amount) {
@@ -40,7 +45,7 @@ void ProgressOfferTierView::SetLockVisible(bool isVisible) {
 void ProgressOfferTierView::SetState(bool reached, bool claimed, bool updateInteractable) {
     _isClaimed = claimed;
     _isReached = reached || claimed;
-    kit::Recolor(*backgroundImage, _isReached ? GreenBackground : NormalBackground);
+    SetBackgroundGreen(_isReached);
     progressBarGroup->SetActive(!_isReached);
     claimText->SetActive(_isReached && !claimed);
     tickImage->SetActive(claimed);
@@ -67,7 +72,7 @@ void ProgressOfferTierView::SetOnClick(Action action) {
 
 void ProgressOfferTierView::ShowReached() {
     _isReached = true;
-    kit::Recolor(*backgroundImage, GreenBackground);
+    SetBackgroundGreen(true);
     if (const auto burst = node.GetInChildren<ui::Particles>()) burst->Play();
     AudioManager::Instance()->PlaySound(SoundName::Combo);
     progressBarGroup->SetActive(false);
@@ -113,15 +118,21 @@ void ProgressOfferTierView::MarkClaimedVisual() {
     claimText->SetActive(false);
     tickImage->SetActive(true);
     ui::RectOf(*progressText).SetAnchoredY(yClaimed);
-    kit::Recolor(*backgroundImage, GreenBackground);
+    SetBackgroundGreen(true);
     clickButton->interactable = false;
     tickImage->SetLocalScale(0.6f);
     tween::Scale(tickImage, 1, 0.2f).Eased(Ease::OutBack, 1.6f);
 }
 
 Tween ProgressOfferTierView::PlayCoinRewardBurst(int amount) {
-    Node& burst = rewardFxAnchor->AddChild("coinReward");
+    if (!rewardOverlayRoot && !rewardFxAnchor) return tween::Sequence(this);
+    Node& burst = (rewardOverlayRoot ? rewardOverlayRoot : rewardFxAnchor)->AddChild("coinReward");
     ui::RectOf(burst).SetSize({260, 120});
+    if (rewardOverlayRoot) {
+        // Above the list, which would clip it, from where the card's anchor is on the screen.
+        const Vec3 from = rewardFxAnchor ? ui::RectOf(*rewardFxAnchor).WorldCenter() : node.Position();
+        burst.SetPosition(from);
+    }
     kit::Pill(burst, "+" + GoodPrefabManagerSO::GroupDigits(amount), "coin", {260, 96});
     const Ref<ui::CanvasGroup> group = kit::Widget(burst);
     group->alpha = 0;
@@ -138,27 +149,14 @@ Tween ProgressOfferTierView::PlayCoinRewardBurst(int amount) {
         });
 }
 
-void ProgressOfferTierView::PlayFrontUnlockSequence() {
-    lockImage->SetActive(true);
-    _lockHome = lockImage->LocalPosition();
-    tween::DelayedCall(this, unlockDelay, [this] {
-        AudioManager::Instance()->PlaySound(SoundName::KeyLock);
-        HapticManager::Instance()->PlaySoft();
-        _lockSpinTween =
-            tween::LocalRotate(lockImage, {0, 0, 360}, 1 / std::max(0.01f, lockSpinRevsPerSec), Turn::AddLocal)
-                .Eased(Ease::Linear)
-                .Loops(-1);
-        const float x = _lockHome.x + Random::Shared().Range(-150.0f, 150.0f);
-        _lockJumpTween =
-            tween::LocalJump(lockImage, {x, _lockHome.y - 1450, 0}, 1100, lockJumpNumJumps, lockJumpDuration)
-                .Eased(Ease::OutQuad)
-                .OnComplete([this] {
-                    _lockSpinTween.Kill();
-                    lockImage->SetLocalPosition(_lockHome);
-                    lockImage->SetLocalEuler({0, 0, 0});
-                    lockImage->SetActive(false);
-                });
-    });
+void ProgressOfferTierView::PlayFrontUnlockSequence(const Ref<Node>& overlayRoot) {
+    const Vec3 landing{Random::Shared().Range(-LockLandingSpread, LockLandingSpread), LockLandingY, 0};
+    _lock.Play(*this, lockImage, overlayRoot,
+               {.delay = unlockDelay,
+                .jumpDuration = lockJumpDuration,
+                .jumps = lockJumpNumJumps,
+                .revsPerSecond = lockSpinRevsPerSec},
+               landing, unlockedSprite);
 }
 
 void ProgressOfferTierView::SetInteractable(bool isInteractable) {

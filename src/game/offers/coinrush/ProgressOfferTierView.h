@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Game.h"
+#include "game/offers/common/LockFlight.h"
 
 namespace engine::ui {
 class Button;
@@ -30,8 +31,11 @@ public:
     Tween AnimateProgress(int from, int to, int target, std::function<void(bool)> onReached, float durationPerStep);
     void MarkClaimedVisual();
     Tween PlayCoinRewardBurst(int amount);
-    /// The lock spins off the card.
-    void PlayFrontUnlockSequence();
+    /// The lock leaps off the card, above the list.
+    void PlayFrontUnlockSequence(const Ref<Node>& overlayRoot);
+    /// Where the claim bursts fly, above the list.
+    void SetRewardOverlayRoot(Ref<Node> overlay) { rewardOverlayRoot = std::move(overlay); }
+    float GetLockJumpDuration() const { return lockJumpDuration; }
     void SetInteractable(bool isInteractable);
     bool IsReached() const { return _isReached; }
     bool IsClaimed() const { return _isClaimed; }
@@ -40,8 +44,11 @@ private:
     void OnDestroy() override;
     void ShowProgress(int shown, int target);
     void ShowReached();
+    void SetBackgroundGreen(bool isGreen);
 
-    Ref<Node> backgroundImage;
+    Ref<ui::Image> backgroundImage;
+    Sprite tierNormalBackground;
+    Sprite tierGreenBackground;
     Ref<ui::Slider> progressBarFillImage;
     Ref<Node> progressBarGroup;
     Ref<ui::Text> progressBarText;
@@ -51,7 +58,9 @@ private:
     Ref<ui::Text> coinAmountText;
     Ref<ui::Button> clickButton;
     Ref<Node> lockImage;
+    Sprite unlockedSprite;
     Ref<Node> rewardFxAnchor;
+    Ref<Node> rewardOverlayRoot;
 
     float yNormal = 45;
     float yReached = 30;
@@ -69,9 +78,7 @@ private:
     bool _isReached = false;
     bool _isClaimed = false;
     Tween _progressTween;
-    Tween _lockJumpTween;
-    Tween _lockSpinTween;
-    Vec3 _lockHome;
+    FlyingLock _lock;
 };
 
 }  // namespace vintral

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "game/economy/goods/GoodPrefabManagerSO.h"
@@ -16,6 +17,8 @@ namespace {
 
 constexpr int LastGoodType = static_cast<int>(GoodType::CollectionPack6);
 constexpr float PanelIconSize = 128;
+/// Where the lock lands in the overlay: off the bottom of the screen, to the right.
+constexpr Vec3 LockLanding{150, -1450, 0};
 
 bool IsKnownGood(int goodType) {
     return goodType >= 0 && goodType <= LastGoodType;
@@ -30,6 +33,10 @@ void EndlessStitchCardView::OnEnable() {
 
 void EndlessStitchCardView::OnDisable() {
     PurchasingManager::OnManagerInitialized.Unsubscribe(this);
+}
+
+void EndlessStitchCardView::OnDestroy() {
+    _lock.Drop();
 }
 
 void EndlessStitchCardView::Bind(const Card& card) {
@@ -236,38 +243,24 @@ Tween EndlessStitchCardView::PlayRemove(float seconds) {
 void EndlessStitchCardView::InitLockForNonFront() {
     ResetLockTransform();
     lockImage->SetActive(true);
+    lockImage->Get<ui::Image>()->sprite = lockSprite;
 }
 
 void EndlessStitchCardView::InitLockForFrontHidden() {
     lockImage->SetActive(false);
 }
 
-void EndlessStitchCardView::PlayFrontUnlockSequence() {
-    lockImage->SetActive(true);
-    _lockHome = lockImage->LocalPosition();
-    tween::DelayedCall(this, unlockDelay, [this] {
-        AudioManager::Instance()->PlaySound(SoundName::KeyLock);
-        HapticManager::Instance()->PlaySoft();
-        _lockSpinTween =
-            tween::LocalRotate(lockImage, {0, 0, 360}, 1 / std::max(lockSpinRevsPerSec, 0.01f), Turn::AddLocal)
-                .Eased(Ease::Linear)
-                .Loops(-1);
-        _lockJumpTween =
-            tween::LocalJump(lockImage, _lockHome + Vec3(150, -1450, 0), 1100, lockJumpNumJumps, lockJumpDuration)
-                .Eased(Ease::OutQuad)
-                .OnComplete([this] {
-                    ResetLockTransform();
-                    lockImage->SetActive(false);
-                });
-    });
+void EndlessStitchCardView::PlayFrontUnlockSequence(const Ref<Node>& overlayRoot) {
+    _lock.Play(*this, lockImage, overlayRoot,
+               {.delay = unlockDelay,
+                .jumpDuration = lockJumpDuration,
+                .jumps = lockJumpNumJumps,
+                .revsPerSecond = lockSpinRevsPerSec},
+               LockLanding, unlockedSprite);
 }
 
 void EndlessStitchCardView::ResetLockTransform() {
-    _lockSpinTween.Kill();
-    _lockJumpTween.Kill();
-    if (_lockHome != Vec3()) lockImage->SetLocalPosition(_lockHome);
-    lockImage->SetLocalEuler({0, 0, 0});
-    lockImage->SetLocalScale(1);
+    _lock.Reset();
 }
 
 }  // namespace vintral

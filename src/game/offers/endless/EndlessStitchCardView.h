@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/offers/common/LockFlight.h"
 #include "game/offers/endless/EndlessStitchRemoteConfig.h"
 
 namespace engine::ui {
@@ -44,7 +45,8 @@ public:
     Tween PlayRemove(float seconds);
     void InitLockForNonFront();
     void InitLockForFrontHidden();
-    void PlayFrontUnlockSequence();
+    /// The lock leaps off the card, above the others.
+    void PlayFrontUnlockSequence(const Ref<Node>& overlayRoot);
     void ResetLockTransform();
     static bool IsLeftBySlotIndex(int index) { return index == 0 || index == 3 || index == 4; }
 
@@ -53,6 +55,7 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
     void RefreshIapPriceIfNeeded();
     void ApplyGoodsGridLayout(int count);
     void FillGoods(Node& parent, float iconSize, std::string_view fallbackName) const;
@@ -73,6 +76,8 @@ private:
     Ref<ui::Text> actionLabel;
     Ref<Node> rewardFxAnchor;
     Ref<Node> lockImage;
+    Sprite lockSprite;
+    Sprite unlockedSprite;
 
     std::vector<GoodsGridPreset> perCountGridPresets;
     float rewardIconSpacing = 100;
@@ -91,9 +96,7 @@ private:
     Ref<Node> _activePanelRoot;
     Tween _panelTween;
     Tween _autoClose;
-    Tween _lockSpinTween;
-    Tween _lockJumpTween;
-    Vec3 _lockHome;
+    FlyingLock _lock;
 };
 
 }  // namespace vintral

@@ -50,7 +50,9 @@ Ref<EndlessStitchCardView> EndlessStitchCardView::Build(Node& parent) {
         kit::Icon(action, "video", 56).Named("video").At(ui::Left, {34, 0}).Hidden();
 
         self.tickRoot = kit::Icon(card, "check", 150).At(0, 58);
-        self.lockImage = kit::Icon(card, "lock", 96).At(ui::TopRight, {-34, -38});
+        self.lockSprite = Sprite::Named("lock");
+        self.unlockedSprite = Sprite::Named("lock_open");
+        self.lockImage = kit::Icon(card, self.lockSprite, 96).At(ui::TopRight, {-34, -38});
         self.rewardFxAnchor = kit::Box(card, {10, 10}, "rewardFx").At(0, 58);
 
         const auto panel = [&](float x, Ref<Node>& root, Ref<Node>& content) {
@@ -79,6 +81,7 @@ Ref<EndlessStitchPopup> EndlessStitchPopup::Build(Node& parent) {
             self.cardSlots.push_back(kit::Box(cards, CardSize, fmt::format("slot{}", slot)).At(x, y));
         }
         kit::Space(popup, 20);
+        self.overlayRoot = kit::Group(root, "overlayRoot");
         self.Wire(popup);
     });
 }

@@ -222,7 +222,7 @@ Routine EndlessStitchPopup::ShiftLeftAndAppendNewCard() {
         _spawned.front()->AutoPreviewChestPanel();
     }
     UpdateLocks();
-    _spawned.front()->PlayFrontUnlockSequence();
+    _spawned.front()->PlayFrontUnlockSequence(overlayRoot);
 }
 
 }  // namespace vintral

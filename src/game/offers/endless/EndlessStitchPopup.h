@@ -39,6 +39,8 @@ private:
     Ref<ui::Text> timerText;
     std::vector<Ref<Node>> cardSlots;
     Ref<Node> cardsContainer;
+    /// Above the cards, for the flying lock.
+    Ref<Node> overlayRoot;
 
     float shiftDuration = 0.28f;
     float shiftStagger = 0.04f;
