@@ -1,6 +1,7 @@
 #include "engine/ui/Layout.h"
 #include "game/kit/Kit.h"
 #include "game/offers/endless/EndlessStitchCardView.h"
+#include "game/offers/endless/EndlessStitchInfoPanel.h"
 #include "game/offers/endless/EndlessStitchMainButtonController.h"
 #include "game/offers/endless/EndlessStitchPopup.h"
 
@@ -11,6 +12,9 @@ constexpr Vec2 CardSize{250, 400};
 constexpr Vec2 SlotSpacing{285, 440};
 constexpr Vec2 PanelSize{300, 300};
 constexpr float CardsHeight = 900;
+constexpr Vec2 InfoPanelSize{320, 340};
+constexpr Vec2 InfoItemSize{260, 56};
+constexpr float InfoItemFont = 40;
 /// Goods are drawn no smaller, or their amounts would be too small to read.
 constexpr float SmallestIcon = 128;
 
@@ -66,6 +70,17 @@ Ref<EndlessStitchCardView> EndlessStitchCardView::Build(Node& parent) {
     });
 }
 
+Ref<EndlessStitchInfoPanel> EndlessStitchInfoPanel::Build(Node& parent) {
+    const kit::Widget panel = kit::Bubble(parent, InfoPanelSize).Named("EndlessStitchInfoPanel").Hidden();
+    return AssembleOn<EndlessStitchInfoPanel>(panel, [&](EndlessStitchInfoPanel& self, Node&) {
+        self.root = panel;
+        self.list = kit::Column(panel, 4);
+        self.itemTemplate = [](Node& list, std::string text) {
+            kit::Label(list, std::move(text), InfoItemFont).Size(InfoItemSize);
+        };
+    });
+}
+
 Ref<EndlessStitchPopup> EndlessStitchPopup::Build(Node& parent) {
     return Assemble<EndlessStitchPopup>(parent, "EndlessStitchPopup", [](EndlessStitchPopup& self, Node& root) {
         const kit::Popup popup(root, "Endless Stitch", {.ribbon = kit::Go});
@@ -82,6 +97,7 @@ Ref<EndlessStitchPopup> EndlessStitchPopup::Build(Node& parent) {
         }
         kit::Space(popup, 20);
         self.overlayRoot = kit::Group(root, "overlayRoot");
+        self.infoPanel = EndlessStitchInfoPanel::Build(*self.overlayRoot);
         self.Wire(popup);
     });
 }

@@ -9,6 +9,7 @@ class Text;
 namespace vintral {
 
 class EndlessStitchCardView;
+class EndlessStitchInfoPanel;
 
 /// The endless stitch: a window of six cards of the chain, of which the front one can be taken. Taking it grants its
 /// goods, and the others slide one place on while the next card of the chain joins at the end.
@@ -26,6 +27,7 @@ public:
     void RebuildCardsWindow();
     void OnActiveCardClicked();
     void ShowLockedToast();
+    Ref<EndlessStitchInfoPanel> InfoPanel() const { return infoPanel; }
 
 private:
     Ref<EndlessStitchCardView> MakeView(int globalIndex, int slot);
@@ -41,6 +43,7 @@ private:
     Ref<Node> cardsContainer;
     /// Above the cards, for the flying lock.
     Ref<Node> overlayRoot;
+    Ref<EndlessStitchInfoPanel> infoPanel;
 
     float shiftDuration = 0.28f;
     float shiftStagger = 0.04f;
