@@ -7,18 +7,23 @@
 #include "game/menus/UserInterface.h"
 #include "game/menus/columns/ColumnPlace.h"
 #include "game/races/sky/SkyRaceButtons.h"
+#include "game/races/sky/SkyRaceFailPanel.h"
 #include "game/races/sky/SkyRaceLandingSteps.h"
 #include "game/races/sky/SkyRaceLevelViews.h"
 #include "game/races/sky/SkyRaceManager.h"
+#include "game/races/sky/SkyRaceMatchMakingUIController.h"
 #include "game/races/sky/SkyRacePopup.h"
+#include "game/races/sky/SkyRaceRunView.h"
 
 namespace vintral {
 namespace {
 
 /// The elimination race's buttons in the left column, with its stage popup.
-void BuildHomeParts(MainMenu& menu) {
+void BuildHomeParts(MainMenu& menu, const Ref<SkyRaceRunView>& runView) {
     const Ref<SkyRacePopup> popup = SkyRacePopup::Build(kit::LayerRoot(kit::Layer::Popups));
-    menu.AddColumnButton(ColumnPlace::SkyRace, SkyRaceMainButtonController::Build(menu.ColumnButtonParent(), popup));
+    popup->matchMakingUI = SkyRaceMatchMakingUIController::Build(kit::LayerRoot(kit::Layer::Screens), runView);
+    menu.AddColumnButton(ColumnPlace::SkyRace,
+                         SkyRaceMainButtonController::Build(menu.ColumnButtonParent(), popup, runView));
     menu.AddColumnButton(ColumnPlace::SkyRace, SkyRaceLockedUIController::Build(menu.ColumnButtonParent()));
 }
 
@@ -27,9 +32,11 @@ void BuildHomeParts(MainMenu& menu) {
 /// The managers outlive the scenes: each is made in the first.
 void InstallRaces(Node& root) {
     if (SkyRaceManager::IsInstanceNull()) root.AddChild("SkyRaceManager").Add<SkyRaceManager>();
-    if (const auto ui = UserInterface::Instance()) BuildHomeParts(*ui->GetMainMenu());
-    SkyRaceGamePlayView::Build(kit::LayerRoot(kit::Layer::Hud));
+    const Ref<SkyRaceRunView> runView = SkyRaceRunView::Build(kit::LayerRoot(kit::Layer::Rewards));
+    if (const auto ui = UserInterface::Instance()) BuildHomeParts(*ui->GetMainMenu(), runView);
+    SkyRaceGamePlayView::Build(kit::LayerRoot(kit::Layer::Hud), runView);
     SkyRaceInGameFailPopUp::Build(kit::LayerRoot(kit::Layer::Popups));
+    SkyRaceFailPanel::Build(kit::LayerRoot(kit::Layer::Popups), runView);
 }
 
 namespace {

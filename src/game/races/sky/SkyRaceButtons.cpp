@@ -11,7 +11,7 @@
 #include "game/menus/home/PlayButton.h"
 #include "game/races/sky/SkyRaceManager.h"
 #include "game/races/sky/SkyRacePopup.h"
-#include "game/races/sky/SkyRaceRunViewPlace.h"
+#include "game/races/sky/SkyRaceRunView.h"
 
 namespace vintral {
 namespace {
@@ -32,10 +32,12 @@ Tween MoveAnchoredY(Node& target, float to, float seconds) {
 
 }  // namespace
 
-Ref<SkyRaceMainButtonController> SkyRaceMainButtonController::Build(Node& parent, Ref<SkyRacePopup> popup) {
+Ref<SkyRaceMainButtonController> SkyRaceMainButtonController::Build(Node& parent, Ref<SkyRacePopup> popup,
+                                                                    Ref<SkyRaceRunView> runView) {
     const kit::Widget face = BuildFace(parent, "skyRaceButton", "knitted_trophy", "Start!", kit::Frame);
     return AssembleOn<SkyRaceMainButtonController>(face, [&](SkyRaceMainButtonController& self, Node&) {
         self.skyRacePopup = popup;
+        self.skyRaceRunView = runView;
         face.OnClick(self, &SkyRaceMainButtonController::OnSelfBtnClick);
         self.pulseTarget = face["icon"];
         ui::RectOf(*self.pulseTarget).SetAnchored({0, PulseRestY});
@@ -54,6 +56,7 @@ void SkyRaceMainButtonController::OnCreate() {
     LandingContextParts.Join("SkyRaceManager", *this, [this](MainMenuLandingContext& context, MainMenu&) {
         context.SkyRaceMainButtonController = *this;
         context.SkyRacePopup = skyRacePopup;
+        context.SkyRaceRunView = skyRaceRunView;
     });
 }
 
@@ -79,8 +82,8 @@ void SkyRaceMainButtonController::OnStart() {
 void SkyRaceMainButtonController::OnDestroy() {
     StopTimer();
     _shouldPulseAnimate = false;
-    SkyRaceRunViewPlace::OnClosed.Unsubscribe(this);
-    SkyRaceRunViewPlace::OnOpened.Unsubscribe(this);
+    SkyRaceRunView::OnClosed.Unsubscribe(this);
+    SkyRaceRunView::OnOpened.Unsubscribe(this);
 }
 
 void SkyRaceMainButtonController::InitUI() {
@@ -265,20 +268,19 @@ void SkyRaceMainButtonController::OnCloseComplete() {
 }
 
 void SkyRaceMainButtonController::MaybePlayCoinsOrDefer() {
-    if (*SkyRaceRunViewPlace::IsOpen ||
+    if (*SkyRaceRunView::IsOpen ||
         (_manager->ShouldShowSystem() && (SkyRaceManager::Pending->active || _manager->IsRunning()))) {
         _popupOpenDeferredUntilRV = true;
-        SkyRaceRunViewPlace::OnClosed.Subscribe(this, &SkyRaceMainButtonController::ShowDeferredPopUp);
-        SkyRaceRunViewPlace::OnOpened.Subscribe(
-            this, [this] { SkyRaceRunViewPlace::OnOpened.Unsubscribe(engine::Owner(this)); });
+        SkyRaceRunView::OnClosed.Subscribe(this, &SkyRaceMainButtonController::ShowDeferredPopUp);
+        SkyRaceRunView::OnOpened.Subscribe(this, [this] { SkyRaceRunView::OnOpened.Unsubscribe(engine::Owner(this)); });
         return;
     }
     ShowPopUpSafe();
 }
 
 void SkyRaceMainButtonController::ShowDeferredPopUp() {
-    SkyRaceRunViewPlace::OnClosed.Unsubscribe(engine::Owner(this));
-    SkyRaceRunViewPlace::OnOpened.Unsubscribe(engine::Owner(this));
+    SkyRaceRunView::OnClosed.Unsubscribe(engine::Owner(this));
+    SkyRaceRunView::OnOpened.Unsubscribe(engine::Owner(this));
     if (!_popupOpenDeferredUntilRV || _popUpShown) return;
     _popupOpenDeferredUntilRV = false;
     ShowPopUpSafe();
@@ -291,8 +293,8 @@ void SkyRaceMainButtonController::HandlePlayInitiated() {
 
 void SkyRaceMainButtonController::CancelDeferredPopup() {
     if (_popupOpenDeferredUntilRV) {
-        SkyRaceRunViewPlace::OnClosed.Unsubscribe(engine::Owner(this));
-        SkyRaceRunViewPlace::OnOpened.Unsubscribe(engine::Owner(this));
+        SkyRaceRunView::OnClosed.Unsubscribe(engine::Owner(this));
+        SkyRaceRunView::OnOpened.Unsubscribe(engine::Owner(this));
         _popupOpenDeferredUntilRV = false;
     }
     _popUpShown = false;
@@ -331,8 +333,7 @@ void SkyRaceMainButtonController::OnSelfBtnClick() {
     if (!_manager) return;
     AudioManager::Instance()->PlaySound(SoundName::ButtonTap);
     if (_manager->IsRunning()) {
-        // TODO(races): the path view opens here while a stage runs.
-        if (SkyRaceRunViewPlace::Exists()) (*SkyRaceRunViewPlace::Open)();
+        if (skyRaceRunView) skyRaceRunView->Open();
         return;
     }
     DismissBadge();

@@ -12,6 +12,7 @@ namespace vintral {
 
 class SkyRaceManager;
 class SkyRacePopup;
+class SkyRaceRunView;
 
 /// The race's button on the home screen: a countdown or "Start!", the steps of the running stage, and a "!" when a
 /// stage can start. It asks the landing for the stage popup, and keeps the countdown that the race's screens follow.
@@ -23,13 +24,14 @@ public:
     /// The time counted down, and whether it is a cooldown's.
     static inline Event<TimeSpan, bool> OnCountdownTick;
 
-    static Ref<SkyRaceMainButtonController> Build(Node& parent, Ref<SkyRacePopup> popup);
+    static Ref<SkyRaceMainButtonController> Build(Node& parent, Ref<SkyRacePopup> popup, Ref<SkyRaceRunView> runView);
 
     bool IsUIActive() const override { return _isUIActive; }
     void OnSelfBtnClick();
     void DismissBadge();
 
     Ref<SkyRacePopup> skyRacePopup;
+    Ref<SkyRaceRunView> skyRaceRunView;
     Ref<ui::Text> label;
     Ref<ui::Text> stepText;
     Ref<Node> notificationBadgeRoot;

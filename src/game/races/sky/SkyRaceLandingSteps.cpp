@@ -5,14 +5,13 @@
 #include "game/races/sky/SkyRaceButtons.h"
 #include "game/races/sky/SkyRaceManager.h"
 #include "game/races/sky/SkyRacePopup.h"
-#include "game/races/sky/SkyRaceRunViewPlace.h"
+#include "game/races/sky/SkyRaceRunView.h"
 
 namespace vintral {
 
 bool SkyRacePendingRunViewStep::IsEligible(const MainMenuLandingContext& context) const {
-    // TODO(races): the path view puts itself into the landing's context as it is built.
-    const bool hasView = context.SkyRaceRunView || SkyRaceRunViewPlace::Exists();
-    if (*SkyRaceRunViewPlace::IsOpen) return hasView;
+    const bool hasView = static_cast<bool>(context.SkyRaceRunView);
+    if (*SkyRaceRunView::IsOpen) return hasView;
     const Ref<SkyRaceManager> race = SkyRaceManager::Instance();
     return race && race->ShouldShowSystem() && SkyRaceManager::Pending->active && hasView;
 }
@@ -20,9 +19,9 @@ bool SkyRacePendingRunViewStep::IsEligible(const MainMenuLandingContext& context
 Routine SkyRacePendingRunViewStep::Execute(MainMenuLandingContext& context) {
     context.MarkSkyRacePendingRunViewStepExecuted();
     // The latch is the step's own: whatever ends the routine takes its handler down with it.
-    const landing::Latch closed(SkyRaceRunViewPlace::OnClosed);
-    if (!*SkyRaceRunViewPlace::IsOpen && SkyRaceRunViewPlace::Exists()) (*SkyRaceRunViewPlace::Open)();
-    if (!*SkyRaceRunViewPlace::IsOpen) co_return;
+    const landing::Latch closed(SkyRaceRunView::OnClosed);
+    if (!*SkyRaceRunView::IsOpen && context.SkyRaceRunView) context.SkyRaceRunView->Open();
+    if (!*SkyRaceRunView::IsOpen) co_return;
     co_await closed;
 }
 

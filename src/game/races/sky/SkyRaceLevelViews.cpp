@@ -10,7 +10,7 @@
 #include "game/menus/fail/FailPlaces.h"
 #include "game/popups/framework/PopUpManager.h"
 #include "game/races/sky/SkyRaceManager.h"
-#include "game/races/sky/SkyRaceRunViewPlace.h"
+#include "game/races/sky/SkyRaceRunView.h"
 
 namespace vintral {
 namespace {
@@ -25,9 +25,10 @@ constexpr float PulsePause = 0.5f;
 
 }  // namespace
 
-Ref<SkyRaceGamePlayView> SkyRaceGamePlayView::Build(Node& parent) {
+Ref<SkyRaceGamePlayView> SkyRaceGamePlayView::Build(Node& parent, Ref<SkyRaceRunView> runView) {
     const kit::Widget badge = kit::Felt(parent, {190, 150}, kit::Frame).Named("skyRaceBadge").AsButton("skyRaceBadge");
     return AssembleOn<SkyRaceGamePlayView>(badge, [&](SkyRaceGamePlayView& self, Node&) {
+        self.skyRaceRunView = runView;
         badge.At(ui::TopRight, {self.closeXValue, -260}).OnClick(self, &SkyRaceGamePlayView::OnSelfBtnClick);
         self.pulseTarget = kit::Icon(badge, "knitted_trophy", 84).At(0, 22);
         self.stepText = kit::Label(badge, {}, 44).At(0, -42);
@@ -162,8 +163,7 @@ void SkyRaceGamePlayView::BuildAndPlayBurst(bool includeInitialDelay) {
 }
 
 void SkyRaceGamePlayView::OnSelfBtnClick() {
-    // TODO(races): the path view opens here while a stage runs.
-    if (_manager && _manager->IsRunning() && SkyRaceRunViewPlace::Exists()) (*SkyRaceRunViewPlace::Open)();
+    if (_manager && _manager->IsRunning() && skyRaceRunView) skyRaceRunView->Open();
 }
 
 Ref<SkyRaceInGameFailPopUp> SkyRaceInGameFailPopUp::Build(Node& parent) {

@@ -10,17 +10,19 @@ namespace vintral {
 
 class AvatarFrameComponent;
 class SkyRaceManager;
+class SkyRaceRunView;
 
 /// The badge in a level's top bar that counts the running stage's steps. It slides in with the level, bobs now and
 /// then, and opens the path view when tapped.
 class SkyRaceGamePlayView final : public Component {
 public:
-    static Ref<SkyRaceGamePlayView> Build(Node& parent);
+    static Ref<SkyRaceGamePlayView> Build(Node& parent, Ref<SkyRaceRunView> runView);
 
     void Open();
     void Close();
     void OnSelfBtnClick();
 
+    Ref<SkyRaceRunView> skyRaceRunView;
     Ref<ui::Text> stepText;
     Ref<Node> pulseTarget;
     float openXValue = -110;

@@ -7,6 +7,7 @@
 #include "game/races/common/RaceGoods.h"
 #include "game/races/sky/SkyRaceButtons.h"
 #include "game/races/sky/SkyRaceManager.h"
+#include "game/races/sky/SkyRaceMatchMakingUIController.h"
 
 namespace vintral {
 namespace {
@@ -198,8 +199,7 @@ void SkyRacePopup::ShowStartRewardThenMatchMaking() {
 }
 
 void SkyRacePopup::OpenMatchMaking() {
-    // TODO(races): the matchmaking screen opens here, and the path view after it.
-    if (openMatchMaking) openMatchMaking();
+    if (matchMakingUI) matchMakingUI->Open();
 }
 
 }  // namespace vintral

@@ -13,6 +13,7 @@ class Text;
 namespace vintral {
 
 class SkyRaceManager;
+class SkyRaceMatchMakingUIController;
 
 /// The race's entry screen: the day's three stages, the prize and rule of the one to play, the time left, and the
 /// start button, the cooldown or the note that the day is done.
@@ -37,8 +38,8 @@ public:
 
     /// Raised on every close, also when the race was not to be shown.
     Event<> OnClosed;
-    /// Opens what follows a start: the race's path, once there is one.
-    Action openMatchMaking;
+    /// Opened after a start.
+    Ref<SkyRaceMatchMakingUIController> matchMakingUI;
 
     Ref<ui::Text> upperTimeText;
     Ref<ui::Text> stageInfoText;

@@ -1,0 +1,130 @@
+#include "game/races/sky/SkyRaceFailPanel.h"
+
+#include "engine/ui/Text.h"
+#include "game/kit/Kit.h"
+#include "game/menus/fail/AreYouSurePopUp.h"
+#include "game/menus/fail/FailPlaces.h"
+#include "game/races/sky/SkyRaceAvatarIcon.h"
+#include "game/races/sky/SkyRaceManager.h"
+#include "game/races/sky/SkyRaceRunView.h"
+
+namespace vintral {
+
+Ref<SkyRaceFailPanel> SkyRaceFailPanel::Build(Node& parent, Ref<SkyRaceRunView> runView) {
+    const kit::Dialog dialog(parent, "Are You Sure?", {.exitName = "skyRaceExitButton"});
+    dialog->SetActive(false);
+    return AssembleOn<SkyRaceFailPanel>(dialog, [&](SkyRaceFailPanel& self, Node&) {
+        self.skyRaceRunView = runView;
+        dialog.Exit().OnClick(self, &SkyRaceFailPanel::SkyRaceExitBtnPressed);
+        const kit::Widget well = kit::Well(dialog, {kit::PopupInnerWidth, 380}, kit::Frame).Clipped();
+        self.skyRaceAvatarIcon = SkyRaceAvatarIcon::Build(well, 200);
+        kit::Widget(self.skyRaceAvatarIcon->node).At(-150, 20);
+        self.skyRaceStepText = kit::Label(kit::Plate(well, {180, 80}, kit::Go, 40).At(150, 20), {}, 54);
+        kit::Label(dialog, "You will fall out of Dozeru Riva and lose your stage progress!")
+            .Size({kit::PopupInnerWidth, 170});
+        kit::Space(dialog);
+        const kit::Widget go = kit::Button(dialog, "continueBtnSkyRace", "Continue", kit::Danger)
+                                   .OnClick(self, &SkyRaceFailPanel::SkyRaceContinueBtnPressed);
+        self.continueBtnSkyRace = go;
+        self.skyRaceContinueBtnText = go;
+    });
+}
+
+void SkyRaceFailPanel::OnCreate() {
+    FailEventPanel.Join("SkyRaceManager", *this,
+                        [this](Node& host, const std::function<void()>& next) { return ShowIn(host, next); });
+    GiveUpRunView.Join("SkyRaceManager", *this,
+                       [this](const std::function<void()>& then) { return OpenRunViewAfterGiveUp(then); });
+}
+
+bool SkyRaceFailPanel::ShowIn(Node& host, const std::function<void()>& next) {
+    const Ref<SkyRaceManager> race = SkyRaceManager::Instance();
+    if (!race || !race->IsRunning()) return false;
+    _next = next;
+    // The give-up popup puts its own panels aside while this one shows; the out-of-space popup has hidden its own.
+    _hostPopup = nullptr;
+    _hostPanels = nullptr;
+    if (const Ref<AreYouSurePopUp> popup = host.Get<AreYouSurePopUp>()) {
+        _hostPopup = host;
+        for (Node* child : host.Children()) {
+            if (child->name == "panels") _hostPanels = child;
+        }
+        if (_hostPanels) _hostPanels->SetActive(false);
+        // Its own leave button already reads "Retry" or "Go Home" as the player asked.
+        const Ref<ui::Text> leave = kit::Widget(host)["areYouSurePanel"]["continueButton"];
+        skyRaceContinueBtnText->SetText(leave ? leave->GetText() : std::string("Go Home"));
+    }
+    continueBtnSkyRace->SetActive(_hostPopup != nullptr);
+    node.SetParent(&host, false);
+    node.SetAsLastSibling();
+    node.SetActive(true);
+
+    const int steps = race->CurrentStageSteps();
+    const int passed = std::clamp(race->CurrentStepIndex() + 1, 0, std::max(steps, 0));
+    skyRaceStepText->SetText(steps >= 1 ? fmt::format("{0}/{1}", passed, steps) : std::string());
+    skyRaceAvatarIcon->SetupSelf(-1, false);
+    StopSkyRaceAvatarLoop();
+    _avatarPosition = skyRaceAvatarIcon->node.LocalPosition();
+    _avatarScale = skyRaceAvatarIcon->node.LocalScale();
+    _avatarLoop = StartRoutine(SkyRaceAvatarLoop());
+    return true;
+}
+
+void SkyRaceFailPanel::SkyRaceContinueBtnPressed() {
+    Leave(true);
+}
+
+void SkyRaceFailPanel::SkyRaceExitBtnPressed() {
+    // In the out-of-space popup the exit leads on to the life panel; in the give-up popup it stays in the level.
+    Leave(_hostPopup == nullptr);
+}
+
+void SkyRaceFailPanel::Leave(bool goOn) {
+    StopSkyRaceAvatarLoop();
+    node.SetActive(false);
+    if (_hostPanels) _hostPanels->SetActive(true);
+    const std::function<void()> next = std::exchange(_next, {});
+    const Ref<Node> popup = std::exchange(_hostPopup, nullptr);
+    _hostPanels = nullptr;
+    if (goOn) {
+        if (next) next();
+    } else if (popup) {
+        if (const Ref<AreYouSurePopUp> host = popup->Get<AreYouSurePopUp>()) host->Close();
+    }
+}
+
+bool SkyRaceFailPanel::OpenRunViewAfterGiveUp(const std::function<void()>& then) {
+    if (!SkyRaceManager::Pending->active || !SkyRaceManager::Pending->isFail || !skyRaceRunView) return false;
+    SkyRaceRunView::OnClosed.Unsubscribe(this);
+    SkyRaceRunView::OnClosed.Subscribe(this, [this, then] {
+        SkyRaceRunView::OnClosed.Unsubscribe(this);
+        if (then) then();
+    });
+    skyRaceRunView->Open();
+    return true;
+}
+
+Routine SkyRaceFailPanel::SkyRaceAvatarLoop() {
+    while (node.IsActive()) {
+        co_await Seconds(std::max(skyRaceAvatarDelay, 0.0f));
+        if (!skyRaceAvatarIcon) co_return;
+        Node& avatar = skyRaceAvatarIcon->node;
+        const Vec3 to = _avatarPosition + Vec3{skyRaceAvatarJumpDx, -skyRaceAvatarJumpDx, 0};
+        tween::LocalJump(avatar, to, skyRaceAvatarJumpPower, 1, skyRaceAvatarJumpDuration).Eased(Ease::OutBack);
+        tween::Scale(avatar, 0, skyRaceAvatarJumpDuration).Eased(Ease::InQuad);
+        co_await Seconds(skyRaceAvatarJumpDuration);
+        if (!skyRaceAvatarIcon) co_return;
+        avatar.SetLocalPosition(_avatarPosition);
+        avatar.SetLocalScale(_avatarScale);
+    }
+}
+
+void SkyRaceFailPanel::StopSkyRaceAvatarLoop() {
+    _avatarLoop.Stop();
+    if (!skyRaceAvatarIcon) return;
+    tween::Kill(skyRaceAvatarIcon->node);
+    skyRaceAvatarIcon->node.SetLocalPosition(_avatarPosition);
+    skyRaceAvatarIcon->node.SetLocalScale(_avatarScale);
+}
+
+}  // namespace vintral
