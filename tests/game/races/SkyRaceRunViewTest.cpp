@@ -18,9 +18,19 @@ TEST_F(SkyRaceRunViewTest, TheCrowdThinsSlowerLateInAStage) {
         int atEnd;
     };
     // The mapping's exponent falls from 1.15 to 0.65 over a stage, and halves round to even.
-    for (const Row& row : {Row{100, 19, 19, 19}, {90, 17, 17, 18}, {80, 15, 16, 17}, {70, 13, 14, 15}, {60, 11, 12, 14},
-                           {50, 9, 11, 12}, {40, 7, 9, 11}, {30, 5, 7, 9}, {20, 4, 5, 7}, {10, 2, 3, 5}, {5, 1, 2, 3},
-                           {2, 1, 1, 2}, {1, 1, 1, 1}}) {
+    for (const Row& row : {Row{100, 19, 19, 19},
+                           {90, 17, 17, 18},
+                           {80, 15, 16, 17},
+                           {70, 13, 14, 15},
+                           {60, 11, 12, 14},
+                           {50, 9, 11, 12},
+                           {40, 7, 9, 11},
+                           {30, 5, 7, 9},
+                           {20, 4, 5, 7},
+                           {10, 2, 3, 5},
+                           {5, 1, 2, 3},
+                           {2, 1, 1, 2},
+                           {1, 1, 1, 1}}) {
         EXPECT_EQ(view.MapRealToSimProgressive(row.real, 100, 19, 0), row.atStart) << row.real;
         EXPECT_EQ(view.MapRealToSimProgressive(row.real, 100, 19, 0.5f), row.halfway) << row.real;
         EXPECT_EQ(view.MapRealToSimProgressive(row.real, 100, 19, 1), row.atEnd) << row.real;
@@ -79,7 +89,8 @@ TEST_F(SkyRaceRunViewTest, EveryStepCountHasALayoutOfOnePlatformLess) {
         EXPECT_EQ(active, std::min(steps - 1, SkyRaceStepLayout::MaxSteps)) << steps;
         // The platforms climb from the start area to the finish point.
         for (int i = 1; i < active; ++i) {
-            EXPECT_GT(layout->steps[static_cast<size_t>(i)].anchored.y, layout->steps[static_cast<size_t>(i) - 1].anchored.y);
+            EXPECT_GT(layout->steps[static_cast<size_t>(i)].anchored.y,
+                      layout->steps[static_cast<size_t>(i) - 1].anchored.y);
         }
         EXPECT_GT(layout->steps[0].anchored.y, -900);
         EXPECT_LT(layout->steps[static_cast<size_t>(active) - 1].anchored.y, 400);

@@ -212,8 +212,9 @@ private:
     void CountStep(int from, int total);
     Routine AnimateAdvanceToNextStep(int newSimCount, bool toFinish, int targetStepIndex, bool includeSelfAsSurvivor,
                                      bool isFail);
-    void DoSuspensionSync(Ref<Node> nextParent, Ref<Node> player, Ref<Node> prevParent, float amplitude, float duration,
-                          Ease ease);
+    /// The platform sinks under the landing player and springs back, carrying the player, who lands at `landing`.
+    void DoSuspensionSync(Ref<Node> nextParent, Ref<Node> player, Ref<Node> prevParent, Vec3 landing, float amplitude,
+                          float duration, Ease ease);
     void ScheduleRewardPanel(float seconds);
     void OfferDouble(int stageIndex, ui::RectTransform& nextContainer);
     void TakeNow();

@@ -215,12 +215,14 @@ Routine SkyRaceRunView::AnimateAdvanceToNextStep(int newSimCount, bool toFinish,
             const Ref<SkyRaceAvatarIcon> self = player;
             const Ref<Node> nextParent = next->node.Parent();
             const Ref<Node> presentParent = present;
-            const Tween hop = jump(*self, targets[i], [this, self, nextParent, presentParent] {
+            const Vec3 landing = targets[i];
+            const Tween hop = jump(*self, landing, [this, self, nextParent, presentParent, landing] {
                 PlaySoftHaptic();
                 AudioManager::Instance()->PlaySound(SoundName::TokenAppear);
-                CallAfter(DipDelay, [this, self, nextParent, presentParent] {
-                    if (self)
-                        DoSuspensionSync(nextParent, self->node, presentParent, DipDepth, DipSeconds, Ease::OutQuad);
+                CallAfter(DipDelay, [this, self, nextParent, presentParent, landing] {
+                    if (!self) return;
+                    DoSuspensionSync(nextParent, self->node, presentParent, landing, DipDepth, DipSeconds,
+                                     Ease::OutQuad);
                 });
             });
             co_await hop;
@@ -370,8 +372,8 @@ void SkyRaceRunView::KeepX2() {
         });
 }
 
-void SkyRaceRunView::DoSuspensionSync(Ref<Node> nextParent, Ref<Node> player, Ref<Node> prevParent, float amplitude,
-                                      float duration, Ease ease) {
+void SkyRaceRunView::DoSuspensionSync(Ref<Node> nextParent, Ref<Node> player, Ref<Node> prevParent, Vec3 landing,
+                                      float amplitude, float duration, Ease ease) {
     if (!nextParent || !player || !prevParent || !finishPoint) return;
     if (nextParent.Get() == finishPoint->node.Parent()) return;
     const Ref<ui::RectTransform> platform = nextParent->Get<ui::RectTransform>();
@@ -381,7 +383,8 @@ void SkyRaceRunView::DoSuspensionSync(Ref<Node> nextParent, Ref<Node> player, Re
                    prevParent->InverseTransformPoint(nextParent->TransformPoint({0, 0, 0}));
     const float half = duration / 2;
     const float y = platform->Anchored().y;
-    const Vec3 at = player->LocalPosition();
+    // The dip starts just before the jump ends, so it runs from where the player lands, not from the air.
+    const Vec3 at = landing;
     const auto platformY = [this, platform](float from, float to, float seconds) {
         return tween::Float(*this, from, to, seconds, [platform](float value) {
             if (platform) platform->SetAnchoredY(value);
