@@ -5,8 +5,10 @@
 
 namespace engine::ui {
 
-void RecycledList::OnCreate() {
-    _view = node.Get<ScrollView>();
+ScrollView& RecycledList::View() const {
+    // A list filled while its scene is still being built has had no OnCreate yet.
+    if (!_view) _view = node.Get<ScrollView>();
+    return *_view;
 }
 
 int RecycledList::KindOf(int index) const {
@@ -22,7 +24,7 @@ void RecycledList::SetCount(int count) {
         top += templates.at(KindOf(index)).height + spacing;
     }
     const float height = _tops.empty() ? 0 : top - spacing;
-    RectOf(_view->content).SetAnchors(TopLeft, TopRight).SetPivot(Top).SetSizeDelta({0, height});
+    RectOf(View().content).SetAnchors(TopLeft, TopRight).SetPivot(Top).SetSizeDelta({0, height});
     _spare.resize(templates.size());
     Show(true);
 }
@@ -53,40 +55,40 @@ Ref<Node> RecycledList::ShownRow(int index) const {
 }
 
 float RecycledList::Target(int index) const {
-    return _tops.empty() ? 0 : std::clamp(RowPosition(std::clamp(index, 0, Count() - 1)), 0.0f, _view->Range());
+    return _tops.empty() ? 0 : std::clamp(RowPosition(std::clamp(index, 0, Count() - 1)), 0.0f, View().Range());
 }
 
 void RecycledList::JumpTo(int index) {
     _tweenTime = -1;
-    _view->StopMovement();
-    _view->SetOffset(Target(index));
+    View().StopMovement();
+    View().SetOffset(Target(index));
     Show(false);
 }
 
 void RecycledList::ScrollTo(int index, float seconds) {
     if (seconds <= 0) return JumpTo(index);
-    _view->StopMovement();
-    _tweenFrom = _view->Offset();
+    View().StopMovement();
+    _tweenFrom = View().Offset();
     _tweenTo = Target(index);
     _tweenSeconds = seconds;
     _tweenTime = 0;
 }
 
 bool RecycledList::IsMoving() const {
-    return _tweenTime >= 0 || _view->IsMoving();
+    return _tweenTime >= 0 || View().IsMoving();
 }
 
 void RecycledList::OnUpdate() {
     if (_tweenTime < 0) return;
     // A finger on the list takes it over.
-    if (_view->IsMoving()) {
+    if (View().IsMoving()) {
         _tweenTime = -1;
         return;
     }
     _tweenTime = std::min(_tweenTime + Time::UnscaledDelta(), _tweenSeconds);
     const float done = _tweenTime / _tweenSeconds;
     const float eased = 1 - std::pow(1 - done, 3.0f);
-    _view->SetOffset(Lerp(_tweenFrom, _tweenTo, eased));
+    View().SetOffset(Lerp(_tweenFrom, _tweenTo, eased));
     if (done >= 1) _tweenTime = -1;
 }
 
@@ -101,7 +103,7 @@ Ref<Node> RecycledList::Take(int kind) {
         spare.pop_back();
         if (row) return row;
     }
-    Node& row = _view->content->node.AddChild("row");
+    Node& row = View().content->node.AddChild("row");
     RectOf(row).SetAnchors(TopLeft, TopRight).SetPivot(Top).SetSizeDelta({0, templates.at(kind).height});
     if (templates.at(kind).build) templates.at(kind).build(row);
     return &row;
@@ -109,8 +111,8 @@ Ref<Node> RecycledList::Take(int kind) {
 
 /// Leaves the rows that are still in sight alone unless told to bind them again.
 void RecycledList::Show(bool rebind) {
-    if (!_view || !_view->content) return;
-    const float offset = _view->Offset();
+    if (!View().content) return;
+    const float offset = View().Offset();
     const float height = RectOf(node).Size().y;
     const int first = RowAt(offset - margin);
     const int last = RowAt(offset + height + margin);

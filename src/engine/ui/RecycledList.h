@@ -55,7 +55,7 @@ private:
         Ref<Node> row;
     };
 
-    void OnCreate() override;
+    ScrollView& View() const;
     void OnUpdate() override;
     void OnLateUpdate() override;
     int KindOf(int index) const;
@@ -63,7 +63,7 @@ private:
     void Show(bool rebind);
     Ref<Node> Take(int kind);
 
-    Ref<ScrollView> _view;
+    mutable Ref<ScrollView> _view;
     std::vector<float> _tops;
     std::vector<Shown> _shown;
     std::vector<std::vector<Ref<Node>>> _spare;

@@ -57,6 +57,14 @@ Widget ScrollRow(NodeArg parent, ui::Insets insets, float spacing) {
     return Scroll(parent, ui::Flow::Row, insets, spacing);
 }
 
+Widget RecycledColumn(NodeArg parent, ui::Insets insets, float spacing) {
+    const Widget view = Group(parent, "list").Fill(insets);
+    view->Add<ui::ScrollView>(ui::Flow::Column).content = Box(view, {}, "content").Dock(ui::Top, 0);
+    auto& list = view->Add<ui::RecycledList>();
+    list.spacing = spacing;
+    return view;
+}
+
 Widget Space(NodeArg parent, float length) {
     const Ref<ui::StackLayout> stack = Widget(parent);
     return Box(parent, stack->flow == ui::Flow::Row ? Vec2(length, 0) : Vec2(0, length), "space");

@@ -18,6 +18,10 @@ Widget Grid(NodeArg parent, int columns, Vec2 cellSize, Vec2 spacing = {24, 24})
 Widget ScrollColumn(NodeArg parent, ui::Insets insets = {}, float spacing = 32);
 Widget ScrollRow(NodeArg parent, ui::Insets insets = {}, float spacing = 32);
 
+/// A long column that covers the parent, less the insets, and keeps nodes only for the rows in sight. The result
+/// converts to its ui::RecycledList: give that its `templates`, `templateOf` and `bind`, then `SetCount`.
+Widget RecycledColumn(NodeArg parent, ui::Insets insets = {}, float spacing = 24);
+
 /// Empty room in a row or column.
 Widget Space(NodeArg parent, float length = 0);
 

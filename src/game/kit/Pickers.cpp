@@ -1,4 +1,3 @@
-#include "engine/ui/ColorPicker.h"
 #include "game/kit/Kit.h"
 #include "game/kit/Styles.h"
 

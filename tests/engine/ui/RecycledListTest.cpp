@@ -9,8 +9,9 @@ using namespace engine::ui;
 class RecycledListTest : public UiTest {
 protected:
     /// 1000 rows: every tenth a 200-unit header, the others 100-unit rows, in a view 600 tall.
-    RecycledList& AddList() {
+    RecycledList& AddList(bool active = true) {
         Node& box = Box(canvas, {400, 600});
+        box.SetActive(active);
         auto& view = box.Add<ScrollView>();
         view.content = RectOf(Box(box, {400, 0}));
         auto& list = box.Add<RecycledList>();
@@ -118,4 +119,12 @@ TEST_F(RecycledListTest, ChangingTheCountDropsRowsBeyondTheEnd) {
     Step();
     EXPECT_EQ(list.ShownCount(), 0);
     EXPECT_EQ(list.RowAt(0), -1);
+}
+
+TEST_F(RecycledListTest, AListFilledBeforeItsNodeIsActiveShowsItsRowsOnceItIs) {
+    RecycledList& list = AddList(false);
+    EXPECT_EQ(list.Count(), 1000);
+    list.node.SetActive(true);
+    Step();
+    EXPECT_EQ(Shown(list), (std::vector<int>{0, 1, 2, 3, 4, 5}));
 }

@@ -8,5 +8,6 @@ namespace vintral::gallery {
 void BuildPopup();
 void BuildAlbum();
 void BuildWidgets();
+void BuildList();
 
 }  // namespace vintral::gallery

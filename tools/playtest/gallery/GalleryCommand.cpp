@@ -7,8 +7,8 @@ namespace {
 using namespace vintral;
 
 const Command showGallery("gallery", [](Playtest& play, Args& args) {
-    constexpr std::array Pages{gallery::BuildPopup, gallery::BuildAlbum, gallery::BuildWidgets};
-    const auto build = Pages.at(args.Choice({"popup", "album", "widgets"}));
+    constexpr std::array Pages{gallery::BuildPopup, gallery::BuildAlbum, gallery::BuildWidgets, gallery::BuildList};
+    const auto build = Pages.at(args.Choice({"popup", "album", "widgets", "list"}));
     if (play.IsRunning()) play.Kill();
     play.StartWith([build] {
         Scenes::Register("Gallery", [build](Node&) { build(); });
