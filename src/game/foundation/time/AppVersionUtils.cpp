@@ -28,4 +28,26 @@ bool IsAppAtLeast(std::string_view required) {
     return CompareVersions(device::AppInfo::Version(), required) >= 0;
 }
 
+std::optional<std::vector<int>> ParseDottedVersion(std::string_view version) {
+    const std::vector<std::string> pieces = engine::Split(version, '.');
+    if (pieces.size() < 2 || pieces.size() > 4) return std::nullopt;
+    std::vector<int> numbers;
+    for (const std::string& piece : pieces) {
+        const std::optional<int> number = engine::ParseInt(piece);
+        if (!number || *number < 0) return std::nullopt;
+        numbers.push_back(*number);
+    }
+    return numbers;
+}
+
+int CompareDottedVersions(const std::vector<int>& a, const std::vector<int>& b) {
+    for (size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
+        // A missing piece sorts before any number, 0 included.
+        const int left = i < a.size() ? a[i] : -1;
+        const int right = i < b.size() ? b[i] : -1;
+        if (left != right) return left < right ? -1 : 1;
+    }
+    return 0;
+}
+
 }  // namespace vintral::AppVersionUtils

@@ -1,0 +1,34 @@
+#include "game/pass/BattlePassRescueCard.h"
+
+#include "game/economy/shop/ShopManager.h"
+#include "game/economy/shop/cards/BattlePassBundleItem.h"
+
+namespace vintral {
+
+Ref<RescueCard> BattlePassRescueCard::Build(const RescueCardPages& pages) {
+    CardLocation location = CardLocation::None;
+    switch (pages.host) {
+        case RescueCardHost::OutOfSpace: location = CardLocation::OutOfSpacePopUp; break;
+        case RescueCardHost::OutOfLives: location = CardLocation::OutOfLivesPopUp; break;
+        case RescueCardHost::AreYouSureFailure: return {};
+    }
+    const Ref<BattlePassBundleItem> item = BattlePassBundleItem::Build(pages.pass, location);
+    BattlePassRescueCard& card = item->node.Add<BattlePassRescueCard>();
+    card.item = item;
+    return Ref<RescueCard>(&card);
+}
+
+bool BattlePassRescueCard::IsOffered() {
+    const Ref<ShopManager> shop = ShopManager::Instance();
+    if (!shop) return false;
+    shop->BattlePassRemoteControl();
+    if (!shop->GetIsActiveInBattlePassShop() || shop->GetBpIsPremiumPurchased()) return false;
+    item->Init(shop->GetActiveBattlePass());
+    return true;
+}
+
+void BattlePassRescueCard::SetExtraInfoTagText(const std::string& first, const std::string& second) {
+    item->SetExtraInfoTagText(first, second);
+}
+
+}  // namespace vintral
