@@ -1,0 +1,43 @@
+#include "game/daily/menu/DailyPuzzleLockedUIController.h"
+
+#include "engine/ui/Effects.h"
+#include "game/daily/records/DailyPuzzleRemoteConfig.h"
+#include "game/foundation/config/RemoteManager.h"
+#include "game/foundation/helpers/UIToast.h"
+#include "game/foundation/save/PlayerData.h"
+#include "game/foundation/slots/Orders.h"
+#include "game/kit/Kit.h"
+
+namespace vintral {
+
+Ref<DailyPuzzleLockedUIController> DailyPuzzleLockedUIController::Build(Node& parent) {
+    const kit::Widget face = BuildFace(parent, "dailyPuzzleLockedButton", "daily_calendar", {}, kit::Disabled);
+    return AssembleOn<DailyPuzzleLockedUIController>(face, [&](DailyPuzzleLockedUIController& self, Node&) {
+        self.lockedText = face.OnClick(self, &DailyPuzzleLockedUIController::OnSelfBtnClicked)["caption"];
+        face["icon"]->Add<ui::GreyFilter>().amount = 0.7f;
+        kit::Icon(face, "lock", 68).At(ui::TopRight, {-20, -24});
+    });
+}
+
+void DailyPuzzleLockedUIController::OnCreate() {
+    MainMenuOpening.Join("DailyPuzzleLockedUIController.Open", *this, [this] { Open(); });
+    MainMenuClosing.Join("DailyPuzzleLockedUIController.Close", *this, [this] { Close(); });
+}
+
+void DailyPuzzleLockedUIController::InitUI() {
+    const Ref<RemoteManager> remote = RemoteManager::Instance();
+    const DailyPuzzleRemoteConfig* config = remote ? &remote->Record<DailyPuzzleRemoteConfig>() : nullptr;
+    _isUIActive = config && config->enabled && PlayerData::Level.Get() + 1 < config->unlockLevel;
+    if (_isUIActive) lockedText->SetText(fmt::format("Lvl {}", config->unlockLevel));
+    SetEnabled(_isUIActive);
+}
+
+void DailyPuzzleLockedUIController::OnSelfBtnClicked() {
+    const Ref<RemoteManager> remote = RemoteManager::Instance();
+    if (!remote) return;
+    const int level = remote->Record<DailyPuzzleRemoteConfig>().unlockLevel;
+    UIToast::ShowIfIdle(node, fmt::format("Zured Idadoz Iduduv will be activated at Level {}.", level),
+                        {.StartOffset = {0, 0}, .TextColor = colors::White});
+}
+
+}  // namespace vintral
