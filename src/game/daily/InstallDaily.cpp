@@ -1,5 +1,6 @@
 #include "game/Game.h"
 #include "game/daily/menu/DailyPuzzleLockedUIController.h"
+#include "game/daily/menu/DailyPuzzleMainButtonController.h"
 #include "game/daily/records/DailyPuzzleProgress.h"
 #include "game/foundation/registry/GameSceneInstallers.h"
 #include "game/foundation/slots/Orders.h"
@@ -15,6 +16,8 @@ void InstallDaily(Node& root) {
     if (const auto ui = UserInterface::Instance()) {
         MainMenu& menu = *ui->GetMainMenu();
         menu.AddColumnButton(ColumnPlace::DailyPuzzle, DailyPuzzleLockedUIController::Build(menu.ColumnButtonParent()));
+        menu.AddColumnButton(ColumnPlace::DailyPuzzle,
+                             DailyPuzzleMainButtonController::Build(menu.ColumnButtonParent()));
     }
 }
 

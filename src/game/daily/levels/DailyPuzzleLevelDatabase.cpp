@@ -43,7 +43,20 @@ DailyPuzzleLevelDatabase DailyPuzzleLevelDatabase::ReadFolder(const std::filesys
 
 const DailyPuzzleLevelDatabase& DailyPuzzleLevelDatabase::Shipped() {
     static const DailyPuzzleLevelDatabase shipped = ReadFolder(engine::Paths::Asset("levels/daily"));
-    return shipped;
+    if (Replacements().empty()) return shipped;
+    static DailyPuzzleLevelDatabase served;
+    served = shipped;
+    for (const auto& [day, text] : Replacements()) {
+        const int month = std::stoi(day.substr(0, 2));
+        const int dayOfMonth = std::stoi(day.substr(3));
+        served.months.at(month - 1)->dayLevels.at(dayOfMonth - 1) = text;
+    }
+    return served;
+}
+
+std::map<std::string, std::string>& DailyPuzzleLevelDatabase::Replacements() {
+    static std::map<std::string, std::string> replacements;
+    return replacements;
 }
 
 }  // namespace vintral::DailyPuzzleSystem

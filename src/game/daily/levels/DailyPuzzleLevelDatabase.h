@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,6 +36,8 @@ struct DailyPuzzleLevelDatabase {
     /// The shipped levels, read once: "levels/daily/MM-DD.json" for each day of a year with 29 February. A day
     /// without its file has no level.
     static const DailyPuzzleLevelDatabase& Shipped();
+    /// Texts that stand in for the shipped files of those days, by "MM-DD", for tests.
+    static std::map<std::string, std::string>& Replacements();
     /// Reads a folder laid out as the shipped one.
     static DailyPuzzleLevelDatabase ReadFolder(const std::filesystem::path& folder);
 };

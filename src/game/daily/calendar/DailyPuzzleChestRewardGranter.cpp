@@ -1,0 +1,20 @@
+#include "game/daily/calendar/DailyPuzzleChestRewardGranter.h"
+
+#include "game/economy/goods/ShopGood.h"
+
+namespace vintral::DailyPuzzleChestRewardGranter {
+
+void Grant(const std::vector<DailyPuzzleRemoteConfig::RewardEntry>& rewards) {
+    for (const DailyPuzzleRemoteConfig::RewardEntry& reward : rewards) {
+        ApplyOne(reward.goodType, reward.amount, reward.coinEquivalent);
+    }
+}
+
+void ApplyOne(int type, int amount, int coinEquivalent) {
+    const auto goodType = static_cast<GoodType>(type);
+    if (amount < 1 && goodType != GoodType::NoAds) return;
+    // An unknown type is paid as its coins by the shared rule, when the fallback is on.
+    ApplyGood({goodType, amount, coinEquivalent}, Source);
+}
+
+}  // namespace vintral::DailyPuzzleChestRewardGranter
