@@ -49,10 +49,14 @@ Ref<CalendarUI> CalendarUI::Build(Node& parent) {
         self.rwImage = kit::Icon(kit::Disc(play, 110, kit::Neutral).At(ui::Left, {20, 0}), "video", 76);
         self.rwImage = self.rwImage->Parent();
 
-        self.noConnectionToastText = kit::Label(root, "No video to watch now. Please try again later.", kit::BodySize)
-                                         .Width(kit::PopupInnerWidth)
-                                         .At(0, -362)
-                                         .Hidden();
+        // On a dark plate of its own, since it rises over the paper and the bar.
+        const kit::Widget toast = kit::Plate(root, {kit::PopupInnerWidth, 150}, kit::Dimming.WithAlpha(0.85f), 40)
+                                      .Named("noConnectionToast")
+                                      .At(0, -362)
+                                      .Blocking(false)
+                                      .Hidden();
+        self.noConnectionToastText =
+            kit::Label(toast, "No video to watch now. Please try again later.", kit::BodySize).Outlined(kit::Dimming);
         root.Add<kit::OverlayMark>("panel/exitButton");
         self.root = root;
         self.levelDatabase = &DailyPuzzleSystem::DailyPuzzleLevelDatabase::Shipped();
@@ -71,7 +75,7 @@ Ref<CalendarDayCell> CalendarDayCell::Build(Node& parent) {
         kit::Icon(self.solvedMark, "check", 56).At(ui::BottomRight, {-22, 22});
         self.dayText = kit::Label(cell, "1", 48).At(0, 6);
         self.lockMark = kit::Icon(cell, "lock", 40).At(ui::BottomRight, {-20, 20});
-        self.exclamationImage = kit::Badge(cell, "!", kit::Danger, 50).At(ui::TopRight, {-6, -6});
+        self.exclamationImage = kit::Badge(cell, "!", kit::Danger, 62).At(ui::TopRight, {-2, -2});
     });
 }
 
@@ -92,7 +96,7 @@ Ref<CalendarProgressChest> CalendarProgressChest::Build(Node& parent, int index)
     const kit::Widget chest = kit::Box(parent, ChestSize, "chest").AsButton(fmt::format("chest{}", index + 1));
     return AssembleOn<CalendarProgressChest>(chest, [&](CalendarProgressChest& self, Node&) {
         self.button = chest;
-        self.chestImage = kit::Icon(chest, ChestPictures[index], ChestPicture).At(0, 76);
+        self.chestImage = kit::Icon(chest, ChestPictures[index], ChestPicture).At(0, 86);
         self.dayText = kit::Label(kit::Plate(chest, {76, 48}, kit::Frame, 24).At(0, -64), "7", 36);
         self.tickMark = kit::Icon(chest, "check", 60).At(0, -62).Hidden();
         self.toolTip = DailyChestToolTip::Build(chest);

@@ -289,20 +289,23 @@ void CalendarUI::ShowNoConnectionToast() {
     if (!noConnectionToastText) return;
     _toastFade.Kill();
     _toastRise.Kill();
-    ui::Text& toast = *noConnectionToastText;
-    ui::RectTransform& place = ui::RectOf(toast.node);
-    toast.color = colors::White.WithAlpha(0);
-    place.SetAnchored(ToastRestPlace);
-    toast.node.SetActive(true);
-    _toastFade = tween::Sequence(toast.node)
-                     .Append(tween::Fade(noConnectionToastText, 1, ToastFadeInSeconds).Eased(Ease::InOutSine))
+    // The words ride on their plate, which moves and fades with them.
+    Node& toast = *noConnectionToastText->node.Parent();
+    const Ref<ui::CanvasGroup> group = toast.GetOrAdd<ui::CanvasGroup>();
+    noConnectionToastText->color = colors::White;
+    group->alpha = 0;
+    ui::RectOf(toast).SetAnchored(ToastRestPlace);
+    toast.SetActive(true);
+    _toastFade = tween::Sequence(toast)
+                     .Append(tween::Fade(group, 1, ToastFadeInSeconds).Eased(Ease::InOutSine))
                      .AppendInterval(ToastRiseSeconds - ToastFadeInSeconds)
-                     .Append(tween::Fade(noConnectionToastText, 0, ToastFadeOutSeconds).Eased(Ease::InOutSine))
+                     .Append(tween::Fade(group, 0, ToastFadeOutSeconds).Eased(Ease::InOutSine))
                      .OnComplete([this] {
-                         ui::RectOf(noConnectionToastText->node).SetAnchored(ToastRestPlace);
-                         noConnectionToastText->node.SetActive(false);
+                         Node& plate = *noConnectionToastText->node.Parent();
+                         ui::RectOf(plate).SetAnchored(ToastRestPlace);
+                         plate.SetActive(false);
                      });
-    _toastRise = tween::AnchoredY(toast.node, ToastTopY, ToastRiseSeconds).Eased(Ease::InOutBack);
+    _toastRise = tween::AnchoredY(toast, ToastTopY, ToastRiseSeconds).Eased(Ease::InOutBack);
 }
 
 }  // namespace vintral
