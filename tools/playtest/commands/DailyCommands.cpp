@@ -1,27 +1,24 @@
-// Setting up the daily puzzle's days.
+// The daily puzzle: serving its levels.
 
 #include "engine/core/Paths.h"
+#include "engine/core/Strings.h"
 #include "game/daily/levels/DailyPuzzleLevelDatabase.h"
 #include "playtest/Command.h"
 
 using namespace engine;
-using namespace vintral::DailyPuzzleSystem;
+using namespace vintral;
 
 namespace playtest {
 namespace {
 
-bool IsDayKey(const std::string& day) {
-    return day.size() == 5 && day[2] == '-' && std::isdigit(day[0]) && std::isdigit(day[1]) && std::isdigit(day[3]) &&
-           std::isdigit(day[4]);
-}
-
-const Command dailyLevel("daily-level", [](Playtest& play, Args& args) {
-    const std::string day = args.Word();
-    if (!IsDayKey(day)) Fail("expected a day as MM-DD, as 03-10");
-    const auto path = play.Resolve(args.Word());
+/// `daily level 03-10 FILE`: the file is the level of that day of every year.
+const Command dailyLevel("daily level", [](Playtest& play, Args& args) {
+    const std::vector<int> day = SplitInts(args.Word(), '-');
+    if (day.size() != 2) Fail("give the day as MM-DD");
+    const auto path = play.Resolve(args.Rest());
     const std::optional<std::string> text = Paths::ReadFile(path);
     if (!text) Fail("cannot read {}", path.string());
-    DailyPuzzleLevelDatabase::Replacements()[day] = *text;
+    DailyPuzzleSystem::DailyPuzzleLevelDatabase::Replacements()[day[0] * 100 + day[1]] = *text;
 });
 
 }  // namespace

@@ -25,6 +25,8 @@ const MonthlyPuzzleLevels* DailyPuzzleLevelDatabase::GetMonth(int month) const {
 }
 
 LevelText DailyPuzzleLevelDatabase::GetLevelForDate(engine::DateTime date) const {
+    const std::map<int, std::string>& served = Replacements();
+    if (const auto found = served.find(date.Month() * 100 + date.Day()); found != served.end()) return found->second;
     const MonthlyPuzzleLevels* month = GetMonth(date.Month());
     return month ? month->GetLevelForDay(date.Day()) : std::nullopt;
 }
@@ -41,22 +43,15 @@ DailyPuzzleLevelDatabase DailyPuzzleLevelDatabase::ReadFolder(const std::filesys
     return database;
 }
 
-const DailyPuzzleLevelDatabase& DailyPuzzleLevelDatabase::Shipped() {
-    static const DailyPuzzleLevelDatabase shipped = ReadFolder(engine::Paths::Asset("levels/daily"));
-    if (Replacements().empty()) return shipped;
-    static DailyPuzzleLevelDatabase served;
-    served = shipped;
-    for (const auto& [day, text] : Replacements()) {
-        const int month = std::stoi(day.substr(0, 2));
-        const int dayOfMonth = std::stoi(day.substr(3));
-        served.months.at(month - 1)->dayLevels.at(dayOfMonth - 1) = text;
-    }
+std::map<int, std::string>& DailyPuzzleLevelDatabase::Replacements() {
+    // Kept over a restart of the app, as the files that it stands for are.
+    static std::map<int, std::string> served;
     return served;
 }
 
-std::map<std::string, std::string>& DailyPuzzleLevelDatabase::Replacements() {
-    static std::map<std::string, std::string> replacements;
-    return replacements;
+const DailyPuzzleLevelDatabase& DailyPuzzleLevelDatabase::Shipped() {
+    static const DailyPuzzleLevelDatabase shipped = ReadFolder(engine::Paths::Asset("levels/daily"));
+    return shipped;
 }
 
 }  // namespace vintral::DailyPuzzleSystem

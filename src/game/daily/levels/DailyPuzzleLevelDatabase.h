@@ -36,10 +36,11 @@ struct DailyPuzzleLevelDatabase {
     /// The shipped levels, read once: "levels/daily/MM-DD.json" for each day of a year with 29 February. A day
     /// without its file has no level.
     static const DailyPuzzleLevelDatabase& Shipped();
-    /// Texts that stand in for the shipped files of those days, by "MM-DD", for tests.
-    static std::map<std::string, std::string>& Replacements();
     /// Reads a folder laid out as the shipped one.
     static DailyPuzzleLevelDatabase ReadFolder(const std::filesystem::path& folder);
+    /// Texts that tests serve in place of a day's file, by month * 100 + day, for every database. They outlive a
+    /// restart of the app.
+    static std::map<int, std::string>& Replacements();
 };
 
 }  // namespace vintral::DailyPuzzleSystem
