@@ -2,7 +2,6 @@
 
 #include "engine/store/Store.h"
 #include "engine/ui/Effects.h"
-#include "game/daily/calendar/CalendarUI.h"
 #include "game/daily/landing/DailyPuzzleCalendarForceShowStep.h"
 #include "game/daily/records/DailyPuzzleProgress.h"
 #include "game/daily/records/DailyPuzzleRemoteConfig.h"
@@ -62,17 +61,17 @@ void DailyPuzzleMainButtonController::Open() {
 }
 
 void DailyPuzzleMainButtonController::OpenCalendar() {
-    if (_isUIActive && calendar) calendar->node.SetActive(true);
+    if (_isUIActive && calendarRoot) calendarRoot->SetActive(true);
 }
 
 bool DailyPuzzleMainButtonController::IsCalendarOpen() const {
-    return calendar && calendar->node.IsActive();
+    return calendarRoot && calendarRoot->IsActive();
 }
 
 void DailyPuzzleMainButtonController::OnButtonClicked() {
     if (!_isUIActive) return;
     AudioManager::Instance()->PlaySound(SoundName::ButtonTap);
-    if (calendar) calendar->node.SetActive(true);
+    if (calendarRoot) calendarRoot->SetActive(true);
 }
 
 bool DailyPuzzleMainButtonController::HasSeenCalendar() const {

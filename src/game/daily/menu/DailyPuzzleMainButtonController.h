@@ -9,7 +9,6 @@ class Text;
 
 namespace vintral {
 
-class CalendarUI;
 class GameLoading;
 
 /// The daily puzzle's button on the home screen: the time left in the UTC day, a badge while today is unsolved, and
@@ -44,7 +43,8 @@ public:
     void SetHasSeenCalendar(bool seen);
     static bool IsTodayPlayable();
 
-    Ref<CalendarUI> calendar;
+    /// The calendar's screen, shown to open it.
+    Ref<Node> calendarRoot;
     Ref<GameLoading> gameLoading;
     Ref<ui::Text> timerText;
     Ref<Node> iconImage;

@@ -16,7 +16,7 @@ Ref<DailyPuzzleMainButtonController> DailyPuzzleMainButtonController::Build(Node
         self.iconShine->loop = false;
         self.notificationBadgeRoot = kit::Badge(face).At(ui::TopRight, {-14, -14}).Hidden();
         // The calendar opens over the home screen and under the popups, so a landing step may open it.
-        self.calendar = CalendarUI::Build(kit::LayerRoot(kit::Layer::Screens));
+        self.calendarRoot = &CalendarUI::Build(kit::LayerRoot(kit::Layer::Screens))->node;
     });
 }
 
