@@ -27,10 +27,12 @@ Ref<SkyRaceFailPanel> SkyRaceFailPanel::Build(Node& parent, Ref<SkyRaceRunView> 
                                    .OnClick(self, &SkyRaceFailPanel::SkyRaceContinueBtnPressed);
         self.continueBtnSkyRace = go;
         self.skyRaceContinueBtnText = go;
+        self.JoinFailFlows();
     });
 }
 
-void SkyRaceFailPanel::OnCreate() {
+void SkyRaceFailPanel::JoinFailFlows() {
+    // The panel is built hidden, so it joins as it is built rather than when it first shows.
     FailEventPanel.Join("SkyRaceManager", *this,
                         [this](Node& host, const std::function<void()>& next) { return ShowIn(host, next); });
     GiveUpRunView.Join("SkyRaceManager", *this,

@@ -35,7 +35,7 @@ public:
     void SkyRaceExitBtnPressed();
 
 private:
-    void OnCreate() override;
+    void JoinFailFlows();
     bool ShowIn(Node& host, const std::function<void()>& next);
     bool OpenRunViewAfterGiveUp(const std::function<void()>& then);
     void Leave(bool goOn);

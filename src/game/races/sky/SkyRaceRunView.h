@@ -129,8 +129,8 @@ public:
     float tapShowDelayAfterAll = 0.1f;
     float tapScaleDuration = 0.22f;
     Ease tapScaleEase = Ease::OutBack;
-    float rewardColSpacingX = 74;
-    float rewardRowSpacingY = 34;
+    float rewardColSpacingX = 84;
+    float rewardRowSpacingY = 52;
 
     /// Avatars shown, the player's included, for `real` players left of `realStart`.
     int MapRealToSimProgressive(int real, int realStart, int simStart, float progress01) const;

@@ -126,15 +126,15 @@ void BuildRewardPanel(SkyRaceRunView& self, const kit::Widget& parent) {
     self.rewardPanelCg = panel;
     kit::Backdrop(panel);
     self.titleImage = kit::Ribbon(panel, "Stage Complete!", kit::Reward, {900, 190}).At(0, 1000);
-    self.mainImage = kit::Icon(panel, "knitted_trophy", 420).At(0, 600);
-    self.myAvatar = SkyRaceAvatarIcon::Build(panel, 220);
+    self.mainImage = kit::Icon(panel, "knitted_trophy", 380).At(0, 660);
+    self.myAvatar = SkyRaceAvatarIcon::Build(panel, 200);
     kit::Widget(self.myAvatar->node).At(0, 330);
     self.youWinText = kit::Title(panel, "You made it to the finish!", 76).Size({1000, 110}).At(0, 140);
     const kit::Widget prize = kit::Row(panel, 20).At(0, -20);
     self.rewardImage = kit::Icon(prize, "coin", 150);
     self.rewardText = kit::Title(prize, {}, 110);
     self.descriptionText = kit::Label(panel, {}, 52).Size({1000, 140}).At(0, -190);
-    self.avatarsParent = kit::Box(panel, {900, 260}, "winners").At(0, -460);
+    self.avatarsParent = kit::Box(panel, {900, 300}, "winners").At(0, -480);
     self.tapToContinueText = kit::TapPrompt(panel).Hidden();
     self.rewardTapToContinueBtn = kit::TapArea(panel, "rewardTapToContinueBtn");
     self.rewardTapToContinueBtn->node.SetSiblingIndex(1);
