@@ -1,5 +1,6 @@
 #include "game/races/sky/SkyRaceFailPanel.h"
 
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/kit/Kit.h"
 #include "game/menus/fail/AreYouSurePopUp.h"
@@ -18,8 +19,8 @@ Ref<SkyRaceFailPanel> SkyRaceFailPanel::Build(Node& parent, Ref<SkyRaceRunView> 
         dialog.Exit().OnClick(self, &SkyRaceFailPanel::SkyRaceExitBtnPressed);
         const kit::Widget well = kit::Well(dialog, {kit::PopupInnerWidth, 380}, kit::Frame).Clipped();
         self.skyRaceAvatarIcon = SkyRaceAvatarIcon::Build(well, 200);
-        kit::Widget(self.skyRaceAvatarIcon->node).At(-150, 20);
-        self.skyRaceStepText = kit::Label(kit::Plate(well, {180, 80}, kit::Go, 40).At(150, 20), {}, 54);
+        kit::Widget(self.skyRaceAvatarIcon->node).At(-200, 20);
+        self.skyRaceStepText = kit::Label(kit::Plate(well, {200, 90}, kit::Go, 44).At(190, 20), {}, 58);
         kit::Label(dialog, "You will fall out of Dozeru Riva and lose your stage progress!")
             .Size({kit::PopupInnerWidth, 170});
         kit::Space(dialog);
@@ -46,6 +47,7 @@ bool SkyRaceFailPanel::ShowIn(Node& host, const std::function<void()>& next) {
     // The give-up popup puts its own panels aside while this one shows; the out-of-space popup has hidden its own.
     _hostPopup = nullptr;
     _hostPanels = nullptr;
+    _hostCards = nullptr;
     if (const Ref<AreYouSurePopUp> popup = host.Get<AreYouSurePopUp>()) {
         _hostPopup = host;
         for (Node* child : host.Children()) {
@@ -60,16 +62,30 @@ bool SkyRaceFailPanel::ShowIn(Node& host, const std::function<void()>& next) {
     node.SetParent(&host, false);
     node.SetAsLastSibling();
     node.SetActive(true);
+    PutOfferAside(host);
 
     const int steps = race->CurrentStageSteps();
     const int passed = std::clamp(race->CurrentStepIndex() + 1, 0, std::max(steps, 0));
     skyRaceStepText->SetText(steps >= 1 ? fmt::format("{0}/{1}", passed, steps) : std::string());
     skyRaceAvatarIcon->SetupSelf(-1, false);
+    // Its place is taken once, before any jump has moved it.
+    if (!std::exchange(_avatarPlaceKept, true)) {
+        _avatarPosition = skyRaceAvatarIcon->node.LocalPosition();
+        _avatarScale = skyRaceAvatarIcon->node.LocalScale();
+    }
     StopSkyRaceAvatarLoop();
-    _avatarPosition = skyRaceAvatarIcon->node.LocalPosition();
-    _avatarScale = skyRaceAvatarIcon->node.LocalScale();
     _avatarLoop = StartRoutine(SkyRaceAvatarLoop());
     return true;
+}
+
+void SkyRaceFailPanel::PutOfferAside(Node& host) {
+    // The out-of-space popup's rescue cards belong with its offer and its life panel; they wait while the race's
+    // warning shows, which would stand over them.
+    ui::RectOf(node).SetAnchored({0, 0});
+    for (Node* child : host.Children()) {
+        if (child->name == "rescueCards" && child->IsActive()) _hostCards = child;
+    }
+    if (_hostCards) _hostCards->SetActive(false);
 }
 
 void SkyRaceFailPanel::SkyRaceContinueBtnPressed() {
@@ -85,6 +101,7 @@ void SkyRaceFailPanel::Leave(bool goOn) {
     StopSkyRaceAvatarLoop();
     node.SetActive(false);
     if (_hostPanels) _hostPanels->SetActive(true);
+    if (const Ref<Node> cards = std::exchange(_hostCards, nullptr)) cards->SetActive(true);
     const std::function<void()> next = std::exchange(_next, {});
     const Ref<Node> popup = std::exchange(_hostPopup, nullptr);
     _hostPanels = nullptr;

@@ -39,15 +39,18 @@ private:
     bool ShowIn(Node& host, const std::function<void()>& next);
     bool OpenRunViewAfterGiveUp(const std::function<void()>& then);
     void Leave(bool goOn);
+    void PutOfferAside(Node& host);
     Routine SkyRaceAvatarLoop();
     void StopSkyRaceAvatarLoop();
 
     Ref<Node> _hostPanels;
     Ref<Node> _hostPopup;
+    Ref<Node> _hostCards;
     std::function<void()> _next;
     RoutineHandle _avatarLoop;
     Vec3 _avatarPosition{};
     Vec3 _avatarScale{1, 1, 1};
+    bool _avatarPlaceKept = false;
 };
 
 }  // namespace vintral

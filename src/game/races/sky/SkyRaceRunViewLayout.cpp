@@ -14,7 +14,7 @@ namespace {
 
 constexpr auto Sky = Color::Hex(0x9fd8ff);
 constexpr float StartY = -880;
-constexpr float FinishY = 400;
+constexpr float FinishY = 360;
 constexpr float Swing = 190;
 constexpr Vec2 PlatformSize{300, 92};
 constexpr Vec2 ContainerSize{400, 40};
