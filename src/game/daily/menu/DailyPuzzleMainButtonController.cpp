@@ -19,7 +19,6 @@ namespace vintral {
 namespace {
 
 constexpr float IconSmallScale = 0.6681257f;
-constexpr float IconRestScale = 0.82324f;
 constexpr float IconAngle = -5;
 constexpr float IconOutSeconds = 1;
 constexpr float IconBackSeconds = 0.5f;

@@ -20,6 +20,8 @@ public:
 
     static constexpr std::string_view HasSeenCalendarKey = "DailyPuzzle_HasSeenCalendar";
     static constexpr float TimerRefreshInterval = 60;
+    /// Where the icon's breathing comes back to.
+    static constexpr float IconRestScale = 0.82324f;
 
     /// The home screen is being reached from the daily scene, which sets this on every way back.
     static inline Static<bool> AutoOpenCalendar{false};

@@ -4,6 +4,11 @@
 #include "game/kit/Kit.h"
 
 namespace vintral {
+namespace {
+
+constexpr float IconSize = 136;
+
+}  // namespace
 
 Ref<DailyPuzzleMainButtonController> DailyPuzzleMainButtonController::Build(Node& parent) {
     const kit::Widget face = BuildFace(parent, "dailyPuzzleButton", "daily_calendar", "24h 0m", kit::Accent);
@@ -11,7 +16,9 @@ Ref<DailyPuzzleMainButtonController> DailyPuzzleMainButtonController::Build(Node
         face.OnClick(self, &DailyPuzzleMainButtonController::OnButtonClicked);
         self.timerText = face["caption"];
         self.iconImage = face["icon"];
-        self.iconImage->SetLocalScale(1.0f);
+        // Drawn larger, so that at its resting scale it is as large as the other buttons' pictures.
+        ui::RectOf(*self.iconImage).SetSize(Vec2(IconSize));
+        self.iconImage->SetLocalScale(IconRestScale);
         self.iconShine = self.iconImage->GetOrAdd<ui::Shine>();
         self.iconShine->loop = false;
         self.notificationBadgeRoot = kit::Badge(face).At(ui::TopRight, {-14, -14}).Hidden();
