@@ -5,13 +5,12 @@
 #include "game/Game.h"
 #include "game/foundation/analytics/AnalyticsManager.h"
 #include "game/foundation/save/PlayerData.h"
-#include "game/foundation/slots/Orders.h"
 #include "game/levels/lives/LifeTimerController.h"
 
 namespace vintral::PlayerDataMigrationService {
 namespace {
 
-void MigrateTo(std::string_view version, std::string_view eventName, void (*migrate)()) {
+void MigrateTo(std::string_view version, std::string_view eventName, const std::function<void()>& migrate) {
     const Version stored = ParseVersion(PlayerData::MigrationVersion.Get());
     if (stored >= ParseVersion(version)) return;
 
@@ -27,14 +26,6 @@ void RefillLivesAndStopTimer() {
     PlayerData::IsTimerActive.Set(0);
 }
 
-/// The daily puzzle's progress moves the old device-only keys of a month into its record as it is asked about them.
-void FoldRecentMonthsIntoCloud() {
-    const DateTime thisMonth = DateTime::UtcNow();
-    const DateTime monthBefore = thisMonth.AddMonths(-1);
-    DailyProgressMonthFolding.Run(thisMonth.Year(), thisMonth.Month());
-    DailyProgressMonthFolding.Run(monthBefore.Year(), monthBefore.Month());
-}
-
 }  // namespace
 
 Version ParseVersion(std::string_view text) {
@@ -48,8 +39,13 @@ void MigrateLifeTimerStartTimeIfNeeded() {
     MigrateTo("1.19.1", "migrate_life_timer_start_time_if_needed", &RefillLivesAndStopTimer);
 }
 
-void MigrateDailyPuzzleProgressToCloudIfNeeded() {
-    MigrateTo("1.25.0", "migrate_daily_puzzle_progress_to_cloud", &FoldRecentMonthsIntoCloud);
+void MigrateDailyPuzzleProgressToCloudIfNeeded(const std::function<void(int year, int month)>& foldMonth) {
+    MigrateTo("1.25.0", "migrate_daily_puzzle_progress_to_cloud", [&] {
+        const DateTime thisMonth = DateTime::UtcNow();
+        const DateTime monthBefore = thisMonth.AddMonths(-1);
+        foldMonth(thisMonth.Year(), thisMonth.Month());
+        foldMonth(monthBefore.Year(), monthBefore.Month());
+    });
 }
 
 }  // namespace vintral::PlayerDataMigrationService

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -13,6 +14,8 @@ using Version = std::vector<int>;
 Version ParseVersion(std::string_view text);
 
 void MigrateLifeTimerStartTimeIfNeeded();
-void MigrateDailyPuzzleProgressToCloudIfNeeded();
+/// Moves the old device-only daily-puzzle keys of this month and the month before into the daily puzzle's record, with
+/// the daily puzzle's own `foldMonth`. The daily puzzle runs it as its start-up step.
+void MigrateDailyPuzzleProgressToCloudIfNeeded(const std::function<void(int year, int month)>& foldMonth);
 
 }  // namespace vintral::PlayerDataMigrationService

@@ -247,8 +247,6 @@ SlotTable<PassNotice> PassNotices{"PassNotices", {"LifeTimerController", "ShopMa
 
 SlotTable<> PlayerDataResetSteps{"PlayerDataResetSteps", {"VintralSegmentation.ResetSegmentationData"}};
 
-SlotTable<int, int> DailyProgressMonthFolding{"DailyProgressMonthFolding", {"DailyPuzzleProgress.FoldMonthIntoCloud"}};
-
 SlotChain<bool&> ConnectivityAnswer{"ConnectivityAnswer", {"LeagueManager.IsOnline"}};
 
 SlotTable<std::string_view> ProfileBadgeNotices{"ProfileBadgeNotices", {"PlayerProfile.ForceUpdateBadge"}};

@@ -107,8 +107,6 @@ extern SlotTable<PassNotice> PassNotices;
 
 /// The player's data is wiped, before the store is.
 extern SlotTable<> PlayerDataResetSteps;
-/// A month of the old device-only daily-puzzle keys is folded into the cloud's record.
-extern SlotTable<int, int> DailyProgressMonthFolding;
 /// Whether the game is online, from the first that knows; the device's reachability otherwise.
 extern SlotChain<bool&> ConnectivityAnswer;
 /// A badge to wear now, or none.

@@ -1,5 +1,6 @@
 #include "game/foundation/startup/LoadingManager.h"
 
+#include "game/foundation/registry/StartupSteps.h"
 #include "game/foundation/save/PlayerData.h"
 #include "game/foundation/save/PlayerDataMigrationService.h"
 #include "game/foundation/startup/GameManager.h"
@@ -29,7 +30,7 @@ void LoadingManager::OnStart() {
 void LoadingManager::SetPlayerData() {
     PlayerData::Initialize();
     PlayerDataMigrationService::MigrateLifeTimerStartTimeIfNeeded();
-    PlayerDataMigrationService::MigrateDailyPuzzleProgressToCloudIfNeeded();
+    RunStartupSteps();
     WinBooking::CompleteBookedWin();
 }
 

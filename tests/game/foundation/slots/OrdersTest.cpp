@@ -166,7 +166,6 @@ const std::map<std::string, Rows, std::less<>>& DesignedOrders() {
         {"ShopClosing", {"DailyTouchManager.SwitchOn"}},
         {"PassNotices", {"LifeTimerController", "ShopManager"}},
         {"PlayerDataResetSteps", {"VintralSegmentation.ResetSegmentationData"}},
-        {"DailyProgressMonthFolding", {"DailyPuzzleProgress.FoldMonthIntoCloud"}},
         {"ConnectivityAnswer", {"LeagueManager.IsOnline"}},
         {"ProfileBadgeNotices", {"PlayerProfile.ForceUpdateBadge"}},
         {"ProfileLooks", {"PlayerProfile"}},
