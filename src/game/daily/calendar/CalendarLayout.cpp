@@ -4,7 +4,6 @@
 #include "game/daily/calendar/CalendarProgressChest.h"
 #include "game/daily/calendar/CalendarUI.h"
 #include "game/daily/calendar/DailyChestToolTip.h"
-#include "game/daily/levels/DailyPuzzleLevelDatabase.h"
 #include "game/kit/Kit.h"
 #include "game/kit/OverlayMark.h"
 
@@ -59,7 +58,6 @@ Ref<CalendarUI> CalendarUI::Build(Node& parent) {
             kit::Label(toast, "No video to watch now. Please try again later.", kit::BodySize).Outlined(kit::Dimming);
         root.Add<kit::OverlayMark>("panel/exitButton");
         self.root = root;
-        self.levelDatabase = &DailyPuzzleSystem::DailyPuzzleLevelDatabase::Shipped();
         root.SetActive(false);
     });
 }

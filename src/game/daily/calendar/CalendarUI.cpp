@@ -38,6 +38,8 @@ int DaysApart(DateTime a, DateTime b) {
 }  // namespace
 
 void CalendarUI::OnEnable() {
+    // The year's levels are read the first time the calendar opens, not with the home screen.
+    if (!levelDatabase) levelDatabase = &DailyPuzzleSystem::DailyPuzzleLevelDatabase::Shipped();
     if (progressBar) progressBar->RewardPanelShown.Subscribe(this, &CalendarUI::Hide);
     const DateTime today = DailyPuzzleProgress::Today();
     _displayedMonth = DateTime::Utc(today.Year(), today.Month(), 1);
