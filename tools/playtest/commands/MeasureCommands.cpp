@@ -139,6 +139,12 @@ const Command reportListScroll("report list-scroll", [](Playtest&, Args&) {
     Report("list_scroll_frame_ms", Percentile(frameMilliseconds, 0.95), "ms");
 });
 
+// The race's path while it replays a step, a frame for every step: its slowest twentieth says whether the jumps and
+// falls keep to 60 frames a second.
+const Command reportRacePath("report race-path", [](Playtest&, Args&) {
+    Report("race_path_frame_ms", Percentile(frameMilliseconds, 0.95), "ms");
+});
+
 const Command reportHeaviest("report heaviest", [](Playtest&, Args&) {
     Report("draw_calls", heaviest.drawCalls, "calls");
     Report("triangles", heaviest.triangles, "triangles");

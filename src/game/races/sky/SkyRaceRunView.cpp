@@ -219,7 +219,6 @@ void SkyRaceRunView::ApplyLayoutForStage(int stageIdx, int stepCount) {
 void SkyRaceRunView::ApplyLayout(int stageIdx, int stepCount, bool custom) {
     _activeStepPoints.clear();
     _activeJumpPoints.clear();
-    const std::string_view tag = custom ? "[SkyRaceRunView] (Custom) " : "[SkyRaceRunView] ";
     const auto hideAll = [this] {
         for (const Ref<ui::RectTransform>& point : stepPoints) {
             if (point) point->node.SetActive(false);
@@ -227,7 +226,11 @@ void SkyRaceRunView::ApplyLayout(int stageIdx, int stepCount, bool custom) {
     };
     const SkyRaceStepLayout::Layout* layout = nullptr;
     if (!skyRaceStepLayout.TryGet(stepCount, layout)) {
-        Log::Error("{}Layout not found for stepCount={}. Disabling all.", tag, stepCount);
+        if (custom) {
+            Log::Error("[SkyRaceRunView] (Custom) Layout not found for stepCount={}. Disabling all.", stepCount);
+        } else {
+            Log::Error("[SkyRaceRunView] Layout not found for stepCount={}. Disabling all.", stepCount);
+        }
         hideAll();
         if (custom) {
             _appliedStageIndex = stageIdx;
@@ -260,10 +263,14 @@ void SkyRaceRunView::ApplyLayout(int stageIdx, int stepCount, bool custom) {
             _activeJumpPoints.push_back(hasJump ? jumpPoints[static_cast<size_t>(i)] : Ref<ui::RectTransform>(point));
         }
         if (static_cast<int>(_activeStepPoints.size()) != expected) {
-            Log::Error(
-                "{}Layout mismatch for stepCount={}: expected {} active step(s) but got {}. Disabling all step "
-                "points for safety.",
-                tag, stepCount, expected, _activeStepPoints.size());
+            const std::string why =
+                fmt::format("expected {} active step(s) but got {}. Disabling all step points for safety.", expected,
+                            _activeStepPoints.size());
+            if (custom) {
+                Log::Error("[SkyRaceRunView] (Custom) Layout mismatch for stepCount={}: {}", stepCount, why);
+            } else {
+                Log::Error("[SkyRaceRunView] Layout mismatch for stepCount={}: {}", stepCount, why);
+            }
             hideAll();
             _activeStepPoints.clear();
             _activeJumpPoints.clear();

@@ -10,6 +10,7 @@
 #include "engine/core/TimeSpan.h"
 #include "engine/render/paint/Sprite.h"
 #include "game/Game.h"
+#include "game/kit/InfoPanelAnimator.h"
 #include "game/races/sky/SkyRaceStepLayout.h"
 
 namespace engine::ui {
@@ -32,6 +33,7 @@ class SkyRaceManager;
 struct SkyRacePendingAdvance;
 
 using SkyRaceInfoPanel = RaceInfoPanel;
+using SkyRaceInfoPanelAnimator = kit::InfoPanelAnimator;
 
 /// The race's path, "Dozeru Riva": the current stage's platforms from the start area to the finish point, the player
 /// in front of a crowd of opponents on the platform of the last step won, the header with the stage, the steps, the
