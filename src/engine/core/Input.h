@@ -8,8 +8,8 @@
 /// The first pointer (the mouse or a finger) as it is during this step, in Screen pixels, and the keyboard.
 namespace engine::Input {
 
-/// The keys that edit a text; letters arrive as typed text instead.
-enum class Key { Backspace, Delete, Left, Right, Home, End, SelectAll, Enter };
+/// The keys that edit a text, and F12, which opens the debug console; letters arrive as typed text instead.
+enum class Key { Backspace, Delete, Left, Right, Home, End, SelectAll, Enter, Console };
 
 Vec2 Position();
 bool IsHeld();

@@ -138,6 +138,7 @@ private:
             case SDLK_END: return Input::QueueKey(Input::Key::End);
             case SDLK_RETURN:
             case SDLK_KP_ENTER: return Input::QueueKey(Input::Key::Enter);
+            case SDLK_F12: return Input::QueueKey(Input::Key::Console);
             case SDLK_a:
                 if (command) Input::QueueKey(Input::Key::SelectAll);
                 return;

@@ -122,6 +122,7 @@ void TextField::Press(Input::Key key) {
         case Input::Key::End: return SetCaret(end);
         case Input::Key::SelectAll: return SelectAll();
         case Input::Key::Enter: return Blur();
+        case Input::Key::Console: return;
     }
 }
 

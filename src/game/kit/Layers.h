@@ -24,6 +24,7 @@ enum class Layer {
     Toasts,
     Adverts,
     Loading,
+    Console,  ///< the debug console, in front of everything
 };
 
 /// The layer's full-screen node in the current scene, made on first use. Later children are in front.

@@ -4,16 +4,22 @@
 #include <memory>
 #include <string_view>
 
+#include "game/foundation/debug/DebugOptions.h"
 #include "game/foundation/registry/Registry.h"
 
 namespace vintral {
 
-/// One feature's options in the developer menu: numbers to fill and operations to run, shown under its category.
-class DebugOptionSet {
+/// One feature's options in the developer menu: numbers to fill and operations to run, shown in the debug console
+/// under its category. A set lists them in DeclareOptions:
+///
+///     void DeclareOptions(DebugOptions& options) override {
+///         options.Number("LifeInputValue", _lives).Button("AddLife", [this] { AddLife(); });
+///     }
+class DebugOptionSet : public DebugContainer {
 public:
-    virtual ~DebugOptionSet() = default;
     /// The text that every option of the set is shown under; not always its category's key.
     virtual std::string_view CategoryText() const = 0;
+    std::string DefaultCategory() const final { return std::string(CategoryText()); }
 };
 
 using DebugOptionSetMaker = std::function<std::unique_ptr<DebugOptionSet>()>;
