@@ -32,11 +32,14 @@ void DebugConsoleScreen::Refresh() {
         row->SetActive(false);
         row->Destroy();
     }
+    // A handler of an old row may be what removed a container: what it runs must outlive its call.
+    std::move(_shown.begin(), _shown.end(), std::back_inserter(_retired));
     _shown.clear();
     AddRows();
 }
 
 void DebugConsoleScreen::OnUpdate() {
+    _retired.clear();
     WatchForOpening();
     if (!IsOpen()) return;
     if (_revision != DebugConsole::Revision()) Refresh();

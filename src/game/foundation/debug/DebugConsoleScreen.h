@@ -45,6 +45,8 @@ private:
     Ref<Node> panel;
     Ref<Node> rows;
     std::vector<std::unique_ptr<Shown>> _shown;
+    /// The options of rows laid out again in this step.
+    std::vector<std::unique_ptr<Shown>> _retired;
     int _revision = -1;
     std::vector<double> _cornerTaps;
 };

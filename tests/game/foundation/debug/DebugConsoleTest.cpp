@@ -176,3 +176,29 @@ TEST_F(DebugConsoleTest, OpensByItsKeyOrFourQuickTapsInTheCornerAndNothingLess) 
     for (int tap = 0; tap < 3; ++tap) CornerTap();
     EXPECT_TRUE(DebugConsole::IsOpen());
 }
+
+TEST_F(DebugConsoleTest, AnOptionMayTakeAnotherContainerAwayWhileItRuns) {
+    /// Removes the sample, and then counts: its own handler must still be there after the removal.
+    class Dropper final : public DebugContainer {
+    public:
+        std::string DefaultCategory() const override { return "Dropper"; }
+        void DeclareOptions(DebugOptions& options) override {
+            options.Button("Drop", [this] {
+                DebugConsole::Remove(*sample);
+                ++dropped;
+            });
+        }
+        Sample* sample = nullptr;
+        int dropped = 0;
+    };
+    Sample sample;
+    Dropper dropper;
+    dropper.sample = &sample;
+    DebugConsole::Add(dropper);
+    DebugConsole::Add(sample);
+    DebugConsole::Open();
+    Step();
+    Press("Drop");
+    EXPECT_EQ(dropper.dropped, 1);
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"Debug Console", "Dropper", "Drop"}));
+}
