@@ -16,6 +16,7 @@ namespace engine::System {
 namespace {
 
 Static<std::string> headlessClipboard;
+Static<bool> headlessReachable{true};
 
 utsname Kernel() {
     utsname kernel{};
@@ -55,14 +56,19 @@ std::string Locale() {
 }
 
 bool IsNetworkReachable() {
+    if (App::IsHeadless()) return *headlessReachable;
     ifaddrs* first = nullptr;
-    if (App::IsHeadless() || getifaddrs(&first) != 0) return true;
+    if (getifaddrs(&first) != 0) return true;
     bool found = false;
     for (const ifaddrs* entry = first; entry; entry = entry->ifa_next) {
         if ((entry->ifa_flags & IFF_RUNNING) && !(entry->ifa_flags & IFF_LOOPBACK)) found = true;
     }
     freeifaddrs(first);
     return found;
+}
+
+void SetHeadlessReachable(bool reachable) {
+    *headlessReachable = reachable;
 }
 
 void OpenUrl(const std::string& url) {

@@ -15,8 +15,11 @@ std::string Locale();
 /// so that it outlives a reset of the saved values.
 std::string DeviceId();
 
-/// Some network interface other than loopback is up. Always true headless.
+/// Some network interface other than loopback is up. Headless, it is what `SetHeadlessReachable` last said, at first
+/// true.
 bool IsNetworkReachable();
+/// The connection that a headless run pretends to have, so that a test can take it away and give it back.
+void SetHeadlessReachable(bool reachable);
 /// In the player's browser. Does nothing headless.
 void OpenUrl(const std::string& url);
 
