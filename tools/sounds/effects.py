@@ -133,6 +133,15 @@ def ShuffleLoop(tape):
         tape.add(step * 0.4, swish(0.55, 800, 1900), 0.15)
 
 
+@effect(-27, loop_seconds=1.2)
+def DailyRopeLoop(tape):
+    """Yarn running off the picture: a soft pull with a light tick for each knot it takes."""
+    for step in range(3):
+        tape.add(step * 0.4, swish(0.45, 500, 1400), 0.25)
+    for step, note in enumerate("E5 G5 C6 G5 E5 D5 G5 C6 A5 G5".split()):
+        tape.add(step * 0.12, pluck(note, 0.18), between(0.25, 0.4), between(-0.4, 0.4))
+
+
 @effect(-21)
 def MagicNeedleAppear(tape):
     tape.add(0, swish(0.25, 2500, 6000), 0.15).run(0.03, 0.05, bell, "D6 G6 D7", 0.55).room(0.3)

@@ -42,7 +42,8 @@ TEST(SoundFilesTest, NoneIsSilentClipsOrClicks) {
         EXPECT_GT(peak, FullScale / 10);
         EXPECT_LT(peak, FullScale * 9 / 10);
 
-        const bool loops = name.ends_with("Music") || name == "ShinyCoin" || name == "ShuffleLoop";
+        const bool loops =
+            name.ends_with("Music") || name == "ShinyCoin" || name == "ShuffleLoop" || name == "DailyRopeLoop";
         if (loops) {
             ExpectSmoothJoin(clip);
         } else {
