@@ -7,6 +7,7 @@
 #include "engine/core/Strings.h"
 #include "levels/Campaign.h"
 #include "levels/Maker.h"
+#include "levels/daily/DailyLevels.h"
 #include "levels/play/Trials.h"
 #include "levels/review/Plot.h"
 #include "playtest/Jobs.h"
@@ -109,21 +110,36 @@ void GradeLevels(const Options& options) {
     CheckDifficulty(grades);
 }
 
+void MakeDaily(const Options& options) {
+    daily::MakeDailyLevels(options.ranges, options.jobs);
+}
+
+void CheckDaily(const Options& options) {
+    daily::CheckDailyLevels(options.ranges, options.jobs);
+}
+
+void DailySheet(const Options&) {
+    daily::WriteContactSheet();
+}
+
 }  // namespace
 }  // namespace levels
 
 int main(int argc, char** argv) {
     using namespace levels;
     const std::map<std::string, void (*)(const Options&)> actions = {
-        {"make", MakeLevels}, {"check", CheckLevels}, {"grade", GradeLevels}};
+        {"make", MakeLevels},      {"check", CheckLevels},      {"grade", GradeLevels},
+        {"daily-make", MakeDaily}, {"daily-check", CheckDaily}, {"daily-sheet", DailySheet}};
 
     Options options;
     CLI::App cli("Makes the campaign's levels, and proves and grades them on the real game", "vintral-levels");
     cli.add_option("ACTION", options.action,
-                   "make from the recipes, check files and solutions, or grade the difficulty")
+                   "make from the recipes, check files and solutions, or grade the difficulty; the same for the daily "
+                   "levels, and daily-sheet for a picture of all their pictures")
         ->required()
         ->check(CLI::IsMember(actions));
-    cli.add_option("IDS", options.ranges, "Levels, as 7 or 20-29; all when none is named");
+    cli.add_option("IDS", options.ranges,
+                   "Levels, as 7 or 20-29, or days, as 03-10 or 03-01..03-31; all when none is named");
     cli.add_option("--jobs", options.jobs, "How many levels are worked on at a time");
     cli.add_flag("--verbose", options.verbose, "Say why each attempt at a level was dropped");
     cli.add_flag("--compare", options.compares,
