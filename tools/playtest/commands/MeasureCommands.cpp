@@ -134,6 +134,10 @@ const Command reportFrames("report frames", [](Playtest&, Args&) {
     Report("frame_p95_ms", Percentile(frameMilliseconds, 0.95), "ms");
 });
 
+const Command reportDailyFrames("report daily-frames", [](Playtest&, Args&) {
+    Report("daily_frame_ms", Percentile(frameMilliseconds, 0.5), "ms");
+});
+
 // A frame of its own for every step while the list moves: its slowest twentieth says whether scrolling stays smooth.
 const Command reportListScroll("report list-scroll", [](Playtest&, Args&) {
     Report("list_scroll_frame_ms", Percentile(frameMilliseconds, 0.95), "ms");

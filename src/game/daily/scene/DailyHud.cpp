@@ -2,8 +2,8 @@
 
 #include "engine/ui/Text.h"
 #include "game/daily/scene/DailySceneFlow.h"
-#include "game/daily/screens/DailyPuzzlePausePopUp.h"
 #include "game/kit/Kit.h"
+#include "game/menus/hud/Settings.h"
 #include "game/menus/widgets/CoinBar.h"
 
 namespace vintral::DailyPuzzleSystem {
@@ -15,9 +15,8 @@ constexpr std::array<std::string_view, 12> Months = {"January",   "February", "M
 
 }  // namespace
 
-Ref<DailyHud> DailyHud::Build(Node& parent, Ref<DailyPuzzlePausePopUp> pause) {
-    return Assemble<DailyHud>(parent, "DailyHud", [pause](DailyHud& self, Node& root) {
-        self.pausePopUp = pause;
+Ref<DailyHud> DailyHud::Build(Node& parent) {
+    return Assemble<DailyHud>(parent, "DailyHud", [](DailyHud& self, Node& root) {
         self.coinBar = CoinBar::BuildInLevelCorner(root, TargetRegistryEnvironmentType::InGame);
         self.dayText = kit::Ribbon(root, "Daily Puzzle", kit::Accent, {560, 150}).At(ui::Top, {0, -120});
         kit::IconButton(root, "pauseButton", "pause", kit::Neutral, 130)
@@ -34,7 +33,7 @@ void DailyHud::OnStart() {
 }
 
 void DailyHud::PausePressed() {
-    if (pausePopUp && !pausePopUp->IsOpen()) pausePopUp->Open();
+    DailyPuzzlePause.Run();
 }
 
 }  // namespace vintral::DailyPuzzleSystem

@@ -8,15 +8,14 @@ class Text;
 
 namespace vintral {
 class CoinBar;
-class DailyPuzzlePausePopUp;
 }  // namespace vintral
 
 namespace vintral::DailyPuzzleSystem {
 
-/// The top of the daily board: the coins, the day's name and the pause button.
+/// The top of the daily board: the coins, the day's name and the pause button, which opens whatever pause has joined.
 class DailyHud final : public Component {
 public:
-    static Ref<DailyHud> Build(Node& parent, Ref<DailyPuzzlePausePopUp> pause);
+    static Ref<DailyHud> Build(Node& parent);
 
     Ref<CoinBar> coinBar;
 
@@ -24,7 +23,6 @@ private:
     void OnStart() override;
     void PausePressed();
 
-    Ref<DailyPuzzlePausePopUp> pausePopUp;
     Ref<ui::Text> dayText;
 };
 

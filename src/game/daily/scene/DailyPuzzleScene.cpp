@@ -26,6 +26,7 @@
 #include "game/foundation/startup/GameLoading.h"
 #include "game/kit/Layers.h"
 #include "game/levels/scenery/LevelDesignData.h"
+#include "game/menus/hud/Settings.h"
 #include "game/menus/targets/TargetRegistryManager.h"
 #include "game/popups/InstallPopups.h"
 
@@ -87,7 +88,10 @@ void BuildDailyPuzzleScene(Node& root) {
     const Ref<DailyPuzzlePausePopUp> pause = DailyPuzzlePausePopUp::Build(screens);
     pause->returnSceneName = GameSceneName;
     pause->gameLoading = cover;
-    const Ref<DailyHud> hud = DailyHud::Build(kit::LayerRoot(kit::Layer::Hud), pause);
+    DailyPuzzlePause.Join("DailyPuzzlePausePopUp", *pause, [pause] {
+        if (!pause->IsOpen()) pause->Open();
+    });
+    const Ref<DailyHud> hud = DailyHud::Build(kit::LayerRoot(kit::Layer::Hud));
     DailyOutOfSpace::Build(screens);
     const Ref<DailyFailureManager> failure = DailyFailureManager::Build(screens);
     failure->returnSceneName = GameSceneName;

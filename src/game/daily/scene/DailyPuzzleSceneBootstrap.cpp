@@ -44,7 +44,7 @@ void DailyPuzzleSceneBootstrap::InitializeCompletionFromScene() {
 
 void DailyPuzzleSceneBootstrap::LoadFallback() {
     if (fallbackSceneName.empty()) return;
-    LeaveForScene(*this, gameLoading, fallbackSceneName, false);
+    LeaveForScene(*this, gameLoading, fallbackSceneName);
 }
 
 void DailyPuzzleSceneBootstrap::LoadFallbackScene() {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/Strings.h"
+#include "game/daily/menu/DailyPuzzleMainButtonController.h"
 #include "game/daily/records/DailyPuzzleProgress.h"
 #include "game/foundation/analytics/AnalyticsManager.h"
 #include "game/foundation/save/PlayerData.h"
@@ -39,16 +40,14 @@ void SendDailyEvent(std::string_view name) {
                             Params::New().Set("type", "daily_jam").Set("level_id", FormatLevelId(ActiveDateText())));
 }
 
-void LeaveForScene(Component& owner, const Ref<GameLoading>& cover, std::string sceneName, bool openCalendar) {
-    // TODO(daily): set the home button's AutoOpenCalendar, and its OpenCalendarOnReturn to openCalendar.
-    (void)openCalendar;
+void LeaveForScene(Component& owner, const Ref<GameLoading>& cover, std::string sceneName) {
+    DailyPuzzleMainButtonController::AutoOpenCalendar = true;
     if (cover) cover->OpenForDailyPuzzle();
     owner.CallAfter(SceneChangeDelay, [sceneName] { Scenes::Load(sceneName); });
 }
 
 bool WasEnteredWithRewarded() {
-    // TODO(daily): the home button's EnteredWithRewarded, which the calendar sets.
-    return false;
+    return *DailyPuzzleMainButtonController::EnteredWithRewarded;
 }
 
 }  // namespace vintral::DailyPuzzleSystem

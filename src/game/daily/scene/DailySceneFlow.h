@@ -26,9 +26,9 @@ std::optional<DateTime> ActiveDate();
 /// With "type" and the day's "level_id".
 void SendDailyEvent(std::string_view name);
 
-/// Every way back: the home screen hears that it comes from the daily puzzle, and whether a chest waits in the
-/// calendar; the splash covers the screen; the scene loads half a second later, owned by `owner`.
-void LeaveForScene(Component& owner, const Ref<GameLoading>& cover, std::string sceneName, bool openCalendar);
+/// Every way back: the home screen hears that it comes from the daily puzzle, the splash covers the screen, and the
+/// scene loads half a second later, owned by `owner`.
+void LeaveForScene(Component& owner, const Ref<GameLoading>& cover, std::string sceneName);
 /// Whether the day was entered through a rewarded advert rather than its free play.
 bool WasEnteredWithRewarded();
 

@@ -93,7 +93,7 @@ void DailyFailureManager::ReloadDailyPuzzleScene() {
 void DailyFailureManager::OnExitPressed() {
     KillSceneTweens();
     if (returnSceneName.empty()) return;
-    LeaveForScene(*this, gameLoading, returnSceneName, false);
+    LeaveForScene(*this, gameLoading, returnSceneName);
 }
 
 void DailyFailureManager::LoadReturnScene() {

@@ -9,6 +9,7 @@
 #include "game/ads/AdsManager.h"
 #include "game/ads/AdsSystem.h"
 #include "game/daily/board/DailyFeedback.h"
+#include "game/daily/menu/DailyPuzzleMainButtonController.h"
 #include "game/daily/records/DailyPuzzleProgress.h"
 #include "game/daily/records/DailyPuzzleRemoteConfig.h"
 #include "game/daily/scene/DailySceneFlow.h"
@@ -170,7 +171,8 @@ void DailyPuzzleCompleted::ReloadScene() {
         ads->adsManager) {
         ads->adsManager->InterstitialShow(InterstitialAdSource::InSideLoop, "inter_daily_jam_completed");
     }
-    DailyPuzzleSystem::LeaveForScene(*this, gameLoading, returnSceneName, WillGrantChestAfterSolve());
+    DailyPuzzleMainButtonController::OpenCalendarOnReturn = WillGrantChestAfterSolve();
+    DailyPuzzleSystem::LeaveForScene(*this, gameLoading, returnSceneName);
 }
 
 bool DailyPuzzleCompleted::WillGrantChestAfterSolve() const {

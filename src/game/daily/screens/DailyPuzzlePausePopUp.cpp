@@ -58,7 +58,7 @@ void DailyPuzzlePausePopUp::Quit() {
 
 void DailyPuzzlePausePopUp::ReloadScene() {
     if (returnSceneName.empty()) return;
-    DailyPuzzleSystem::LeaveForScene(*this, gameLoading, returnSceneName, false);
+    DailyPuzzleSystem::LeaveForScene(*this, gameLoading, returnSceneName);
 }
 
 void DailyPuzzlePausePopUp::LoadReturnScene() {

@@ -11,8 +11,19 @@
 #include "game/daily/screens/DailyOutOfSpace.h"
 #include "game/daily/screens/DailyPuzzleCompleted.h"
 #include "game/economy/shop/ShopManager.h"
+#include "game/foundation/slots/Orders.h"
 
 namespace vintral::DailyPuzzleSystem {
+
+void DailyTouchManager::OnAwakeEvent() {
+    // The shop over the board takes the taps while it is open.
+    ShopOpening.Join("DailyTouchManager.SwitchOff", *this, [this] { SetTouchEnabled(false); });
+    ShopClosing.Join("DailyTouchManager.SwitchOn", *this, [this] {
+        const Ref<DailyOutOfSpace> outOfSpace = DailyOutOfSpace::Instance();
+        const Ref<DailyFailureManager> failure = DailyFailureManager::Instance();
+        if (!(outOfSpace && outOfSpace->IsOpened()) && !(failure && failure->IsOpened())) SetTouchEnabled(true);
+    });
+}
 
 void DailyTouchManager::OnStart() {
     _gridManager = Scenes::Find<DailyGridManager>();

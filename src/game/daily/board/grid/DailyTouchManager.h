@@ -20,6 +20,7 @@ public:
     static Ref<Node> Pick(Vec2 screenPosition);
 
 private:
+    void OnAwakeEvent() override;
     void OnStart() override;
     void OnUpdate() override;
     void OnQuit() override;
