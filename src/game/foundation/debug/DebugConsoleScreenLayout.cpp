@@ -8,8 +8,15 @@ namespace {
 constexpr float DialogHeight = 2150;
 constexpr float RowWidth = 860;
 constexpr Vec2 RowSize{RowWidth, 150};
-constexpr Vec2 StepButton{110, 110};
+constexpr Vec2 StepSize{110, 110};
 constexpr int LongestNumber = 11;
+
+/// A square button with a large sign on it.
+Ref<ui::Button> StepButton(NodeArg line, std::string name, std::string sign) {
+    const kit::Widget button = kit::Button(line, std::move(name), std::move(sign), kit::Neutral, StepSize);
+    Ref<ui::Text>(button["caption"])->SetFontSize(kit::TitleSize);
+    return button;
+}
 
 /// A row of paper with the option's text on its left.
 kit::Widget Line(NodeArg rows, const DebugOption& option) {
@@ -65,11 +72,11 @@ void DebugConsoleScreen::AddRow(Node& parent, Shown& shown) {
         }
         case DebugOption::Kind::Number: {
             const kit::Widget line = Line(parent, option);
-            const Ref<ui::Button> less = kit::Button(line, option.name + "Less", "-", kit::Neutral, StepButton);
+            const Ref<ui::Button> less = StepButton(line, option.name + "Less", "−");
             shown.field = kit::TextField(line, option.name, {180, 110});
             shown.field->characterLimit = LongestNumber;
             shown.field->SetTextSilently(std::to_string(option.number()));
-            const Ref<ui::Button> more = kit::Button(line, option.name + "More", "+", kit::Neutral, StepButton);
+            const Ref<ui::Button> more = StepButton(line, option.name + "More", "+");
             return Wire(shown, less, more);
         }
         case DebugOption::Kind::Button:

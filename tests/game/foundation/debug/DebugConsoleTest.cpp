@@ -5,6 +5,7 @@
 #include "engine/ui/TextField.h"
 #include "engine/ui/Toggle.h"
 #include "game/foundation/debug/DebugConsole.h"
+#include "game/foundation/registry/DebugCategories.h"
 #include "game/kit/Kit.h"
 #include "support/AppTest.h"
 
@@ -95,7 +96,7 @@ TEST_F(DebugConsoleTest, ShowsEachCategoryWithItsMembersAndKeepsUpWithTheirValue
     DebugConsole::Add(sample);
     DebugConsole::Open();
     Step();
-    EXPECT_EQ(Shown(), (std::vector<std::string>{"Debug Console", "Sample", "Sparkles", "Skeins of Wool", "-", "3", "+",
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"Debug Console", "Sample", "Sparkles", "Skeins of Wool", "−", "3", "+",
                                                  "Knit", "Other", "Purl"}));
 
     // Values that code changes show in the next step; a field that the player is typing into is left alone.
@@ -201,4 +202,19 @@ TEST_F(DebugConsoleTest, AnOptionMayTakeAnotherContainerAwayWhileItRuns) {
     Press("Drop");
     EXPECT_EQ(dropper.dropped, 1);
     EXPECT_EQ(Shown(), (std::vector<std::string>{"Debug Console", "Dropper", "Drop"}));
+}
+
+TEST_F(DebugConsoleTest, AnOptionSetOfTheDeveloperMenuShowsUnderItsCategoryText) {
+    /// Registered as "Generic", shown as "_Generic".
+    class Generic final : public DebugOptionSet {
+    public:
+        std::string_view CategoryText() const override { return "_Generic"; }
+        void DeclareOptions(DebugOptions& options) override { options.Number("InputValue", input); }
+        int input = 0;
+    };
+    Generic set;
+    DebugConsole::Add(set);
+    DebugConsole::Open();
+    Step();
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"Debug Console", "_Generic", "InputValue", "−", "0", "+"}));
 }
