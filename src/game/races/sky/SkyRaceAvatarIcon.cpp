@@ -47,6 +47,16 @@ void SkyRaceAvatarIcon::SetupOther(int avatarId, int frameId) {
     Setup(AvatarSprite(avatarId), Frame(frameId), Sprite(), false);
 }
 
+Routine SkyRaceAvatarIcon::FallOffAndBack(Vec3 place, Vec3 scale, float dx, float power, float seconds) {
+    const Ref<SkyRaceAvatarIcon> self = this;
+    tween::LocalJump(node, place + Vec3{dx, -dx, 0}, power, 1, seconds).Eased(Ease::OutBack);
+    tween::Scale(node, 0, seconds).Eased(Ease::InQuad);
+    co_await Seconds(seconds);
+    if (!self) co_return;
+    node.SetLocalPosition(place);
+    node.SetLocalScale(scale);
+}
+
 int SkyRaceAvatarIcon::AvatarCount() {
     const Ref<AvatarManager> avatars = AvatarManager::Instance();
     return avatars ? static_cast<int>(avatars->GetAllAvatars().size()) : 0;

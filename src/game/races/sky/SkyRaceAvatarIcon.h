@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/paint/Sprite.h"
+#include "engine/scene/Routine.h"
 #include "game/Game.h"
 
 namespace vintral {
@@ -20,6 +21,10 @@ public:
     void SetupSelf(int frameId, bool withBadge = true);
     /// An opponent: that picture, that frame, no badge.
     void SetupOther(int avatarId, int frameId);
+
+    /// Jumps away down to the right while it shrinks to nothing, then stands again at `place`: the player falling out
+    /// of the race, on the race's warnings.
+    Routine FallOffAndBack(Vec3 place, Vec3 scale, float dx, float power, float seconds);
 
     /// How many pictures the catalogue has; 0 without one.
     static int AvatarCount();

@@ -127,14 +127,8 @@ Routine SkyRaceFailPanel::SkyRaceAvatarLoop() {
     while (node.IsActive()) {
         co_await Seconds(std::max(skyRaceAvatarDelay, 0.0f));
         if (!skyRaceAvatarIcon) co_return;
-        Node& avatar = skyRaceAvatarIcon->node;
-        const Vec3 to = _avatarPosition + Vec3{skyRaceAvatarJumpDx, -skyRaceAvatarJumpDx, 0};
-        tween::LocalJump(avatar, to, skyRaceAvatarJumpPower, 1, skyRaceAvatarJumpDuration).Eased(Ease::OutBack);
-        tween::Scale(avatar, 0, skyRaceAvatarJumpDuration).Eased(Ease::InQuad);
-        co_await Seconds(skyRaceAvatarJumpDuration);
-        if (!skyRaceAvatarIcon) co_return;
-        avatar.SetLocalPosition(_avatarPosition);
-        avatar.SetLocalScale(_avatarScale);
+        co_await skyRaceAvatarIcon->FallOffAndBack(_avatarPosition, _avatarScale, skyRaceAvatarJumpDx,
+                                                   skyRaceAvatarJumpPower, skyRaceAvatarJumpDuration);
     }
 }
 

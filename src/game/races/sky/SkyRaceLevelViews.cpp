@@ -5,10 +5,10 @@
 #include "game/foundation/save/PlayerData.h"
 #include "game/foundation/slots/Orders.h"
 #include "game/kit/Kit.h"
-#include "game/menus/catalogues/AvatarFrameComponent.h"
 #include "game/menus/fail/AreYouSurePopUp.h"
 #include "game/menus/fail/FailPlaces.h"
 #include "game/popups/framework/PopUpManager.h"
+#include "game/races/sky/SkyRaceAvatarIcon.h"
 #include "game/races/sky/SkyRaceManager.h"
 #include "game/races/sky/SkyRaceRunView.h"
 
@@ -173,7 +173,7 @@ Ref<SkyRaceInGameFailPopUp> SkyRaceInGameFailPopUp::Build(Node& parent) {
             popup.Exit().OnClick(self, &SkyRaceInGameFailPopUp::ExtBtnPressed);
             const kit::Widget panel = kit::Well(popup, {kit::PopupInnerWidth, 380}, kit::Frame).Clipped();
             self.skyRacePanel = panel;
-            self.skyRaceAvatarIcon = AvatarFrameComponent::Build(panel, 200);
+            self.skyRaceAvatarIcon = SkyRaceAvatarIcon::Build(panel, 200);
             kit::Widget(self.skyRaceAvatarIcon->node).At(-150, 20);
             self.skyRaceStepText = kit::Label(kit::Plate(panel, {180, 80}, kit::Go, 40).At(150, 20), {}, 54);
             kit::Label(popup, "You will fall out of the race and lose your stage progress!")
@@ -207,9 +207,7 @@ void SkyRaceInGameFailPopUp::Open() {
         const int passed = std::clamp(race->CurrentStepIndex() + 1, 0, std::max(steps, 0));
         skyRaceStepText->SetText(steps > 0 ? fmt::format("{0}/{1}", passed, steps) : std::string());
     }
-    skyRaceAvatarIcon->SetAvatar(PlayerData::ProfileAvatarId.Get());
-    skyRaceAvatarIcon->SetDefaultFrame();
-    skyRaceAvatarIcon->SetBadge(Sprite());
+    skyRaceAvatarIcon->SetupSelf(-1, false);
     _avatarPosition = skyRaceAvatarIcon->node.LocalPosition();
     _avatarScale = skyRaceAvatarIcon->node.LocalScale();
     StartSkyRaceAvatarLoop();
@@ -252,14 +250,8 @@ Routine SkyRaceInGameFailPopUp::AvatarLoop() {
     while (skyRacePanel && skyRacePanel->IsActive()) {
         co_await Seconds(std::max(skyRaceAvatarDelay, 0.0f));
         if (!skyRaceAvatarIcon || !skyRacePanel || !skyRacePanel->IsActive()) co_return;
-        Node& avatar = skyRaceAvatarIcon->node;
-        const Vec3 to = _avatarPosition + Vec3{skyRaceAvatarJumpDx, -skyRaceAvatarJumpDx, 0};
-        tween::LocalJump(avatar, to, skyRaceAvatarJumpPower, 1, skyRaceAvatarJumpDuration).Eased(Ease::OutBack);
-        tween::Scale(avatar, 0, skyRaceAvatarJumpDuration).Eased(Ease::InQuad);
-        co_await Seconds(skyRaceAvatarJumpDuration);
-        if (!skyRaceAvatarIcon) co_return;
-        avatar.SetLocalPosition(_avatarPosition);
-        avatar.SetLocalScale(_avatarScale);
+        co_await skyRaceAvatarIcon->FallOffAndBack(_avatarPosition, _avatarScale, skyRaceAvatarJumpDx,
+                                                   skyRaceAvatarJumpPower, skyRaceAvatarJumpDuration);
     }
 }
 

@@ -8,7 +8,7 @@ class Text;
 
 namespace vintral {
 
-class AvatarFrameComponent;
+class SkyRaceAvatarIcon;
 class SkyRaceManager;
 class SkyRaceRunView;
 
@@ -67,7 +67,7 @@ public:
     void ExtBtnPressed();
 
     Ref<Node> skyRacePanel;
-    Ref<AvatarFrameComponent> skyRaceAvatarIcon;
+    Ref<SkyRaceAvatarIcon> skyRaceAvatarIcon;
     Ref<ui::Text> skyRaceStepText;
     Ref<ui::Text> skyRaceContinueBtnText;
     float skyRaceAvatarDelay = 1.5f;
