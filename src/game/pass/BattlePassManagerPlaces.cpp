@@ -6,6 +6,7 @@
 #include "game/menus/fail/FailPlaces.h"
 #include "game/pass/BattlePassManager.h"
 #include "game/pass/BattlePassRescueCard.h"
+#include "game/pass/landing/BattlePassLandingSteps.h"
 
 // Where the season pass joins the rest of the game: a won level's points, the shop's pass card, the pass's card on
 // the fail popups and the purchases that the store finishes late.
@@ -48,6 +49,8 @@ void BattlePassManager::JoinPlaces() {
                                  [this](const std::string& productId, const std::string& source, CardLocation) {
                                      PurchasePremiumByProductId(productId, source);
                                  });
+    LandingStepOrder.Join("BattlePassSeasonEndStep", *this,
+                          [] { return std::make_unique<BattlePassSeasonEndStep>(); });
     RescueCards.Join("BattlePassManager", *this,
                      [](const RescueCardPages& pages) { return BattlePassRescueCard::Build(pages); });
 }

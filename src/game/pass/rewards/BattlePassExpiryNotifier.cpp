@@ -37,22 +37,22 @@ void BattlePassExpiryNotifier::OnPassExpiredRuntime(const BattlePassPtr& /*pass*
 Routine BattlePassExpiryNotifier::RuntimeExpiryFlow() {
     co_await NextStep();
     if (const Ref<BattlePassManager> manager = BattlePassManager::Instance()) manager->NotifyTimerExpiredPasses(true);
-    if (HasPendingExpiry()) {
-        ShowPendingExpiryPopup();
-        co_await Until([this] { return _expiryFlowComplete; });
-    }
+    if (HasPendingExpiry() && ShowPendingExpiryPopup()) co_await Until([this] { return _expiryFlowComplete; });
     if (showPendingSeasonStart) {
         const Ref<Node> popup = showPendingSeasonStart();
         co_await Until([&popup] { return !popup || !popup->IsActive(); });
     }
 }
 
-void BattlePassExpiryNotifier::ShowPendingExpiryPopup() {
+bool BattlePassExpiryNotifier::ShowPendingExpiryPopup() {
     const BattlePassPtr pass = std::exchange(_pendingExpiryBp, nullptr);
-    if (!pass) return;
+    if (!pass) return false;
     _expiryFlowComplete = false;
-    if (!passOverPopupTemplate || !popupParent) return;
-    passOverPopupTemplate(*popupParent, pass, [this, pass] { Continue(pass); });
+    if (!passOverPopupTemplate || !popupParent) return false;
+    return static_cast<bool>(
+        passOverPopupTemplate(*popupParent, pass, [this, pass, self = Ref<BattlePassExpiryNotifier>(this)] {
+            if (self) Continue(pass);
+        }));
 }
 
 void BattlePassExpiryNotifier::Continue(const BattlePassPtr& pass) {

@@ -30,7 +30,8 @@ public:
     bool HasPendingExpiry() const { return _pendingExpiryBp != nullptr; }
     bool IsExpiryFlowComplete() const { return _expiryFlowComplete; }
     const BattlePassPtr& PendingExpiry() const { return _pendingExpiryBp; }
-    void ShowPendingExpiryPopup();
+    /// Starts the end of the pending pass; false when nothing could be shown, and the flow stays incomplete.
+    bool ShowPendingExpiryPopup();
 
     /// The rewards of the pass reached and not claimed, chests opened, in tier order.
     static std::vector<RewardData> CollectUnclaimed(const BattlePass& pass);

@@ -1,0 +1,278 @@
+#include "engine/core/Calendar.h"
+#include "engine/core/Strings.h"
+#include "game/foundation/save/PlayerData.h"
+#include "game/foundation/time/AppVersionUtils.h"
+#include "game/pass/config/BattlePassFactory.h"
+#include "game/pass/save/BattlePassSaveSystem.h"
+#include "services/publisher/Journal.h"
+#include "support/AppTest.h"
+
+namespace vintral {
+namespace {
+
+using engine::DateTime;
+
+const DateTime Monday = DateTime::Utc(2026, 3, 2);
+
+std::shared_ptr<RewardData> Reward(std::string id, RewardType type = RewardType::Coin, int quantity = 10) {
+    auto reward = std::make_shared<RewardData>();
+    reward->rewardId = std::move(id);
+    reward->rewardType = type;
+    reward->quantity = quantity;
+    return reward;
+}
+
+/// Tiers at the given thresholds, running this week on the device's clock.
+BattlePassPtr Pass(const std::vector<int>& thresholds, int keys = 20, int coins = 100, int bank = 5000) {
+    auto pass = std::make_shared<BattlePass>();
+    pass->Id = "p";
+    pass->StartDate = Monday;
+    pass->EndDate = Monday.AddDays(7);
+    pass->InitializedOnce = true;
+    pass->KeysPerConversion = keys;
+    pass->CoinsPerConversion = coins;
+    pass->MaxBankCoins = bank;
+    for (size_t i = 0; i < thresholds.size(); ++i) {
+        const std::string level = std::to_string(i);
+        pass->Tiers.push_back({.TierLevel = int(i), .XPRequired = thresholds[i], .FreeReward = Reward("f" + level),
+                               .PremiumReward = Reward("p" + level)});
+    }
+    return pass;
+}
+
+class BattlePassModelTest : public AppTest {
+protected:
+    BattlePassModelTest() {
+        engine::Calendar::PinDevice(Monday.AddDays(1).Ticks());
+        OlvendSDK::Journal::OnAppended.Subscribe(engine::AppOwner(), [this](auto, const engine::Json& record) {
+            if (record.Find("type")) events.push_back(record["type"].AsText());
+        });
+    }
+
+    int Sent(std::string_view type) const { return int(std::ranges::count(events, type)); }
+
+    std::vector<std::string> events;
+};
+
+TEST_F(BattlePassModelTest, TheBankIsWorkedOutFromTheWholeSurplusAndFillsOnce) {
+    const BattlePassPtr pass = Pass({0, 1000});
+    std::vector<int> told;
+    pass->OnXpChanged.Subscribe(engine::AppOwner(), [&](int xp) { told.push_back(xp); });
+    pass->AddXP(1030);
+    EXPECT_EQ(pass->BankCoins, 100);
+    EXPECT_EQ(pass->KeyProgress, 10);
+    pass->AddXP(970);
+    EXPECT_EQ(pass->BankCoins, 5000);
+    EXPECT_EQ(pass->KeyProgress, 20);
+    pass->AddXP(55);
+    pass->AddXP(0);
+    EXPECT_EQ(pass->BankCoins, 5000);
+    EXPECT_EQ(pass->KeyProgress, 20);
+    EXPECT_EQ(Sent("battle_pass_bank_completed"), 1);
+    EXPECT_EQ(told, (std::vector<int>{1030, 2000, 2055, 2055}));
+
+    // Without tiers every point is surplus; with no keys per conversion set, nothing divides by zero.
+    const BattlePassPtr bare = Pass({}, 0);
+    bare->AddXP(7);
+    EXPECT_EQ(bare->LastUnlockedTier(), 0);
+    EXPECT_FALSE(bare->IsComplete());
+    EXPECT_EQ(bare->BankCoins, 700);
+}
+
+TEST_F(BattlePassModelTest, ClaimsNeedTheTierReachedAndPremiumAndCountOnce) {
+    const BattlePassPtr pass = Pass({0, 5, 10});
+    pass->AddXP(6);
+    EXPECT_EQ(pass->LastUnlockedTier(), 1);
+    EXPECT_EQ(pass->UnclaimedRewardsCount(), 2);
+    EXPECT_EQ(Sent("battle_pass_tier_unlocked"), 2);
+
+    EXPECT_FALSE(pass->ClaimReward(2, false)) << "not reached";
+    EXPECT_FALSE(pass->ClaimReward(7, false)) << "no such tier";
+    EXPECT_FALSE(pass->ClaimReward(1, true)) << "not premium";
+    EXPECT_TRUE(pass->ClaimReward(1, false));
+    EXPECT_FALSE(pass->ClaimReward(1, false)) << "twice";
+
+    pass->PurchasePremium();
+    EXPECT_TRUE(PlayerData::IsBattlepassPremiumActive.Get());
+    EXPECT_TRUE(pass->Tiers[0].IsUnlockedPremium && pass->Tiers[1].IsUnlockedPremium);
+    EXPECT_FALSE(pass->Tiers[2].IsUnlockedPremium);
+    EXPECT_EQ(pass->UnclaimedRewardsCount(), 3);
+    EXPECT_TRUE(pass->ClaimReward(1, true));
+
+    // A chest tells of each of its contents.
+    pass->Tiers[0].FreeReward->isChest = true;
+    pass->Tiers[0].FreeReward->chestContents = {{*Reward("c1")}, {*Reward("c2")}};
+    int told = 0;
+    pass->OnRewardUnlocked.Subscribe(engine::AppOwner(), [&](const RewardData&, bool, BattlePass*) { ++told; });
+    EXPECT_TRUE(pass->ClaimReward(0, false));
+    EXPECT_EQ(told, 2);
+}
+
+TEST_F(BattlePassModelTest, AtTheEndItIsBothActiveAndExpiredAndWithoutServerTimeANewPassIsNeither) {
+    const BattlePassPtr pass = Pass({0});
+    engine::Calendar::PinDevice(pass->EndDate.Ticks());
+    EXPECT_TRUE(pass->IsActive() && pass->IsExpired());
+    engine::Calendar::PinDevice(pass->EndDate.AddSeconds(1).Ticks());
+    EXPECT_FALSE(pass->IsActive());
+    pass->AddXP(5);
+    EXPECT_EQ(pass->XP, 0);
+    EXPECT_FALSE(pass->ClaimReward(0, false));
+
+    engine::Calendar::PinDevice(Monday.AddDays(1).Ticks());
+    pass->InitializedOnce = false;
+    EXPECT_FALSE(pass->IsActive() || pass->IsExpired());
+}
+
+AutoPassConfig Renewing(std::string start, int days = 7, bool monthly = false) {
+    AutoPassConfig cfg;
+    cfg.passId = "a";
+    cfg.startDate = std::move(start);
+    cfg.activeWindowDays = days;
+    cfg.renewMonthly = monthly;
+    cfg.tiers = {{.tierLevel = 0, .freeReward = Reward(""), .premiumReward = Reward("")}};
+    return cfg;
+}
+
+TEST_F(BattlePassModelTest, CyclesFollowTheAnchorByWindowsOrCalendarMonths) {
+    using BattlePassFactory::GetCycleNumberAt;
+    const AutoPassConfig weekly = Renewing("2026-03-02T00:00:00Z");
+    struct Case {
+        AutoPassConfig cfg;
+        DateTime now;
+        int cycle;
+    };
+    const AutoPassConfig monthly = Renewing("2026-01-31T00:00:00", 0, true);
+    const std::vector<Case> cases{
+        {weekly, Monday.AddDays(-3), 0},
+        {weekly, Monday, 0},
+        {weekly, Monday.AddDays(7).AddSeconds(-1), 0},
+        {weekly, Monday.AddDays(7), 1},
+        {Renewing("2026-03-02T00:00:00Z", 0), Monday.AddDays(15), 2},
+        {Renewing("2026-03-02T02:00:00+02:00"), Monday.AddDays(7), 1},
+        {monthly, DateTime::Utc(2026, 2, 27), 0},
+        {monthly, DateTime::Utc(2026, 2, 28), 1},
+        {monthly, DateTime::Utc(2026, 3, 30), 1},
+        {monthly, DateTime::Utc(2026, 3, 31), 2},
+    };
+    for (const Case& item : cases) EXPECT_EQ(GetCycleNumberAt(item.cfg, item.now), item.cycle) << item.now.ToIso();
+
+    const BattlePassPtr first = BattlePassFactory::CreateAutoPassCycle(monthly, 0);
+    const BattlePassPtr second = BattlePassFactory::CreateAutoPassCycle(monthly, 1);
+    EXPECT_EQ(first->EndDate, second->StartDate);
+    EXPECT_EQ(second->StartDate, DateTime::Utc(2026, 2, 28));
+    EXPECT_EQ(second->SaveKey(), "a_cycle_1");
+    EXPECT_EQ(BattlePassFactory::CreateAutoPassCycle(weekly, 3)->StartDate, Monday.AddDays(21));
+    // The cycles share their rewards, and each reward got its claim id once.
+    EXPECT_EQ(first->Tiers[0].FreeReward, second->Tiers[0].FreeReward);
+    EXPECT_EQ(first->Tiers[0].FreeReward->rewardId, "a_t0_free");
+    EXPECT_EQ(first->Tiers[0].PremiumReward->rewardId, "a_t0_prem");
+    EXPECT_TRUE(WasLogged("[BattlePass] Empty rewardId on pass 'a' tier 0 free reward; assigned fallback 'a_t0_free'"));
+    EXPECT_THROW(BattlePassFactory::CreateAutoPassCycle(Renewing("soon"), 0), BattlePassFactory::BadDate);
+}
+
+TEST_F(BattlePassModelTest, TheFactoryFillsDefaultsAndTurnsWhatCannotBeDeliveredIntoCoins) {
+    PassConfig cfg;
+    cfg.passId = "p";
+    cfg.startDate = "2026-03-02";
+    cfg.endDate = "2026-03-09";
+    cfg.bonusCoinsPerConversion = 50;
+    cfg.theme = "wInTeR";
+    const auto pack = Reward("pack", RewardType::CollectionPack2, 1);
+    pack->coinEquivalent = 300;
+    const auto worthless = Reward("worthless", RewardType::CollectionPack3, 1);
+    cfg.tiers = {{.tierLevel = 4, .freeReward = pack, .premiumReward = worthless},
+                 {.tierLevel = 5, .freeReward = Reward("pack"), .premiumReward = nullptr}};
+    const BattlePassPtr pass = BattlePassFactory::CreateFromConfig(cfg);
+    EXPECT_EQ(pass->KeysPerConversion, 20);
+    EXPECT_EQ(pass->CoinsPerConversion, 50);
+    EXPECT_EQ(pass->MaxBankCoins, 5000);
+    EXPECT_EQ(pass->Theme, BattlePassTheme::Winter);
+    EXPECT_EQ(pack->rewardType, RewardType::Coin);
+    EXPECT_EQ(pack->quantity, 300);
+    EXPECT_EQ(pack->iconId, "coin");
+    EXPECT_TRUE(pack->isCoinFallback);
+    EXPECT_EQ(worthless->rewardType, RewardType::CollectionPack3);
+    EXPECT_TRUE(WasLogged("[BattlePass] Duplicate rewardId 'pack' on pass 'p' tier 5 free reward."));
+
+    for (const std::string text : {"", "3", "Halloween"}) EXPECT_EQ(BattlePassFactory::ParseTheme(text), BattlePassTheme::Default);
+}
+
+TEST_F(BattlePassModelTest, AVersionWithAMissingPieceSortsBeforeZero) {
+    using namespace AppVersionUtils;
+    const auto compare = [](std::string_view a, std::string_view b) {
+        return CompareDottedVersions(*ParseDottedVersion(a), *ParseDottedVersion(b));
+    };
+    EXPECT_EQ(compare("1.2", "1.2.0"), -1);
+    EXPECT_EQ(compare("1.10", "1.9.9"), 1);
+    EXPECT_EQ(compare("2.0.1.4", "2.0.1.4"), 0);
+    EXPECT_FALSE(ParseDottedVersion("1") || ParseDottedVersion("1.x") || ParseDottedVersion("1.2.3.4.5"));
+    // The first half's comparison is left as it was.
+    EXPECT_EQ(CompareVersions("1.2", "1.2.0"), 0);
+}
+
+std::string Entry(const std::string& key, bool initialised, bool ended, bool premium = false) {
+    return fmt::format(R"({{"passId": "{}", "data": {{"IsInitializedOnce": {}, "HasShownExpiryPopup": {}, "IsPremium": {}}}}})",
+                       key, initialised, ended, premium);
+}
+
+void Store(const std::vector<std::string>& entries) {
+    PlayerData::BattlePassSaves.Set(R"({"entries": [)" + engine::Join(entries, ", ") + "]}");
+}
+
+TEST_F(BattlePassModelTest, SavesKeepTwoCyclesAndFindACycleWhoseEndWasNotHandled) {
+    Store({Entry("a_cycle_0", true, true), Entry("a_cycle_2", true, false), Entry("a_cycle_3", true, true),
+           Entry("a_cycle_4", false, false), Entry("b_cycle_0", true, false), Entry("a_cycle_x", true, false)});
+    {
+        BattlePassSaveSystem saves;
+        EXPECT_EQ(saves.TryGetPendingExpiryCycle("a", 5), 2);
+        EXPECT_EQ(saves.TryGetPendingExpiryCycle("a", 2), std::nullopt);
+        EXPECT_TRUE(saves.HasInitializedCycle("a", 3));
+        EXPECT_FALSE(saves.HasInitializedCycle("a", 4)) << "saved, never initialised";
+
+        const BattlePassPtr fifth = BattlePassFactory::CreateAutoPassCycle(Renewing("2026-01-05T00:00:00Z"), 5);
+        saves.Save(*fifth);
+    }
+    BattlePassSaveSystem reread;
+    std::vector<std::string> keys;
+    for (const SaveEntry& entry : reread.Container().entries) keys.push_back(entry.passId);
+    EXPECT_EQ(keys, (std::vector<std::string>{"a_cycle_4", "b_cycle_0", "a_cycle_x", "a_cycle_5"}));
+
+    for (const std::string spoiled : {"{", R"({"entries": 3})", R"({"entries": [{"data": {"XP": "lots"}}]})"}) {
+        PlayerData::BattlePassSaves.Set(spoiled);
+        EXPECT_TRUE(BattlePassSaveSystem().Container().entries.empty()) << spoiled;
+    }
+}
+
+TEST_F(BattlePassModelTest, LoadingOpensEachTierByItsOwnThresholdWithNoEvent) {
+    // Listed out of order: the tier that needs 50 points stays shut at 20.
+    const BattlePassPtr pass = Pass({0, 50, 10, 20});
+    BattlePassSaveSystem saves;
+    pass->XP = 20;
+    pass->IsPremium = true;
+    pass->ClaimedRewardIds = {"f0"};
+    saves.Save(*pass);
+
+    const BattlePassPtr loaded = Pass({0, 50, 10, 20});
+    int told = 0;
+    loaded->OnRewardUnlocked.Subscribe(engine::AppOwner(), [&](const RewardData&, bool, BattlePass*) { ++told; });
+    BattlePassSaveSystem().Load(*loaded);
+    EXPECT_EQ(loaded->XP, 20);
+    EXPECT_EQ(loaded->ClaimedRewardIds, (std::set<std::string>{"f0"}));
+    std::vector<bool> opened;
+    for (const BattlePassTier& tier : loaded->Tiers) opened.push_back(tier.IsUnlockedFree && tier.IsUnlockedPremium);
+    EXPECT_EQ(opened, (std::vector<bool>{true, false, true, true}));
+    EXPECT_EQ(told, 0);
+    EXPECT_EQ(Sent("battle_pass_tier_unlocked"), 0);
+}
+
+TEST_F(BattlePassModelTest, ThePassSavedJustBeforeIsThePreviousOne) {
+    Store({Entry("winter", true, true, true), Entry("spring", true, false), Entry("a_cycle_1", true, true, true)});
+    BattlePassSaveSystem saves;
+    EXPECT_FALSE(saves.WasPremiumPurchasedOnPrevious("winter"));
+    EXPECT_TRUE(saves.WasPremiumPurchasedOnPrevious("spring"));
+    EXPECT_FALSE(saves.WasPremiumPurchasedOnPrevious("a_cycle_1"));
+    EXPECT_TRUE(saves.WasPremiumPurchasedOnPrevious(*BattlePassFactory::CreateAutoPassCycle(Renewing("2026-01-05"), 2)));
+}
+
+}  // namespace
+}  // namespace vintral
