@@ -49,8 +49,7 @@ void BattlePassManager::JoinPlaces() {
                                  [this](const std::string& productId, const std::string& source, CardLocation) {
                                      PurchasePremiumByProductId(productId, source);
                                  });
-    LandingStepOrder.Join("BattlePassSeasonEndStep", *this,
-                          [] { return std::make_unique<BattlePassSeasonEndStep>(); });
+    LandingStepOrder.Join("BattlePassSeasonEndStep", *this, [] { return std::make_unique<BattlePassSeasonEndStep>(); });
     RescueCards.Join("BattlePassManager", *this,
                      [](const RescueCardPages& pages) { return BattlePassRescueCard::Build(pages); });
 }

@@ -34,7 +34,9 @@ BattlePassPtr Pass(const std::vector<int>& thresholds, int keys = 20, int coins 
     pass->MaxBankCoins = bank;
     for (size_t i = 0; i < thresholds.size(); ++i) {
         const std::string level = std::to_string(i);
-        pass->Tiers.push_back({.TierLevel = int(i), .XPRequired = thresholds[i], .FreeReward = Reward("f" + level),
+        pass->Tiers.push_back({.TierLevel = int(i),
+                               .XPRequired = thresholds[i],
+                               .FreeReward = Reward("f" + level),
                                .PremiumReward = Reward("p" + level)});
     }
     return pass;
@@ -194,7 +196,8 @@ TEST_F(BattlePassModelTest, TheFactoryFillsDefaultsAndTurnsWhatCannotBeDelivered
     EXPECT_EQ(worthless->rewardType, RewardType::CollectionPack3);
     EXPECT_TRUE(WasLogged("[BattlePass] Duplicate rewardId 'pack' on pass 'p' tier 5 free reward."));
 
-    for (const std::string text : {"", "3", "Halloween"}) EXPECT_EQ(BattlePassFactory::ParseTheme(text), BattlePassTheme::Default);
+    for (const std::string text : {"", "3", "Halloween"})
+        EXPECT_EQ(BattlePassFactory::ParseTheme(text), BattlePassTheme::Default);
 }
 
 TEST_F(BattlePassModelTest, AVersionWithAMissingPieceSortsBeforeZero) {
@@ -211,8 +214,9 @@ TEST_F(BattlePassModelTest, AVersionWithAMissingPieceSortsBeforeZero) {
 }
 
 std::string Entry(const std::string& key, bool initialised, bool ended, bool premium = false) {
-    return fmt::format(R"({{"passId": "{}", "data": {{"IsInitializedOnce": {}, "HasShownExpiryPopup": {}, "IsPremium": {}}}}})",
-                       key, initialised, ended, premium);
+    return fmt::format(
+        R"({{"passId": "{}", "data": {{"IsInitializedOnce": {}, "HasShownExpiryPopup": {}, "IsPremium": {}}}}})", key,
+        initialised, ended, premium);
 }
 
 void Store(const std::vector<std::string>& entries) {
@@ -271,7 +275,8 @@ TEST_F(BattlePassModelTest, ThePassSavedJustBeforeIsThePreviousOne) {
     EXPECT_FALSE(saves.WasPremiumPurchasedOnPrevious("winter"));
     EXPECT_TRUE(saves.WasPremiumPurchasedOnPrevious("spring"));
     EXPECT_FALSE(saves.WasPremiumPurchasedOnPrevious("a_cycle_1"));
-    EXPECT_TRUE(saves.WasPremiumPurchasedOnPrevious(*BattlePassFactory::CreateAutoPassCycle(Renewing("2026-01-05"), 2)));
+    EXPECT_TRUE(
+        saves.WasPremiumPurchasedOnPrevious(*BattlePassFactory::CreateAutoPassCycle(Renewing("2026-01-05"), 2)));
 }
 
 }  // namespace
