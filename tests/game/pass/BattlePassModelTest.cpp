@@ -2,6 +2,7 @@
 #include "engine/core/Strings.h"
 #include "game/foundation/save/PlayerData.h"
 #include "game/foundation/time/AppVersionUtils.h"
+#include "game/pass/config/BattlePassData.h"
 #include "game/pass/config/BattlePassFactory.h"
 #include "game/pass/save/BattlePassSaveSystem.h"
 #include "services/publisher/Journal.h"
@@ -195,6 +196,15 @@ TEST_F(BattlePassModelTest, TheFactoryFillsDefaultsAndTurnsWhatCannotBeDelivered
     EXPECT_TRUE(pack->isCoinFallback);
     EXPECT_EQ(worthless->rewardType, RewardType::CollectionPack3);
     EXPECT_TRUE(WasLogged("[BattlePass] Duplicate rewardId 'pack' on pass 'p' tier 5 free reward."));
+
+    // A pass made by hand gets the same bank as a remote one, and a theme given by name reads back.
+    BattlePassData local;
+    local.BonusKeysPerConversion = 0;
+    EXPECT_EQ(local.ToRuntime()->KeysPerConversion, 20);
+    const BattlePassPtr named =
+        BattlePassFactory::CreateFromSO("n", 2, "Named", Monday, Monday.AddDays(7), "", {}, BattlePassTheme::Autumn);
+    EXPECT_EQ(named->Theme, BattlePassTheme::Autumn);
+    EXPECT_EQ(named->EndDate, Monday.AddDays(7));
 
     for (const std::string text : {"", "3", "Halloween"})
         EXPECT_EQ(BattlePassFactory::ParseTheme(text), BattlePassTheme::Default);

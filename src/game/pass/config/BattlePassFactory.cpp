@@ -162,6 +162,19 @@ bool IsCollectionSystemAvailable() {
     return collection && collection->IsUnlockedAndEnabled();
 }
 
+BattlePassPtr CreateFromSO(const std::string& passId, int passNo, const std::string& displayName, DateTime startDate,
+                           DateTime endDate, const std::string& premiumProductId, const std::vector<TierConfig>& tiers,
+                           BattlePassTheme theme) {
+    return CreateFromConfig({.passId = passId,
+                             .passNo = passNo,
+                             .displayName = displayName,
+                             .theme = engine::EnumName(theme),
+                             .startDate = startDate.ToIsoRoundTrip(),
+                             .endDate = endDate.ToIsoRoundTrip(),
+                             .premiumProductId = premiumProductId,
+                             .tiers = tiers});
+}
+
 void EnsureClaimIds(BattlePass& pass) {
     std::set<std::string> seen;
     for (const BattlePassTier& tier : pass.Tiers) {

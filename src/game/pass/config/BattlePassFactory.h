@@ -38,6 +38,10 @@ void NormalizeCollectionPackToCoin(RewardData* reward);
 bool IsCollectionPackReward(RewardType type);
 bool IsCollectionSystemAvailable();
 void EnsureClaimIds(BattlePass& pass);
+/// A dated pass from values given one by one, with the bank's defaults.
+BattlePassPtr CreateFromSO(const std::string& passId, int passNo, const std::string& displayName,
+                           engine::DateTime startDate, engine::DateTime endDate, const std::string& premiumProductId,
+                           const std::vector<TierConfig>& tiers, BattlePassTheme theme);
 void AssignClaimId(const std::string& passId, const BattlePassTier& tier, RewardData* reward, bool isPremium,
                    std::set<std::string>& seen);
 
