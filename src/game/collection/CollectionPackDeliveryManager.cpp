@@ -20,13 +20,10 @@ using Queue = std::vector<PendingGrant>;
 
 Static<Subscription> flushOnInitialized{Subscription::None};
 
+/// The mirror does not carry the queue, so one that cannot be read is kept aside, and its packs are not lost unseen.
 Queue Load() {
-    try {
-        return FromJson<Queue>(PlayerData::CollectionPackDeliveryPendingJson.Get()).value_or(Queue());
-    } catch (const JsonError& error) {
-        Log::Error("[CollectionPackDeliveryManager] Failed to read pending queue; discarding. {}", error.what());
-        return {};
-    }
+    return PlayerData::CollectionPackDeliveryPendingJson.Load<Queue>(
+        "[CollectionPackDeliveryManager] Failed to read pending queue: ", Queue());
 }
 
 void Save(const Queue& queue) {

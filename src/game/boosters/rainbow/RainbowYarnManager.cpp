@@ -93,8 +93,8 @@ void RainbowYarnManager::SavePlayerData() const {
 }
 
 void RainbowYarnManager::LoadPlayerData() {
-    const auto record = TryFromJson<RainbowYarnPlayerData>(PlayerData::RainbowYarnPlayerDataJson.Get())
-                            .value_or(RainbowYarnPlayerData::Default());
+    const auto record =
+        PlayerData::RainbowYarnPlayerDataJson.Load<RainbowYarnPlayerData>("[RainbowYarnManager] Failed to load: ");
     TotalWinCount = record.totalWinCount;
     HasSeenPopup = record.hasSeenPopup;
     _willFailOnNextStart = record.willFailOnNextStart;

@@ -12,8 +12,7 @@ constexpr float QuickTickSeconds = 1;
 constexpr float SlowTickSeconds = 30;
 
 FreeBoosterPlayerData ReadRecord() {
-    return TryFromJson<FreeBoosterPlayerData>(PlayerData::FreeBoosterPlayerDataJson.Get())
-        .value_or(FreeBoosterPlayerData::Default());
+    return PlayerData::FreeBoosterPlayerDataJson.Load<FreeBoosterPlayerData>("[FreeBoosterManager] Failed to load: ");
 }
 
 }  // namespace

@@ -44,15 +44,15 @@ struct SavedText {
     std::string Get() const;
     void Set(std::string_view value) const;
 
-    /// The saved record, or `Record::Default()` when there is none. One that cannot be read logs `failure` with the
-    /// reason after it, and takes the remote mirror's copy when that one reads. Otherwise it gives the default, and its
-    /// text is kept under the key followed by ".damaged-N".
+    /// The saved record, or `empty` (`Record::Default()` unless given) when there is none. One that cannot be read logs
+    /// `failure` with the reason after it, and takes the remote mirror's copy when that one reads. Otherwise it gives
+    /// `empty`, and its text is kept under the key followed by ".damaged-N".
     template <class Record>
-    Record Load(std::string_view failure) const {
+    Record Load(std::string_view failure, Record empty = Record::Default()) const {
         const std::string text = Get();
         try {
             if (std::optional<Record> record = engine::FromJson<Record>(text)) return std::move(*record);
-            return Record::Default();
+            return empty;
         } catch (const engine::JsonError& error) {
             engine::Log::Error("{}{}", failure, error.what());
         }
@@ -64,7 +64,7 @@ struct SavedText {
             }
         }
         KeepAside(text);
-        return Record::Default();
+        return empty;
     }
 
     template <class Record>

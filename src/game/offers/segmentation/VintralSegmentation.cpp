@@ -92,14 +92,9 @@ double ModeOf(const std::vector<double>& prices) {
 void VintralSegmentation::EnsureLoaded(bool forceLoad) {
     if (s_purchaseList->has_value() && !forceLoad) return;
     std::map<int64_t, double> list;
-    try {
-        const std::optional<PurchaseListData> data = engine::FromJson<PurchaseListData>(PlayerData::IAPHistory.Get());
-        if (data) {
-            for (const PurchaseEntry& entry : data->entries) list.try_emplace(entry.Ticks, entry.Price);
-        }
-    } catch (const engine::JsonError&) {
-        list.clear();
-    }
+    const PurchaseListData data =
+        PlayerData::IAPHistory.Load<PurchaseListData>("[VintralSegmentation] Failed to load the purchases: ", {});
+    for (const PurchaseEntry& entry : data.entries) list.try_emplace(entry.Ticks, entry.Price);
     *s_purchaseList = std::move(list);
 }
 
