@@ -27,6 +27,8 @@ class DailyPuzzleLevelEditor final : public Component {
 public:
     /// The picture to lay out, for the level tool.
     std::optional<StraightPixels> sourcePixelArt;
+    /// A record to build, for the level tool.
+    std::optional<std::string> levelJsonAsset;
     float knotSpacing = 0.2f;
     int handlerCount = 5;
     int referenceResolution = 25;
@@ -48,6 +50,8 @@ public:
     // For the level tool.
 
     void Generate();
+    /// Builds `levelJsonAsset` when it is set.
+    void GenerateFromJson();
     void GenerateGrid();
     void ShuffleBobbins();
     /// The first problem of the settings for laying out knots, or nothing.

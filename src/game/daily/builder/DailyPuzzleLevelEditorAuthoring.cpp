@@ -48,6 +48,10 @@ void DailyPuzzleLevelEditor::Generate() {
     GroupKnotsIntoHandlers(*_cachedData);
 }
 
+void DailyPuzzleLevelEditor::GenerateFromJson() {
+    if (levelJsonAsset) BuildFromJson(*levelJsonAsset, "levelJsonAsset");
+}
+
 void DailyPuzzleLevelEditor::SpawnKnots(const PixelArtData& data) {
     _knotAt.clear();
     const float a = knotSpacing * _resolutionScale;

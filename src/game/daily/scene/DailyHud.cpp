@@ -18,7 +18,7 @@ constexpr std::array<std::string_view, 12> Months = {"January",   "February", "M
 Ref<DailyHud> DailyHud::Build(Node& parent) {
     return Assemble<DailyHud>(parent, "DailyHud", [](DailyHud& self, Node& root) {
         self.coinBar = CoinBar::BuildInLevelCorner(root, TargetRegistryEnvironmentType::InGame);
-        self.dayText = kit::Ribbon(root, "Daily Puzzle", kit::Accent, {560, 150}).At(ui::Top, {0, -120});
+        self.dayText = kit::Ribbon(root, "Daily Puzzle", kit::Accent, {440, 140}).At(ui::Top, {0, -120});
         kit::IconButton(root, "pauseButton", "pause", kit::Neutral, 130)
             .At(ui::TopRight, {-110, -110})
             .OnClick(self, &DailyHud::PausePressed);

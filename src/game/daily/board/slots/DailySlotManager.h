@@ -18,6 +18,8 @@ public:
     void ResolveMaxSlotsCount();
     void ApplyLayoutForMaxSlots();
     void RebuildSlots();
+    /// Lays out a row of slots from the left, centred on the manager, and takes them into the row.
+    void CreateSlots(int columnCount, float cellSpacing, float slotZOffset);
     Ref<DailySlot> GetSlot(int columnIndex) const;
     Ref<DailySlot> GetAvailableSlot() const;
     const std::vector<Ref<DailySlot>>& GetAllSlots() const { return _slots; }

@@ -9,24 +9,32 @@ namespace {
 constexpr int BuiltSlots = 6;
 constexpr float Pitch = 1.1f;
 
-void AddRow(Node& row, std::string_view name) {
-    for (int index = 0; index < BuiltSlots; ++index) {
+std::vector<Ref<DailySlot>> AddRow(Node& row, std::string_view name, int columnCount, float cellSpacing, float z) {
+    std::vector<Ref<DailySlot>> slots;
+    for (int index = 0; index < columnCount; ++index) {
         const Ref<DailySlot> slot = DailySlot::Build(row, fmt::format("{} ({})", name, index));
-        slot->node.SetLocalPosition({(float(index) - float(BuiltSlots - 1) / 2) * Pitch, 0, 0});
+        slot->node.SetLocalPosition({float(index) * cellSpacing - float(columnCount - 1) * cellSpacing * 0.5f, 0, z});
         slot->SetColumnIndex(index);
+        slots.push_back(slot);
     }
+    return slots;
 }
 
 }  // namespace
 
+void DailySlotManager::CreateSlots(int columnCount, float cellSpacing, float slotZOffset) {
+    for (const Ref<DailySlot>& slot : AddRow(node, "DailySlot", columnCount, cellSpacing, slotZOffset)) AddSlot(slot);
+}
+
 Ref<DailySlotManager> DailySlotManager::Build(Node& parent) {
     return Assemble<DailySlotManager>(parent, "DailySlotManager",
-                                      [](DailySlotManager&, Node& root) { AddRow(root, "DailySlot"); });
+                                      [](DailySlotManager& row, Node&) { row.CreateSlots(BuiltSlots, Pitch, 0); });
 }
 
 Ref<DailyReviveManager> DailyReviveManager::Build(Node& parent) {
-    return Assemble<DailyReviveManager>(parent, "DailyReviveManager",
-                                        [](DailyReviveManager&, Node& root) { AddRow(root, "DailyReviveSlot"); });
+    return Assemble<DailyReviveManager>(parent, "DailyReviveManager", [](DailyReviveManager&, Node& root) {
+        AddRow(root, "DailyReviveSlot", BuiltSlots, Pitch, 0);
+    });
 }
 
 }  // namespace vintral::DailyPuzzleSystem
