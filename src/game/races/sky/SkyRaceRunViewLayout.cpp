@@ -16,6 +16,7 @@ constexpr auto Sky = Color::Hex(0x9fd8ff);
 constexpr float StartY = -880;
 constexpr float FinishY = 360;
 constexpr float Swing = 190;
+constexpr float StartCrowdRoom = 100;
 constexpr Vec2 PlatformSize{300, 92};
 constexpr Vec2 ContainerSize{400, 40};
 constexpr Vec2 EndSize{460, 120};
@@ -112,7 +113,8 @@ void BuildPath(SkyRaceRunView& self, const kit::Widget& root) {
     kit::Label(start, "Start", 44).At(ui::Bottom, {0, 30});
     self.startSpawnArea = start;
     Anchor(start, 50);
-    self.skyRaceStepLayout = SkyRaceStepLayout::Shipped(StartY, FinishY, Swing);
+    // The crowd stands above the start area, so the first platform keeps clear of it.
+    self.skyRaceStepLayout = SkyRaceStepLayout::Shipped(StartY + StartCrowdRoom, FinishY, Swing);
 }
 
 void BuildRunTap(SkyRaceRunView& self, const kit::Widget& root) {
