@@ -67,11 +67,13 @@ void DailyFailureManager::SetButtonsInteractable(bool interactable) {
 }
 
 void DailyFailureManager::OnTryAgainPressed() {
-    const Ref<AdsSystem> ads = AdsSystem::Instance();
-    if (DailyPuzzleProgress::IsDebugSwitchOn(DebugSkipRewardedAdsKey) || !ads || !ads->adsManager) {
+    if (DailyPuzzleProgress::IsDebugSwitchOn(DebugSkipRewardedAdsKey)) {
         ReloadDailyPuzzleScene();
         return;
     }
+    // Without the advert service no advert is watched, and the day is not given again for nothing.
+    const Ref<AdsSystem> ads = AdsSystem::Instance();
+    if (!ads || !ads->adsManager) return;
     SendDailyEvent("rw_ad_tapped");
     SetButtonsInteractable(false);
     ads->adsManager->ShowRewardedAd(RewardedAdCategory::Level, RewardedAdSource::SpecialLevel, "daily_puzzle_try_again",

@@ -9,10 +9,12 @@ namespace {
 constexpr int BuiltSlots = 6;
 constexpr float Pitch = 1.1f;
 
-std::vector<Ref<DailySlot>> AddRow(Node& row, std::string_view name, int columnCount, float cellSpacing, float z) {
+using SlotName = std::string (*)(int index);
+
+std::vector<Ref<DailySlot>> AddRow(Node& row, SlotName name, int columnCount, float cellSpacing, float z) {
     std::vector<Ref<DailySlot>> slots;
     for (int index = 0; index < columnCount; ++index) {
-        const Ref<DailySlot> slot = DailySlot::Build(row, fmt::format("{} ({})", name, index));
+        const Ref<DailySlot> slot = DailySlot::Build(row, name(index));
         slot->node.SetLocalPosition({float(index) * cellSpacing - float(columnCount - 1) * cellSpacing * 0.5f, 0, z});
         slot->SetColumnIndex(index);
         slots.push_back(slot);
@@ -23,7 +25,10 @@ std::vector<Ref<DailySlot>> AddRow(Node& row, std::string_view name, int columnC
 }  // namespace
 
 void DailySlotManager::CreateSlots(int columnCount, float cellSpacing, float slotZOffset) {
-    for (const Ref<DailySlot>& slot : AddRow(node, "DailySlot", columnCount, cellSpacing, slotZOffset)) AddSlot(slot);
+    for (const Ref<DailySlot>& slot : AddRow(
+             node, [](int index) { return fmt::format("DailySlot ({0})", index); }, columnCount, cellSpacing,
+             slotZOffset))
+        AddSlot(slot);
 }
 
 Ref<DailySlotManager> DailySlotManager::Build(Node& parent) {
@@ -33,7 +38,8 @@ Ref<DailySlotManager> DailySlotManager::Build(Node& parent) {
 
 Ref<DailyReviveManager> DailyReviveManager::Build(Node& parent) {
     return Assemble<DailyReviveManager>(parent, "DailyReviveManager", [](DailyReviveManager&, Node& root) {
-        AddRow(root, "DailyReviveSlot", BuiltSlots, Pitch, 0);
+        AddRow(
+            root, [](int index) { return fmt::format("DailyReviveSlot ({0})", index); }, BuiltSlots, Pitch, 0);
     });
 }
 
