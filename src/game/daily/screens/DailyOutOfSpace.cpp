@@ -17,6 +17,7 @@
 #include "game/foundation/analytics/AnalyticsManager.h"
 #include "game/foundation/save/PlayerData.h"
 #include "game/menus/targets/TargetRegistryManager.h"
+#include "game/popups/framework/PopUpVideo.h"
 
 namespace vintral::DailyPuzzleSystem {
 namespace {
@@ -25,6 +26,8 @@ constexpr float OpenDelay = 0.5f;
 /// Unscaled, so that the last bobbins' quicker time does not hurry it.
 constexpr float ReviveFlightDelay = 0.3f;
 constexpr float ShopTop = 1;
+/// The hint's film starts again this long after it ends.
+constexpr int HintRestartSeconds = 3;
 
 void SendKeepPlaying(std::string_view name) {
     AnalyticsManager::Event(
@@ -58,6 +61,7 @@ void DailyOutOfSpace::OpenInvoke() {
     PlayDailyHaptic(&HapticManager::PlayFailure);
     PlayDailySound(SoundName::Fail);
     motion.Open(this, RefreshBattlePassOffer() ? panelPosYWithOffer : panelPosYWithoutOffer);
+    if (video) video->PlayWithPause(HintRestartSeconds);
 }
 
 bool DailyOutOfSpace::RefreshBattlePassOffer() {
@@ -69,6 +73,7 @@ void DailyOutOfSpace::Close() {
     if (!_opened) return;
     _opened = false;
     motion.Close(this);
+    if (video) video->Close();
 }
 
 void DailyOutOfSpace::OnKeepPlayingPressed() {

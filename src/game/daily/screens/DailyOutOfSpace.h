@@ -8,6 +8,10 @@ class Button;
 class Text;
 }  // namespace engine::ui
 
+namespace vintral {
+class PopUpVideo;
+}
+
 namespace vintral::DailyPuzzleSystem {
 
 class DailyReviveManager;
@@ -39,6 +43,8 @@ public:
     Ref<ui::Button> keepPlayingBtn;
     Ref<ui::Text> reviveCountTxt;
     Ref<Node> battlePassBundleItem;
+    /// A looping film of what keeping playing does.
+    Ref<PopUpVideo> video;
     Ref<DailySlotManager> slotManager;
     Ref<DailyReviveManager> reviveManager;
     float panelPosYWithOffer = 247;
