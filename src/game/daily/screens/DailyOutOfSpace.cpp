@@ -14,6 +14,8 @@
 #include "game/daily/screens/DailyFailureManager.h"
 #include "game/economy/currencies/Inventory.h"
 #include "game/economy/shop/ShopManager.h"
+#include "game/economy/shop/cards/BattlePassBundleItem.h"
+#include "game/economy/shop/cards/BattlePassCardPlaces.h"
 #include "game/foundation/analytics/AnalyticsManager.h"
 #include "game/foundation/save/PlayerData.h"
 #include "game/menus/targets/TargetRegistryManager.h"
@@ -41,8 +43,12 @@ void DailyOutOfSpace::OnAwakeEvent() {
     motion.Reset();
     if (!slotManager) slotManager = Scenes::Find<DailySlotManager>();
     if (!reviveManager) reviveManager = DailyReviveManager::Instance();
-    if (battlePassBundleItem) battlePassBundleItem->SetActive(false);
+    if (battlePassBundleItem) battlePassBundleItem->node.SetActive(false);
     ResolveKeepPlayingCoinAmount();
+    BattlePassPremiumBought.Join("DailyOutOfSpacePopUp", *this,
+                                 [this](const std::string&, const std::string&, CardLocation location) {
+                                     if (location == CardLocation::DailyOutOfSpacePopUp) OnBattlePassPurchased();
+                                 });
 }
 
 void DailyOutOfSpace::ResolveKeepPlayingCoinAmount() {
@@ -65,8 +71,19 @@ void DailyOutOfSpace::OpenInvoke() {
 }
 
 bool DailyOutOfSpace::RefreshBattlePassOffer() {
-    // TODO(pass): show the season pass's bundle here while the shop sells the pass.
-    return false;
+    if (!battlePassBundleItem) return false;
+    const Ref<ShopManager> shop = ShopManager::Instance();
+    bool shown = shop && shop->GetIsActiveInBattlePassShop();
+    if (shown && !_bpInitialized) {
+        if (shop->GetActiveBattlePass().empty()) {
+            shown = false;
+        } else {
+            battlePassBundleItem->Init(shop->GetActiveBattlePass());
+            _bpInitialized = true;
+        }
+    }
+    battlePassBundleItem->node.SetActive(shown);
+    return shown;
 }
 
 void DailyOutOfSpace::Close() {
@@ -131,7 +148,7 @@ bool DailyOutOfSpace::PerformRevive() {
 }
 
 void DailyOutOfSpace::OnBattlePassPurchased() {
-    if (battlePassBundleItem) battlePassBundleItem->SetActive(false);
+    if (battlePassBundleItem) battlePassBundleItem->node.SetActive(false);
     if (!PerformRevive()) Close();
 }
 

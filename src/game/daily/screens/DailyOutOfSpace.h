@@ -9,8 +9,9 @@ class Text;
 }  // namespace engine::ui
 
 namespace vintral {
+class BattlePassBundleItem;
 class PopUpVideo;
-}
+}  // namespace vintral
 
 namespace vintral::DailyPuzzleSystem {
 
@@ -42,7 +43,7 @@ public:
     Ref<ui::Button> exitButton;
     Ref<ui::Button> keepPlayingBtn;
     Ref<ui::Text> reviveCountTxt;
-    Ref<Node> battlePassBundleItem;
+    Ref<BattlePassBundleItem> battlePassBundleItem;
     /// A looping film of what keeping playing does.
     Ref<PopUpVideo> video;
     Ref<DailySlotManager> slotManager;
@@ -55,6 +56,7 @@ private:
     void FlyIntoReviveSlot();
 
     bool _opened = false;
+    bool _bpInitialized = false;
     int keepPlayingCoinAmount = 10;
 };
 

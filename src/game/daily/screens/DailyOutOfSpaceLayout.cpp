@@ -1,4 +1,5 @@
 #include "game/daily/screens/DailyOutOfSpace.h"
+#include "game/economy/shop/cards/BattlePassBundleItem.h"
 #include "game/kit/Kit.h"
 #include "game/popups/framework/PopUpVideo.h"
 
@@ -22,6 +23,7 @@ Ref<DailyOutOfSpace> DailyOutOfSpace::Build(Node& parent) {
                                        .OnClick(self, &DailyOutOfSpace::OnKeepPlayingPressed);
         self.keepPlayingBtn = button;
         self.reviveCountTxt = button["price"];
+        self.battlePassBundleItem = BattlePassBundleItem::Build(popup, CardLocation::DailyOutOfSpacePopUp);
     });
 }
 
