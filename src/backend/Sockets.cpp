@@ -74,13 +74,6 @@ std::optional<Envelope> ReadEnvelope(std::string_view text) {
     return envelope;
 }
 
-// A connection may always join its own player's channel, which the client joins as soon as it is open.
-bool IsOwnPlayer(const SocketIdentity& who, std::string_view channel, Backend&) {
-    return channel == "player_" + who.socialId;
-}
-
-[[maybe_unused]] const bool added = AddChannels({{"player_", IsOwnPlayer, nullptr}});
-
 }  // namespace
 
 bool AddChannels(std::initializer_list<ChannelKind> kinds) {

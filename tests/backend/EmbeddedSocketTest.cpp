@@ -5,6 +5,7 @@
 #include "engine/json/Json.h"
 #include "engine/net/EmbeddedWebSocket.h"
 #include "support/AppTest.h"
+#include "support/Players.h"
 #include "support/SocketClient.h"
 
 using namespace engine;
@@ -22,6 +23,7 @@ protected:
                                                                       .gameSecret = Secret,
                                                                       .clock = Calendar::ServerTicks})) {
         EmbedSockets(backend::EmbeddedSocketUrl, backend::InProcess(server));
+        SeedPlayer(*server, "u1", "S1");
         socket.OnOpen.Subscribe(AppOwner(), [this] { heard.push_back("open"); });
         socket.OnError.Subscribe(AppOwner(), [this](const std::string& error) { heard.push_back("error " + error); });
         socket.OnClose.Subscribe(AppOwner(), [this](const std::string& reason) { heard.push_back("close " + reason); });

@@ -9,7 +9,9 @@
 #include "engine/host/Folders.h"
 #include "engine/json/Json.h"
 #include "support/BackendProcess.h"
+#include "support/Players.h"
 #include "support/SocketClient.h"
+#include "support/Wire.h"
 
 using namespace engine;
 using namespace engine::http;
@@ -45,6 +47,9 @@ protected:
               {}, [this](const Request& request) { return handlers.Handle(request); }, &handlers.Sockets()) {
         const std::string url = server.Url();
         port = static_cast<uint16_t>(std::stoi(url.substr(url.rfind(':') + 1)));
+        SeedPlayer(handlers, "u1", "S1");
+        SeedPlayer(handlers, "u2", "S2");
+        SeedPlayer(handlers, "u9", "S9");
     }
     ~SocketTest() override { std::filesystem::remove_all(folder); }
 
@@ -177,14 +182,21 @@ TEST(SocketProgramTest, TheProgramRefusesASocketWithoutATokenAndExchangesAFrameW
     const std::filesystem::path folder = Folders::MakeTemporary();
     {
         BackendProcess process(folder / "served.db");
-        const std::string target = std::string(backend::ChatSocketPath) + "?social_id=S1";
+        const std::string body = R"({"user_id":"u1"})";
+        const std::string socialId =
+            Json::Parse(wire::Send(process.port, wire::SignedPost("/proxy/api/v1/player", body, "vintral-local",
+                                                                  "local-development-only"))
+                            .body)["social_id"]
+                .AsText();
+        ASSERT_FALSE(socialId.empty());
+        const std::string target = std::string(backend::ChatSocketPath) + "?social_id=" + socialId;
         EXPECT_EQ(SocketClient(process.port, target).refusedStatus, 401);
 
         const int64_t now = std::time(nullptr);
         SocketClient client(process.port,
                             target + "&token=" + ChatToken("u1", "vintral-local", "local-development-only", now));
         ASSERT_TRUE(client.IsOpen());
-        client.Send(Frame("p1", "connect", "player_S1"));
+        client.Send(Frame("p1", "connect", "player_" + socialId));
         EXPECT_EQ(Member(client.Receive(), "source_event_id", true), "p1");
         EXPECT_EQ(process.Log().find("token="), std::string::npos) << process.Log();
     }

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include "backend/Backend.h"
+#include "engine/core/DateTime.h"
+#include "engine/host/Folders.h"
+#include "engine/json/Json.h"
+#include "engine/net/Signature.h"
+
+using namespace engine;
+using namespace engine::http;
+
+namespace {
+
+constexpr const char* GameId = "vintral-test";
+constexpr const char* Secret = "test-secret";
+
+class PlayerRoutesTest : public testing::Test {
+protected:
+    PlayerRoutesTest() : folder(Folders::MakeTemporary()) { Start(); }
+    ~PlayerRoutesTest() override { std::filesystem::remove_all(folder); }
+
+    void Start() {
+        server.reset();
+        server = std::make_unique<backend::Backend>(
+            backend::Settings{.storeFile = folder / "backend.db", .gameId = GameId, .gameSecret = Secret, .clock = [] {
+                                  return DateTime::Utc(2026, 3, 10).Ticks();
+                              }});
+    }
+
+    Response Post(const std::string& path, const Json& body) {
+        const std::string text = body.Dump();
+        return server->Handle({.method = Method::Post,
+                               .url = path,
+                               .headers = {{"GameID", GameId}, {"Authorization", HmacSha256(Secret, text)}},
+                               .body = text});
+    }
+
+    Json Fetch(const std::string& userId, const std::string& locale = "en_US") {
+        const Response response =
+            Post("/proxy/api/v1/player", Json::Object().Set("user_id", userId).Set("locale", locale));
+        EXPECT_EQ(response.status, 200) << response.body;
+        return Json::Parse(response.body);
+    }
+
+    static Json Save(const std::string& userId, const std::string& name) {
+        return Json::Object()
+            .Set("user_id", userId)
+            .Set("player_name", name)
+            .Set("profile_picture", R"({"avatarId":3})")
+            .Set("content", R"({"level":12})")
+            .Set("status", 0)
+            .Set("badge", 2)
+            .Set("level", 12);
+    }
+
+    std::filesystem::path folder;
+    std::unique_ptr<backend::Backend> server;
+};
+
+}  // namespace
+
+TEST_F(PlayerRoutesTest, APlayerIsMadeAtTheFirstFetchAndKeepsItsSocialIdAndCountryForGood) {
+    const Json first = Fetch("u1", "tr_TR");
+    const std::string socialId = first["social_id"].AsText();
+    EXPECT_EQ(socialId.size(), 16u);
+    EXPECT_EQ(first["country"].AsText(), "TR");
+    EXPECT_EQ(first["player_name"].AsText(), "");
+    EXPECT_TRUE(first["stats"].IsArray());
+
+    EXPECT_NE(Fetch("u2")["social_id"].AsText(), socialId);
+    Start();
+    const Json again = Fetch("u1", "de_DE");
+    EXPECT_EQ(again["social_id"].AsText(), socialId);
+    EXPECT_EQ(again["country"].AsText(), "TR");
+    EXPECT_EQ(Fetch("u3", "nonsense")["country"].AsText(), "US");
+}
+
+TEST_F(PlayerRoutesTest, ASaveWritesOnlyTheSignedPlayerAndIsSeenByOthersThroughTheSocialId) {
+    const std::string socialId = Fetch("u1")["social_id"].AsText();
+    Fetch("u2");
+    const Response saved = Post("/proxy/api/v1/player/save", Save("u1", "Purl Queen"));
+    ASSERT_EQ(saved.status, 200) << saved.body;
+    EXPECT_EQ(Json::Parse(saved.body)["social_id"].AsText(), socialId);
+
+    const Response seen = Post("/proxy/api/v1/player/" + socialId + "/detail", Json::Object().Set("user_id", "u2"));
+    ASSERT_EQ(seen.status, 200) << seen.body;
+    const Json other = Json::Parse(seen.body);
+    EXPECT_EQ(other["player_name"].AsText(), "Purl Queen");
+    EXPECT_EQ(other["profile_picture"].AsText(), R"({"avatarId":3})");
+    EXPECT_EQ(other["badge"].AsInt(), 2);
+    EXPECT_EQ(other.Find("user_id"), nullptr);
+    EXPECT_EQ(Fetch("u2")["player_name"].AsText(), "");
+}
+
+TEST_F(PlayerRoutesTest, BadSavesAndUnknownPlayersAreRefusedWithAClearError) {
+    Fetch("u1");
+    struct Case {
+        const char* name;
+        std::string path;
+        Json body;
+        int status;
+        int64_t code;
+    };
+    Json wrongType = Save("u1", "Fine");
+    wrongType.Set("badge", "two");
+    const std::vector<Case> cases{
+        {"profane", "/proxy/api/v1/player/save", Save("u1", "Big Sh.it"), 400, 2100},
+        {"profane in capitals", "/proxy/api/v1/player/save", Save("u1", "FUCKER"), 400, 2100},
+        {"too long", "/proxy/api/v1/player/save", Save("u1", std::string(65, 'a')), 400, 1004},
+        {"a control character", "/proxy/api/v1/player/save", Save("u1", "a\nb"), 400, 1002},
+        {"a wrong type", "/proxy/api/v1/player/save", wrongType, 400, 1002},
+        {"no user id", "/proxy/api/v1/player/save", Save("", "Fine"), 400, 2102},
+        {"a fetch without a user id", "/proxy/api/v1/player", Json::Object(), 400, 1003},
+        {"an unknown social id", "/proxy/api/v1/player/nobody/detail", Json::Object().Set("user_id", "u1"), 404, 2101},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        const Response response = Post(each.path, each.body);
+        EXPECT_EQ(response.status, each.status) << response.body;
+        EXPECT_EQ(Json::Parse(response.body)["error_code"].AsLong(), each.code) << response.body;
+    }
+    EXPECT_NE(Post("/proxy/api/v1/player/save", Save("u1", "Little Shit")).body.find("playername is profane"),
+              std::string::npos);
+    EXPECT_EQ(Fetch("u1")["player_name"].AsText(), "");
+
+    const Response unsigned_ = server->Handle({.method = Method::Post,
+                                               .url = "/proxy/api/v1/player/save",
+                                               .headers = {{"GameID", GameId}},
+                                               .body = Save("u1", "Sneaky").Dump()});
+    EXPECT_EQ(unsigned_.status, 401);
+    EXPECT_EQ(Fetch("u1")["player_name"].AsText(), "");
+}
