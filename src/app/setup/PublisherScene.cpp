@@ -7,6 +7,7 @@
 #include "engine/host/App.h"
 #include "engine/net/Http.h"
 #include "game/foundation/time/ServerTimeProvider.h"
+#include "game/social/SocialConst.h"
 #include "services/publisher/Publisher.h"
 
 namespace vintral {
@@ -63,6 +64,8 @@ std::function<void(Node& root)> PreparePublisherScene(const LaunchOptions& optio
     };
     return [settings, backendUrl = ConnectBackend(options, account)](Node& root) {
         InstallServerTime(root, backendUrl);
+        // Our backend stands in for every host of the social client, in both environments.
+        SetSocialHosts(backendUrl);
         OlvendSDK::InstallPublisher(root, settings);
     };
 }

@@ -15,7 +15,10 @@ namespace {
 bool IsSecretName(std::string_view name) {
     const std::string lower = ToLower(name);
     const std::array words{"token", "secret", "signature", "password", "authorization"};
-    return std::ranges::any_of(words, [&](const char* word) { return lower.find(word) != std::string::npos; });
+    // The ids that name the player or the device to the publisher; a social id, which others see, is no secret.
+    const std::array ids{"user_id", "olvend_id", "idfa", "idfv", "adid"};
+    return std::ranges::any_of(words, [&](const char* word) { return lower.find(word) != std::string::npos; }) ||
+           std::ranges::any_of(ids, [&](const char* id) { return lower == id; });
 }
 
 Json WithoutSecrets(const Json& value) {

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/json/Json.h"
+#include "engine/json/Record.h"
+#include "game/social/GenericResponseOps.h"
+
+namespace vintral {
+
+/// A player as the social backend describes them: the own player, or another fetched by social id.
+struct Player {
+    std::string playerName;
+    std::string country;
+    /// Empty until the backend has issued one.
+    std::string socialId;
+    /// A JSON document in a text: the avatar, frame and badge.
+    std::string profilePicture;
+    /// A JSON document in a text: the level and the in-game statistics.
+    std::string content;
+    int status = 0;
+    /// The league's index.
+    int badge = 0;
+    int64_t level = 0;
+    int serverId = 0;
+    /// The team's record and the statistics, as the backend sends them; null when absent.
+    engine::Json team;
+    engine::Json stats;
+
+    /// The "value" of the first statistic whose "stat_meta_id" is `statMetaId`; 0 when there is none.
+    int64_t GetStatValue(std::string_view statMetaId) const;
+    void FillBaseData(const Player& other);
+    Player Clone() const;
+
+    void Members(engine::JsonMembers& m) {
+        m("player_name", playerName);
+        m("country", country);
+        m("social_id", socialId);
+        m("profile_picture", profilePicture);
+        m("content", content);
+        m("status", status);
+        m("badge", badge);
+        m("level", level);
+        m("server_id", serverId);
+        m("team", team);
+        m("stats", stats);
+    }
+};
+
+struct TeamInfo {
+    std::string teamId;
+    std::string teamName;
+    void Members(engine::JsonMembers& m) {
+        m("team_id", teamId);
+        m("team_name", teamName);
+    }
+};
+
+/// One entry of a leaderboard or of a tournament's board.
+struct BoardPlayer {
+    std::string playerName;
+    std::string country;
+    std::string socialId;
+    std::string profilePicture;
+    int status = 0;
+    int badge = 0;
+    int score = 0;
+    int serverId = 0;
+    std::shared_ptr<TeamInfo> teamInfo;
+
+    /// The team, or a new empty one that the entry does not keep.
+    TeamInfo GetTeamInfo() const { return teamInfo ? *teamInfo : TeamInfo(); }
+    /// The shown members of a full record; the score and the team stay as they are.
+    void FillBaseData(const Player& player);
+    void FillBaseData(const BoardPlayer& other);
+    BoardPlayer Clone() const;
+
+    void Members(engine::JsonMembers& m) {
+        m("player_name", playerName);
+        m("country", country);
+        m("social_id", socialId);
+        m("profile_picture", profilePicture);
+        m("status", status);
+        m("badge", badge);
+        m("score", score);
+        m("server_id", serverId);
+        m("team_info", teamInfo);
+    }
+};
+
+/// The body of the own player's fetch and of a fetch by social id.
+struct PlayerRequest : SocialBaseData {};
+
+/// The six members of a player that the game may change; nothing else of the record is ever sent.
+struct PlayerUpdateRequest : SocialBaseData {
+    explicit PlayerUpdateRequest(const Player& player);
+
+    std::string player_name;
+    std::string profile_picture;
+    std::string content;
+    int status = 0;
+    int badge = 0;
+    int64_t level = 0;
+    JSON_MEMBERS_AFTER(SocialBaseData, player_name, profile_picture, content, status, badge, level)
+};
+
+namespace Filter {
+inline constexpr const char* ByDate = "date";
+inline constexpr const char* ByName = "name";
+}  // namespace Filter
+
+}  // namespace vintral

@@ -1,0 +1,336 @@
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "backend/Backend.h"
+#include "engine/core/Calendar.h"
+#include "engine/core/Paths.h"
+#include "engine/net/Http.h"
+#include "engine/net/Signature.h"
+#include "engine/scene/Node.h"
+#include "engine/store/Store.h"
+#include "game/social/Social.h"
+#include "services/publisher/OlvendCore.h"
+#include "support/AppTest.h"
+#include "support/BackendProcess.h"
+
+using namespace engine;
+using namespace vintral;
+using OlvendSDK::OlvendCore;
+using OlvendSDK::OlvendEnvironment;
+
+namespace {
+
+constexpr const char* GameId = "vintral-local";
+constexpr const char* Secret = "local-development-only";
+constexpr const char* Url = "https://social.test.invalid";
+
+/// What the social client told its callbacks, in order.
+struct Heard {
+    std::vector<std::string> lines;
+    std::string Last() const { return lines.empty() ? "" : lines.back(); }
+};
+
+class SocialTest : public AppTest {
+protected:
+    SocialTest() { Launch(); }
+
+    void Launch(const std::string& hosts = Url) {
+        server = std::make_shared<backend::Backend>(backend::Settings{.storeFile = dataDir / "backend.db",
+                                                                      .gameId = GameId,
+                                                                      .gameSecret = Secret,
+                                                                      .clock = Calendar::ServerTicks});
+        http::Embed(Url, [server = server](const http::Request& request) { return server->Handle(request); });
+        SetSocialHosts(hosts);
+        Node::Create("core").Add<OlvendCore>(GameId, Secret);
+        Step();
+        Social::Instance().OnInitializeCallback.Subscribe(AppOwner(), [this] { heard.lines.push_back("initialized"); });
+        Social::Instance().OnInitializeFailedCallback.Subscribe(
+            AppOwner(), [this](const std::string& error) { heard.lines.push_back("failed " + error); });
+    }
+
+    void Relaunch(const std::string& hosts = Url) {
+        Step();
+        Restart();
+        heard = {};
+        Launch(hosts);
+    }
+
+    /// Steps until `done`, for answers that come over a real network.
+    void Settle(const std::function<bool()>& done) {
+        for (int step = 0; step < 3 || (!done() && step < 2000); ++step) {
+            Step();
+            if (step >= 3) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
+
+    void Init(OlvendEnvironment environment = OlvendEnvironment::Production) {
+        const size_t before = heard.lines.size();
+        Social::Instance().Init(SocialConfig(environment));
+        Settle([&] { return heard.lines.size() > before || Social::Instance().IsInitialized(); });
+    }
+
+    /// The outcome of an update, as "saved", "refused ..." or "error ...".
+    std::string Update(const std::string& name) {
+        Player player = Social::Instance().GetPlayer();
+        player.playerName = name;
+        std::string outcome = "nothing";
+        Social::Instance().UpdatePlayer(
+            player, [&] { outcome = "saved"; }, [&](const std::string& text) { outcome = "refused " + text; },
+            [&](const std::string& text) { outcome = "error " + text; });
+        Settle([&] { return outcome != "nothing"; });
+        return outcome;
+    }
+
+    /// Another player's record, as the backend makes it for a user id of its own.
+    std::string OtherPlayer(const std::string& userId, const std::string& name) {
+        const auto post = [&](const std::string& path, const Json& body) {
+            const std::string text = body.Dump();
+            return Json::Parse(
+                server
+                    ->Handle({.method = http::Method::Post,
+                              .url = path,
+                              .headers = {{"GameID", GameId}, {"Authorization", HmacSha256(Secret, text)}},
+                              .body = text})
+                    .body);
+        };
+        const std::string socialId =
+            post("/proxy/api/v1/player", Json::Object().Set("user_id", userId))["social_id"].AsText();
+        post("/proxy/api/v1/player/save", Json::Object()
+                                              .Set("user_id", userId)
+                                              .Set("player_name", name)
+                                              .Set("profile_picture", "")
+                                              .Set("content", "")
+                                              .Set("status", 0)
+                                              .Set("badge", 0)
+                                              .Set("level", 0));
+        return socialId;
+    }
+
+    std::shared_ptr<backend::Backend> server;
+    Heard heard;
+};
+
+}  // namespace
+
+TEST_F(SocialTest, TheFirstStartGetsASocialIdAndALaterOneWithoutANetworkStartsFromTheStoredPlayer) {
+    Init();
+    EXPECT_EQ(heard.lines, std::vector<std::string>{"initialized"});
+    EXPECT_TRUE(Social::Instance().IsInitialized());
+    const std::string socialId = Social::Instance().GetPlayer().socialId;
+    EXPECT_EQ(socialId.size(), 16u);
+    EXPECT_EQ(Update("Purl"), "saved");
+    EXPECT_NE(Store::GetString("SocialDataStorePlayerDataStoreKey").find("\"player_name\":\"Purl\""),
+              std::string::npos);
+    const std::string log = Paths::ReadFile(dataDir / "reports" / "breadcrumbs.jsonl").value_or("");
+    EXPECT_NE(log.find("/proxy/api/v1/player/save"), std::string::npos);
+    EXPECT_EQ(log.find(OlvendCore::Instance()->userId), std::string::npos) << "the log masks the player's ids";
+
+    Init();
+    EXPECT_EQ(heard.Last(), "failed Multiple init requested");
+    EXPECT_EQ(Social::Instance().GetPlayer().playerName, "Purl");
+
+    Relaunch();
+    http::SimulateOutage(true);
+    Init();
+    EXPECT_EQ(heard.lines, std::vector<std::string>{"initialized"});
+    EXPECT_FALSE(Social::Instance().IsInitialized());
+    EXPECT_EQ(Social::Instance().GetPlayer().socialId, socialId);
+    EXPECT_EQ(Social::Instance().GetPlayer().playerName, "Purl");
+    EXPECT_TRUE(Update("Knit").starts_with("error ")) << "the held player stays as it was";
+    EXPECT_EQ(Social::Instance().GetPlayer().playerName, "Purl");
+
+    http::SimulateOutage(false);
+    Init();
+    EXPECT_TRUE(Social::Instance().IsInitialized()) << "a start without a network is tried again";
+    EXPECT_EQ(Social::Instance().GetPlayer().socialId, socialId);
+}
+
+TEST_F(SocialTest, AFirstStartWithoutANetworkFailsAndAProfaneNameIsRefused) {
+    http::SimulateOutage(true);
+    Init();
+    ASSERT_EQ(heard.lines.size(), 1u);
+    EXPECT_TRUE(heard.Last().starts_with("failed ")) << heard.Last();
+    EXPECT_FALSE(Social::Instance().IsInitialized());
+
+    http::SimulateOutage(false);
+    Init();
+    EXPECT_EQ(heard.Last(), "initialized");
+    EXPECT_EQ(Update("Yarn Bitch"), "refused playername is profane");
+    EXPECT_EQ(Social::Instance().GetPlayer().playerName, "");
+}
+
+TEST_F(SocialTest, AnotherPlayerIsFetchedByASocialIdThatStaysOneSegmentOfThePath) {
+    Init();
+    const std::string other = OtherPlayer("u2", "Bobbi");
+    std::string outcome;
+    const auto ask = [&](const std::string& socialId, bool forceRefresh) {
+        outcome = "nothing";
+        Social::Instance().GetPlayer(
+            socialId, [&](const Player& player) { outcome = "player " + player.playerName; },
+            [&](const std::string& text) { outcome = "refused " + text; },
+            [&](const std::string& text) { outcome = "error " + text; }, forceRefresh);
+    };
+    ask(other, true);
+    EXPECT_EQ(outcome, "nothing") << "a fetch answers in a later step";
+    Step(3);
+    EXPECT_EQ(outcome, "player Bobbi");
+    ask(other, false);
+    EXPECT_EQ(outcome, "player Bobbi") << "what is held answers at once";
+
+    for (const std::string socialId : {"a/b", "x?y=1", "../player"}) {
+        SCOPED_TRACE(socialId);
+        ask(socialId, true);
+        Step(3);
+        EXPECT_EQ(outcome, "refused There is no player with this social id");
+    }
+}
+
+TEST_F(SocialTest, TheDevelopmentEnvironmentTakesEveryAddressFromItsOwnTable) {
+    SetSocialHosts({.api = "https://nowhere.invalid"}, {.api = Url, .chat = Url, .liveOps = "https://ops.invalid"});
+    EXPECT_EQ(SocialConstDev().ChatEp, "wss://social.test.invalid/chat_server/api/v1");
+    EXPECT_EQ(SocialConstDev().HealthCheckEp, Url);
+    EXPECT_EQ(SocialConstDev().ReportURL, "https://ops.invalid/social");
+    EXPECT_EQ(SocialConst().GetPlayerWithSocialIDEp, "https://nowhere.invalid/proxy/api/v1/player/{socialId}/detail");
+    Init(OlvendEnvironment::Development);
+    EXPECT_EQ(heard.Last(), "initialized");
+
+    bool healthy = false;
+    OlvendCore::Instance()->StartRoutine(
+        GenericResponseOps::HealthCheck(SocialConstDev().HealthCheckEp, 5, [&](bool isUp) { healthy = isUp; }));
+    Step(3);
+    EXPECT_TRUE(healthy);
+}
+
+TEST_F(SocialTest, RepliesOfEveryBadShapeLeaveTheHeldPlayerAsItWas) {
+    Init();
+    ASSERT_EQ(Update("Purl"), "saved");
+    const Player held = Social::Instance().GetPlayer();
+
+    constexpr const char* Garbage = "https://garbage.invalid";
+    http::Response answer;
+    http::Embed(Garbage, [&](const http::Request&) { return answer; });
+    SetSocialHosts(Garbage);
+    const std::vector<http::Response> shapes{
+        {200, "null"},
+        {200, ""},
+        {200, "[1,2]"},
+        {200, "not json"},
+        {200, R"({"social_id":7,"player_name":["x"]})"},
+        {200, R"({"team":5,"stats":"many","level":"high"})"},
+        {201, ""},
+        {204, ""},
+        {500, "<html>"},
+        {400, ""},
+        {400, R"({"error_code":"x"})"},
+        {4002, R"({"error_code":4002,"msg":"ended"})"},
+    };
+    for (const http::Response& shape : shapes) {
+        SCOPED_TRACE(std::to_string(shape.status) + " " + shape.body);
+        answer = shape;
+        const std::string outcome = Update("Garbage");
+        EXPECT_NE(outcome, "nothing");
+        EXPECT_EQ(Social::Instance().GetPlayer().socialId, held.socialId);
+        EXPECT_EQ(Social::Instance().GetPlayer().playerName, shape.status == 201 ? "Purl" : held.playerName);
+        std::string fetched = "nothing";
+        Social::Instance().GetPlayer(
+            "someone", [&](const Player&) { fetched = "player"; }, [&](const std::string&) { fetched = "refused"; },
+            [&](const std::string&) { fetched = "error"; }, true);
+        Step(3);
+        EXPECT_NE(fetched, "nothing");
+    }
+
+    // A later start whose fetch is answered with garbage starts from the stored player.
+    answer = {200, "null"};
+    Relaunch(Garbage);
+    http::Embed(Garbage, [&](const http::Request&) { return answer; });
+    Init();
+    EXPECT_EQ(heard.Last(), "initialized");
+    EXPECT_EQ(Social::Instance().GetPlayer().playerName, "Purl");
+}
+
+TEST(SocialRepliesTest, ErrorBodiesAndStatusesAreSortedAsTheClientExpects) {
+    struct Case {
+        std::string body;
+        int64_t code;
+        std::string message;
+    };
+    for (const Case& each : std::vector<Case>{{R"({"error_code":4002,"msg":"ended"})", 4002, "ended"},
+                                              {"", 0, "Error code is null"},
+                                              {"null", 0, "Error code is null"},
+                                              {"oops", -1, "Error parsing response, error: "}}) {
+        SCOPED_TRACE(each.body);
+        const TournamentErrorResponse parsed = SocialUtils::GetTournamentErrorResponse({400, each.body});
+        EXPECT_EQ(parsed.error_code, each.code);
+        EXPECT_TRUE(parsed.msg.starts_with(each.message)) << parsed.msg;
+    }
+
+    std::vector<std::string> heard;
+    const auto sort = [&](const OlvendSDK::GenericResponse<Player>* reply) {
+        GenericResponseOps::HandleResponse<Player>(
+            reply, [&](std::optional<Player> player) { heard.push_back(player ? "record" : "empty"); },
+            [&](const std::string& error) { heard.push_back("error " + error); });
+    };
+    Player record;
+    sort(nullptr);
+    OlvendSDK::GenericResponse<Player> reply{.responseCode = 200, .data = record};
+    sort(&reply);
+    reply.responseCode = 201;
+    sort(&reply);
+    reply.responseCode = 204;
+    sort(&reply);
+    EXPECT_EQ(heard, (std::vector<std::string>{"error Response is null", "record", "empty", "error "}));
+}
+
+TEST(SocialRecordsTest, APlayerCopiesWhatItShowsAndReadsItsStatistics) {
+    const Player player =
+        engine::FromJson<Player>(
+            R"({"player_name":"Purl","social_id":"s1","stats":[null,{"stat_meta_id":"wins","value":3},)"
+            R"({"stat_meta_id":"wins","value":9},{"stat_meta_id":"Wins","value":1}]})")
+            .value();
+    EXPECT_EQ(player.GetStatValue("wins"), 3);
+    EXPECT_EQ(player.GetStatValue("loss"), 0);
+    EXPECT_EQ(player.GetStatValue(""), 0);
+    Player copy = player.Clone();
+    copy.playerName = "Knit";
+    EXPECT_EQ(player.playerName, "Purl");
+    EXPECT_EQ(copy.GetStatValue("wins"), 3);
+
+    const Json sent = engine::ToJsonValue(PlayerUpdateRequest(player));
+    EXPECT_EQ(sent["player_name"].AsText(), "Purl");
+    for (const char* member : {"social_id", "country", "server_id", "team", "stats"}) {
+        EXPECT_EQ(sent.Find(member), nullptr) << member;
+    }
+    EXPECT_GT(sent["request_id"].AsLong().value_or(0), 0);
+
+    BoardPlayer entry = engine::FromJson<BoardPlayer>(R"({"score":40,"player_name":"Rival"})").value();
+    EXPECT_EQ(entry.GetTeamInfo().teamId, "");
+    entry.FillBaseData(player);
+    EXPECT_EQ(entry.playerName, "Purl");
+    EXPECT_EQ(entry.Clone().score, 40);
+}
+
+TEST_F(SocialTest, OverHttpTheBackendKilledAndStartedAgainWhileTheGameRunsLosesNothing) {
+    auto served = std::make_unique<BackendProcess>(dataDir / "served.db");
+    SetSocialHosts(served->url);
+    Init();
+    ASSERT_EQ(heard.Last(), "initialized");
+    const std::string socialId = Social::Instance().GetPlayer().socialId;
+    ASSERT_EQ(Update("Purl"), "saved");
+
+    EXPECT_EQ(served->Stop(SIGKILL), 128 + SIGKILL);
+    EXPECT_TRUE(Update("Knit").starts_with("error ")) << "no backend answers";
+    EXPECT_EQ(Social::Instance().GetPlayer().playerName, "Purl");
+
+    served = std::make_unique<BackendProcess>(dataDir / "served.db");
+    SetSocialHosts(served->url);
+    EXPECT_EQ(Update("Knit"), "saved");
+    EXPECT_EQ(Social::Instance().GetPlayer().socialId, socialId);
+    std::string seen;
+    Social::Instance().GetPlayer(
+        socialId, [&](const Player& player) { seen = player.playerName; }, {}, {}, true);
+    Settle([&] { return !seen.empty(); });
+    EXPECT_EQ(seen, "Knit");
+}
