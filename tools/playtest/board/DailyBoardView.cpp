@@ -16,6 +16,7 @@
 #include "game/daily/screens/DailyFailureManager.h"
 #include "game/daily/screens/DailyOutOfSpace.h"
 #include "game/daily/screens/DailyPuzzleCompleted.h"
+#include "game/daily/screens/DailyPuzzlePausePopUp.h"
 #include "game/foundation/startup/GameLoading.h"
 #include "playtest/Failure.h"
 
@@ -118,9 +119,9 @@ DailyBoardView DailyBoardView::Read() {
 
 bool DailyBoardTakesTaps() {
     const Ref<DailyTouchManager> touch = DailyTouchManager::Instance();
-    // The splash still fading away takes the taps.
+    // The splash still fading away, or the pause, takes the taps.
     return touch && touch->IsTouchEnabled() && Scenes::Find<DailyGridManager>() && !touch->IsAnyPanelOpen() &&
-           !Scenes::Find<GameLoading>();
+           !Scenes::Find<GameLoading>() && !Scenes::Find<DailyPuzzlePausePopUp>();
 }
 
 void SettleDaily(Playtest& play) {
