@@ -10,6 +10,7 @@
 #include "game/pass/BattlePassManager.h"
 #include "game/pass/rewards/BattlePassExpiryNotifier.h"
 #include "game/pass/rewards/BattlePassRewardService.h"
+#include "services/publisher/Olvend.h"
 #include "support/AppTest.h"
 
 namespace vintral {
@@ -123,6 +124,19 @@ TEST_F(BattlePassGameTest, WinsAndPremiumFollowThePassAndItsLives) {
     EXPECT_EQ(again->XP, 5);
     EXPECT_TRUE(again->IsPremium && again->ClaimedRewardIds.contains("sp_t1_prem"));
     EXPECT_FALSE(again->ClaimReward(1, false));
+}
+
+TEST_F(BattlePassGameTest, APremiumThatArrivesAsACollectibleActivatesTheRunningPassOnce) {
+    Start(DateTime::Utc(2026, 3, 10, 9));
+    const BattlePassPtr pass = Pass();
+    const int coins = Inventory::Coin.Value();
+    PlayerData::IsBattlepassPremiumActive.Set(true);
+    OlvendSDK::Olvend::OnCollectibleClaimed.Raise();
+    EXPECT_TRUE(pass->IsPremium);
+    EXPECT_EQ(Inventory::Coin.Value(), coins + 500);
+    // The flag stays on: a second collectible is no new premium.
+    OlvendSDK::Olvend::OnCollectibleClaimed.Raise();
+    EXPECT_EQ(Inventory::Coin.Value(), coins + 500);
 }
 
 TEST_F(BattlePassGameTest, AnEndedPassPaysWhatWasLeftOnceThenItsBankAndRenews) {
