@@ -2,8 +2,10 @@
 #include "engine/core/Strings.h"
 #include "game/foundation/save/PlayerData.h"
 #include "game/foundation/time/AppVersionUtils.h"
+#include "game/pass/BattlePassManager.h"
 #include "game/pass/config/BattlePassData.h"
 #include "game/pass/config/BattlePassFactory.h"
+#include "game/pass/config/BattlePassRemoteConfigLoader.h"
 #include "game/pass/save/BattlePassSaveSystem.h"
 #include "services/publisher/Journal.h"
 #include "support/AppTest.h"
@@ -287,6 +289,104 @@ TEST_F(BattlePassModelTest, ThePassSavedJustBeforeIsThePreviousOne) {
     EXPECT_FALSE(saves.WasPremiumPurchasedOnPrevious("a_cycle_1"));
     EXPECT_TRUE(
         saves.WasPremiumPurchasedOnPrevious(*BattlePassFactory::CreateAutoPassCycle(Renewing("2026-01-05"), 2)));
+}
+
+}  // namespace
+}  // namespace vintral
+
+namespace vintral {
+namespace {
+
+/// The passes that "battle_pass_data" gives this run, by save key.
+class BattlePassLoaderTest : public BattlePassModelTest {
+protected:
+    BattlePassLoaderTest() { manager = Node::Create("manager").Add<BattlePassManager>(); }
+
+    std::vector<std::string> Load(const std::string& json) {
+        BattlePassRemoteConfigLoader::InitializeFromRemote(json);
+        std::vector<std::string> keys;
+        for (const BattlePassPtr& pass : manager->ActiveBattlePasses()) keys.push_back(pass->SaveKey());
+        return keys;
+    }
+
+    static std::string Renewing(const std::string& id, const std::string& start, bool renews = true,
+                                const std::string& extra = "") {
+        return fmt::format(
+            R"({{"autoRenew": {}, "passId": "{}", "startDate": "{}", {} "tiers": [{{"tierLevel": 0, "freeReward": {{"rewardId": "{}f"}}, "premiumReward": {{"rewardId": "{}p"}}}}]}})",
+            renews, id, start, extra, id, id);
+    }
+
+    static std::string Dated(const std::string& id, const std::string& extra = "") {
+        return fmt::format(
+            R"({{"passId": "{}", "startDate": "2026-03-01", "endDate": "2026-03-20", {} "tiers": [{{"tierLevel": 0}}]}})",
+            id, extra);
+    }
+
+    Ref<BattlePassManager> manager;
+};
+
+using Keys = std::vector<std::string>;
+
+TEST_F(BattlePassLoaderTest, ARenewingPassThatHasNotStartedGivesNoPassAndNoError) {
+    EXPECT_EQ(Load(R"({"autoPasses": [)" + Renewing("a", "2026-04-06") + "]}"), Keys{});
+    EXPECT_FALSE(WasLogged("No usable pass source"));
+}
+
+TEST_F(BattlePassLoaderTest, TheFirstRenewingPassRunsInItsCycleAndTheDatedOnesOtherwise) {
+    // Monday 2026-03-03 lies in the second week from 2026-02-23.
+    EXPECT_EQ(Load(R"({"autoPasses": [)" + Renewing("a", "2026-02-23T00:00:00Z") + ", " +
+                   Renewing("b", "2026-02-23T00:00:00Z") + "]}"),
+              Keys{"a_cycle_1"});
+    EXPECT_TRUE(WasLogged("multiple autoPasses entries have autoRenew enabled; using the first one."));
+    ASSERT_TRUE(manager->AutoPassConfigInUse());
+    EXPECT_EQ(manager->AutoPassConfigInUse()->passId, "a");
+
+    // Not started yet, with dated passes: those.
+    EXPECT_EQ(Load(R"({"autoPasses": [)" + Renewing("a", "2026-04-06") + R"(], "passes": [)" + Dated("d") + "]}"),
+              Keys{"d"});
+
+    // A renewing entry without tiers is refused; without one and without dated passes, there is nothing to run.
+    EXPECT_EQ(Load(R"({"autoPasses": [{"autoRenew": true, "passId": "x", "startDate": "2026-02-23"}]})"), Keys{"d"});
+    EXPECT_TRUE(WasLogged("autoPass 'x' has autoRenew enabled but its config is invalid; skipping it."));
+    EXPECT_TRUE(WasLogged("No usable pass source in battle_pass_data"));
+
+    // Dated passes by the app's version; one without tiers is skipped.
+    EXPECT_EQ(Load(R"({"passes": [)" + Dated("old", R"("maxVersion": "0.1",)") + ", " +
+                   Dated("new", R"("minVersion": "99.0",)") + ", " + Dated("any") + R"(, {"passId": "bare",
+                   "startDate": "2026-03-01", "endDate": "2026-03-20"}]})"),
+              Keys{"any"});
+    EXPECT_TRUE(WasLogged("Pass 'bare' has no tiers; skipping it."));
+}
+
+TEST_F(BattlePassLoaderTest, BadTextOrABadDateLoadsNothing) {
+    EXPECT_EQ(Load(R"({"passes": [)" + Dated("d") + "]}"), Keys{"d"});
+    for (const std::string& bad :
+         std::vector<std::string>{"", "[1, 2", R"({"passes": [)" + Dated("e", R"("endDate": "soon",)") + "]}",
+                                  R"({"passes": [)" + Dated("v", R"("minVersion": "one",)") + "]}"}) {
+        EXPECT_EQ(Load(bad), Keys{"d"}) << bad;
+    }
+    EXPECT_TRUE(WasLogged("Json is empty") && WasLogged("Failed to parse remote config JSON"));
+    EXPECT_TRUE(WasLogged("the version 'one' does not parse"));
+}
+
+TEST_F(BattlePassLoaderTest, AnEarlierCycleWhoseEndWasNotHandledRunsFirst) {
+    Store({Entry("a_cycle_0", true, false)});
+    EXPECT_EQ(Load(R"({"autoPasses": [)" + Renewing("a", "2026-02-23T00:00:00Z") + "]}"), Keys{"a_cycle_0"});
+}
+
+TEST_F(BattlePassLoaderTest, APassThatNoLongerRenewsButRanInThisCycleWindsDownAlone) {
+    Store({Entry("a_cycle_0", true, true), Entry("old_cycle_1", true, false)});
+    EXPECT_EQ(Load(R"({"autoPasses": [)" + Renewing("a", "2026-02-23T00:00:00Z") + ", " +
+                   Renewing("old", "2026-02-23T00:00:00Z", false) + "]}"),
+              Keys{"old_cycle_1"});
+    EXPECT_FALSE(manager->AutoPassConfigInUse());
+}
+
+TEST_F(BattlePassLoaderTest, ADatedPassThatRunsHoldsBackARenewingPassThatHasNotRun) {
+    Store({Entry("d", true, false)});
+    EXPECT_EQ(
+        Load(R"({"autoPasses": [)" + Renewing("a", "2026-02-23T00:00:00Z") + R"(], "passes": [)" + Dated("d") + "]}"),
+        Keys{"d"});
 }
 
 }  // namespace
