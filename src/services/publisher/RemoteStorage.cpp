@@ -34,8 +34,11 @@ Copy Download() {
     return copy.data.IsObject() ? copy : Copy{};
 }
 
+/// A store without a revision was played without the mirror, and one whose revision cannot be read may hold progress
+/// newer than any copy: neither is replaced.
 bool IsNewerThanStore(const Copy& copy) {
-    return Store::Has(RevisionKey) && copy.revision > Store::GetInt(RevisionKey);
+    const std::optional<Store::Value> revision = Store::Get(RevisionKey);
+    return revision && std::holds_alternative<int>(*revision) && copy.revision > std::get<int>(*revision);
 }
 
 void Claim(const Copy& copy) {

@@ -132,6 +132,26 @@ TEST_F(PublisherTest, TheMirrorRestoresAnEmptyOrOlderStoreAndNoOther) {
     EXPECT_EQ(Store::GetInt("level"), 2) << "what was played without the mirror was lost";
 }
 
+TEST_F(PublisherTest, AStoreWhoseRevisionCannotBeReadKeepsItsProgress) {
+    // Unreadable, the store's revision tells nothing of its age: the progress since the upload is the newest there is.
+    for (const auto& damage : std::vector<std::function<void()>>{
+             [] { Store::SetString("olvend_storage_revision", "garbage"); },
+             [] { Store::SetFloat("olvend_storage_revision", 0.5f); },
+         }) {
+        Relaunch();
+        UploadLevel(5);
+        Store::SetInt("level", 6);
+        damage();
+        Relaunch();
+        EXPECT_EQ(Store::GetInt("level"), 6) << "progress since the upload was lost";
+        UploadLevel(7);
+        Store::DeleteAll();
+        Relaunch();
+        EXPECT_EQ(Store::GetInt("level"), 7) << "the next upload did not restore";
+        Store::DeleteAll();
+    }
+}
+
 TEST_F(PublisherTest, TheMirrorGoesOnRestoringPastTheLastRevision) {
     // A copy at the last revision restores an empty store, and so does each upload after it.
     Paths::WriteFile(dataDir / RemoteStorage::FileName, R"({"revision":2147483647,"data":{"Level":20}})");
