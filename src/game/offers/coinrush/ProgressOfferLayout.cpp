@@ -2,6 +2,7 @@
 #include "engine/ui/Particles.h"
 #include "game/kit/Kit.h"
 #include "game/kit/OverlayMark.h"
+#include "game/offers/coinrush/ProgressOfferCoinReward.h"
 #include "game/offers/coinrush/ProgressOfferInfoPanel.h"
 #include "game/offers/coinrush/ProgressOfferMainButtonController.h"
 #include "game/offers/coinrush/ProgressOfferPopup.h"
@@ -69,6 +70,13 @@ Ref<ProgressOfferTierView> ProgressOfferTierView::Build(Node& parent) {
     });
 }
 
+Ref<ProgressOfferCoinReward> ProgressOfferCoinReward::Build(Node& parent) {
+    const kit::Widget burst = kit::Box(parent, {260, 120}, "coinReward");
+    return AssembleOn<ProgressOfferCoinReward>(burst, [&](ProgressOfferCoinReward& self, Node&) {
+        self.amountText = kit::Pill(burst, {}, "coin", {260, 96});
+    });
+}
+
 Ref<ProgressOfferInfoPanel> ProgressOfferInfoPanel::Build(Node& parent) {
     const kit::Widget screen = kit::Group(parent, "ProgressOfferInfoPanel").Hidden();
     screen->Add<kit::OverlayMark>("closeButton");
@@ -109,9 +117,11 @@ Ref<ProgressOfferPopup> ProgressOfferPopup::Build(Node& parent) {
         list.Into(self.scrollRect);
         self.tiersContent = list;
         self.descriptionText = kit::Label(popup, {}, 46).Size({kit::PopupInnerWidth, 130});
-        self.priceText = kit::PriceButton(popup, "buyButton", "Unlock")
-                             .Into(self.buyButton)
-                             .OnClick(self, &ProgressOfferPopup::Buy)["price"];
+        const kit::Widget buy =
+            kit::PriceButton(popup, "buyButton", "Unlock").Into(self.buyButton).OnClick(self, &ProgressOfferPopup::Buy);
+        // The price is the store's, in money: no coin beside it.
+        buy["coin"]->SetActive(false);
+        self.priceText = buy["price"];
 
         self.overlayRoot = kit::Group(root, "overlayRoot");
         self.progressOfferInfoPanel = ProgressOfferInfoPanel::Build(kit::LayerRoot(kit::Layer::Rewards));

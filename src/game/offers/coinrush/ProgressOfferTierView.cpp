@@ -11,6 +11,7 @@
 #include "game/economy/goods/GoodPrefabManagerSO.h"
 #include "game/foundation/sound/AudioManager.h"
 #include "game/kit/Kit.h"
+#include "game/offers/coinrush/ProgressOfferCoinReward.h"
 
 namespace vintral {
 namespace {
@@ -49,7 +50,8 @@ void ProgressOfferTierView::SetState(bool reached, bool claimed, bool updateInte
     progressBarGroup->SetActive(!_isReached);
     claimText->SetActive(_isReached && !claimed);
     tickImage->SetActive(claimed);
-    ui::RectOf(*progressText).SetAnchoredY(claimed ? yClaimed : _isReached ? yReached : yNormal);
+    MoveProgressTextTo(claimed ? yClaimed : _isReached ? yReached : yNormal);
+    ApplyProgressTextMat(_isReached);
     if (updateInteractable) clickButton->interactable = _isReached && !claimed;
 }
 
@@ -77,7 +79,8 @@ void ProgressOfferTierView::ShowReached() {
     AudioManager::Instance()->PlaySound(SoundName::Combo);
     progressBarGroup->SetActive(false);
     claimText->SetActive(true);
-    ui::RectOf(*progressText).SetAnchoredY(yReached);
+    MoveProgressTextTo(yReached);
+    ApplyProgressTextMat(true);
 }
 
 Tween ProgressOfferTierView::AnimateProgress(int from, int to, int target, std::function<void(bool)> onReached,
@@ -112,12 +115,26 @@ Tween ProgressOfferTierView::AnimateProgress(int from, int to, int target, std::
     return _progressTween;
 }
 
+void ProgressOfferTierView::MoveProgressTextTo(float y) {
+    ui::RectOf(*progressText).SetAnchoredY(y);
+}
+
+void ProgressOfferTierView::ApplyProgressTextMat(bool useReached) {
+    // Ink reads on paper; on green felt the words are white, outlined in the felt's hue.
+    if (useReached) {
+        kit::Outline(*progressText, progressTextColorReached);
+    } else {
+        kit::Plain(*progressText, progressTextColorNormal);
+    }
+}
+
 void ProgressOfferTierView::MarkClaimedVisual() {
     _isClaimed = true;
     _isReached = true;
     claimText->SetActive(false);
     tickImage->SetActive(true);
-    ui::RectOf(*progressText).SetAnchoredY(yClaimed);
+    MoveProgressTextTo(yClaimed);
+    ApplyProgressTextMat(true);
     SetBackgroundGreen(true);
     clickButton->interactable = false;
     tickImage->SetLocalScale(0.6f);
@@ -126,14 +143,13 @@ void ProgressOfferTierView::MarkClaimedVisual() {
 
 Tween ProgressOfferTierView::PlayCoinRewardBurst(int amount) {
     if (!rewardOverlayRoot && !rewardFxAnchor) return tween::Sequence(this);
-    Node& burst = (rewardOverlayRoot ? rewardOverlayRoot : rewardFxAnchor)->AddChild("coinReward");
-    ui::RectOf(burst).SetSize({260, 120});
+    Node& burst = ProgressOfferCoinReward::Build(*(rewardOverlayRoot ? rewardOverlayRoot : rewardFxAnchor))->node;
     if (rewardOverlayRoot) {
         // Above the list, which would clip it, from where the card's anchor is on the screen.
         const Vec3 from = rewardFxAnchor ? ui::RectOf(*rewardFxAnchor).WorldCenter() : node.Position();
         burst.SetPosition(from);
     }
-    kit::Pill(burst, "+" + GoodPrefabManagerSO::GroupDigits(amount), "coin", {260, 96});
+    burst.Get<ProgressOfferCoinReward>()->SetAmount(amount);
     const Ref<ui::CanvasGroup> group = kit::Widget(burst);
     group->alpha = 0;
     const Ref<Node> burstRef = burst;

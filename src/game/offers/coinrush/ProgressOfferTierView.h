@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Game.h"
+#include "game/kit/Theme.h"
 #include "game/offers/common/LockFlight.h"
 
 namespace engine::ui {
@@ -45,6 +46,8 @@ private:
     void ShowProgress(int shown, int target);
     void ShowReached();
     void SetBackgroundGreen(bool isGreen);
+    void MoveProgressTextTo(float y);
+    void ApplyProgressTextMat(bool useReached);
 
     Ref<ui::Image> backgroundImage;
     Sprite tierNormalBackground;
@@ -62,6 +65,8 @@ private:
     Ref<Node> rewardFxAnchor;
     Ref<Node> rewardOverlayRoot;
 
+    Color progressTextColorNormal = kit::Ink;
+    Color progressTextColorReached = kit::Go;
     float yNormal = 45;
     float yReached = 30;
     float yClaimed = 0;

@@ -96,6 +96,8 @@ void EndlessStitchCardView::ApplyGoodsGridLayout(int count) {
         goodsGrid->columns = std::max(preset.constraintCount, 1);
         goodsGrid->cellSize = preset.cellSize;
         goodsGrid->spacing = preset.spacing;
+        goodsGrid->padding = {preset.paddingLeft, preset.paddingTop, preset.paddingRight, preset.paddingBottom};
+        goodsGrid->alignment = preset.childAlignment;
         // Icons are drawn at the size of their cell.
         for (Node* child : goodsContainer->Children()) {
             child->SetLocalScale(std::min(preset.cellSize.x, preset.cellSize.y) / GoodPrefabManagerSO::IconSize);

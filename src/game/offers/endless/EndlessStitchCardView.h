@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/RectTransform.h"
 #include "game/offers/common/LockFlight.h"
 #include "game/offers/endless/EndlessStitchRemoteConfig.h"
 
@@ -23,6 +24,11 @@ public:
         int constraintCount = 3;
         Vec2 cellSize{160, 160};
         Vec2 spacing{10, 10};
+        float paddingLeft = 0;
+        float paddingRight = 0;
+        float paddingTop = 0;
+        float paddingBottom = 0;
+        Vec2 childAlignment = ui::Center;
     };
 
     static Ref<EndlessStitchCardView> Build(Node& parent);
@@ -30,6 +36,8 @@ public:
     void Bind(const Card& card);
     const Card& GetData() const { return _data; }
     Ref<ui::Button> ActionButton() const { return actionButton; }
+    /// The card's rectangle, which the popup places on its slots.
+    ui::RectTransform& RootRect() const { return ui::RectOf(node); }
     void SetSlotIndex(int index) { _slotIndex = index; }
     int SlotIndex() const { return _slotIndex; }
     bool IsAnyPanelOpen() const;

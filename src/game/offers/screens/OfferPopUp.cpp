@@ -118,11 +118,11 @@ void OfferPopUp::SetTheme() {
     if (_currentTheme == Shelf()->CurrentOfferTheme()) return;
     _currentTheme = Shelf()->CurrentOfferTheme();
     kit::Outline(*headerText, theme->themeFontMaterial);
-    kit::Recolor(panel, theme->popUpBackground);
-    kit::Recolor(discountSticker, theme->popUpDiscountTag);
-    kit::Recolor(goodShowcase, theme->popUpGoodShowcase);
-    kit::Recolor(exitBtn, theme->popUpExitBtn);
-    kit::Recolor(buyBtn->node, theme->popUpBuyBtn);
+    if (backgroundImg) kit::Recolor(backgroundImg, theme->popUpBackground);
+    if (discountTagImg) kit::Recolor(discountTagImg, theme->popUpDiscountTag);
+    if (goodShowcaseImg) kit::Recolor(goodShowcaseImg, theme->popUpGoodShowcase);
+    if (exitBtnImg) kit::Recolor(exitBtnImg, theme->popUpExitBtn);
+    if (buyBtnImg) kit::Recolor(buyBtnImg, theme->popUpBuyBtn);
 }
 
 void OfferPopUp::ReActivateBuyBtn() {

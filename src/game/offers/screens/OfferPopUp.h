@@ -84,8 +84,13 @@ private:
     Ref<Node> priceDisplayCase1;
     Ref<Node> priceDisplayCase2;
     Ref<Node> priceDisplayCase3;
-    Ref<Node> panel;
     Ref<Node> exitBtn;
+    // What the theme paints.
+    Ref<Node> backgroundImg;
+    Ref<Node> discountTagImg;
+    Ref<Node> goodShowcaseImg;
+    Ref<Node> exitBtnImg;
+    Ref<Node> buyBtnImg;
 
     std::optional<Offer::Theme> _currentTheme;
     Vec2 _originalGoodShowcasePos;

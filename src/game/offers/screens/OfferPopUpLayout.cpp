@@ -25,21 +25,24 @@ kit::Widget NowPrice(NodeArg parent, Vec2 size, float fontSize) {
 
 void OfferPopUp::BuildLayout(OfferPopUp& self, Node& root) {
     const kit::Popup popup(root, "Special Offer", {.ribbon = kit::Accent});
-    self.panel = popup;
+    self.backgroundImg = popup;
     self.headerText = popup.Title();
     self.exitBtn = popup.Exit().OnClick(self, &OfferPopUp::Close);
+    self.exitBtnImg = self.exitBtn;
     self.timerText = kit::TimerTag(popup, "", {400, 80});
 
     const kit::Widget middle = kit::Box(popup, MiddleSize, "middle");
     const kit::Widget showcase = kit::Well(middle, ShowcaseSize).Named("goodShowcase").At(0, ShowcaseY);
     kit::Halo(showcase, 520, colors::White.WithAlpha(0.6f));
     self.goodShowcase = showcase;
+    self.goodShowcaseImg = showcase;
     self.offerGoodsSection = kit::Row(showcase, 16).Named("offerGoodsSection");
     const kit::Widget sticker = kit::Tag(middle, "Best Offer", kit::Danger, {290, 80})
                                     .Named("discountSticker")
                                     .Turned(8)
                                     .At(ui::Top, {330, -150});
     self.discountSticker = sticker;
+    self.discountTagImg = sticker;
     self.discountText = sticker;
 
     const kit::Widget case1 = kit::Row(middle, 40).Named("priceDisplayCase1").At(ui::Bottom, {0, 60});
@@ -54,6 +57,7 @@ void OfferPopUp::BuildLayout(OfferPopUp& self, Node& root) {
 
     const kit::Widget buy = kit::Button(popup, "buyBtn", "", kit::Go).Shining();
     self.buyBtn = buy;
+    self.buyBtnImg = buy;
     self.buyGroup = buy;
     self.textOnBuyBtn = buy["caption"];
     const kit::Widget case3 = kit::Row(buy, 24).Named("priceDisplayCase3");
