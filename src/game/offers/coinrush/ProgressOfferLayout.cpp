@@ -54,6 +54,7 @@ Ref<ProgressOfferTierView> ProgressOfferTierView::Build(Node& parent) {
 
         const kit::Widget middle = kit::Box(card, {360, 200}, "progress").At(20, 0);
         self.progressText = kit::Label(middle, "Win 1 level", 48).Size({360, 70}).At(0, 40);
+        self.progressTextRT = ui::RectOf(*self.progressText);
         const kit::Widget bar =
             kit::ProgressBar(middle, {340, 64}).At(0, -45).Into(self.progressBarFillImage, self.progressBarText);
         self.progressBarGroup = bar;

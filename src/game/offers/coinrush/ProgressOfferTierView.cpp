@@ -116,7 +116,7 @@ Tween ProgressOfferTierView::AnimateProgress(int from, int to, int target, std::
 }
 
 void ProgressOfferTierView::MoveProgressTextTo(float y) {
-    ui::RectOf(*progressText).SetAnchoredY(y);
+    progressTextRT->SetAnchoredY(y);
 }
 
 void ProgressOfferTierView::ApplyProgressTextMat(bool useReached) {

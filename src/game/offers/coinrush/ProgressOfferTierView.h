@@ -8,6 +8,7 @@ namespace engine::ui {
 class Button;
 class CanvasGroup;
 class Image;
+class RectTransform;
 class Shape;
 class Slider;
 class Text;
@@ -56,6 +57,7 @@ private:
     Ref<Node> progressBarGroup;
     Ref<ui::Text> progressBarText;
     Ref<ui::Text> progressText;
+    Ref<ui::RectTransform> progressTextRT;
     Ref<Node> claimText;
     Ref<Node> tickImage;
     Ref<ui::Text> coinAmountText;
