@@ -1,4 +1,5 @@
 #include "engine/core/Calendar.h"
+#include "game/foundation/registry/DebugCategories.h"
 #include "game/foundation/save/PlayerData.h"
 #include "game/offers/segmentation/VintralSegmentation.h"
 #include "services/publisher/LtvManager.h"
@@ -127,6 +128,26 @@ TEST_F(VintralSegmentationTest, ChoosingASegment) {
               0u);
     EXPECT_EQ(Seg::ChooseSegment(SegmentationMethod::TotalSaleCountInRange, {SegmentBounds{50, 60}}, true, "Test"),
               std::nullopt);
+}
+
+TEST_F(VintralSegmentationTest, TheDeveloperMenusPageFillsAndEmptiesTheHistory) {
+    const auto entries = DebugCategories().Entries();
+    const auto page = std::ranges::find_if(entries, [](const auto& entry) { return entry.first == "Segmentation"; });
+    ASSERT_NE(page, entries.end());
+    const std::unique_ptr<DebugOptionSet> options = page->second();
+    const auto press = [&](std::string_view name) {
+        for (const DebugOption& option : options->Options()) {
+            if (option.name == name) return option.press();
+        }
+        FAIL() << "no option " << name;
+    };
+    for (const DebugOption& option : options->Options()) {
+        if (option.name == "DummyCount") option.setNumber(7);
+    }
+    press("AddDummyData");
+    EXPECT_EQ(Seg::GetTotalSaleCount(365), 7);
+    press("ClearData");
+    EXPECT_EQ(Seg::GetTotalSaleCount(365), 0);
 }
 
 }  // namespace

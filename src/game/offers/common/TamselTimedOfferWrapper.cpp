@@ -1,0 +1,32 @@
+#include "game/offers/common/TamselTimedOfferWrapper.h"
+
+#include "game/offers/scheduled/ScheduledOfferManager.h"
+#include "game/offers/timed/TimedOfferManager.h"
+
+namespace vintral {
+namespace {
+
+[[maybe_unused]] const bool added =
+    DebugCategories().Add("T/S Offer", [] { return std::make_unique<TamselTimedOfferWrapper>(); });
+
+}  // namespace
+
+void TamselTimedOfferWrapper::DeclareOptions(DebugOptions& options) {
+    options
+        .Button("ResetTimedOffer",
+                [] {
+                    if (const Ref<TimedOfferManager> manager = TimedOfferManager::Instance()) {
+                        manager->ResetSystemForDebug();
+                    }
+                })
+        .Labelled("Reset the Timed Offer")
+        .Button("ResetScheduledOffer",
+                [] {
+                    if (const Ref<ScheduledOfferManager> manager = ScheduledOfferManager::Instance()) {
+                        manager->ResetSystemForDebug();
+                    }
+                })
+        .Labelled("Reset the Weekend Offer");
+}
+
+}  // namespace vintral
