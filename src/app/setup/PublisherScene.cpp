@@ -7,6 +7,7 @@
 #include "engine/host/App.h"
 #include "engine/net/Http.h"
 #include "game/foundation/time/ServerTimeProvider.h"
+#include "game/social/ReportManager.h"
 #include "game/social/SocialConst.h"
 #include "services/publisher/Publisher.h"
 
@@ -66,6 +67,7 @@ std::function<void(Node& root)> PreparePublisherScene(const LaunchOptions& optio
         InstallServerTime(root, backendUrl);
         // Our backend stands in for every host of the social client, in both environments.
         SetSocialHosts(backendUrl);
+        ReportManager::SetReportHosts(backendUrl, backendUrl);
         OlvendSDK::InstallPublisher(root, settings);
     };
 }

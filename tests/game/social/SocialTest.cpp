@@ -11,7 +11,12 @@
 #include "engine/net/Signature.h"
 #include "engine/scene/Node.h"
 #include "engine/store/Store.h"
+#include "game/social/GenericCachingSystem.h"
+#include "game/social/HonorWall.h"
+#include "game/social/Inbox.h"
+#include "game/social/ReportManager.h"
 #include "game/social/Social.h"
+#include "services/device/Links.h"
 #include "services/publisher/OlvendCore.h"
 #include "support/AppTest.h"
 #include "support/BackendProcess.h"
@@ -333,4 +338,131 @@ TEST_F(SocialTest, OverHttpTheBackendKilledAndStartedAgainWhileTheGameRunsLosesN
         socialId, [&](const Player& player) { seen = player.playerName; }, {}, {}, true);
     Settle([&] { return !seen.empty(); });
     EXPECT_EQ(seen, "Knit");
+}
+
+TEST_F(SocialTest, TheInboxAndTheHonourWallAreEmptyAndTheirFailuresEndQuietly) {
+    Init();
+    Task<std::vector<InboxItem>> inbox = InboxManager::GetInbox();
+    Task<bool> marked = InboxManager::MarkAsRead(5);
+    std::string honours = "nothing";
+    HonorWall::Instance().GetHonors(
+        [&](std::optional<HonorWallResponse> list) { honours = list ? std::to_string(list->size()) : "null"; },
+        [&](const std::string& error) { honours = "error " + error; });
+    std::string granted = "nothing";
+    HonorWall::Instance().GrantHonor(
+        3, [&] { granted = "granted"; }, [&](const std::string& error) { granted = "error " + error; });
+    Settle([&] { return inbox.IsDone() && marked.IsDone() && honours != "nothing" && granted != "nothing"; });
+    ASSERT_TRUE(inbox.IsSucceeded());
+    EXPECT_TRUE(inbox.Result().empty());
+    EXPECT_FALSE(marked.Result()) << "the backend knows no such item";
+    EXPECT_EQ(honours, "0");
+    EXPECT_EQ(granted, "error There is no honour with this id");
+
+    constexpr const char* Garbage = "https://garbage.invalid";
+    http::Response answer;
+    http::Embed(Garbage, [&](const http::Request&) { return answer; });
+    SetSocialHosts(Garbage);
+    struct Case {
+        http::Response reply;
+        std::string failure;
+    };
+    for (const Case& each : std::vector<Case>{{{200, "{}"}, ""},
+                                              {{200, R"({"items":null})"}, ""},
+                                              {{201, ""}, ""},
+                                              {{500, R"({"error_code":12,"msg":"busy"})"}, "Error 12: busy"},
+                                              {{200, R"({"items":7})"}, "wrong"},
+                                              {{200, "not json"}, "wrong"}}) {
+        SCOPED_TRACE(each.reply.body);
+        answer = each.reply;
+        Task<std::vector<InboxItem>> items = InboxService::GetInboxAsync();
+        Task<std::vector<InboxItem>> quiet = InboxManager::GetInbox();
+        Settle([&] { return items.IsDone() && quiet.IsDone(); });
+        EXPECT_TRUE(quiet.IsSucceeded() && quiet.Result().empty());
+        if (each.failure.empty()) {
+            EXPECT_TRUE(items.IsSucceeded() && items.Result().empty());
+            continue;
+        }
+        try {
+            items.Result();
+            ADD_FAILURE() << "the read did not fail";
+        } catch (const InboxOperationException& error) {
+            EXPECT_STREQ(error.what(), "Failed to retrieve inbox");
+            if (each.failure != "wrong") {
+                EXPECT_EQ(error.innerMessage, each.failure);
+            }
+        }
+    }
+}
+
+TEST_F(SocialTest, AReportOpensThePageWithItsEscapedTargetAndASignedTokenOfThePlayer) {
+    Init();
+    ReportManager::SetReportHosts("https://report.invalid", "https://report-dev.invalid");
+    std::vector<std::string> opened;
+    device::Links::OnOpened.Subscribe(AppOwner(), [&](const std::string& url) { opened.push_back(url); });
+
+    ReportManager::ReportMessage("m 1&2", "");
+    ReportManager::ReportPlayer("");
+    ASSERT_EQ(opened.size(), 1u) << "a report without its target opens nothing";
+    const std::string prefix =
+        "https://report.invalid/report_server/report?message_id=m+1%262&channel=&type=message&token=";
+    ASSERT_TRUE(opened[0].starts_with(prefix)) << opened[0];
+    const TokenReading token = ReadHs256Token(opened[0].substr(prefix.size()), Secret);
+    ASSERT_TRUE(token) << token.error;
+    const Json claims = Json::Parse(*token.claims);
+    EXPECT_EQ(claims["sub"].AsText(), OlvendCore::Instance()->userId);
+    EXPECT_EQ(claims["social_id"].AsText(), Social::Instance().GetPlayer().socialId);
+    EXPECT_EQ(claims["exp"].AsLong().value_or(0) - claims["iat"].AsLong().value_or(0), 31104000);
+
+    const std::string log = Paths::ReadFile(dataDir / "reports" / "breadcrumbs.jsonl").value_or("");
+    EXPECT_EQ(log.find(opened[0].substr(prefix.size())), std::string::npos) << "the token is never logged";
+    EXPECT_NE(log.find("targetSocialId is null or empty"), std::string::npos);
+}
+
+TEST(GenericCachingSystemTest, OneRequestAnswersEveryoneWhoAskedAndAnAnswerStaysFreshForItsInterval) {
+    int64_t now = DateTime::Utc(2026, 3, 10).Ticks();
+    Calendar::PinDevice(now);
+    std::vector<GenericCachingSystem<int>::OnData> answers;
+    std::vector<GenericCachingSystem<int>::OnError> failures;
+    GenericCachingSystem<int> cache(
+        [&](auto answer, auto failure) {
+            answers.push_back(std::move(answer));
+            failures.push_back(std::move(failure));
+        },
+        30);
+    std::vector<std::string> heard;
+    const auto ask = [&](const std::string& who) {
+        cache.GetData(
+            [&heard, who](const std::optional<int>& value) {
+                heard.push_back(who + " " + std::to_string(value.value_or(-1)));
+            },
+            [&heard, who](const std::string& error) { heard.push_back(who + " " + error); });
+    };
+    ask("a");
+    ask("b");
+    ask("c");
+    ASSERT_EQ(answers.size(), 1u);
+    answers[0](7);
+    EXPECT_EQ(heard, (std::vector<std::string>{"a 7", "b 7", "c 7"}));
+
+    heard.clear();
+    Calendar::PinDevice(now += 30 * Calendar::TicksPerSecond);
+    ask("fresh");
+    Calendar::PinDevice(now += Calendar::TicksPerSecond);
+    ask("stale");
+    ask("waiting");
+    ASSERT_EQ(answers.size(), 2u);
+    failures[1]("down");
+    EXPECT_EQ(heard, (std::vector<std::string>{"fresh 7", "stale down"})) << "only the one who asked hears of it";
+    ask("again");
+    ASSERT_EQ(answers.size(), 3u);
+    answers[2](std::nullopt);
+    EXPECT_EQ(heard, (std::vector<std::string>{"fresh 7", "stale down", "stale -1", "waiting -1", "again -1"}));
+    ask("after an empty answer");
+    EXPECT_EQ(answers.size(), 4u) << "an empty answer is asked for again";
+
+    cache.ClearCache();
+    answers[3](9);
+    ask("cleared");
+    EXPECT_EQ(heard.back(), "cleared 9") << "an answer of a request made before the clearing still fills it";
+    Calendar::Unpin();
 }
