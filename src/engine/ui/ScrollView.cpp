@@ -37,14 +37,30 @@ float ScrollView::Offset() const {
     return Forwards(topLeft - Vec2(view.min.x, view.max.y));
 }
 
-float ScrollView::Range() const {
+float ScrollView::Excess() const {
     const Vec2 excess = content->Size() - RectOf(node).Size();
-    return std::max(_flow == Flow::Column ? excess.y : excess.x, 0.0f);
+    return _flow == Flow::Column ? excess.y : excess.x;
+}
+
+float ScrollView::Range() const {
+    return std::max(Excess(), 0.0f);
+}
+
+float ScrollView::OffsetAt(Vec2 anchored) const {
+    return Offset() + Forwards(anchored - content->Anchored());
+}
+
+Vec2 ScrollView::AnchoredAt(float offset) const {
+    const float move = offset - Offset();
+    return content->Anchored() + (_flow == Flow::Column ? Vec2(0, move) : Vec2(-move, 0));
+}
+
+void ScrollView::SetContentAnchoredPosition(Vec2 anchored) {
+    content->SetAnchored(anchored);
 }
 
 void ScrollView::SetOffset(float offset) {
-    const float move = offset - Offset();
-    content->SetAnchored(content->Anchored() + (_flow == Flow::Column ? Vec2(0, move) : Vec2(-move, 0)));
+    SetContentAnchoredPosition(AnchoredAt(offset));
 }
 
 float ScrollView::ToPosition(float offset) const {

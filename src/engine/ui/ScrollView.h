@@ -6,8 +6,9 @@
 namespace engine::ui {
 
 /// Moves a child under its own rectangle by drag and wheel, with inertia and elastic ends. It clips its children and
-/// takes input over its whole area. Disable it to lock the content.
-class ScrollView final : public Component, public DragHandler {
+/// takes input over its whole area. Disable it to lock the content. A view that bounds how far its content may be
+/// pulled derives from it and overrides SetContentAnchoredPosition, through which every move goes.
+class ScrollView : public Component, public DragHandler {
 public:
     static constexpr bool Copyable = true;
 
@@ -31,6 +32,16 @@ public:
     float Offset() const;
     float Range() const;
     void SetOffset(float offset);
+
+protected:
+    /// Every move of the content ends here: drags, coasting, springing back, the wheel and the setters.
+    virtual void SetContentAnchoredPosition(Vec2 anchored);
+    /// The offset that the content would have at that anchored position, and the other way round.
+    float OffsetAt(Vec2 anchored) const;
+    Vec2 AnchoredAt(float offset) const;
+    /// The content's length less the view's, in the direction of the flow; negative when the content is shorter.
+    float Excess() const;
+    Flow FlowOf() const { return _flow; }
 
 private:
     void OnDisable() override;
