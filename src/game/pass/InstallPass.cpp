@@ -3,6 +3,7 @@
 #include "game/foundation/registry/GameSceneInstallers.h"
 #include "game/kit/Layers.h"
 #include "game/pass/BattlePassManager.h"
+#include "game/pass/InstallPassScreens.h"
 #include "game/pass/config/BattlePassRemoteConfigLoader.h"
 #include "game/pass/rewards/BattlePassExpiryNotifier.h"
 
@@ -17,6 +18,7 @@ void InstallPass(Node& root) {
     }
     root.AddChild("BattlePassExpiryNotifier").Add<BattlePassExpiryNotifier>().popupParent =
         kit::LayerRoot(kit::Layer::Popups);
+    InstallPassScreens(root);
 }
 
 [[maybe_unused]] const bool installed = GameSceneInstallers().Add("Pass", InstallPass);

@@ -149,6 +149,11 @@ const Command reportRacePath("report race-path", [](Playtest&, Args&) {
     Report("race_path_frame_ms", Percentile(frameMilliseconds, 0.95), "ms");
 });
 
+// The same for the season pass's ladder of thirty tiers, flung and dragged.
+const Command reportPassScroll("report pass-scroll", [](Playtest&, Args&) {
+    Report("pass_scroll_frame_ms", Percentile(frameMilliseconds, 0.95), "ms");
+});
+
 const Command reportHeaviest("report heaviest", [](Playtest&, Args&) {
     Report("draw_calls", heaviest.drawCalls, "calls");
     Report("triangles", heaviest.triangles, "triangles");

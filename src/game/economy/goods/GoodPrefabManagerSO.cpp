@@ -29,11 +29,6 @@ std::optional<RewardModel> WhatToShow(RewardModel good) {
     return std::nullopt;
 }
 
-void TryConfigurePackBubble(Node& icon, GoodType type, bool clickable) {
-    if (!IsPackGoodType(type)) return;
-    CollectionSystem::PackInfoBubbleTrigger::Build(icon)->Configure(GoodTypePackMapping::ToPackId(type), clickable);
-}
-
 std::string DurationText(int seconds) {
     if (seconds < SecondsPerHour) return fmt::format("{0}m", seconds / SecondsPerMinute);
     if (seconds % SecondsPerHour == 0) return fmt::format("{0}h", seconds / SecondsPerHour);
@@ -42,6 +37,14 @@ std::string DurationText(int seconds) {
 }
 
 }  // namespace
+
+bool TryConfigurePackBubble(Node& icon, GoodType type, bool clickable) {
+    if (!IsPackGoodType(type)) return false;
+    Ref<CollectionSystem::PackInfoBubbleTrigger> trigger = icon.Get<CollectionSystem::PackInfoBubbleTrigger>();
+    if (!trigger) trigger = CollectionSystem::PackInfoBubbleTrigger::Build(icon);
+    trigger->Configure(GoodTypePackMapping::ToPackId(type), clickable);
+    return true;
+}
 
 Ref<Node> GetGoodIconGameObject(GoodType type, int amountForText, int coinEquivalent, bool isAnimated,
                                 bool packBubbleClickable) {

@@ -17,6 +17,10 @@ Ref<Node> GetGoodIconGameObject(GoodType type, int amountForText, int coinEquiva
 Ref<Node> AddGoodIcon(Node& parent, const ShopGood& good, float size, bool isAnimated = false,
                       bool packBubbleClickable = false);
 
+/// Gives a card pack's icon the bubble that tells what the pack holds, or configures the one it has. False for any
+/// other good.
+bool TryConfigurePackBubble(Node& icon, GoodType type, bool clickable);
+
 /// "x3", "30m", "1.5h" or "12 500".
 std::string AmountText(GoodType type, int amount);
 std::string GroupDigits(int number);

@@ -12,7 +12,9 @@ void ScrollHandler::SnapToTier(int index) {
 float ScrollHandler::GetNormalizedPositionForTierCenter(int childIndex) const {
     if (!scrollRect || !tierContainer || !scrollRect->content) return 1;
     const std::vector<Node*> children = tierContainer->node.Children();
-    if (childIndex < 0 || childIndex >= int(children.size())) return 0;
+    // Before the first child is the top, as the reveal from the first tier of a list without a caption asks.
+    if (childIndex < 0) return 1;
+    if (childIndex >= int(children.size())) return 0;
     const ui::RectTransform& row = ui::RectOf(*children[size_t(childIndex)]);
     const float contentHeight = scrollRect->content->Size().y;
     const float viewHeight = ui::RectOf(scrollRect->node).Size().y;

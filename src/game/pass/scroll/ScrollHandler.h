@@ -19,7 +19,8 @@ public:
     int childOffset = 0;
 
     void SnapToTier(int index);
-    /// 0, the bottom, for a child that the container does not have; 1, the top, when the row needs no scrolling.
+    /// 0, the bottom, for a child past the container's last; 1, the top, before its first and when no scrolling is
+    /// needed.
     float GetNormalizedPositionForTierCenter(int childIndex) const;
     Routine AnimateToTier(int oldIndex, int newIndex, float duration);
 };
