@@ -55,6 +55,7 @@ TEST_F(ScrollUtilitiesTest, ARowIsCentredByItsPositionInTheContent) {
     EXPECT_EQ(handler.GetNormalizedPositionForTierCenter(1), 1);   // near the top: no scroll would centre it
     EXPECT_EQ(handler.GetNormalizedPositionForTierCenter(30), 0);  // no such child
     EXPECT_EQ(handler.GetNormalizedPositionForTierCenter(99), 0);
+    EXPECT_EQ(handler.GetNormalizedPositionForTierCenter(-1), 1);  // before the first row: the top
 
     handler.childOffset = 1;
     handler.SnapToTier(9);
