@@ -1,6 +1,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/kit/Kit.h"
+#include "game/kit/OverlayMark.h"
 #include "game/pass/popups/BattlePassInfoPanel.h"
 #include "game/pass/popups/BattlePassOverPopup.h"
 #include "game/pass/popups/BattlePassPremiumOfferPopup.h"
@@ -28,11 +29,11 @@ constexpr Rule Rules[] = {
 /// The premium track's offer in one of its two looks.
 void BuildOffer(Node& root, bool themed, Ref<ui::RectTransform>& background, Ref<ui::Button>& buy, Ref<ui::Text>& title,
                 Ref<ui::Text>& price, BattlePassPremiumOfferPopup* self) {
-    const kit::Dialog dialog(root, "Battle Pass",
-                             {.frame = themed ? kit::Orange : kit::Frame,
-                              .ribbon = kit::Reward,
-                              .exitName = themed ? "exitThemed" : "exitButton"});
+    const kit::Dialog dialog(
+        root, "Battle Pass",
+        {.frame = themed ? kit::Orange : kit::Frame, .ribbon = kit::Reward, .exitName = "exitButton"});
     dialog->name = themed ? "themed" : "plain";
+    dialog->Add<kit::OverlayMark>("exitButton");
     background = ui::RectOf(dialog);
     title = dialog.Title();
     dialog.Exit().OnClick(*self, &BattlePassPremiumOfferPopup::Close);
@@ -53,7 +54,7 @@ void BuildOffer(Node& root, bool themed, Ref<ui::RectTransform>& background, Ref
     kit::Icon(third, "chest3", 140);
     kit::Label(third, "The Safe's coins when the season ends", 48).Size({560, 130});
     if (themed) self->innerContainerImage = ThemeArt(perks);
-    const kit::Widget button = kit::Button(dialog, themed ? "buyThemed" : "buyButton", "", kit::Go);
+    const kit::Widget button = kit::Button(dialog, "buyButton", "", kit::Go);
     buy = button;
     price = button["caption"];
     if (themed) self->purchaseButtonImage = ThemeArt(button);
@@ -63,6 +64,7 @@ void BuildOffer(Node& root, bool themed, Ref<ui::RectTransform>& background, Ref
 
 Ref<BattlePassInfoPanel> BattlePassInfoPanel::Build(Node& parent) {
     const kit::Widget screen = kit::Group(parent, "BattlePassInfoPanel").Hidden();
+    screen->Add<kit::OverlayMark>("closeButton");
     return AssembleOn<BattlePassInfoPanel>(screen, [](BattlePassInfoPanel& self, Node& root) {
         const auto popsIn = [&](const kit::Widget& part) { self._animators.push_back({.Transform = part}); };
         kit::Backdrop(root);
@@ -97,6 +99,7 @@ Ref<BattlePassPremiumOfferPopup> BattlePassPremiumOfferPopup::Build(Node& parent
 Ref<BattlePassStartedPopup> BattlePassStartedPopup::Build(Node& parent) {
     return Assemble<BattlePassStartedPopup>(
         parent, "BattlePassStartedPopup", [](BattlePassStartedPopup& self, Node& root) {
+            root.Add<kit::OverlayMark>("panel/continueButton");
             const kit::Popup popup(root, "Battle Pass", {.ribbon = kit::Reward, .exitName = ""});
             self.titleText = popup.Title();
             const kit::Widget well = kit::Well(popup, {kit::PopupInnerWidth, 420}, kit::Frame);
@@ -112,6 +115,7 @@ Ref<BattlePassStartedPopup> BattlePassStartedPopup::Build(Node& parent) {
 
 Ref<BattlePassOverPopup> BattlePassOverPopup::Build(Node& parent) {
     return Assemble<BattlePassOverPopup>(parent, "BattlePassOverPopup", [](BattlePassOverPopup& self, Node& root) {
+        root.Add<kit::OverlayMark>("panel/continueButton");
         const kit::Popup popup(root, "Battle Pass", {.ribbon = kit::Accent, .exitName = ""});
         self.titleText = popup.Title();
         const kit::Widget well = kit::Well(popup, {kit::PopupInnerWidth, 420}, kit::Linen);
@@ -125,6 +129,7 @@ Ref<BattlePassOverPopup> BattlePassOverPopup::Build(Node& parent) {
 
 Ref<BonusBankClaimPopup> BonusBankClaimPopup::Build(Node& parent) {
     return Assemble<BonusBankClaimPopup>(parent, "BonusBankClaimPopup", [](BonusBankClaimPopup& self, Node& root) {
+        root.Add<kit::OverlayMark>("claimButton");
         kit::Backdrop(root);
         const auto popsIn = [&](const kit::Widget& part) { self.animators.push_back({.Transform = part}); };
         popsIn(kit::ScreenTitle(root, "Safe Coins"));

@@ -4,6 +4,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/kit/Kit.h"
+#include "game/kit/OverlayMark.h"
 #include "game/pass/animation/BattlePassAnimator.h"
 #include "game/pass/popups/BattlePassInfoPanel.h"
 #include "game/pass/popups/InfoBubbleUI.h"
@@ -185,6 +186,7 @@ Ref<BonusBankUI> BonusBankUI::Build(Node& parent) {
 
 Ref<BattlePassUIManager> BattlePassUIManager::Build(Node& parent) {
     return Assemble<BattlePassUIManager>(parent, "BattlePassUIManager", [](BattlePassUIManager& self, Node& root) {
+        root.Add<kit::OverlayMark>("header/closeButton");
         kit::Background(root, kit::Table);
         self.headerBg = ThemeArt(root);
 
