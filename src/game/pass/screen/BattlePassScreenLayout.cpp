@@ -186,7 +186,7 @@ Ref<BonusBankUI> BonusBankUI::Build(Node& parent) {
 
 Ref<BattlePassUIManager> BattlePassUIManager::Build(Node& parent) {
     return Assemble<BattlePassUIManager>(parent, "BattlePassUIManager", [](BattlePassUIManager& self, Node& root) {
-        root.Add<kit::OverlayMark>("header/closeButton");
+        root.Add<kit::OverlayMark>("header/exitButton");
         kit::Background(root, kit::Table);
         self.headerBg = ThemeArt(root);
 
@@ -199,7 +199,7 @@ Ref<BattlePassUIManager> BattlePassUIManager::Build(Node& parent) {
         top.titleText = kit::Ribbon(header, "Battle Pass", kit::Accent, {720, 150}).At(ui::Top, {0, -150});
         self.infoButton =
             kit::RoundButton(header, "infoButton", "info", kit::Neutral, 130).At(ui::TopLeft, {110, -150});
-        self.closeButton = kit::ExitButton(header, "closeButton").At(ui::TopRight, {-110, -150});
+        self.closeButton = kit::ExitButton(header).At(ui::TopRight, {-110, -150});
         top.timerText = kit::TimerTag(header, "", {360, 84}).At(ui::Top, {0, -290});
 
         const kit::Widget strip = kit::Felt(header, {980, 170}, kit::Frame).At(ui::Top, {0, -450});
