@@ -20,6 +20,7 @@
 #include "services/publisher/OlvendCore.h"
 #include "support/AppTest.h"
 #include "support/BackendProcess.h"
+#include "support/SocialAppTest.h"
 
 using namespace engine;
 using namespace vintral;
@@ -28,55 +29,8 @@ using OlvendSDK::OlvendEnvironment;
 
 namespace {
 
-constexpr const char* GameId = "vintral-local";
-constexpr const char* Secret = "local-development-only";
-constexpr const char* Url = "https://social.test.invalid";
-
-/// What the social client told its callbacks, in order.
-struct Heard {
-    std::vector<std::string> lines;
-    std::string Last() const { return lines.empty() ? "" : lines.back(); }
-};
-
-class SocialTest : public AppTest {
+class SocialTest : public SocialAppTest {
 protected:
-    SocialTest() { Launch(); }
-
-    void Launch(const std::string& hosts = Url) {
-        server = std::make_shared<backend::Backend>(backend::Settings{.storeFile = dataDir / "backend.db",
-                                                                      .gameId = GameId,
-                                                                      .gameSecret = Secret,
-                                                                      .clock = Calendar::ServerTicks});
-        http::Embed(Url, [server = server](const http::Request& request) { return server->Handle(request); });
-        SetSocialHosts(hosts);
-        Node::Create("core").Add<OlvendCore>(GameId, Secret);
-        Step();
-        Social::Instance().OnInitializeCallback.Subscribe(AppOwner(), [this] { heard.lines.push_back("initialized"); });
-        Social::Instance().OnInitializeFailedCallback.Subscribe(
-            AppOwner(), [this](const std::string& error) { heard.lines.push_back("failed " + error); });
-    }
-
-    void Relaunch(const std::string& hosts = Url) {
-        Step();
-        Restart();
-        heard = {};
-        Launch(hosts);
-    }
-
-    /// Steps until `done`, for answers that come over a real network.
-    void Settle(const std::function<bool()>& done) {
-        for (int step = 0; step < 3 || (!done() && step < 2000); ++step) {
-            Step();
-            if (step >= 3) std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-    }
-
-    void Init(OlvendEnvironment environment = OlvendEnvironment::Production) {
-        const size_t before = heard.lines.size();
-        Social::Instance().Init(SocialConfig(environment));
-        Settle([&] { return heard.lines.size() > before || Social::Instance().IsInitialized(); });
-    }
-
     /// The outcome of an update, as "saved", "refused ..." or "error ...".
     std::string Update(const std::string& name) {
         Player player = Social::Instance().GetPlayer();
@@ -113,16 +67,13 @@ protected:
                                               .Set("level", 0));
         return socialId;
     }
-
-    std::shared_ptr<backend::Backend> server;
-    Heard heard;
 };
 
 }  // namespace
 
 TEST_F(SocialTest, TheFirstStartGetsASocialIdAndALaterOneWithoutANetworkStartsFromTheStoredPlayer) {
     Init();
-    EXPECT_EQ(heard.lines, std::vector<std::string>{"initialized"});
+    EXPECT_EQ(heard, std::vector<std::string>{"initialized"});
     EXPECT_TRUE(Social::Instance().IsInitialized());
     const std::string socialId = Social::Instance().GetPlayer().socialId;
     EXPECT_EQ(socialId.size(), 16u);
@@ -134,13 +85,13 @@ TEST_F(SocialTest, TheFirstStartGetsASocialIdAndALaterOneWithoutANetworkStartsFr
     EXPECT_EQ(log.find(OlvendCore::Instance()->userId), std::string::npos) << "the log masks the player's ids";
 
     Init();
-    EXPECT_EQ(heard.Last(), "failed Multiple init requested");
+    EXPECT_EQ(LastHeard(), "failed Multiple init requested");
     EXPECT_EQ(Social::Instance().GetPlayer().playerName, "Purl");
 
     Relaunch();
     http::SimulateOutage(true);
     Init();
-    EXPECT_EQ(heard.lines, std::vector<std::string>{"initialized"});
+    EXPECT_EQ(heard, std::vector<std::string>{"initialized"});
     EXPECT_FALSE(Social::Instance().IsInitialized());
     EXPECT_EQ(Social::Instance().GetPlayer().socialId, socialId);
     EXPECT_EQ(Social::Instance().GetPlayer().playerName, "Purl");
@@ -156,13 +107,13 @@ TEST_F(SocialTest, TheFirstStartGetsASocialIdAndALaterOneWithoutANetworkStartsFr
 TEST_F(SocialTest, AFirstStartWithoutANetworkFailsAndAProfaneNameIsRefused) {
     http::SimulateOutage(true);
     Init();
-    ASSERT_EQ(heard.lines.size(), 1u);
-    EXPECT_TRUE(heard.Last().starts_with("failed ")) << heard.Last();
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_TRUE(LastHeard().starts_with("failed ")) << LastHeard();
     EXPECT_FALSE(Social::Instance().IsInitialized());
 
     http::SimulateOutage(false);
     Init();
-    EXPECT_EQ(heard.Last(), "initialized");
+    EXPECT_EQ(LastHeard(), "initialized");
     EXPECT_EQ(Update("Yarn Bitch"), "refused playername is profane");
     EXPECT_EQ(Social::Instance().GetPlayer().playerName, "");
 }
@@ -200,7 +151,7 @@ TEST_F(SocialTest, TheDevelopmentEnvironmentTakesEveryAddressFromItsOwnTable) {
     EXPECT_EQ(SocialConstDev().ReportURL, "https://ops.invalid/social");
     EXPECT_EQ(SocialConst().GetPlayerWithSocialIDEp, "https://nowhere.invalid/proxy/api/v1/player/{socialId}/detail");
     Init(OlvendEnvironment::Development);
-    EXPECT_EQ(heard.Last(), "initialized");
+    EXPECT_EQ(LastHeard(), "initialized");
 
     bool healthy = false;
     OlvendCore::Instance()->StartRoutine(
@@ -252,7 +203,7 @@ TEST_F(SocialTest, RepliesOfEveryBadShapeLeaveTheHeldPlayerAsItWas) {
     Relaunch(Garbage);
     http::Embed(Garbage, [&](const http::Request&) { return answer; });
     Init();
-    EXPECT_EQ(heard.Last(), "initialized");
+    EXPECT_EQ(LastHeard(), "initialized");
     EXPECT_EQ(Social::Instance().GetPlayer().playerName, "Purl");
 }
 
@@ -321,7 +272,7 @@ TEST_F(SocialTest, OverHttpTheBackendKilledAndStartedAgainWhileTheGameRunsLosesN
     auto served = std::make_unique<BackendProcess>(dataDir / "served.db");
     SetSocialHosts(served->url);
     Init();
-    ASSERT_EQ(heard.Last(), "initialized");
+    ASSERT_EQ(LastHeard(), "initialized");
     const std::string socialId = Social::Instance().GetPlayer().socialId;
     ASSERT_EQ(Update("Purl"), "saved");
 
