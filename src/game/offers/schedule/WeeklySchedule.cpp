@@ -176,7 +176,9 @@ void WeeklySchedule::ApplyComputedWindow(DateTime now, const WeeklyWindow& windo
     if (window.activeEnd - now > allowed || window.cooldownEnd - now > allowed) {
         Log::Warning("[{}] SkewWindow: remaining>{}d; snapped to current anchor.", _hooks.logName,
                      static_cast<int>(allowed.TotalDays()));
+        _isSnapping = true;
         ResetProgress(window.anchor);
+        _isSnapping = false;
         return SetState(CycleState::Active);
     }
     HandleProgressAnchorChange(window.anchor, window.state);
@@ -212,7 +214,7 @@ void WeeklySchedule::SetState(CycleState state) {
 }
 
 void WeeklySchedule::StartOrStopTimerLoop() {
-    if (_state != CycleState::Active) return StopTimerLoop();
+    if (_state != CycleState::Active || !_hooks.runsTimer) return StopTimerLoop();
     if (!_timerRoutine) _timerRoutine = _host.StartRoutine(TimerLoop());
 }
 

@@ -72,6 +72,8 @@ struct WeeklyScheduleHooks {
     Event<>* stateChanged = nullptr;
     Event<>* timerChanged = nullptr;
     Event<>* offerExpired = nullptr;
+    /// A feature whose screens watch the time themselves runs no timer.
+    bool runsTimer = true;
 };
 
 /// The weekly calendar that the scheduled offer, the button quest and the watch party share: each of its occurrences
@@ -105,6 +107,8 @@ public:
     /// expires it and lets the feature choose anew.
     bool TryGetActiveRemaining(TimeSpan& remaining);
     void StopTimerLoop();
+    /// While the skew check resets the progress of a window that it holds Active.
+    bool IsSnappingToCurrentAnchor() const { return _isSnapping; }
 
 private:
     bool IsLocked() const;
@@ -128,6 +132,7 @@ private:
     int _durationSeconds = 0;
     RoutineHandle _timerRoutine;
     bool _isChoosingAnew = false;
+    bool _isSnapping = false;
 };
 
 }  // namespace vintral

@@ -1,0 +1,15 @@
+#include "game/events/quest/InstallButtonQuest.h"
+#include "game/foundation/registry/GameSceneInstallers.h"
+
+namespace vintral {
+namespace {
+
+/// The progression events, each from its own folder.
+void InstallEvents(Node& root) {
+    InstallButtonQuest(root);
+}
+
+[[maybe_unused]] const bool installed = GameSceneInstallers().Add("Events", InstallEvents);
+
+}  // namespace
+}  // namespace vintral

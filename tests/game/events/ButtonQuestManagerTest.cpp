@@ -1,0 +1,309 @@
+#include <ranges>
+
+#include "engine/core/Calendar.h"
+#include "engine/core/Paths.h"
+#include "game/boosters/timed/DoubleRewardManager.h"
+#include "game/economy/currencies/Inventory.h"
+#include "game/events/quest/ButtonQuestManager.h"
+#include "game/foundation/analytics/AnalyticsManager.h"
+#include "game/foundation/config/RemoteManager.h"
+#include "game/foundation/save/PlayerData.h"
+#include "game/foundation/slots/Orders.h"
+#include "services/publisher/Journal.h"
+#include "services/publisher/RemoteConfig.h"
+#include "support/AppTest.h"
+
+namespace vintral {
+namespace {
+
+using Card = ButtonQuestRemoteConfig::Card;
+
+// 2026-03-09 is a Monday: the default occurrence is Active until Wednesday and cools down until Thursday.
+const DateTime Monday = DateTime::Utc(2026, 3, 9);
+
+void SetNow(DateTime now) {
+    Calendar::PinDevice(now.Ticks());
+    Calendar::PinServer(now.Ticks());
+}
+
+Card MakeCard(int target, int goodType = 0, int amount = 10, std::vector<std::optional<ShopGood>> extra = {}) {
+    Card card;
+    card.targetTokenCount = target;
+    card.rewardGoodType = goodType;
+    card.rewardAmount = amount;
+    card.extraRewards = std::move(extra);
+    return card;
+}
+
+class ButtonQuestManagerTest : public AppTest {
+protected:
+    ButtonQuestManagerTest() : remote(Node::Create("remote").Add<RemoteManager>()) {
+        PlayerData::Level.Set(199);
+        SetNow(Monday.AddSeconds(3600));
+        OlvendSDK::Journal::OnAppended.Subscribe(engine::AppOwner(), [this](auto, const engine::Json& record) {
+            if (record.Find("type")) events.push_back(record);
+        });
+    }
+
+    /// A quest of these cards, started anew on the data as it is saved.
+    ButtonQuestManager& Quest(std::initializer_list<int> targets) {
+        std::vector<Card> cards;
+        for (int target : targets) cards.push_back(MakeCard(target));
+        return Quest(std::move(cards));
+    }
+
+    ButtonQuestManager& Quest(std::vector<Card> cards) {
+        auto& record = remote.Record<ButtonQuestRemoteConfig>();
+        record.enabled = true;
+        record.occurrences = {WeeklyOccurrence{}};
+        record.cards.clear();
+        for (Card& card : cards) record.cards.push_back(std::move(card));
+        record.Clamp();
+        return Restarted();
+    }
+
+    ButtonQuestManager& Restarted() {
+        if (const Ref<ButtonQuestManager> old = ButtonQuestManager::Instance()) old->node.DestroyNow();
+        *ButtonQuestManager::PendingAnimationForUI = std::nullopt;
+        *ButtonQuestManager::PendingFailAnimationForUI = std::nullopt;
+        ButtonQuestManager& manager = Node::Create("quest").Add<ButtonQuestManager>();
+        Step();
+        return manager;
+    }
+
+    static void Win() { LevelCompleted.Run(LevelEnd{}); }
+    static void Lose() { LevelFailed.Run(LevelEnd{}); }
+
+    static std::pair<int, int> Progress(const ButtonQuestManager& quest) {
+        return {quest.CurrentCardId(), quest.CurrentTokenCount()};
+    }
+
+    int Sent(std::string_view type) const {
+        return int(std::ranges::count_if(events, [&](const engine::Json& e) { return e["type"].AsText() == type; }));
+    }
+
+    const engine::Json& Last(std::string_view type) const {
+        return *std::ranges::find_if(events | std::views::reverse,
+                                     [&](const engine::Json& e) { return e["type"].AsText() == type; });
+    }
+
+    RemoteManager& remote;
+    std::vector<engine::Json> events;
+};
+
+TEST_F(ButtonQuestManagerTest, WinsFillTheChainAndClimbTheLadderWhileALossDropsIt) {
+    ButtonQuestManager& quest = Quest({5, 10, 30});
+    ASSERT_TRUE(quest.ShouldShowSystem());
+    ASSERT_EQ(Sent("button_quest_season_started"), 1);
+
+    // Each row: the win's multiplier, then the card and its tokens after it.
+    const struct {
+        int multiplier;
+        std::pair<int, int> after;
+        int filled;
+    } wins[] = {{1, {0, 1}, 0}, {5, {1, 1}, 1}, {10, {2, 1}, 1}, {25, {2, 26}, 0}};
+    for (const auto& win : wins) {
+        EXPECT_EQ(quest.CurrentMultiplier(), win.multiplier);
+        Win();
+        EXPECT_EQ(Progress(quest), win.after) << "at x" << win.multiplier;
+        EXPECT_EQ((*ButtonQuestManager::PendingAnimationForUI)->completedCardCount, win.filled);
+    }
+    EXPECT_EQ(quest.CurrentMultiplier(), 100);
+    EXPECT_EQ(Sent("button_quest_step_completed"), 2);
+    EXPECT_EQ(Last("button_quest_step_completed")["parameters"]["season_start_date"].AsText(),
+              "2026-03-09T00:00:00.0000000Z");
+
+    Lose();
+    EXPECT_EQ(Progress(quest), (std::pair{2, 26})) << "a loss keeps the tokens";
+    EXPECT_EQ(quest.CurrentMultiplier(), 1);
+    EXPECT_EQ((*ButtonQuestManager::PendingFailAnimationForUI)->previousMultiplier, 100);
+    Lose();
+    EXPECT_EQ((*ButtonQuestManager::PendingFailAnimationForUI)->previousMultiplier, 1) << "a loss at x1 is told too";
+
+    // The saved progress outlives the run.
+    ButtonQuestManager& again = Restarted();
+    EXPECT_EQ(Progress(again), (std::pair{2, 26}));
+    EXPECT_EQ(Sent("button_quest_season_started"), 1) << "the same window goes on";
+}
+
+TEST_F(ButtonQuestManagerTest, OneWinMayFillSeveralCardsAndFinishTheQuest) {
+    PlayerData::ButtonQuestPlayerDataJson.Set(
+        R"({"lastProgressAnchorUtcTicks": )" + std::to_string(Monday.Ticks()) +
+        R"(, "currentCardId": 0, "currentTokenCount": 5, "currentMultiplier": 100})");
+    Node::Create("double").Add<DoubleRewardManager>();
+    ButtonQuestManager& quest =
+        Quest({MakeCard(10, 0, 40), MakeCard(20, 7, 2, {ShopGood{GoodType::Shuffle, 1, 0}, ShopGood{}})});
+    DoubleRewardManager::Instance()->CaptureSnapshotForCurrentAttempt();
+    const bool doubled = DoubleRewardManager::IsSnapshotActiveForCurrentAttempt();
+    Win();
+    const auto animation = **ButtonQuestManager::PendingAnimationForUI;
+    EXPECT_TRUE(quest.AreAllCardsCompleted());
+    EXPECT_EQ(Progress(quest), (std::pair{1, 20})) << "the tokens beyond the last card are dropped";
+    EXPECT_EQ(animation.completedCardCount, 2);
+    EXPECT_EQ(animation.rewardGoodType, 0);
+    EXPECT_EQ(animation.rewardAmount, 40);
+    EXPECT_EQ(animation.gainedTokens, doubled ? 200 : 100);
+    EXPECT_EQ(animation.preDoubleGainedTokens, 100);
+    EXPECT_EQ(animation.pendingRewardCount, 4) << "a main reward each, then the second card's two extras";
+    EXPECT_EQ(Sent("button_quest_completed"), 1);
+    EXPECT_EQ(Last("button_quest_completed")["parameters"]["total_reward_coin"].AsInt(), 40);
+    EXPECT_EQ(Last("button_quest_completed")["parameters"]["total_reward_booster"].AsInt(), 2);
+
+    // Finished: shown until its animation is taken, and neither a win nor a loss changes anything.
+    EXPECT_TRUE(quest.ShouldShowSystem());
+    Lose();
+    EXPECT_FALSE(ButtonQuestManager::PendingFailAnimationForUI->has_value());
+    *ButtonQuestManager::PendingAnimationForUI = std::nullopt;
+    EXPECT_FALSE(quest.ShouldShowSystem());
+
+    // Nothing showed the rewards: the next launch pays them, once.
+    const int coins = Inventory::Coin.Value();
+    Restarted();
+    EXPECT_EQ(Inventory::Coin.Value(), coins + 40);
+    Restarted();
+    EXPECT_EQ(Inventory::Coin.Value(), coins + 40);
+}
+
+TEST_F(ButtonQuestManagerTest, LeavingMidLevelHoldsTheMultiplierUntilTheReturn) {
+    ButtonQuestManager& quest = Quest({1000});
+    Win();
+    Win();
+    Win();
+    ASSERT_EQ(quest.CurrentMultiplier(), 25);
+    AppLeaving.Run();
+    EXPECT_EQ(quest.CurrentMultiplier(), 1);
+    EXPECT_NE(PlayerData::ButtonQuestPlayerDataJson.Get().find(R"("currentMultiplier":1)"), std::string::npos)
+        << "saved at once, for a player who never comes back";
+    AppReturning.Run();
+    EXPECT_EQ(quest.CurrentMultiplier(), 25);
+    EXPECT_FALSE(ButtonQuestManager::PendingFailAnimationForUI->has_value());
+
+    // A win after leaving, before any return, counts at the held multiplier.
+    AppLeaving.Run();
+    Win();
+    EXPECT_EQ(Progress(quest), (std::pair{0, 1 + 5 + 10 + 25}));
+    EXPECT_EQ(quest.CurrentMultiplier(), 100);
+}
+
+TEST_F(ButtonQuestManagerTest, ANewWindowPaysTheOldQueueThenStartsAfresh) {
+    ButtonQuestManager& quest = Quest({1, 1000});
+    Win();
+    ASSERT_EQ(quest.GetPendingRewardsForRange(0, 5).size(), 1u);
+    const int coins = Inventory::Coin.Value();
+
+    SetNow(Monday.AddDays(7).AddSeconds(60));
+    ButtonQuestManager& next = Restarted();
+    // The launch itself pays what no screen showed; the reset finds the queue empty.
+    EXPECT_EQ(Inventory::Coin.Value(), coins + 10);
+    EXPECT_EQ(Progress(next), (std::pair{0, 0}));
+    EXPECT_EQ(next.CurrentMultiplier(), 1);
+    EXPECT_EQ(Sent("button_quest_season_ended"), 1);
+    EXPECT_EQ(Last("button_quest_season_ended")["parameters"]["current_step"].AsDouble(), 2.0);
+    EXPECT_EQ(Last("button_quest_season_started")["parameters"]["current_step"].AsInt(), 1);
+
+    // A queue that a screen still holds is paid by the reset itself, before it goes.
+    Win();
+    Win();
+    Win();
+    ASSERT_EQ(next.GetPendingRewardsForRange(0, 5).size(), 1u);
+    const int before = Inventory::Coin.Value();
+    SetNow(Monday.AddDays(14).AddSeconds(60));
+    next.RefreshStateNow();
+    EXPECT_EQ(Inventory::Coin.Value(), before + 10);
+    EXPECT_TRUE(next.GetPendingRewardsForRange(0, 5).empty());
+    EXPECT_FALSE(ButtonQuestManager::PendingAnimationForUI->has_value());
+    EXPECT_NE(PlayerData::ButtonQuestPlayerDataJson.Get().find(R"("pendingRewards":null)"), std::string::npos);
+    // The queue written as none reads as empty in the same run.
+    Win();
+    Win();
+    EXPECT_EQ(next.GetPendingRewardsForRange(0, 5).size(), 1u);
+}
+
+TEST_F(ButtonQuestManagerTest, ACountdownThatRanOutEndsTheWindowSoNoWinCountsAfterIt) {
+    ButtonQuestManager& quest = Quest({1000});
+    TimeSpan remaining;
+    ASSERT_TRUE(quest.TryGetRemainingOrRecalculate(remaining));
+    EXPECT_NEAR(remaining.TotalSeconds(), 47 * 3600, 5);
+
+    SetNow(Monday.AddDays(2).AddSeconds(1));
+    EXPECT_EQ(quest.CurrentState(), CycleState::Active) << "nothing recalculates by itself";
+    EXPECT_FALSE(quest.TryGetActiveRemaining(remaining));
+    EXPECT_FALSE(quest.TryGetRemainingOrRecalculate(remaining));
+    EXPECT_EQ(quest.CurrentState(), CycleState::Cooldown);
+    EXPECT_FALSE(quest.ShouldShowSystem());
+    Win();
+    EXPECT_EQ(Progress(quest), (std::pair{0, 0}));
+}
+
+TEST_F(ButtonQuestManagerTest, AnalyticsReadInactiveOnlyWhileTheQuestIsOff) {
+    EXPECT_EQ(AnalyticsManager::GetButtonQuestEventParameters(), (std::array<std::string, 2>{"inactive", "inactive"}));
+    PlayerData::Level.Set(10);
+    Quest({5, 10, 30});
+    EXPECT_EQ(AnalyticsManager::GetButtonQuestEventParameters(), (std::array<std::string, 2>{"1", "1"}))
+        << "locked by level, yet on";
+    PlayerData::Level.Set(199);
+    ButtonQuestManager& quest = Restarted();
+    Win();
+    Win();
+    Win();
+    EXPECT_EQ(AnalyticsManager::GetButtonQuestEventParameters(), (std::array<std::string, 2>{"3", "25"}));
+    EXPECT_EQ(quest.GetMultiplierIndex(25), 3);
+
+    remote.Record<ButtonQuestRemoteConfig>().enabled = false;
+    ButtonQuestManager& off = Restarted();
+    EXPECT_FALSE(off.IsInitialized);
+    EXPECT_FALSE(off.ShouldShowSystem());
+    EXPECT_EQ(AnalyticsManager::GetButtonQuestEventParameters(), (std::array<std::string, 2>{"inactive", "inactive"}));
+}
+
+TEST_F(ButtonQuestManagerTest, TheRemoteRecordIsReadStrictlyAndRepaired) {
+    const auto read = [](std::string_view text) {
+        OlvendSDK::RemoteConfig::GetInstance().variables["button_quest_remote_config"] = std::string(text);
+        return RemoteManager::ReadRecord<ButtonQuestRemoteConfig>();
+    };
+    const std::pair<std::string_view, std::vector<int>> ladders[] = {
+        {R"({"multipliers": [2, 4, 8, 16, 32]})", {2, 4, 8, 16, 32}},
+        {R"({"multipliers": [1, 2, 3]})", {1, 5, 10, 25, 100}},
+        {R"({"multipliers": [1, 2, 3, 4, 5, 6]})", {1, 5, 10, 25, 100}},
+        {R"({"multipliers": null})", {1, 5, 10, 25, 100}},
+    };
+    for (const auto& [text, ladder] : ladders) EXPECT_EQ(read(text).multipliers, ladder) << text;
+
+    const ButtonQuestRemoteConfig repaired = read(
+        R"({"enabled": true, "unlockLevel": -3, "maxAllowedRemainingDays": 90, "occurrences": [null, {"hourUtc": 40}],
+            "cards": [null, {"id": 7, "targetTokenCount": 0, "rewardGoodType": -2, "chestId": -1}]})");
+    EXPECT_EQ(repaired.unlockLevel, 1);
+    EXPECT_EQ(repaired.maxAllowedRemainingDays, 30);
+    ASSERT_EQ(repaired.occurrences.size(), 1u);
+    EXPECT_EQ(repaired.occurrences[0]->hourUtc, 23);
+    ASSERT_EQ(repaired.cards.size(), 2u);
+    EXPECT_EQ(repaired.cards[0]->targetTokenCount, 1) << "a null card holds its place";
+    EXPECT_EQ(repaired.cards[1]->id, 1);
+    EXPECT_EQ(repaired.cards[1]->targetTokenCount, 1);
+    EXPECT_EQ(repaired.cards[1]->rewardGoodType, 0);
+
+    EXPECT_FALSE(read(R"({"enabled": true, "unlockLevel": [200]})").enabled) << "one wrong type switches it off";
+}
+
+TEST_F(ButtonQuestManagerTest, TheShippedQuestIsOnFromLevelTwoHundredWithAFullLadder) {
+    OlvendSDK::RemoteConfig::GetInstance().variables =
+        OlvendSDK::RemoteConfig::ReadFile(engine::Paths::Asset("config/remote"));
+    const ButtonQuestRemoteConfig shipped = RemoteManager::ReadRecord<ButtonQuestRemoteConfig>();
+    EXPECT_TRUE(shipped.enabled);
+    EXPECT_EQ(shipped.unlockLevel, 200);
+    EXPECT_EQ(shipped.multipliers, (std::vector<int>{1, 5, 10, 25, 100}));
+    ASSERT_FALSE(shipped.occurrences.empty());
+    ASSERT_GE(shipped.cards.size(), 2u);
+    for (size_t i = 1; i < shipped.cards.size(); ++i) {
+        EXPECT_GT(shipped.cards[i]->targetTokenCount, shipped.cards[i - 1]->targetTokenCount);
+    }
+    // The default date of the scenarios, a Tuesday, lies in a window.
+    SetNow(DateTime::Utc(2026, 3, 10, 12));
+    Step();
+    ButtonQuestManager& quest = Node::Create("quest").Add<ButtonQuestManager>();
+    Step();
+    EXPECT_TRUE(quest.ShouldShowSystem());
+}
+
+}  // namespace
+}  // namespace vintral
