@@ -49,7 +49,17 @@ void BattlePassManager::JoinPlaces() {
                                  [this](const std::string& productId, const std::string& source, CardLocation) {
                                      PurchasePremiumByProductId(productId, source);
                                  });
+    LandingStepOrder.Join("BattlePassLandingAnimStep", *this,
+                          [] { return std::make_unique<BattlePassLandingAnimStep>(); });
+    LandingStepOrder.Join("BattlePassLandingJumpWaitStep", *this,
+                          [] { return std::make_unique<BattlePassLandingJumpWaitStep>(); });
+    LandingStepOrder.Join("BattlePassTutorialMaskStep", *this,
+                          [] { return std::make_unique<BattlePassTutorialMaskStep>(); });
     LandingStepOrder.Join("BattlePassSeasonEndStep", *this, [] { return std::make_unique<BattlePassSeasonEndStep>(); });
+    LandingStepOrder.Join("BattlePassSeasonStartStep", *this,
+                          [] { return std::make_unique<BattlePassSeasonStartStep>(); });
+    LandingStepOrder.Join("BattlePassForcePopupShowStep", *this,
+                          [] { return std::make_unique<BattlePassForcePopupShowStep>(); });
     RescueCards.Join("BattlePassManager", *this,
                      [](const RescueCardPages& pages) { return BattlePassRescueCard::Build(pages); });
 }
