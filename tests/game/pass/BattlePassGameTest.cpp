@@ -7,6 +7,7 @@
 #include "game/landing/LandingStepList.h"
 #include "game/levels/lives/LifeTimerController.h"
 #include "game/menus/UserInterface.h"
+#include "game/pass/BattlePassDemo.h"
 #include "game/pass/BattlePassManager.h"
 #include "game/pass/rewards/BattlePassExpiryNotifier.h"
 #include "game/pass/rewards/BattlePassRewardService.h"
@@ -116,14 +117,24 @@ TEST_F(BattlePassGameTest, WinsAndPremiumFollowThePassAndItsLives) {
     EXPECT_EQ(PlayerData::CurrentLifeCount.Get(), 8);
     EXPECT_TRUE(Manager().ClaimReward(pass->Id, 1, true));
 
+    // The sample's points and fresh start go to its pass alone.
+    BattlePassDemo& demo = Node::Create("demo").Add<BattlePassDemo>();
+    demo.passId = pass->Id;
+    demo.AddXp(2);
+    EXPECT_EQ(pass->XP, 7);
+    demo.DeleteProgress();
+    EXPECT_EQ(pass->XP, 0);
+    EXPECT_TRUE(pass->ClaimedRewardIds.empty());
+    demo.AddXp(5);
+
     // A restart finds all of it again, with no new initialisation.
     Step();
     Restart();
     Start(DateTime::Utc(2026, 3, 10, 10));
     const BattlePassPtr again = Pass();
     EXPECT_EQ(again->XP, 5);
-    EXPECT_TRUE(again->IsPremium && again->ClaimedRewardIds.contains("sp_t1_prem"));
-    EXPECT_FALSE(again->ClaimReward(1, false));
+    EXPECT_FALSE(again->IsPremium) << "taken back by the fresh start";
+    EXPECT_TRUE(again->ClaimReward(1, false));
 }
 
 TEST_F(BattlePassGameTest, APremiumThatArrivesAsACollectibleActivatesTheRunningPassOnce) {
