@@ -2,6 +2,7 @@
 
 #include "game/economy/shop/ShopManager.h"
 #include "game/economy/shop/cards/BattlePassBundleItem.h"
+#include "game/kit/Ui.h"
 
 namespace vintral {
 
@@ -13,6 +14,10 @@ Ref<RescueCard> BattlePassRescueCard::Build(const RescueCardPages& pages) {
         case RescueCardHost::AreYouSureFailure: return {};
     }
     const Ref<BattlePassBundleItem> item = BattlePassBundleItem::Build(pages.pass, location);
+    // The shop's card, drawn smaller to fit the slider's page.
+    const Vec2 page = ui::RectOf(pages.pass).Size();
+    const Vec2 size = ui::RectOf(item->node).Size();
+    if (size.x > 0 && size.y > 0) item->node.SetLocalScale(std::min({1.0f, page.x / size.x, page.y / size.y}));
     BattlePassRescueCard& card = item->node.Add<BattlePassRescueCard>();
     card.item = item;
     return Ref<RescueCard>(&card);
