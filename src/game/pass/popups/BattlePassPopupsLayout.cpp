@@ -118,8 +118,10 @@ Ref<BattlePassOverPopup> BattlePassOverPopup::Build(Node& parent) {
         root.Add<kit::OverlayMark>("panel/continueButton");
         const kit::Popup popup(root, "Battle Pass", {.ribbon = kit::Accent, .exitName = ""});
         self.titleText = popup.Title();
-        const kit::Widget well = kit::Well(popup, {kit::PopupInnerWidth, 420}, kit::Linen);
-        kit::Icon(well, "clock", 240);
+        const kit::Widget well = kit::Well(popup, {kit::PopupInnerWidth, 360}, kit::Frame);
+        kit::Halo(well, 420, kit::Accent);
+        kit::Icon(well, "clock", 220).At(-150, 0);
+        kit::Icon(well, "gift", 200).At(150, 0);
         kit::Heading(popup, "The season is over!", 64).Size({kit::PopupInnerWidth, 120});
         kit::Label(popup, "Every reward you reached and left behind is yours now.").Size({kit::PopupInnerWidth, 160});
         self.continueButton = kit::Button(popup, "continueButton", "Continue", kit::Go);
