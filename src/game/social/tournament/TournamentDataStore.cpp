@@ -1,0 +1,147 @@
+#include "game/social/tournament/TournamentDataStore.h"
+
+#include <memory>
+
+#include <fmt/format.h>
+
+#include "engine/core/Parse.h"
+#include "engine/core/Static.h"
+#include "engine/core/Strings.h"
+#include "engine/store/Store.h"
+#include "services/publisher/OlvendLog.h"
+#include "services/publisher/Utils.h"
+
+namespace vintral {
+
+using namespace engine;
+using OlvendSDK::OlvendLog::Log;
+using OlvendSDK::OlvendLog::LogError;
+
+namespace {
+
+Static<std::unique_ptr<TournamentDataStore>> store;
+
+int64_t NowSeconds() {
+    return OlvendSDK::Utils::Timestamp() / 1000;
+}
+
+}  // namespace
+
+TournamentDataStore& TournamentDataStore::Instance() {
+    if (!*store) *store = std::make_unique<TournamentDataStore>();
+    return **store;
+}
+
+std::string TournamentDataStore::LoadText(std::string_view key) {
+    return Store::GetString(key);
+}
+
+void TournamentDataStore::SaveText(std::string_view key, const std::string& text) {
+    Store::SetString(key, text);
+}
+
+void TournamentDataStore::LogUnreadable(const std::exception& error, bool isJson) {
+    LogError(isJson ? "TournamentDataStoreInternalJson" : "TournamentDataStoreInternal", error.what());
+}
+
+std::string TournamentDataStore::PrepareBoardPrefKey(int tournamentId, int scheduleId) {
+    return fmt::format("{}-{}-{}", TournamentBoardResponseStoreKey, tournamentId, scheduleId);
+}
+
+std::string TournamentDataStore::GetOfflineScoresKey(int tournamentId, int scheduleId) {
+    std::string key = fmt::format("{}{}_{}", OfflineScoresKeyPrefix, tournamentId, scheduleId);
+    AddKeyToIndex(key);
+    return key;
+}
+
+void TournamentDataStore::SaveOfflineScore(int tournamentId, int scheduleId, int score) {
+    std::vector<OfflineScore> scores = GetOfflineScores(tournamentId, scheduleId);
+    scores.push_back({.Score = score, .Timestamp = NowSeconds()});
+    Save(GetOfflineScoresKey(tournamentId, scheduleId), scores);
+}
+
+std::vector<TournamentDataStore::OfflineScore> TournamentDataStore::GetOfflineScores(int tournamentId, int scheduleId) {
+    return Load<std::vector<OfflineScore>>(GetOfflineScoresKey(tournamentId, scheduleId))
+        .value_or(std::vector<OfflineScore>());
+}
+
+void TournamentDataStore::DeleteOfflineScores(int tournamentId, int scheduleId) {
+    const std::string key = GetOfflineScoresKey(tournamentId, scheduleId);
+    Store::Delete(key);
+    RemoveKeyFromIndex(key);
+    Store::Flush();
+}
+
+std::vector<std::pair<int, int>> TournamentDataStore::GetAllOfflineScoreTournaments() {
+    std::vector<std::pair<int, int>> runs;
+    for (const std::string& key : GetAllKeysFromIndex()) {
+        int tournamentId = 0;
+        int scheduleId = 0;
+        if (ParseTournamentKey(key, tournamentId, scheduleId)) {
+            runs.emplace_back(tournamentId, scheduleId);
+        } else {
+            Store::Delete(key);
+            RemoveKeyFromIndex(key);
+        }
+    }
+    return runs;
+}
+
+bool TournamentDataStore::ParseTournamentKey(const std::string& key, int& tournamentId, int& scheduleId) {
+    std::string rest = key;
+    for (size_t at = rest.find(OfflineScoresKeyPrefix); at != std::string::npos;
+         at = rest.find(OfflineScoresKeyPrefix)) {
+        rest.erase(at, OfflineScoresKeyPrefix.size());
+    }
+    const std::vector<std::string> parts = Split(rest, '_');
+    if (parts.size() != 2) return false;
+    const std::optional<int> tournament = ParseInt(parts[0]);
+    const std::optional<int> schedule = ParseInt(parts[1]);
+    if (!tournament || !schedule) {
+        LogError("TOURNAMENT", fmt::format("Failed to parse tournament key: {} + not a whole number", key));
+        return false;
+    }
+    tournamentId = *tournament;
+    scheduleId = *schedule;
+    return true;
+}
+
+std::vector<std::string> TournamentDataStore::GetAllKeysFromIndex() {
+    try {
+        return FromJson<std::vector<std::string>>(LoadText(OfflineScoresKeyIndex)).value_or(std::vector<std::string>());
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+void TournamentDataStore::AddKeyToIndex(const std::string& key) {
+    std::vector<std::string> keys = GetAllKeysFromIndex();
+    if (std::ranges::find(keys, key) != keys.end()) return;
+    keys.push_back(key);
+    SaveKeyIndex(keys);
+}
+
+void TournamentDataStore::RemoveKeyFromIndex(const std::string& key) {
+    std::vector<std::string> keys = GetAllKeysFromIndex();
+    const auto found = std::ranges::find(keys, key);
+    if (found == keys.end()) return;
+    keys.erase(found);
+    SaveKeyIndex(keys);
+}
+
+void TournamentDataStore::SaveKeyIndex(const std::vector<std::string>& keys) {
+    Save(OfflineScoresKeyIndex, keys);
+    Store::Flush();
+}
+
+void TournamentDataStore::CleanupAllOfflineScores() {
+    for (const std::string& key : GetAllKeysFromIndex()) {
+        if (!key.starts_with(OfflineScoresKeyPrefix)) continue;
+        Store::Delete(key);
+        RemoveKeyFromIndex(key);
+    }
+    Store::Flush();
+    Log("TOURNAMENT", "Cleaned up all offline tournament scores");
+}
+
+}  // namespace vintral

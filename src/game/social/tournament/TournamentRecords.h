@@ -1,0 +1,247 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/social/Player.h"
+
+namespace vintral {
+
+enum class TournamentState { Pending = 0, Running = 1, Completed = 2 };
+
+/// One run of a tournament: the pair of its id and its schedule id names it.
+struct TournamentData {
+    int tournamentID = 0;
+    int scheduleID = 0;
+    /// Unix seconds.
+    int64_t startDateUnix = 0;
+    int64_t endDateUnix = 0;
+    TournamentState tournamentState = TournamentState::Pending;
+
+    bool operator==(const TournamentData&) const = default;
+
+    void Members(engine::JsonMembers& m) {
+        m("id", tournamentID);
+        m("schedule_id", scheduleID);
+        m("start_date", startDateUnix);
+        m("end_date", endDateUnix);
+        // The state goes as its number.
+        int state = static_cast<int>(tournamentState);
+        m("state", state);
+        if (m.IsReading()) tournamentState = static_cast<TournamentState>(state);
+    }
+};
+
+/// A joined run; the tournament's id may come as "tournament_id" or as "id", and goes back as "tournament_id".
+struct TournamentAndScheduleId {
+    int tournamentId = 0;
+    int scheduleId = 0;
+    void Members(engine::JsonMembers& m) {
+        m("tournament_id", tournamentId);
+        m("schedule_id", scheduleId);
+        if (m.IsReading()) {
+            std::optional<int> id;
+            m("id", id);
+            if (id) tournamentId = *id;
+        }
+    }
+};
+
+struct TournamentsResponse {
+    int64_t serverTime = 0;
+    std::optional<std::vector<TournamentData>> tournaments = std::vector<TournamentData>();
+    void Members(engine::JsonMembers& m) {
+        m("server_time", serverTime);
+        m("tournaments", tournaments);
+    }
+};
+
+struct MyTournamentsResponse {
+    std::optional<std::vector<TournamentAndScheduleId>> myTournamentIds = std::vector<TournamentAndScheduleId>();
+    void Members(engine::JsonMembers& m) { m("tournaments", myTournamentIds); }
+};
+
+struct MyTournamentResultsResponse {
+    std::optional<std::vector<TournamentData>> myTournamentResults = std::vector<TournamentData>();
+    void Members(engine::JsonMembers& m) { m("tournaments", myTournamentResults); }
+};
+
+struct BaseTournamentRequest : SocialBaseData {
+    BaseTournamentRequest(int tournamentId = 0, int scheduleID = 0)
+        : tournamentId(tournamentId), scheduleID(scheduleID) {}
+    int tournamentId = 0;
+    int scheduleID = 0;
+    void Members(engine::JsonMembers& m) {
+        SocialBaseData::Members(m);
+        m("tournament_id", tournamentId);
+        m("schedule_id", scheduleID);
+    }
+};
+
+struct TournamentRequest : BaseTournamentRequest {
+    using BaseTournamentRequest::BaseTournamentRequest;
+};
+
+struct TournamentListMatchesRequest : BaseTournamentRequest {
+    using BaseTournamentRequest::BaseTournamentRequest;
+};
+
+struct TournamentJoinRequest : BaseTournamentRequest {
+    TournamentJoinRequest(int tournamentId, int scheduleID, int segmentId)
+        : BaseTournamentRequest(tournamentId, scheduleID), SegmentId(segmentId) {}
+    int SegmentId = 0;
+    void Members(engine::JsonMembers& m) {
+        BaseTournamentRequest::Members(m);
+        m("segment_id", SegmentId);
+    }
+};
+
+struct TournamentAddScoreRequest : BaseTournamentRequest {
+    TournamentAddScoreRequest(int tournamentId, int scheduleID, int scoreToAdd)
+        : BaseTournamentRequest(tournamentId, scheduleID), score(scoreToAdd) {}
+    int score = 0;
+    bool Online = true;
+    void Members(engine::JsonMembers& m) {
+        BaseTournamentRequest::Members(m);
+        m("score", score);
+        m("online", Online);
+    }
+};
+
+struct PlayerScore {
+    PlayerScore() = default;
+    PlayerScore(int score, int64_t date, bool online) : Score(score), Date(date), Online(online) {}
+    int Score = 0;
+    /// Unix seconds at which the score was queued.
+    int64_t Date = 0;
+    bool Online = false;
+    void Members(engine::JsonMembers& m) {
+        m("score", Score);
+        m("date", Date);
+        m("online", Online);
+    }
+};
+
+struct TournamentAddScoresRequest : BaseTournamentRequest {
+    TournamentAddScoresRequest(int tournamentId, int scheduleID, std::vector<PlayerScore> scores)
+        : BaseTournamentRequest(tournamentId, scheduleID), PlayerScores(std::move(scores)) {}
+    std::vector<PlayerScore> PlayerScores;
+    void Members(engine::JsonMembers& m) {
+        BaseTournamentRequest::Members(m);
+        m("player_scores", PlayerScores);
+    }
+};
+
+struct ScoreUpdate {
+    ScoreUpdate() = default;
+    ScoreUpdate(std::string socialId, int score) : SocialId(std::move(socialId)), Score(score) {}
+    std::string SocialId;
+    int Score = 0;
+    void Members(engine::JsonMembers& m) {
+        m("social_id", SocialId);
+        m("score", Score);
+    }
+};
+
+struct TournamentAddMatchRequest : BaseTournamentRequest {
+    TournamentAddMatchRequest(int tournamentId, int scheduleID, std::vector<ScoreUpdate> updates = {})
+        : BaseTournamentRequest(tournamentId, scheduleID), ScoreUpdates(std::move(updates)) {}
+    std::vector<ScoreUpdate> ScoreUpdates;
+    void Members(engine::JsonMembers& m) {
+        BaseTournamentRequest::Members(m);
+        m("score_updates", ScoreUpdates);
+    }
+};
+
+/// The claim of a finished run.
+struct TournamentFinishRequest : SocialBaseData {
+    TournamentFinishRequest(int tournamentId, int scheduleID) : tournamentId(tournamentId), scheduleID(scheduleID) {}
+    int tournamentId = 0;
+    int scheduleID = 0;
+    void Members(engine::JsonMembers& m) {
+        SocialBaseData::Members(m);
+        m("tournament_id", tournamentId);
+        m("schedule_id", scheduleID);
+    }
+};
+
+/// The lists' body: the SDK's members, with the user id again as "olvend_id", and no request id.
+struct GeneralTournamentRequest : OlvendSDK::BaseData {
+    /// Fills the SDK's members, then gives "olvend_id" the user id.
+    GeneralTournamentRequest();
+};
+
+struct TournamentBoardResponse {
+    std::optional<std::vector<BoardPlayer>> boardPlayers = std::vector<BoardPlayer>();
+    void Members(engine::JsonMembers& m) { m("board_players", boardPlayers); }
+};
+
+struct TournamentJoinResponse {
+    std::optional<std::vector<BoardPlayer>> boardPlayers = std::vector<BoardPlayer>();
+    void Members(engine::JsonMembers& m) { m("board_players", boardPlayers); }
+};
+
+struct TournamentAddScoreResponse {
+    int addedScore = 0;
+    void Members(engine::JsonMembers& m) { m("added_score", addedScore); }
+};
+
+struct TournamentBulkAddScoresResponse {
+    int addedScore = 0;
+    void Members(engine::JsonMembers& m) { m("added_score", addedScore); }
+};
+
+struct TournamentFinishResponse {
+    void Members(engine::JsonMembers&) {}
+};
+
+struct TournamentPlayerInfo {
+    std::string PlayerName;
+    std::string ProfilePicture;
+    int Status = 0;
+    int Badge = 0;
+    std::string Country;
+    int Level = 0;
+    void Members(engine::JsonMembers& m) {
+        m("player_name", PlayerName);
+        m("profile_picture", ProfilePicture);
+        m("status", Status);
+        m("badge", Badge);
+        m("country", Country);
+        m("level", Level);
+    }
+};
+
+struct TournamentScoreUpdateWithInfo {
+    int Score = 0;
+    std::string SocialId;
+    TournamentPlayerInfo PlayerInfo;
+    void Members(engine::JsonMembers& m) {
+        m("score", Score);
+        m("social_id", SocialId);
+        m("player_info", PlayerInfo);
+    }
+};
+
+struct TournamentMatchItem {
+    int GameId = 0;
+    int ServerId = 0;
+    int TournamentId = 0;
+    int ScheduleId = 0;
+    std::string Metadata;
+    std::vector<TournamentScoreUpdateWithInfo> ScoreUpdates;
+    std::string CreatedAt;
+    void Members(engine::JsonMembers& m) {
+        m("game_id", GameId);
+        m("server_id", ServerId);
+        m("tournament_id", TournamentId);
+        m("schedule_id", ScheduleId);
+        m("metadata", Metadata);
+        m("score_updates", ScoreUpdates);
+        m("created_at", CreatedAt);
+    }
+};
+
+}  // namespace vintral

@@ -1,0 +1,338 @@
+#include "game/social/tournament/TournamentRepository.h"
+
+#include <set>
+
+#include <fmt/format.h>
+
+#include "engine/core/Static.h"
+#include "game/social/tournament/TournamentDataStore.h"
+#include "services/publisher/OlvendLog.h"
+#include "services/publisher/RemoteConfig.h"
+#include "services/publisher/Utils.h"
+
+namespace vintral {
+
+using namespace engine;
+using OlvendSDK::GenericNetworkManager;
+using OlvendSDK::GenericResponse;
+using OlvendSDK::OlvendLog::Log;
+using OlvendSDK::OlvendLog::LogError;
+
+namespace {
+
+constexpr std::string_view Tag = "TOURNAMENT";
+
+/// The runs whose queue is on its way, so that a second flush of a run waits for the first to be answered.
+Static<std::set<std::pair<int, int>>> flushing;
+
+int Timeout(std::string_view key, int fallback) {
+    return OlvendSDK::RemoteConfig::GetInstance().GetInt(key, fallback);
+}
+
+/// A reply that the stored one may be replaced by: answered 200 or 201, with a record.
+template <class T>
+bool HasBody(const GenericResponse<T>& reply) {
+    return (reply.responseCode == 200 || reply.responseCode == 201) && reply.data;
+}
+
+int64_t DeviceSeconds() {
+    return OlvendSDK::Utils::Timestamp() / 1000;
+}
+
+TournamentDataStore& Data() {
+    return TournamentDataStore::Instance();
+}
+
+}  // namespace
+
+bool IsEndedStatus(int64_t status) {
+    return status >= 4002 && status <= 4005;
+}
+
+GeneralTournamentRequest::GeneralTournamentRequest() {
+    if (const Ref<OlvendSDK::OlvendCore> core = OlvendSDK::OlvendCore::Instance()) {
+        FillBaseData(core->GetCurrentSession().start_time);
+    }
+    olvend_id = user_id;
+}
+
+// The requests.
+
+template <class T, class Request>
+Routine TournamentOps::MakeRequest(const std::string& url, const Request& data, OnReply<T> onResponse,
+                                   OnText onError) const {
+    auto answered = [onResponse, onError](const GenericResponse<T>& reply) {
+        if (reply.responseCode == 200 || reply.responseCode == 201) {
+            if (onResponse) onResponse(reply);
+        } else if (onError) {
+            onError(reply.errorMessage);
+        }
+    };
+    auto refused = [onError](const http::Response& raw) {
+        HandleErrorResponse(raw, [&](int64_t code, const std::string& message) {
+            if (onError) onError(fmt::format("Error {}: {}", code, message));
+        });
+    };
+    return GenericNetworkManager<T>().PostWithResponseSocial(url, PrepareBodyJson(data), std::move(answered), onError,
+                                                             Timeout("tournament_base_timeout", 30), false,
+                                                             std::move(refused));
+}
+
+Routine TournamentOps::GetTournaments(OnReply<TournamentsResponse> onResponse, OnText onError) const {
+    return MakeRequest<TournamentsResponse>(Paths().TournamentsAll, GeneralTournamentRequest(), std::move(onResponse),
+                                            std::move(onError));
+}
+
+Routine TournamentOps::GetMyTournaments(OnReply<MyTournamentsResponse> onResponse, OnText onError) const {
+    return MakeRequest<MyTournamentsResponse>(Paths().TournamentsMine, GeneralTournamentRequest(),
+                                              std::move(onResponse), std::move(onError));
+}
+
+Routine TournamentOps::GetMyTournamentResults(OnReply<MyTournamentResultsResponse> onResponse, OnText onError) const {
+    return MakeRequest<MyTournamentResultsResponse>(Paths().TournamentsResult, GeneralTournamentRequest(),
+                                                    std::move(onResponse), std::move(onError));
+}
+
+Routine TournamentOps::GetBoard(int tournamentId, int scheduleId, OnReply<TournamentBoardResponse> onResponse,
+                                OnText onError) const {
+    return MakeRequest<TournamentBoardResponse>(Paths().TournamentGetBoardEp,
+                                                TournamentRequest(tournamentId, scheduleId), std::move(onResponse),
+                                                std::move(onError));
+}
+
+Routine TournamentOps::JoinTournament(int tournamentId, int scheduleId, int segmentId,
+                                      OnReply<TournamentJoinResponse> onResponse, OnText onError) const {
+    return MakeRequest<TournamentJoinResponse>(Paths().TournamentJoinEp,
+                                               TournamentJoinRequest(tournamentId, scheduleId, segmentId),
+                                               std::move(onResponse), std::move(onError));
+}
+
+Routine TournamentOps::ClaimTournament(int tournamentId, int scheduleId, OnReply<TournamentFinishResponse> onResponse,
+                                       OnText onError) const {
+    return MakeRequest<TournamentFinishResponse>(Paths().TournamentClaimEp,
+                                                 TournamentFinishRequest(tournamentId, scheduleId),
+                                                 std::move(onResponse), std::move(onError));
+}
+
+Routine TournamentOps::AddMatch(int tournamentId, int scheduleId, std::vector<ScoreUpdate> updates,
+                                OnReply<Json> onResponse, OnText onError) const {
+    return MakeRequest<Json>(Paths().TournamentAddMatchEp,
+                             TournamentAddMatchRequest(tournamentId, scheduleId, std::move(updates)),
+                             std::move(onResponse), std::move(onError));
+}
+
+Routine TournamentOps::ListMatches(int tournamentId, int scheduleId,
+                                   OnReply<std::vector<TournamentMatchItem>> onResponse, OnText onError) const {
+    return MakeRequest<std::vector<TournamentMatchItem>>(Paths().TournamentListMatchesEp,
+                                                         TournamentListMatchesRequest(tournamentId, scheduleId),
+                                                         std::move(onResponse), std::move(onError));
+}
+
+Routine TournamentOps::AddScore(int score, int tournamentId, int scheduleId, int timeout,
+                                OnReply<TournamentAddScoreResponse> onResponse, OnText onError,
+                                OnRaw onFailedResponse) const {
+    return GenericNetworkManager<TournamentAddScoreResponse>().PostWithResponseSocial(
+        Paths().TournamentAddScoreEp, PrepareBodyJson(TournamentAddScoreRequest(tournamentId, scheduleId, score)),
+        std::move(onResponse), std::move(onError), timeout, false, std::move(onFailedResponse));
+}
+
+Routine TournamentOps::AddScores(int tournamentId, int scheduleId, std::vector<PlayerScore> scores, int timeout,
+                                 OnReply<TournamentBulkAddScoresResponse> onResponse, OnText onError,
+                                 OnRaw onFailedResponse) const {
+    return GenericNetworkManager<TournamentBulkAddScoresResponse>().PostWithResponseSocial(
+        Paths().TournamentAddScoresEp,
+        PrepareBodyJson(TournamentAddScoresRequest(tournamentId, scheduleId, std::move(scores))), std::move(onResponse),
+        std::move(onError), timeout, false, std::move(onFailedResponse));
+}
+
+void TournamentOps::TournamentHealthCheck(std::function<void()> onSuccess, std::function<void()> onError) const {
+    Start(HealthCheck(Paths().HealthCheckEp, Timeout("tournament_health_check_timeout", 5),
+                      [onSuccess, onError](bool isHealthy) {
+                          if (isHealthy) {
+                              if (onSuccess) onSuccess();
+                              Log(Tag, "Server is healthy");
+                          } else {
+                              if (onError) onError();
+                              LogError(Tag, "Server health check failed");
+                          }
+                      }),
+          [onError](const std::string&) {
+              if (onError) onError();
+          });
+}
+
+// The repository.
+
+void TournamentRepository::GetTournaments(std::function<void(const TournamentsResponse&)> onResponse) {
+    auto fallBack = [onResponse](const std::string&) {
+        TournamentsResponse stored;
+        stored.tournaments =
+            Data().GetTournaments().value_or(TournamentsResponse()).tournaments.value_or(std::vector<TournamentData>());
+        stored.serverTime = DeviceSeconds();
+        if (onResponse) onResponse(stored);
+    };
+    auto answered = [onResponse, fallBack](const GenericResponse<TournamentsResponse>& reply) {
+        if (!HasBody(reply)) return fallBack("");
+        Data().SetTournaments(*reply.data);
+        if (onResponse) onResponse(*reply.data);
+    };
+    GenericResponseOps::Start(_tournamentOps.GetTournaments(std::move(answered), fallBack), fallBack);
+}
+
+void TournamentRepository::GetMyTournaments(std::function<void(const MyTournamentsResponse&)> onResponse) {
+    auto fallBack = [onResponse](const std::string&) {
+        MyTournamentsResponse stored;
+        stored.myTournamentIds = Data()
+                                     .GetMyTournamentsResponse()
+                                     .value_or(MyTournamentsResponse())
+                                     .myTournamentIds.value_or(std::vector<TournamentAndScheduleId>());
+        if (onResponse) onResponse(stored);
+    };
+    auto answered = [onResponse, fallBack](const GenericResponse<MyTournamentsResponse>& reply) {
+        if (!HasBody(reply)) return fallBack("");
+        Data().SetMyTournamentsResponse(*reply.data);
+        if (onResponse) onResponse(*reply.data);
+    };
+    GenericResponseOps::Start(_tournamentOps.GetMyTournaments(std::move(answered), fallBack), fallBack);
+}
+
+void TournamentRepository::GetMyTournamentResults(std::function<void(const MyTournamentResultsResponse&)> onResponse) {
+    auto fallBack = [onResponse](const std::string&) {
+        MyTournamentResultsResponse stored;
+        stored.myTournamentResults = Data()
+                                         .GetMyTournamentResults()
+                                         .value_or(MyTournamentResultsResponse())
+                                         .myTournamentResults.value_or(std::vector<TournamentData>());
+        if (onResponse) onResponse(stored);
+    };
+    auto answered = [onResponse, fallBack](const GenericResponse<MyTournamentResultsResponse>& reply) {
+        if (!HasBody(reply)) return fallBack("");
+        Data().SetMyTournamentResults(*reply.data);
+        if (onResponse) onResponse(*reply.data);
+    };
+    GenericResponseOps::Start(_tournamentOps.GetMyTournamentResults(std::move(answered), fallBack), fallBack);
+}
+
+void TournamentRepository::GetBoard(int tournamentId, int scheduleId,
+                                    std::function<void(const TournamentBoardResponse&)> onResponse) {
+    auto fallBack = [tournamentId, scheduleId, onResponse](const std::string&) {
+        TournamentBoardResponse stored;
+        stored.boardPlayers = Data()
+                                  .GetTournamentBoardResponse(tournamentId, scheduleId)
+                                  .value_or(TournamentBoardResponse())
+                                  .boardPlayers.value_or(std::vector<BoardPlayer>());
+        if (onResponse) onResponse(stored);
+    };
+    auto answered = [tournamentId, scheduleId, onResponse,
+                     fallBack](const GenericResponse<TournamentBoardResponse>& reply) {
+        if (!HasBody(reply)) return fallBack("");
+        Data().SetTournamentBoardResponse(tournamentId, scheduleId, *reply.data);
+        if (onResponse) onResponse(*reply.data);
+    };
+    GenericResponseOps::Start(_tournamentOps.GetBoard(tournamentId, scheduleId, std::move(answered), fallBack),
+                              fallBack);
+}
+
+void TournamentRepository::JoinTournament(int tournamentId, int scheduleId, int segmentId,
+                                          std::function<void(const std::optional<TournamentJoinResponse>&)> onResponse,
+                                          GenericResponseOps::OnText onError) {
+    auto answered = [onResponse](const GenericResponse<TournamentJoinResponse>& reply) {
+        if (onResponse) onResponse(reply.data);
+    };
+    GenericResponseOps::Start(
+        _tournamentOps.JoinTournament(tournamentId, scheduleId, segmentId, std::move(answered), onError), onError);
+}
+
+void TournamentRepository::ClaimTournament(int tournamentId, int scheduleId, std::function<void()> onResponse,
+                                           GenericResponseOps::OnText onError) {
+    auto answered = [onResponse](const GenericResponse<TournamentFinishResponse>&) {
+        if (onResponse) onResponse();
+    };
+    GenericResponseOps::Start(_tournamentOps.ClaimTournament(tournamentId, scheduleId, std::move(answered), onError),
+                              onError);
+}
+
+void TournamentRepository::AddMatch(int tournamentId, int scheduleId, std::vector<ScoreUpdate> updates,
+                                    std::function<void()> onSuccess, GenericResponseOps::OnText onError) {
+    auto answered = [onSuccess](const GenericResponse<Json>&) {
+        if (onSuccess) onSuccess();
+    };
+    GenericResponseOps::Start(
+        _tournamentOps.AddMatch(tournamentId, scheduleId, std::move(updates), std::move(answered), onError), onError);
+}
+
+void TournamentRepository::ListMatches(int tournamentId, int scheduleId,
+                                       std::function<void(const std::vector<TournamentMatchItem>&)> onResponse,
+                                       GenericResponseOps::OnText onError) {
+    auto answered = [onResponse](const GenericResponse<std::vector<TournamentMatchItem>>& reply) {
+        if (onResponse) onResponse(reply.data.value_or(std::vector<TournamentMatchItem>()));
+    };
+    GenericResponseOps::Start(_tournamentOps.ListMatches(tournamentId, scheduleId, std::move(answered), onError),
+                              onError);
+}
+
+void TournamentRepository::AddScore(int tournamentId, int scheduleId, int score, std::function<void(int)> onSuccess,
+                                    GenericResponseOps::OnText onError) {
+    auto queue = [tournamentId, scheduleId, score, onSuccess](const std::string&) {
+        Data().SaveOfflineScore(tournamentId, scheduleId, score);
+        if (onSuccess) onSuccess(score);
+    };
+    auto answered = [score, onSuccess](const GenericResponse<TournamentAddScoreResponse>& reply) {
+        // A success without a body is a success: the backend took the score as it was sent.
+        if (onSuccess) onSuccess(reply.data ? reply.data->addedScore : score);
+    };
+    auto refused = [tournamentId, scheduleId, onError, queue](const http::Response& raw) {
+        if (!IsEndedStatus(raw.status)) return queue("");
+        Data().DeleteOfflineScores(tournamentId, scheduleId);
+        if (onError) onError("Tournament has ended");
+    };
+    GenericResponseOps::Start(
+        _tournamentOps.AddScore(score, tournamentId, scheduleId, Timeout("tournament_add_score_timeout", 5),
+                                std::move(answered), queue, std::move(refused)),
+        queue);
+}
+
+void TournamentRepository::SyncOfflineScores(int tournamentId, int scheduleId) {
+    const std::pair run{tournamentId, scheduleId};
+    if (flushing->contains(run)) return;
+    const std::vector<TournamentDataStore::OfflineScore> queued = Data().GetOfflineScores(tournamentId, scheduleId);
+    if (queued.empty()) return;
+    std::vector<PlayerScore> scores;
+    for (const auto& entry : queued) scores.emplace_back(entry.Score, entry.Timestamp, false);
+    flushing->insert(run);
+
+    // Only what was sent leaves the queue: a score queued while the request was out waits for the next flush.
+    auto dropSent = [tournamentId, scheduleId, queued] {
+        std::vector<TournamentDataStore::OfflineScore> left = Data().GetOfflineScores(tournamentId, scheduleId);
+        for (const auto& sent : queued) {
+            const auto found = std::ranges::find_if(left, [&](const auto& entry) {
+                return entry.Score == sent.Score && entry.Timestamp == sent.Timestamp;
+            });
+            if (found != left.end()) left.erase(found);
+        }
+        Data().DeleteOfflineScores(tournamentId, scheduleId);
+        for (const auto& entry : left) {
+            std::vector<TournamentDataStore::OfflineScore> kept = Data().GetOfflineScores(tournamentId, scheduleId);
+            kept.push_back(entry);
+            TournamentDataStore::Save(Data().GetOfflineScoresKey(tournamentId, scheduleId), kept);
+        }
+    };
+    auto answered = [run, dropSent](const GenericResponse<TournamentBulkAddScoresResponse>&) {
+        flushing->erase(run);
+        dropSent();
+    };
+    auto failed = [run, tournamentId](const std::string& error) {
+        flushing->erase(run);
+        LogError(Tag, fmt::format("Failed to sync scores for Tournament {}: {}", tournamentId, error));
+    };
+    auto refused = [run, tournamentId, scheduleId](const http::Response& raw) {
+        flushing->erase(run);
+        if (IsEndedStatus(raw.status)) Data().DeleteOfflineScores(tournamentId, scheduleId);
+    };
+    GenericResponseOps::Start(_tournamentOps.AddScores(tournamentId, scheduleId, std::move(scores),
+                                                       Timeout("tournament_add_scores_timeout", 5), std::move(answered),
+                                                       failed, std::move(refused)),
+                              failed);
+}
+
+}  // namespace vintral

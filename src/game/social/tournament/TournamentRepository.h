@@ -1,0 +1,79 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/social/GenericResponseOps.h"
+#include "game/social/tournament/TournamentRecords.h"
+
+namespace vintral {
+
+/// Builds each tournament request and picks its address.
+class TournamentOps : public GenericResponseOps {
+public:
+    template <class T>
+    using OnReply = std::function<void(const OlvendSDK::GenericResponse<T>&)>;
+
+    engine::Routine GetTournaments(OnReply<TournamentsResponse> onResponse, OnText onError) const;
+    engine::Routine GetMyTournaments(OnReply<MyTournamentsResponse> onResponse, OnText onError) const;
+    engine::Routine GetMyTournamentResults(OnReply<MyTournamentResultsResponse> onResponse, OnText onError) const;
+    engine::Routine GetBoard(int tournamentId, int scheduleId, OnReply<TournamentBoardResponse> onResponse,
+                             OnText onError) const;
+    engine::Routine JoinTournament(int tournamentId, int scheduleId, int segmentId,
+                                   OnReply<TournamentJoinResponse> onResponse, OnText onError) const;
+    engine::Routine ClaimTournament(int tournamentId, int scheduleId, OnReply<TournamentFinishResponse> onResponse,
+                                    OnText onError) const;
+    engine::Routine AddMatch(int tournamentId, int scheduleId, std::vector<ScoreUpdate> updates,
+                             OnReply<engine::Json> onResponse, OnText onError) const;
+    engine::Routine ListMatches(int tournamentId, int scheduleId, OnReply<std::vector<TournamentMatchItem>> onResponse,
+                                OnText onError) const;
+    engine::Routine AddScore(int score, int tournamentId, int scheduleId, int timeout,
+                             OnReply<TournamentAddScoreResponse> onResponse, OnText onError,
+                             OnRaw onFailedResponse) const;
+    engine::Routine AddScores(int tournamentId, int scheduleId, std::vector<PlayerScore> scores, int timeout,
+                              OnReply<TournamentBulkAddScoresResponse> onResponse, OnText onError,
+                              OnRaw onFailedResponse) const;
+    /// Starts the health check of the server's root on the SDK's core object.
+    void TournamentHealthCheck(std::function<void()> onSuccess, std::function<void()> onError) const;
+
+private:
+    template <class T, class Request>
+    engine::Routine MakeRequest(const std::string& url, const Request& data, OnReply<T> onResponse,
+                                OnText onError) const;
+};
+
+/// Carries the tournament requests: the list and board queries never fail, as they fall back to the last stored
+/// reply, and a score is never lost to a bad connection, as it is queued and counted.
+class TournamentRepository {
+public:
+    void GetTournaments(std::function<void(const TournamentsResponse&)> onResponse);
+    void GetMyTournaments(std::function<void(const MyTournamentsResponse&)> onResponse);
+    void GetMyTournamentResults(std::function<void(const MyTournamentResultsResponse&)> onResponse);
+    void GetBoard(int tournamentId, int scheduleId, std::function<void(const TournamentBoardResponse&)> onResponse);
+    void JoinTournament(int tournamentId, int scheduleId, int segmentId,
+                        std::function<void(const std::optional<TournamentJoinResponse>&)> onResponse,
+                        GenericResponseOps::OnText onError);
+    void ClaimTournament(int tournamentId, int scheduleId, std::function<void()> onResponse,
+                         GenericResponseOps::OnText onError);
+    void AddMatch(int tournamentId, int scheduleId, std::vector<ScoreUpdate> updates, std::function<void()> onSuccess,
+                  GenericResponseOps::OnText onError);
+    void ListMatches(int tournamentId, int scheduleId,
+                     std::function<void(const std::vector<TournamentMatchItem>&)> onResponse,
+                     GenericResponseOps::OnText onError);
+    /// `onSuccess` has the score as counted: the backend's, or the score itself when it was queued.
+    void AddScore(int tournamentId, int scheduleId, int score, std::function<void(int)> onSuccess,
+                  GenericResponseOps::OnText onError);
+    /// Sends the run's queue in one request, unless one of the run's is already on its way.
+    void SyncOfflineScores(int tournamentId, int scheduleId);
+
+    const TournamentOps& Ops() const { return _tournamentOps; }
+
+private:
+    TournamentOps _tournamentOps;
+};
+
+/// The statuses of a score refused because its run has ended.
+bool IsEndedStatus(int64_t status);
+
+}  // namespace vintral

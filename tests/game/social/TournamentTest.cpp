@@ -1,0 +1,217 @@
+#include <map>
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "engine/core/Calendar.h"
+#include "engine/core/Time.h"
+#include "engine/net/Http.h"
+#include "engine/store/Store.h"
+#include "game/social/tournament/TournamentDataStore.h"
+#include "game/social/tournament/TournamentManager.h"
+#include "support/SocialAppTest.h"
+
+using namespace engine;
+using namespace vintral;
+
+namespace {
+
+constexpr const char* Scripted = "https://tournaments.invalid";
+
+/// The backend's side played by a script: a reply a path, and every request that came, by path.
+class TournamentTest : public SocialAppTest {
+protected:
+    TournamentTest() {
+        Init();
+        http::Embed(Scripted, [this](const http::Request& request) {
+            const std::string path = request.url.substr(request.url.find("/proxy/api/v1/tournament") + 24);
+            asked[path].push_back(Json::TryParse(request.body).value_or(Json()));
+            const auto reply = replies.find(path);
+            return reply == replies.end() ? http::Response{404, R"({"error_code":1200,"msg":"none"})"} : reply->second;
+        });
+        SetSocialHosts(Scripted);
+    }
+
+    static std::string Run(int id, int schedule, int state, int64_t start, int64_t end) {
+        return fmt::format(R"({{"id":{},"schedule_id":{},"start_date":{},"end_date":{},"state":{}}})", id, schedule,
+                           start, end, state);
+    }
+
+    void List(int64_t serverTime, const std::string& runs, const std::string& joined, const std::string& results = "") {
+        replies["/all"] = {200, fmt::format(R"({{"server_time":{},"tournaments":[{}]}})", serverTime, runs)};
+        replies["/mine"] = {200, fmt::format(R"({{"tournaments":[{}]}})", joined)};
+        replies["/result"] = {200, fmt::format(R"({{"tournaments":[{}]}})", results)};
+        replies["/get_board"] = {200, R"({"board_players":[{"social_id":"rival","score":7}]})"};
+    }
+
+    TournamentDataStore& Data() { return TournamentDataStore::Instance(); }
+
+    std::map<std::string, http::Response> replies;
+    std::map<std::string, std::vector<Json>> asked;
+};
+
+}  // namespace
+
+TEST_F(TournamentTest, TheManagerKeepsTheSameObjectsAcrossPollsAndTellsOfChangesOnly) {
+    List(1000, Run(1, 1, 0, 1100, 5000) + "," + Run(2, 4, 1, 900, 2000), R"({"id":2,"schedule_id":4})");
+    int updates = 0;
+    TournamentManager::OnTournamentsUpdated().Subscribe(AppOwner(), [&] { ++updates; });
+    bool ready = false;
+    TournamentManager::Init([&] { ready = true; });
+    Settle([&] { return ready; });
+    ASSERT_TRUE(ready);
+    Step(3);
+    EXPECT_EQ(updates, 0) << "the first fetch raises nothing";
+    const auto first = TournamentManager::GetTournamentById(1);
+    const auto second = TournamentManager::GetTournamentById(2);
+    ASSERT_TRUE(first && second);
+    EXPECT_FALSE(first->HasJoined);
+    EXPECT_TRUE(second->HasJoined);
+    EXPECT_EQ(first->GetRemainingSeconds(), 100);
+    EXPECT_EQ(asked["/get_board"].size(), 1u) << "the joined run's board";
+
+    asked.clear();
+    Wait(30.1);
+    EXPECT_EQ(asked["/all"].size(), 1u);
+    EXPECT_TRUE(asked["/mine"].empty()) << "an unchanged list asks for nothing more";
+    EXPECT_EQ(updates, 0);
+
+    List(1040, Run(1, 1, 1, 1100, 5000) + "," + Run(2, 5, 1, 2000, 3000), "", Run(2, 4, 2, 900, 2000));
+    Wait(30.1);
+    EXPECT_EQ(updates, 1);
+    EXPECT_EQ(TournamentManager::GetTournamentById(1), first) << "the same object, now running";
+    EXPECT_TRUE(first->IsRunning());
+    EXPECT_EQ(TournamentManager::GetTournamentById(2), second);
+    EXPECT_FALSE(second->HasJoined) << "a new run of the tournament is not joined";
+    const auto result = TournamentManager::GetTournamentResultById(2);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->TournamentData.scheduleID, 4);
+
+    List(1080, Run(2, 5, 1, 2000, 3000), "");
+    Wait(30.1);
+    EXPECT_EQ(updates, 2);
+    EXPECT_EQ(TournamentManager::GetTournaments()->size(), 1u);
+    EXPECT_EQ(first->TournamentData.tournamentState, TournamentState::Completed) << "a dropped run is completed";
+
+    std::string claimed;
+    result->Claim([&] { claimed = "claimed"; }, [&](const std::string& error) { claimed = error; });
+    replies["/result/claim"] = {200, "{}"};
+    result->Claim([&] { claimed = "claimed"; }, [&](const std::string& error) { claimed = error; });
+    Settle([&] { return !claimed.empty(); });
+    EXPECT_EQ(claimed, "claimed");
+}
+
+TEST_F(TournamentTest, AScoreIsCountedQueuedOrRefusedByWhatTheBackendAnswers) {
+    List(1000, Run(3, 2, 1, 900, 5000), R"({"tournament_id":3,"schedule_id":2})");
+    bool ready = false;
+    TournamentManager::Init([&] { ready = true; });
+    Settle([&] { return ready; });
+    const auto run = TournamentManager::GetTournamentById(3);
+    ASSERT_TRUE(run && run->HasJoined);
+
+    struct Case {
+        const char* name;
+        http::Response reply;
+        bool isOutage;
+        std::string outcome;
+        size_t queued;
+    };
+    const std::vector<Case> cases{
+        {"counted by the backend", {200, R"({"added_score":20})"}, false, "done", 0},
+        {"a success without a body", {200, ""}, false, "done", 0},
+        {"no connection", {200, ""}, true, "done", 1},
+        {"a server fault", {500, "<html>"}, false, "done", 2},
+        {"a run that has ended", {4003, R"({"error_code":4003,"msg":"over"})"}, false, "Tournament has ended", 0},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        replies["/score"] = each.reply;
+        http::SimulateOutage(each.isOutage);
+        std::string outcome;
+        run->AddScore(
+            10, [&] { outcome = "done"; }, [&](const std::string& error) { outcome = error; });
+        Settle([&] { return !outcome.empty(); });
+        http::SimulateOutage(false);
+        EXPECT_EQ(outcome, each.outcome);
+        EXPECT_EQ(Data().GetOfflineScores(3, 2).size(), each.queued);
+    }
+    EXPECT_EQ(asked["/score"].back()["online"].AsBool(), true);
+
+    std::string refused;
+    TournamentManager::GetTournamentById(3)->HasJoined = false;
+    Data().SaveOfflineScore(3, 2, 5);
+    run->AddScore(1, {}, [&](const std::string& error) { refused = error; });
+    EXPECT_EQ(refused, "Cannot add score to this tournament.");
+    EXPECT_TRUE(Data().GetOfflineScores(3, 2).empty()) << "the run's queue goes with it";
+}
+
+TEST_F(TournamentTest, TheQueueIsSentOnceForARunningRunAndKeepsWhatCameWhileItWasOut) {
+    List(1000, Run(4, 2, 1, 900, 5000) + "," + Run(6, 1, 2, 100, 200), "");
+    Data().SaveOfflineScore(4, 2, 10);
+    Data().SaveOfflineScore(4, 2, 10);
+    Data().SaveOfflineScore(6, 1, 3);
+    EXPECT_EQ(Data().GetOfflineScores(4, 2).size(), 2u);
+    EXPECT_EQ(Data().GetAllKeysFromIndex(),
+              (std::vector<std::string>{"OfflineScores_Tournament_4_2", "OfflineScores_Tournament_6_1"}));
+    EXPECT_EQ(TournamentDataStore::PrepareBoardPrefKey(4, 2), "TournamentBoardResponseKey-4-2");
+
+    replies["/scores"] = {200, R"({"added_score":20})"};
+    http::SimulateLatency(0.5);
+    bool ready = false;
+    TournamentManager::Init([&] { ready = true; });
+    Settle([&] { return ready; });
+    // The flush is out; another comes with the next list and must not send the same scores again.
+    Data().SaveOfflineScore(4, 2, 7);
+    TournamentManager::Service().SyncOfflineScores();
+    http::SimulateLatency(0);
+    Settle([&] { return !asked["/scores"].empty(); });
+    const Json first = asked["/scores"][0];
+    ASSERT_EQ(first["player_scores"].Items().size(), 2u) << "the scores queued before the flush";
+    EXPECT_EQ(first["player_scores"].Items()[0]["online"].AsBool(), false);
+    EXPECT_GT(first["player_scores"].Items()[0]["date"].AsLong().value_or(0), 0);
+    EXPECT_TRUE(Data().GetOfflineScores(6, 1).empty()) << "a completed run's queue is dropped unsent";
+    for (int poll = 0; poll < 3 && !Data().GetOfflineScores(4, 2).empty(); ++poll) Wait(31);
+    EXPECT_TRUE(Data().GetOfflineScores(4, 2).empty());
+    std::vector<int> sent;
+    for (const Json& request : asked["/scores"]) {
+        for (const Json& score : request["player_scores"].Items()) sent.push_back(score["score"].AsInt().value_or(0));
+    }
+    EXPECT_EQ(sent, (std::vector<int>{10, 10, 7})) << "every queued score is sent exactly once";
+    Data().SaveOfflineScore(4, 2, 7);
+
+    for (const auto& [status, keeps] : std::vector<std::pair<int, bool>>{{502, true}, {4004, false}}) {
+        replies["/scores"] = {status, "{}"};
+        asked["/scores"].clear();
+        TournamentManager::Service().SyncOfflineScores();
+        Settle([&] { return !asked["/scores"].empty(); });
+        Step(3);
+        EXPECT_EQ(Data().GetOfflineScores(4, 2).size(), keeps ? 1u : 0u) << status;
+    }
+
+    for (const std::string key : {"OfflineScores_Tournament_9", "OfflineScores_Tournament_x_1"}) {
+        Store::SetString(key, "[]");
+        std::vector<std::string> keys = Data().GetAllKeysFromIndex();
+        keys.push_back(key);
+        TournamentDataStore::Save(TournamentDataStore::OfflineScoresKeyIndex, keys);
+        for (const auto& [tournament, schedule] : Data().GetAllOfflineScoreTournaments())
+            EXPECT_EQ(tournament, 4) << key;
+        EXPECT_EQ(std::ranges::count(Data().GetAllKeysFromIndex(), key), 0) << key;
+        EXPECT_FALSE(Store::Has(key)) << key;
+    }
+}
+
+TEST_F(TournamentTest, WithoutANetworkTheListsComeFromWhatWasStoredOrAreEmpty) {
+    http::SimulateOutage(true);
+    bool ready = false;
+    TournamentManager::Init([&] { ready = true; });
+    Settle([&] { return ready; });
+    ASSERT_TRUE(ready);
+    EXPECT_TRUE(TournamentManager::GetTournaments()->empty());
+    EXPECT_NEAR(static_cast<double>(TournamentManager::GetServerTime()),
+                static_cast<double>(Calendar::DeviceTicks() - Calendar::UnixEpochTicks) / Calendar::TicksPerSecond, 2);
+
+    std::vector<BoardPlayer> board{BoardPlayer()};
+    TournamentResult(TournamentData{.tournamentID = 8}).GetBoard([&](const auto& players) { board = players; });
+    Settle([&] { return board.empty(); });
+    EXPECT_TRUE(board.empty()) << "a board never fetched is empty";
+}
