@@ -1,8 +1,11 @@
 #include "engine/core/Calendar.h"
+#include "engine/ui/RectTransform.h"
 #include "game/economy/currencies/Inventory.h"
 #include "game/foundation/config/RemoteManager.h"
 #include "game/foundation/save/PlayerData.h"
 #include "game/foundation/slots/Orders.h"
+#include "game/kit/Layers.h"
+#include "game/races/sky/SkyRaceLevelViews.h"
 #include "game/races/sky/SkyRaceManager.h"
 #include "support/BoardTest.h"
 
@@ -321,6 +324,27 @@ TEST_F(SkyRaceManagerTest, TheFirstPopupIsMarkedOnceAndTheCountAddsOneWhateverIt
     SkyRaceManager::SetLevelPlayedForThisSession(40);
     EXPECT_EQ(SkyRaceManager::LevelPlayedForThisSession(), 2);
     EXPECT_TRUE(Stored().hasSeenPopup);
+}
+
+TEST_F(SkyRaceManagerTest, TheBadgeInALevelBobsUpAndComesBackDownAsSmoothly) {
+    SkyRaceManager& race = Launch();
+    StartStage(race);
+    const Ref<SkyRaceGamePlayView> badge = SkyRaceGamePlayView::Build(kit::LayerRoot(kit::Layer::Hud), nullptr);
+    Step();
+    ASSERT_TRUE(badge->node.IsActive());
+    const ui::RectTransform& icon = ui::RectOf(*badge->pulseTarget);
+    const float rest = icon.Anchored().y;
+    badge->Open();
+    // After the slide in and the first wait, the icon rises at an even pace, and comes down the same way rather
+    // than dropping back at once.
+    Wait(1 + badge->startDelay + badge->legDuration / 2);
+    EXPECT_NEAR(icon.Anchored().y, rest + badge->upDistance / 2, 1);
+    Wait(badge->legDuration / 2);
+    EXPECT_NEAR(icon.Anchored().y, rest + badge->upDistance, 1);
+    Wait(badge->legDuration / 2);
+    EXPECT_NEAR(icon.Anchored().y, rest + badge->upDistance / 2, 1);
+    Wait(badge->legDuration / 2);
+    EXPECT_NEAR(icon.Anchored().y, rest, 0.5f);
 }
 
 }  // namespace

@@ -144,16 +144,21 @@ void SkyRaceGamePlayView::BuildAndPlayBurst(bool includeInitialDelay) {
     Node& target = *pulseTarget;
     ui::RectTransform& rect = ui::RectOf(target);
     rect.SetAnchored(_pulseBase);
-    const auto moveY = [this, &rect](float to) {
-        return tween::Float(*this, rect.Anchored().y, to, legDuration, [&rect](float y) {
-            rect.SetAnchored({rect.Anchored().x, y});
-        });
+    // Each leg names where it starts: the whole burst is built before any of it has moved.
+    const auto moveY = [this, &rect](float from, float to) {
+        return tween::Float(*this, from, to, legDuration,
+                            [&rect](float y) {
+                                rect.SetAnchored({rect.Anchored().x, y});
+                            })
+            .Eased(Ease::Linear);
     };
+    const float rest = _pulseBase.y;
+    const float up = rest + upDistance;
     _pulse = tween::Sequence(*this);
     if (includeInitialDelay && startDelay > 0) _pulse.AppendInterval(startDelay);
     for (int cycle = 0; cycle < std::max(1, cyclesPerBurst); ++cycle) {
-        _pulse.Append(moveY(_pulseBase.y + upDistance)).Join(tween::Scale(target, PulseScale, legDuration));
-        _pulse.Append(moveY(_pulseBase.y)).Join(tween::Scale(target, 1, legDuration));
+        _pulse.Append(moveY(rest, up)).Join(tween::Scale(target, PulseScale, legDuration).Eased(Ease::Linear));
+        _pulse.Append(moveY(up, rest)).Join(tween::Scale(target, 1, legDuration).Eased(Ease::Linear));
         _pulse.AppendInterval(PulsePause);
     }
     if (restDelay > 0) _pulse.AppendInterval(restDelay);
