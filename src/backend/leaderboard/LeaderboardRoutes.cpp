@@ -1,17 +1,15 @@
 // Leaderboards without a schedule: a global board and the board of the player's country, each of the real players'
 // scores and of about a hundred simulated players, whose scores rise day by day. Scores are set or added to.
 
-#include <array>
 #include <limits>
 
 #include <fmt/format.h>
 
 #include "backend/Routes.h"
+#include "backend/simulated/SimulatedPlayers.h"
 #include "engine/core/Calendar.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Parse.h"
-#include "engine/core/Paths.h"
-#include "engine/core/Strings.h"
 
 namespace backend {
 namespace {
@@ -25,10 +23,6 @@ constexpr int BadBoard = 2402;
 
 constexpr int SimulatedCount = 100;
 constexpr size_t Shown = 100;
-constexpr std::array Countries{"US", "GB", "DE", "TR", "FR", "BR", "JP", "CA", "ES", "IT"};
-constexpr std::array Badges{"", "", "country_silver", "country_gold", "voyage_silver", "voyage_gold"};
-constexpr int AvatarCount = 20;
-constexpr int FreeFrameCount = 6;
 /// The simulated players' scores count their days from here.
 const int64_t SimulationStart = DateTime::Utc(2026, 1, 1).Ticks();
 
@@ -71,46 +65,18 @@ struct Board {
     JSON_MEMBERS(country, global, local)
 };
 
-uint64_t Mix(uint64_t value) {
-    value += 0x9e3779b97f4a7c15ull;
-    value = (value ^ (value >> 30)) * 0xbf58476d1ce4e5b9ull;
-    value = (value ^ (value >> 27)) * 0x94d049bb133111ebull;
-    return value ^ (value >> 31);
-}
-
-const std::vector<std::string>& Names() {
-    static const std::vector<std::string> names = [] {
-        std::vector<std::string> read;
-        for (const std::string& line :
-             Split(Paths::ReadFile(Paths::Asset("config/username_list.txt")).value_or(""), '\n')) {
-            const std::string_view name = Trim(line);
-            if (!name.empty()) read.emplace_back(name);
-        }
-        if (read.empty()) read.emplace_back("Knitter");
-        return read;
-    }();
-    return names;
-}
-
 std::vector<Entry> Simulated(int64_t board, int64_t now) {
     const int64_t days = std::max<int64_t>(0, (now - SimulationStart) / (Calendar::TicksPerSecond * 86400));
-    const std::vector<std::string>& names = Names();
     std::vector<Entry> entries;
     for (int index = 0; index < SimulatedCount; ++index) {
-        const uint64_t seed = Mix(static_cast<uint64_t>(board) * 7919 + static_cast<uint64_t>(index));
-        std::string name = names[seed % names.size()];
-        if (static_cast<size_t>(index) >= names.size()) name += std::to_string(seed % 90 + 10);
-        const Json picture = Json::Object()
-                                 .Set("avatarId", static_cast<int>(seed % AvatarCount))
-                                 .Set("frameId", static_cast<int>((seed >> 8) % FreeFrameCount))
-                                 .Set("badgeId", Badges[(seed >> 16) % Badges.size()]);
-        entries.push_back(
-            {.player_name = std::move(name),
-             .country = Countries[(seed >> 24) % Countries.size()],
-             .social_id = fmt::format("sim{}x{}", board, index),
-             .profile_picture = picture.Dump(),
-             .badge = static_cast<int>((seed >> 32) % 6),
-             .score = static_cast<int64_t>((seed >> 40) % 400) + static_cast<int64_t>(5 + (seed >> 48) % 30) * days});
+        simulated::Player player = simulated::Make(static_cast<uint64_t>(board), index, "sim");
+        entries.push_back({.player_name = std::move(player.name),
+                           .country = std::move(player.country),
+                           .social_id = std::move(player.socialId),
+                           .profile_picture = std::move(player.profilePicture),
+                           .badge = player.badge,
+                           .score = static_cast<int64_t>(player.seed % 400) +
+                                    static_cast<int64_t>(5 + (player.seed >> 16) % 30) * days});
     }
     return entries;
 }

@@ -130,3 +130,45 @@ TEST_F(PlayerRoutesTest, BadSavesAndUnknownPlayersAreRefusedWithAClearError) {
     EXPECT_EQ(unsigned_.status, 401);
     EXPECT_EQ(Fetch("u1")["player_name"].AsText(), "");
 }
+
+TEST_F(PlayerRoutesTest, TournamentAndLeaderboardWritesOfAnotherPlayerOrOfNoRunAreRefused) {
+    Fetch("u1");
+    const auto run = [](const std::string& userId, int64_t schedule) {
+        return Json::Object().Set("user_id", userId).Set("tournament_id", 1).Set("schedule_id", schedule);
+    };
+    const int64_t current =
+        Json::Parse(Post("/proxy/api/v1/tournament/all", Json::Object().Set("user_id", "u1")).body)["tournaments"]
+            .Items()[0]["schedule_id"]
+            .AsLong()
+            .value_or(0);
+    ASSERT_GT(current, 0);
+    ASSERT_EQ(Post("/proxy/api/v1/tournament/join", run("u1", current).Set("segment_id", 1)).status, 200);
+    struct Case {
+        const char* name;
+        std::string path;
+        Json body;
+        int status;
+    };
+    const std::vector<Case> cases{
+        {"a score of a player who has not joined", "/proxy/api/v1/tournament/score", run("u2", current).Set("score", 5),
+         403},
+        {"a score of a run to come", "/proxy/api/v1/tournament/score", run("u1", current + 1).Set("score", 5), 404},
+        {"a score out of range", "/proxy/api/v1/tournament/score", run("u1", current).Set("score", -5), 400},
+        {"a join of an ended run", "/proxy/api/v1/tournament/join", run("u1", current - 1), 4002},
+        {"a claim of a running run", "/proxy/api/v1/tournament/result/claim", run("u1", current), 400},
+        {"a tournament that does not exist", "/proxy/api/v1/tournament/get_board",
+         Json::Object().Set("user_id", "u1").Set("tournament_id", 99).Set("schedule_id", 1), 404},
+        {"a leaderboard operation of neither kind", "/proxy/api/v1/leaderboard/3/score",
+         Json::Object().Set("user_id", "u1").Set("leaderboard_id", 3).Set("score", 1).Set("operation", "double"), 400},
+        {"a leaderboard of another id than its path", "/proxy/api/v1/leaderboard/3/score",
+         Json::Object().Set("user_id", "u1").Set("leaderboard_id", 4).Set("score", 1).Set("operation", "set"), 400},
+        {"a board of a user the backend has never seen", "/proxy/api/v1/leaderboard/get_board_ext",
+         Json::Object().Set("user_id", "u9").Set("leaderboard_id", 3), 404},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        const Response response = Post(each.path, each.body);
+        EXPECT_EQ(response.status, each.status) << response.body;
+        EXPECT_TRUE(Json::Parse(response.body)["error_code"].AsLong()) << response.body;
+    }
+}

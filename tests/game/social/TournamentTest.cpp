@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/net/Http.h"
 #include "engine/store/Store.h"
+#include "game/social/Social.h"
 #include "game/social/tournament/TournamentDataStore.h"
 #include "game/social/tournament/TournamentManager.h"
 #include "support/SocialAppTest.h"
@@ -214,4 +215,113 @@ TEST_F(TournamentTest, WithoutANetworkTheListsComeFromWhatWasStoredOrAreEmpty) {
     TournamentResult(TournamentData{.tournamentID = 8}).GetBoard([&](const auto& players) { board = players; });
     Settle([&] { return board.empty(); });
     EXPECT_TRUE(board.empty()) << "a board never fetched is empty";
+}
+
+namespace {
+
+/// The tournaments as our backend works them out from its clock.
+class TournamentBackendTest : public SocialAppTest {
+protected:
+    TournamentBackendTest() {
+        Init();
+        bool ready = false;
+        TournamentManager::Init([&] { ready = true; });
+        Settle([&] { return ready; });
+    }
+
+    int OwnScore(const std::shared_ptr<Tournament>& run) {
+        std::vector<BoardPlayer> board;
+        run->GetBoard([&](const auto& players) { board = players; });
+        Settle([&] { return !board.empty(); });
+        const std::string own = Social::Instance().GetPlayer().socialId;
+        for (const BoardPlayer& entry : board) {
+            if (entry.socialId == own) return entry.score;
+        }
+        return -1;
+    }
+};
+
+}  // namespace
+
+TEST_F(TournamentBackendTest, ARunIsJoinedScoredQueuedOfflineAndClaimedOnceItHasEnded) {
+    const auto* runs = TournamentManager::GetTournaments();
+    ASSERT_TRUE(runs);
+    ASSERT_EQ(runs->size(), 3u) << "every tournament always has a run";
+    const std::shared_ptr<Tournament> daily = TournamentManager::GetTournamentById(1);
+    ASSERT_TRUE(daily && daily->IsRunning());
+    EXPECT_GT(daily->GetRemainingSeconds(), 0);
+    const int firstRun = daily->TournamentData.scheduleID;
+
+    std::string outcome;
+    daily->AddScore(5, {}, [&](const std::string& error) { outcome = error; });
+    EXPECT_EQ(outcome, "Cannot add score to this tournament.");
+
+    std::vector<BoardPlayer> joined;
+    daily->Join([&](const auto& board) { joined = board; }, {}, 2);
+    Settle([&] { return !joined.empty(); });
+    ASSERT_EQ(joined.size(), 20u) << "nineteen rivals and the player";
+    EXPECT_TRUE(std::ranges::is_sorted(joined, std::greater<>(), &BoardPlayer::score));
+    EXPECT_TRUE(daily->HasJoined);
+
+    outcome.clear();
+    daily->AddScore(40, [&] { outcome = "counted"; }, {});
+    Settle([&] { return !outcome.empty(); });
+    EXPECT_EQ(OwnScore(daily), 40);
+
+    // Without a network the score is queued, and sent once with the next list.
+    http::SimulateOutage(true);
+    outcome.clear();
+    daily->AddScore(7, [&] { outcome = "counted"; }, {});
+    Settle([&] { return !outcome.empty(); });
+    EXPECT_EQ(TournamentDataStore::Instance().GetOfflineScores(1, firstRun).size(), 1u);
+    http::SimulateOutage(false);
+    Wait(31);
+    Step(5);
+    EXPECT_TRUE(TournamentDataStore::Instance().GetOfflineScores(1, firstRun).empty());
+    Wait(31);
+    EXPECT_EQ(OwnScore(daily), 47) << "flushed exactly once";
+
+    // The run ends: its board stands still, a late score is refused, and the result is claimed, twice alike.
+    Calendar::PinServer(Calendar::ServerTicks() + 86400 * Calendar::TicksPerSecond);
+    Wait(31);
+    EXPECT_EQ(TournamentManager::GetTournamentById(1), daily);
+    EXPECT_EQ(daily->TournamentData.scheduleID, firstRun + 1) << "the next run of the same tournament";
+    EXPECT_FALSE(daily->HasJoined);
+    const auto result = TournamentManager::GetTournamentResultById(1);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->TournamentData.scheduleID, firstRun);
+    const auto boardOf = [&](TournamentResult& run) {
+        std::vector<BoardPlayer> board;
+        run.GetBoard([&](const auto& players) { board = players; });
+        Settle([&] { return !board.empty(); });
+        return board;
+    };
+    const std::vector<BoardPlayer> atEnd = boardOf(*result);
+    Calendar::PinServer(Calendar::ServerTicks() + 3600 * Calendar::TicksPerSecond);
+    const std::vector<BoardPlayer> later = boardOf(*result);
+    ASSERT_EQ(later.size(), atEnd.size());
+    EXPECT_GT(atEnd.front().score, 0);
+    EXPECT_EQ(later.front().score, atEnd.front().score) << "an ended run's board stands still";
+
+    TournamentRepository late;
+    outcome.clear();
+    late.AddScore(1, firstRun, 3, {}, [&](const std::string& error) { outcome = error; });
+    Settle([&] { return !outcome.empty(); });
+    EXPECT_EQ(outcome, "Tournament has ended");
+
+    for (int claim = 0; claim < 2; ++claim) {
+        outcome.clear();
+        result->Claim([&] { outcome = "claimed"; }, [&](const std::string& error) { outcome = error; });
+        Settle([&] { return !outcome.empty(); });
+        EXPECT_EQ(outcome, "claimed");
+    }
+    Step(5);
+    EXPECT_FALSE(TournamentManager::GetTournamentResultById(1)) << "a claimed run leaves the results";
+
+    TournamentResult unjoined(
+        TournamentData{.tournamentID = 2, .scheduleID = 1, .tournamentState = TournamentState::Completed});
+    outcome.clear();
+    unjoined.Claim([&] { outcome = "claimed"; }, [&](const std::string& error) { outcome = error; });
+    Settle([&] { return !outcome.empty(); });
+    EXPECT_EQ(outcome, "Error 2502: The player has not joined this run");
 }

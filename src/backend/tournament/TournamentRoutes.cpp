@@ -1,0 +1,330 @@
+// The tournaments, worked out from the backend's clock: every tournament always has a run, one after another, each
+// with a rising schedule id. A player joins the current run in a group, scores while it runs, and claims it once it
+// has ended; the board of a group is its real players and simulated ones whose scores rise through the run and stop
+// at its end, so the board stays as it was until claimed.
+
+#include <array>
+
+#include <fmt/format.h>
+
+#include "backend/Limits.h"
+#include "backend/Routes.h"
+#include "backend/simulated/SimulatedPlayers.h"
+#include "engine/core/Calendar.h"
+#include "engine/core/DateTime.h"
+
+namespace backend {
+namespace {
+
+using namespace engine;
+using namespace engine::http;
+
+/// Refusals the client reads by their status: a run that has ended.
+constexpr int EndedStatus = 4002;
+constexpr int EndedCode = 2500;
+constexpr int UnknownRun = 2501;
+constexpr int NotJoined = 2502;
+constexpr int NotEnded = 2503;
+constexpr int UnknownPlayer = 2504;
+
+constexpr int Rivals = 19;
+/// A score of one level is never more than this.
+constexpr int64_t LargestScore = 100000;
+
+struct Schedule {
+    int id = 0;
+    int64_t seconds = 0;
+};
+
+/// Every tournament, and how long each of its runs lasts. The first run of each began at the same moment.
+constexpr std::array Tournaments{Schedule{1, 86400}, Schedule{2, 3 * 86400}, Schedule{3, 7 * 86400}};
+const int64_t FirstRunStart = (DateTime::Utc(2026, 1, 5).Ticks() - Calendar::UnixEpochTicks) / Calendar::TicksPerSecond;
+
+struct Run {
+    int id = 0;
+    int schedule_id = 0;
+    int64_t start_date = 0;
+    int64_t end_date = 0;
+    int state = 1;
+    JSON_MEMBERS(id, schedule_id, start_date, end_date, state)
+};
+
+const Schedule* Find(int64_t tournamentId) {
+    for (const Schedule& schedule : Tournaments) {
+        if (schedule.id == tournamentId) return &schedule;
+    }
+    return nullptr;
+}
+
+Run RunOf(const Schedule& schedule, int64_t scheduleId, int64_t now) {
+    const int64_t start = FirstRunStart + (scheduleId - 1) * schedule.seconds;
+    const int64_t end = start + schedule.seconds;
+    return {.id = schedule.id,
+            .schedule_id = static_cast<int>(scheduleId),
+            .start_date = start,
+            .end_date = end,
+            .state = now < start ? 0
+                     : now < end ? 1
+                                 : 2};
+}
+
+Run CurrentRun(const Schedule& schedule, int64_t now) {
+    return RunOf(schedule, std::max<int64_t>(0, now - FirstRunStart) / schedule.seconds + 1, now);
+}
+
+/// The run that a request names: a tournament of ours and a run that has begun.
+Run NamedRun(int64_t tournamentId, int64_t scheduleId, int64_t now) {
+    const Schedule* schedule = Find(tournamentId);
+    if (!schedule || scheduleId < 1 || scheduleId > CurrentRun(*schedule, now).schedule_id) {
+        throw Refusal(404, UnknownRun, "There is no such run of a tournament");
+    }
+    return RunOf(*schedule, scheduleId, now);
+}
+
+struct ListRequest {
+    std::string user_id;
+    JSON_MEMBERS(user_id)
+};
+
+struct RunRequest {
+    std::string user_id;
+    int64_t tournament_id = 0;
+    int64_t schedule_id = 0;
+    JSON_MEMBERS(user_id, tournament_id, schedule_id)
+};
+
+struct JoinRequest {
+    std::string user_id;
+    int64_t tournament_id = 0;
+    int64_t schedule_id = 0;
+    std::optional<int64_t> segment_id;
+    JSON_MEMBERS(user_id, tournament_id, schedule_id, segment_id)
+};
+
+struct ScoreRequest {
+    std::string user_id;
+    int64_t tournament_id = 0;
+    int64_t schedule_id = 0;
+    int64_t score = 0;
+    JSON_MEMBERS(user_id, tournament_id, schedule_id, score)
+};
+
+struct QueuedScore {
+    int64_t score = 0;
+    std::optional<int64_t> date;
+    JSON_MEMBERS(score, date)
+};
+
+struct ScoresRequest {
+    std::string user_id;
+    int64_t tournament_id = 0;
+    int64_t schedule_id = 0;
+    std::vector<QueuedScore> player_scores;
+    JSON_MEMBERS(user_id, tournament_id, schedule_id, player_scores)
+};
+
+struct AllReply {
+    int64_t server_time = 0;
+    std::vector<Run> tournaments;
+    JSON_MEMBERS(server_time, tournaments)
+};
+
+struct Joined {
+    int tournament_id = 0;
+    int schedule_id = 0;
+    JSON_MEMBERS(tournament_id, schedule_id)
+};
+
+struct MineReply {
+    std::vector<Joined> tournaments;
+    JSON_MEMBERS(tournaments)
+};
+
+struct ResultReply {
+    std::vector<Run> tournaments;
+    JSON_MEMBERS(tournaments)
+};
+
+struct Entry {
+    std::string player_name;
+    std::string country;
+    std::string social_id;
+    std::string profile_picture;
+    int status = 0;
+    int badge = 0;
+    int64_t score = 0;
+    int server_id = 1;
+    JSON_MEMBERS(player_name, country, social_id, profile_picture, status, badge, score, server_id)
+};
+
+struct BoardReply {
+    std::vector<Entry> board_players;
+    JSON_MEMBERS(board_players)
+};
+
+struct Added {
+    int64_t added_score = 0;
+    JSON_MEMBERS(added_score)
+};
+
+struct Claimed {
+    void Members(engine::JsonMembers&) {}
+};
+
+void RequirePlayer(Exchange& exchange) {
+    if (exchange.userId.empty() ||
+        !exchange.store.QueryValue("SELECT 1 FROM players WHERE user_id = ?", {exchange.userId})) {
+        throw Refusal(404, UnknownPlayer, "There is no player of this user id");
+    }
+}
+
+/// The group that the player joined the run in; refused when the player has not joined it.
+int64_t JoinedGroup(Exchange& exchange, int64_t tournamentId, int64_t scheduleId) {
+    const std::optional<Sql::Value> group = exchange.store.QueryValue(
+        "SELECT segment FROM tournament_entries WHERE user_id = ? AND tournament_id = ? AND schedule_id = ?",
+        {exchange.userId, tournamentId, scheduleId});
+    if (!group) throw Refusal(403, NotJoined, "The player has not joined this run");
+    return Sql::AsInt(*group);
+}
+
+BoardReply Board(Exchange& exchange, const Run& run, int64_t group) {
+    BoardReply board;
+    const int64_t elapsed =
+        std::clamp<int64_t>(exchange.NowSeconds() - run.start_date, 0, run.end_date - run.start_date);
+    const uint64_t seed = simulated::Mix((static_cast<uint64_t>(run.id) << 40) ^
+                                         (static_cast<uint64_t>(run.schedule_id) << 16) ^ static_cast<uint64_t>(group));
+    for (int index = 0; index < Rivals; ++index) {
+        simulated::Player rival = simulated::Make(seed, index, "tr");
+        // Points an hour, so that a player who wins a few levels a day can come first and one who idles drops.
+        const int64_t perHour = 1 + static_cast<int64_t>(rival.seed % 12);
+        board.board_players.push_back({.player_name = std::move(rival.name),
+                                       .country = std::move(rival.country),
+                                       .social_id = std::move(rival.socialId),
+                                       .profile_picture = std::move(rival.profilePicture),
+                                       .badge = rival.badge,
+                                       .score = perHour * elapsed / 3600});
+    }
+    for (const Sql::Row& row : exchange.store.Query(
+             "SELECT p.player_name, p.country, p.social_id, p.profile_picture, p.status, p.badge, e.score, "
+             "p.server_id FROM tournament_entries e JOIN players p ON p.user_id = e.user_id "
+             "WHERE e.tournament_id = ? AND e.schedule_id = ? AND e.segment = ?",
+             {int64_t{run.id}, int64_t{run.schedule_id}, group})) {
+        board.board_players.push_back({.player_name = Sql::AsText(row.at(0)),
+                                       .country = Sql::AsText(row.at(1)),
+                                       .social_id = Sql::AsText(row.at(2)),
+                                       .profile_picture = Sql::AsText(row.at(3)),
+                                       .status = static_cast<int>(Sql::AsInt(row.at(4))),
+                                       .badge = static_cast<int>(Sql::AsInt(row.at(5))),
+                                       .score = Sql::AsInt(row.at(6)),
+                                       .server_id = static_cast<int>(Sql::AsInt(row.at(7)))});
+    }
+    std::ranges::sort(board.board_players, [](const Entry& a, const Entry& b) {
+        return a.score != b.score ? a.score > b.score : a.social_id < b.social_id;
+    });
+    return board;
+}
+
+AllReply All(const ListRequest&, Exchange& exchange) {
+    AllReply reply{.server_time = exchange.NowSeconds()};
+    for (const Schedule& schedule : Tournaments) reply.tournaments.push_back(CurrentRun(schedule, reply.server_time));
+    return reply;
+}
+
+MineReply Mine(const ListRequest&, Exchange& exchange) {
+    MineReply reply;
+    for (const Schedule& schedule : Tournaments) {
+        const Run run = CurrentRun(schedule, exchange.NowSeconds());
+        if (exchange.store.QueryValue(
+                "SELECT 1 FROM tournament_entries WHERE user_id = ? AND tournament_id = ? AND schedule_id = ?",
+                {exchange.userId, int64_t{run.id}, int64_t{run.schedule_id}})) {
+            reply.tournaments.push_back({run.id, run.schedule_id});
+        }
+    }
+    return reply;
+}
+
+ResultReply Results(const ListRequest&, Exchange& exchange) {
+    ResultReply reply;
+    for (const Sql::Row& row : exchange.store.Query(
+             "SELECT tournament_id, schedule_id FROM tournament_entries WHERE user_id = ? AND claimed = 0 "
+             "ORDER BY tournament_id, schedule_id",
+             {exchange.userId})) {
+        const Schedule* schedule = Find(Sql::AsInt(row.at(0)));
+        if (!schedule) continue;
+        const Run run = RunOf(*schedule, Sql::AsInt(row.at(1)), exchange.NowSeconds());
+        if (run.state == 2) reply.tournaments.push_back(run);
+    }
+    return reply;
+}
+
+BoardReply Join(const JoinRequest& request, Exchange& exchange) {
+    RequirePlayer(exchange);
+    const Run run = NamedRun(request.tournament_id, request.schedule_id, exchange.NowSeconds());
+    if (run.state != 1) throw Refusal(EndedStatus, EndedCode, "The run has ended");
+    const int64_t group = request.segment_id.value_or(0);
+    exchange.store.Execute(
+        "INSERT INTO tournament_entries (user_id, tournament_id, schedule_id, segment, score, claimed) "
+        "VALUES (?, ?, ?, ?, 0, 0) ON CONFLICT DO NOTHING",
+        {exchange.userId, request.tournament_id, request.schedule_id, group});
+    return Board(exchange, run, JoinedGroup(exchange, request.tournament_id, request.schedule_id));
+}
+
+/// Adds to the player's score of a running run that the player joined.
+int64_t AddToScore(Exchange& exchange, int64_t tournamentId, int64_t scheduleId, int64_t score) {
+    const Run run = NamedRun(tournamentId, scheduleId, exchange.NowSeconds());
+    JoinedGroup(exchange, tournamentId, scheduleId);
+    if (run.state != 1) throw Refusal(EndedStatus, EndedCode, "The run has ended");
+    if (score < 0 || score > LargestScore) throw Refusal(400, ErrorCode::WrongType, "\"score\" is out of range");
+    exchange.store.Execute(
+        "UPDATE tournament_entries SET score = score + ? WHERE user_id = ? AND tournament_id = ? AND schedule_id = ?",
+        {score, exchange.userId, tournamentId, scheduleId});
+    return score;
+}
+
+Added AddScore(const ScoreRequest& request, Exchange& exchange) {
+    return {.added_score = AddToScore(exchange, request.tournament_id, request.schedule_id, request.score)};
+}
+
+Added AddScores(const ScoresRequest& request, Exchange& exchange) {
+    CheckList(request.player_scores.size(), "player_scores");
+    int64_t total = 0;
+    for (const QueuedScore& queued : request.player_scores) {
+        total += AddToScore(exchange, request.tournament_id, request.schedule_id, queued.score);
+    }
+    return {.added_score = total};
+}
+
+BoardReply GetBoard(const RunRequest& request, Exchange& exchange) {
+    const Run run = NamedRun(request.tournament_id, request.schedule_id, exchange.NowSeconds());
+    return Board(exchange, run, JoinedGroup(exchange, request.tournament_id, request.schedule_id));
+}
+
+Claimed Claim(const RunRequest& request, Exchange& exchange) {
+    const Run run = NamedRun(request.tournament_id, request.schedule_id, exchange.NowSeconds());
+    JoinedGroup(exchange, request.tournament_id, request.schedule_id);
+    if (run.state != 2) throw Refusal(400, NotEnded, "The run has not ended");
+    exchange.store.Execute(
+        "UPDATE tournament_entries SET claimed = 1 WHERE user_id = ? AND tournament_id = ? AND schedule_id = ?",
+        {exchange.userId, request.tournament_id, request.schedule_id});
+    return {};
+}
+
+[[maybe_unused]] const bool tables = AddTables(
+    "CREATE TABLE IF NOT EXISTS tournament_entries (user_id TEXT NOT NULL, tournament_id INTEGER NOT NULL, "
+    "schedule_id INTEGER NOT NULL, segment INTEGER NOT NULL, score INTEGER NOT NULL, claimed INTEGER NOT NULL, "
+    "PRIMARY KEY (user_id, tournament_id, schedule_id));"
+    "CREATE INDEX IF NOT EXISTS tournament_entries_by_group ON tournament_entries (tournament_id, schedule_id, "
+    "segment)");
+[[maybe_unused]] const bool added = AddRoutes({
+    {Method::Post, "/proxy/api/v1/tournament/all", Access::Signed, Typed<All>},
+    {Method::Post, "/proxy/api/v1/tournament/mine", Access::Signed, Typed<Mine>},
+    {Method::Post, "/proxy/api/v1/tournament/result", Access::Signed, Typed<Results>},
+    {Method::Post, "/proxy/api/v1/tournament/join", Access::Signed, Typed<Join>},
+    {Method::Post, "/proxy/api/v1/tournament/score", Access::Signed, Typed<AddScore>},
+    {Method::Post, "/proxy/api/v1/tournament/scores", Access::Signed, Typed<AddScores>},
+    {Method::Post, "/proxy/api/v1/tournament/get_board", Access::Signed, Typed<GetBoard>},
+    {Method::Post, "/proxy/api/v1/tournament/result/claim", Access::Signed, Typed<Claim>},
+});
+
+}  // namespace
+}  // namespace backend
