@@ -1,5 +1,6 @@
 #include "game/pass/animation/BattlePassTokenImage.h"
 
+#include "engine/ui/Effects.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Particles.h"
 #include "engine/ui/Tweens.h"
@@ -19,7 +20,11 @@ constexpr float RestSeconds = 4;
 Ref<BattlePassTokenImage> BattlePassTokenImage::Build(Node& parent, float size) {
     const kit::Widget box = kit::Box(parent, {size, size}, "token");
     return AssembleOn<BattlePassTokenImage>(box, [&](BattlePassTokenImage& token, Node&) {
-        token._image = kit::Icon(box, "pass_token", size).Shining();
+        const kit::Widget image = kit::Icon(box, "pass_token", size);
+        token._image = image;
+        ui::Shine& shine = image->Add<ui::Shine>();
+        shine.loop = false;
+        token.uiShy = shine;
         token._particleImage = kit::Box(box, {0, 0}, "burst")->Add<ui::Particles>();
     });
 }
@@ -47,6 +52,7 @@ Routine BattlePassTokenImage::Sway() {
     for (;;) {
         tween::LocalRotate(image, {0, 0, SwayAngle}, SwaySeconds).Eased(Ease::InOutSine);
         co_await tween::AnchoredY(image, SwayLift, SwaySeconds).Eased(Ease::InOutSine);
+        if (uiShy) uiShy->Play();
         co_await Seconds(HoldSeconds);
         tween::AnchoredY(image, 0, SwaySeconds).Eased(Ease::InOutSine);
         co_await tween::LocalRotate(image, {0, 0, 0}, SwaySeconds).Eased(Ease::InOutSine);

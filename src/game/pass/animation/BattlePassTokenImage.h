@@ -6,6 +6,7 @@
 namespace engine::ui {
 class Image;
 class Particles;
+class Shine;
 }  // namespace engine::ui
 
 namespace vintral {
@@ -23,6 +24,8 @@ public:
 
     Ref<ui::Particles> _particleImage;
     Ref<ui::Image> _image;
+    /// The light that sweeps the token at the top of each sway.
+    Ref<ui::Shine> uiShy;
 
 private:
     Routine Sway();

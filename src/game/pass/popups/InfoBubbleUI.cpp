@@ -2,15 +2,12 @@
 
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
-#include "game/kit/Kit.h"
 #include "game/pass/BattlePassManager.h"
 #include "game/pass/popups/BattlePassPremiumOfferPopup.h"
 #include "game/pass/screen/BattlePassUIFactory.h"
 
 namespace vintral {
 namespace {
-
-constexpr float ContentIconSize = 110;
 
 std::string MessageFor(bool claimed, bool locked, bool isPremiumTap, bool premium) {
     if (claimed && !locked) return "This reward has already been collected!";
@@ -55,8 +52,8 @@ void InfoBubbleUI::Populate(const std::shared_ptr<BattlePass>& pass, const Battl
     if (tapped && (tapped->isChest || tapped->rewardType == RewardType::Chest) && !claimed) {
         _chestContentsContainer->SetActive(true);
         _chestContentsContainer->DestroyChildren();
-        for (const RewardData& content : tapped->Contents()) {
-            kit::RewardCell(*_chestContentsContainer, content.Icon(), content.QuantityText(), ContentIconSize);
+        if (_rewardIconPrefab) {
+            for (const RewardData& content : tapped->Contents()) _rewardIconPrefab(*_chestContentsContainer, content);
         }
         return;
     }

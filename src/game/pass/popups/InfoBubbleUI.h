@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "game/Game.h"
@@ -13,6 +14,7 @@ namespace vintral {
 
 class BattlePass;
 struct BattlePassTier;
+struct RewardData;
 
 /// The bubble over a tier's reward that cannot be claimed: why not, or what a chest holds. The premium track's own
 /// tier opens the premium offer instead.
@@ -26,6 +28,8 @@ public:
     void ShowMessage(const std::string& message);
 
     Ref<Node> _chestContentsContainer;
+    /// Shows one of a chest's contents under the container: its picture and amount.
+    std::function<void(Node& parent, const RewardData& content)> _rewardIconPrefab;
     Ref<ui::Text> _messageText;
 
 private:

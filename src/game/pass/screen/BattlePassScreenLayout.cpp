@@ -6,6 +6,7 @@
 #include "game/kit/Kit.h"
 #include "game/kit/OverlayMark.h"
 #include "game/pass/animation/BattlePassAnimator.h"
+#include "game/pass/model/RewardData.h"
 #include "game/pass/popups/BattlePassInfoPanel.h"
 #include "game/pass/popups/InfoBubbleUI.h"
 #include "game/pass/popups/TutorialUnmaskedGraphic.h"
@@ -38,6 +39,7 @@ constexpr Vec2 SlotSize{320, 250};
 constexpr float RewardPictureSize = 150;
 constexpr float RailWidth = 40;
 constexpr float NumberSize = 132;
+constexpr float ChestContentSize = 110;
 
 constexpr auto LockedBand = Color::Hex(0xd8d0ee);
 constexpr auto ReachedBand = Color::Hex(0xffe9b0);
@@ -96,6 +98,9 @@ Ref<InfoBubbleUI> InfoBubbleUI::Build(Node& parent) {
     return AssembleOn<InfoBubbleUI>(bubble, [&](InfoBubbleUI& self, Node&) {
         self._messageText = kit::Label(bubble, "", 40).Size({400, 170});
         self._chestContentsContainer = kit::Row(bubble, 12).At(0, 10);
+        self._rewardIconPrefab = [](Node& parent, const RewardData& content) {
+            kit::RewardCell(parent, content.Icon(), content.QuantityText(), ChestContentSize);
+        };
     });
 }
 
