@@ -138,3 +138,33 @@ TEST_F(PassViewsTest, FlyOutsComeFromAPoolAndOneTooManyIsDropped) {
     Wait(1.2);
     EXPECT_EQ(flyouts.IdleCount(), 2);
 }
+
+TEST_F(PassViewsTest, ADoubledGainShowsHalfTheTokensThenTheMarkThenTheOtherHalf) {
+    Node& button = Node::Create("button");
+    auto& tokens = button.Add<TokenAnimator>();
+    tokens._tokenContainer = button.AddChild("tokens");
+    tokens._tokenPrefab = [](Node& parent) { return BattlePassTokenImage::Build(parent, 40); };
+    Node& target = button.AddChild("target");
+    Node& mark = button.AddChild("x2");
+    mark.SetActive(false);
+    int firsts = 0, landed = 0;
+    tokens.OnLastJumpCompleted.Subscribe(AppOwner(), [&] { ++landed; });
+    const auto shown = [&] {
+        int count = 0;
+        for (Node* child : tokens._tokenContainer->Children()) count += child->Get<BattlePassTokenImage>() ? 1 : 0;
+        return count;
+    };
+
+    tokens.AnimateTokensDoubleFlow(3, target, mark, {}, [&] { ++firsts; });
+    Wait(0.7);  // the first three by 0.2 s; the mark from 0.6 s, for 0.8 s
+    EXPECT_EQ(shown(), 3);
+    EXPECT_TRUE(mark.IsActive());
+    Wait(1.0);  // the second three at 1.4, 1.5 and 1.6 s
+    EXPECT_EQ(shown(), 6);
+    EXPECT_FALSE(mark.IsActive());
+    EXPECT_EQ(firsts, 0);
+    Wait(3);
+    EXPECT_EQ(firsts, 1);
+    EXPECT_EQ(landed, 1);
+    EXPECT_EQ(shown(), 0);
+}
