@@ -6,6 +6,7 @@
 #include "game/menus/MainMenu.h"
 #include "game/menus/UserInterface.h"
 #include "game/menus/columns/ColumnPlace.h"
+#include "game/races/rope/KnittingRaceManager.h"
 #include "game/races/sky/SkyRaceButtons.h"
 #include "game/races/sky/SkyRaceFailPanel.h"
 #include "game/races/sky/SkyRaceLandingSteps.h"
@@ -14,6 +15,7 @@
 #include "game/races/sky/SkyRaceMatchMakingUIController.h"
 #include "game/races/sky/SkyRacePopup.h"
 #include "game/races/sky/SkyRaceRunView.h"
+#include "game/races/token/VidEdudManager.h"
 
 namespace vintral {
 namespace {
@@ -32,6 +34,8 @@ void BuildHomeParts(MainMenu& menu, const Ref<SkyRaceRunView>& runView) {
 /// The managers outlive the scenes: each is made in the first.
 void InstallRaces(Node& root) {
     if (SkyRaceManager::IsInstanceNull()) root.AddChild("SkyRaceManager").Add<SkyRaceManager>();
+    if (KnittingRaceManager::IsInstanceNull()) root.AddChild("KnittingRaceManager").Add<KnittingRaceManager>();
+    if (VidEdudManager::IsInstanceNull()) root.AddChild("VidEdudManager").Add<VidEdudManager>();
     const Ref<SkyRaceRunView> runView = SkyRaceRunView::Build(kit::LayerRoot(kit::Layer::Rewards));
     if (const auto ui = UserInterface::Instance()) BuildHomeParts(*ui->GetMainMenu(), runView);
     SkyRaceGamePlayView::Build(kit::LayerRoot(kit::Layer::Hud), runView);

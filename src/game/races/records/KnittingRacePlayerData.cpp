@@ -1,12 +1,34 @@
-// Until the record has its members, its key starts empty, which reads as a record that was never saved.
+#include "game/races/records/KnittingRacePlayerData.h"
 
+#include "engine/core/Log.h"
 #include "game/foundation/save/PlayerData.h"
 
 namespace vintral {
 
+KnittingRacePlayerData KnittingRacePlayerData::Default() {
+    KnittingRacePlayerData data;
+    data.currentStageId = -1;
+    data.highestCompletedStageId = -1;
+    data.pendingStageId = -1;
+    data.pendingStartRewardStageId = -1;
+    data.rewardedStartRewardStageIds.emplace();
+    data.pendingStageRewardStageId = -1;
+    data.pendingStageRewards.emplace();
+    return data;
+}
+
+std::string KnittingRacePlayerData::JsonDefault() {
+    try {
+        return engine::ToJson(Default());
+    } catch (const std::exception& error) {
+        engine::Log::Error("Error during serialize KnittingRacePlayerData: {0}", error.what());
+        return {};
+    }
+}
+
 template <>
 std::string PlayerData::RecordDefault<KnittingRacePlayerData>() {
-    return {};
+    return KnittingRacePlayerData::JsonDefault();
 }
 
 }  // namespace vintral

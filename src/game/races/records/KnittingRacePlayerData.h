@@ -1,0 +1,96 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/json/Record.h"
+#include "game/economy/goods/ShopGood.h"
+
+namespace vintral {
+
+/// One runner of a rope-race stage: the player ("user") or a bot ("bot_0", "bot_1", ...).
+struct KnittingRaceParticipantViewData {
+    std::string participantId;
+    bool isUser = false;
+    /// -1 for the player.
+    int botType = 0;
+    std::string displayName;
+    /// Won levels so far, 0..maxStep.
+    int currentStep = 0;
+    int maxStep = 0;
+    int avatarId = 0;
+    int frameId = 0;
+    /// The manager never sets it; the screens fill the player's from the profile.
+    std::optional<std::string> badgeId;
+    /// Simulated seconds since the bot's last attempt.
+    double pendingTrySeconds = 0;
+
+    JSON_MEMBERS(participantId, isUser, botType, displayName, currentStep, maxStep, avatarId, frameId, badgeId,
+                 pendingTrySeconds)
+};
+
+/// A running rope-race stage: the player first, then the bots in the order they were made.
+struct KnittingRaceRunViewState {
+    int stageId = 0;
+    /// The stage's win requirement, at least 1.
+    int maxStep = 0;
+    std::string leaderParticipantId;
+    std::optional<std::vector<std::optional<KnittingRaceParticipantViewData>>> participants;
+
+    JSON_MEMBERS(stageId, maxStep, leaderParticipantId, participants)
+};
+
+/// The rope race's saved record, under "KnittingRacePlayerDataJson", rewritten whole after every change. Times are UTC
+/// ticks, 0 for none. A member that a stored text lacks reads as zero, false or null, not as its `Default()` value.
+struct KnittingRacePlayerData {
+    struct PendingRewardEntry {
+        int goodType = 0;
+        int amount = 0;
+        int coinEquivalent = 0;
+        JSON_MEMBERS(goodType, amount, coinEquivalent)
+    };
+
+    int64_t lastProgressAnchorUtcTicks = 0;
+    int64_t seasonEndedTrackedAnchorTicks = 0;
+    bool hasSeenPopup = false;
+    bool hasSeenInfo = false;
+    int currentStageId = 0;
+    int currentStageWinCount = 0;
+    int highestCompletedStageId = 0;
+    int64_t currentStageStartUtcTicks = 0;
+    std::optional<std::string> currentStageBotTypes;
+    bool stageStartedEventSent = false;
+    std::optional<KnittingRaceRunViewState> currentRunViewState;
+    int64_t lastSimulationUtcTicks = 0;
+    std::optional<KnittingRaceRunViewState> lastSeenRunViewState;
+    std::optional<KnittingRaceRunViewState> lastSeenSuccessViewState;
+    bool hasPendingStageResult = false;
+    int pendingStageId = 0;
+    bool pendingUserWon = false;
+    bool hasSeenPendingStageResult = false;
+    bool hasPendingStartReward = false;
+    int pendingStartRewardStageId = 0;
+    int pendingStartRewardUnlimitedSeconds = 0;
+    std::optional<ShopGood> pendingStartRewardGood;
+    std::optional<std::vector<int>> rewardedStartRewardStageIds;
+    bool hasPendingStageRewards = false;
+    int pendingStageRewardStageId = 0;
+    std::optional<std::vector<std::optional<PendingRewardEntry>>> pendingStageRewards;
+
+    JSON_MEMBERS(lastProgressAnchorUtcTicks, seasonEndedTrackedAnchorTicks, hasSeenPopup, hasSeenInfo, currentStageId,
+                 currentStageWinCount, highestCompletedStageId, currentStageStartUtcTicks, currentStageBotTypes,
+                 stageStartedEventSent, currentRunViewState, lastSimulationUtcTicks, lastSeenRunViewState,
+                 lastSeenSuccessViewState, hasPendingStageResult, pendingStageId, pendingUserWon,
+                 hasSeenPendingStageResult, hasPendingStartReward, pendingStartRewardStageId,
+                 pendingStartRewardUnlimitedSeconds, pendingStartRewardGood, rewardedStartRewardStageIds,
+                 hasPendingStageRewards, pendingStageRewardStageId, pendingStageRewards)
+
+    /// No stage, nothing pending, no week begun.
+    static KnittingRacePlayerData Default();
+    /// The text of `Default()`: the stored key's default and what a reset save holds.
+    static std::string JsonDefault();
+};
+
+}  // namespace vintral

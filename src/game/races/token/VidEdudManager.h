@@ -1,0 +1,103 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "game/foundation/save/PlayerData.h"
+#include "game/races/records/VidEdudPlayerData.h"
+#include "game/races/token/VidEdudConfig.h"
+#include "game/races/weekly/WeeklyRaceManager.h"
+
+namespace vintral {
+
+class VidEdudManager;
+
+/// The token race's records and texts, for the weekly races' shared manager.
+struct VidEdudTraits {
+    using Manager = VidEdudManager;
+    using RemoteConfig = VidEdudRemoteConfig;
+    using PlayerDataRecord = VidEdudPlayerData;
+    using StageConfig = VidEdudStageConfig;
+    using BotTypeConfig = VidEdudBotTypeConfig;
+    using RunViewState = VidEdudRunViewState;
+    using Participant = VidEdudParticipantViewData;
+
+    static constexpr std::string_view LogName = "VidEdudManager";
+    static constexpr std::string_view Trace = "[VidEdud]";
+    static constexpr std::string_view DebugTag = "[VidEdud][Debug]";
+    static constexpr std::string_view PlayerDataName = "_playerData";
+    static constexpr std::string_view EventPrefix = "vid_edud";
+    static constexpr std::string_view RewardSource = "vid_edud";
+    static constexpr std::string_view StartRewardSource = "vid_edud_start_reward";
+    static constexpr std::string_view RemoteLoadFailure = "Failed to load remote config, falling back to default: ";
+    static constexpr std::string_view PlayerDataLoadFailure = "Failed to load playerData, falling back to default: ";
+    static const SavedText& Key() { return PlayerData::VidEdudPlayerDataJson; }
+};
+
+/// The token race, "Vid Edud": a weekly race of timed stages. Each won level earns tokens by its difficulty, doubled
+/// in a double-reward period; bots earn theirs on the wall clock within the stage's time, also while the game is
+/// closed; when the time is up the most tokens win, the player winning a tie.
+class VidEdudManager final : public WeeklyRaceManager<VidEdudTraits> {
+public:
+    using VidEdudStageResult = WeeklyRaceStageResult;
+
+    /// One simulation call makes at most this many bot attempts.
+    static constexpr int MAX_ATTEMPTS = 10001;
+
+    /// Adds the level's tokens to the running stage.
+    void OnLevelCompleted();
+    /// Brings the bots up to date; the player's tokens stay.
+    void OnLevelFailed();
+
+    /// The time left in the running stage, never negative.
+    bool TryGetStageRemaining(TimeSpan& remaining) const;
+    /// When a countdown reaches zero: the bots brought up to now and the end of the stage tested.
+    void ForceCheckStageCompletionNow();
+    /// The prizes of a won stage that wait to be collected, of positive amount.
+    std::vector<VidEdudStageConfig::RewardEntry> GetPendingStageRewardsSnapshot() const;
+
+    /// The tokens of the level being played, by its difficulty, at least 1.
+    int GetBaseTokenGainForCurrentLevel() const;
+    int GetEffectiveTokenGainForCurrentLevel(int& baseTokens, bool& isDoubleActive) const;
+    int GetBotEffectiveTokenGainForTry(const VidEdudBotTypeConfig* botCfg, int& difficultyIndex,
+                                       bool& isDoubleActive) const;
+    int ChooseDifficultyIndexByWeights(const VidEdudBotTypeConfig* botCfg) const;
+
+    VidEdudRunViewState SimulateRaceInterval(const VidEdudRunViewState& currentState,
+                                             const VidEdudStageConfig& stageConfig, double elapsedSeconds);
+    /// The badge is not copied.
+    static std::optional<VidEdudRunViewState> CloneRunViewState(const VidEdudRunViewState* source);
+
+    void Debug_ResetVidEdud();
+
+private:
+    friend class WeeklyRaceManager<VidEdudTraits>;
+
+    void OnAwakeEvent() override;
+
+    static int Score(const VidEdudParticipantViewData& participant) { return participant.currentTokens; }
+    static int Duration(const VidEdudStageConfig& stage) { return std::max(1, stage.stageDurationSeconds); }
+    void PrepareRemoteConfig(VidEdudRemoteConfig& config) { config.Clamp(); }
+    void ResetStageScore(VidEdudPlayerData& data) { data.currentStageTokenCount = 0; }
+    void PrepareState(VidEdudRunViewState&, const VidEdudStageConfig&) {}
+    void PrepareParticipant(VidEdudParticipantViewData& participant, const VidEdudStageConfig&);
+    /// The part of the span that lies inside the stage's time; nothing when none does.
+    std::optional<double> SimulatedSeconds(DateTime last, DateTime now) const;
+    bool IsStageDecided(const VidEdudRunViewState& state, const VidEdudStageConfig& stage) const;
+    void SettlePendingPrizesForNewWeek(VidEdudPlayerData& data);
+    bool AddDebugWin(VidEdudParticipantViewData& bot, const VidEdudRunViewState& state, int shown);
+    std::optional<DateTime> StageStart() const;
+};
+
+/// The token race's goods and texts.
+namespace VidEdudUtilities {
+
+/// The first `x` characters and "..", for a longer text; nothing for `x` below 1.
+std::string TruncateString(const std::string& text, int x);
+bool TryMapGoodType(int rawGoodType, GoodType& mapped);
+void ApplyGoods(int goodType, int amount, int coinEquivalent, const std::string& source);
+
+}  // namespace VidEdudUtilities
+
+}  // namespace vintral

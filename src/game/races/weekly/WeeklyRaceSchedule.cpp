@@ -1,0 +1,284 @@
+#include "game/races/weekly/WeeklyRaceSchedule.h"
+
+#include <algorithm>
+
+#include "game/foundation/analytics/AnalyticsManager.h"
+#include "game/foundation/save/PlayerData.h"
+
+namespace vintral {
+namespace {
+
+constexpr int DaysWithoutRecord = 7;
+
+}  // namespace
+
+void WeeklyRaceSchedule::Configure(bool hasConfig, bool enabled, int unlockLevel, int maxAllowedRemainingDays,
+                                   std::vector<std::optional<WeeklyOccurrence>> occurrences,
+                                   bool isEventsUsingServerTime) {
+    _hasConfig = hasConfig;
+    _enabled = enabled;
+    _unlockLevel = unlockLevel;
+    _maxAllowedRemainingDays = maxAllowedRemainingDays;
+    _occurrences = std::move(occurrences);
+    _isEventsUsingServerTime = isEventsUsingServerTime;
+}
+
+void WeeklyRaceSchedule::ClampOccurrence(WeeklyOccurrence& occurrence) {
+    if (occurrence.dayOfWeekUtc < 0 || occurrence.dayOfWeekUtc > 6) occurrence.dayOfWeekUtc = 0;
+    occurrence.hourUtc = std::clamp(occurrence.hourUtc, 0, 23);
+    occurrence.durationSeconds = std::max(occurrence.durationSeconds, 1);
+    occurrence.cooldownSeconds = std::max(occurrence.cooldownSeconds, 0);
+}
+
+TimeSpan WeeklyRaceSchedule::MaxAllowedRemainingDays() const {
+    return TimeSpan::FromDays(_hasConfig ? std::max(_maxAllowedRemainingDays, 1) : DaysWithoutRecord);
+}
+
+bool WeeklyRaceSchedule::HasOccurrences() const {
+    return _hasConfig && !_occurrences.empty();
+}
+
+bool WeeklyRaceSchedule::TryComputeCurrentWindow(DateTime now, WeeklyWindow& window) const {
+    window = WeeklyWindow{};
+    if (!HasOccurrences()) return false;
+    std::optional<WeeklyWindow> active;
+    std::optional<WeeklyWindow> cooldown;
+    for (int index = 0; index < static_cast<int>(_occurrences.size()); ++index) {
+        if (!_occurrences[index]) continue;
+        const WeeklyOccurrence& occurrence = *_occurrences[index];
+        WeeklyWindow candidate;
+        candidate.occurrenceIndex = index;
+        candidate.anchor = GetOccurrenceAnchorUtc(now, occurrence);
+        candidate.activeEnd = candidate.anchor.AddSeconds(occurrence.durationSeconds);
+        candidate.cooldownEnd = candidate.activeEnd.AddSeconds(occurrence.cooldownSeconds);
+        // Of two windows that open together, the earlier in the list keeps its place.
+        if (candidate.anchor <= now && now < candidate.activeEnd) {
+            candidate.state = CycleState::Active;
+            if (!active || candidate.anchor > active->anchor) active = candidate;
+        } else if (candidate.activeEnd <= now && now < candidate.cooldownEnd) {
+            candidate.state = CycleState::Cooldown;
+            if (!cooldown || candidate.anchor > cooldown->anchor) cooldown = candidate;
+        }
+    }
+    if (active) {
+        window = *active;
+    } else if (cooldown) {
+        window = *cooldown;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool WeeklyRaceSchedule::TryFindOccurrenceIndexForAnchor(DateTime anchor, int& index) const {
+    index = -1;
+    if (!_hasConfig) return false;
+    for (int candidate = 0; candidate < static_cast<int>(_occurrences.size()); ++candidate) {
+        if (_occurrences[candidate] && GetOccurrenceAnchorUtc(anchor, *_occurrences[candidate]) == anchor) {
+            index = candidate;
+            return true;
+        }
+    }
+    return false;
+}
+
+std::optional<DateTime> WeeklyRaceSchedule::RecordedAnchor() const {
+    if (!_hooks.hasRecord()) return std::nullopt;
+    const int64_t ticks = _hooks.recordedAnchorTicks();
+    if (ticks <= 0) return std::nullopt;
+    return DateTime::FromTicks(ticks, DateKind::Utc);
+}
+
+bool WeeklyRaceSchedule::TryComputeActiveStateFromRecordedAnchor(DateTime now, WeeklyWindow& window) const {
+    window = WeeklyWindow{};
+    const std::optional<DateTime> anchor = RecordedAnchor();
+    if (!anchor) return false;
+    int index = -1;
+    if (!TryFindOccurrenceIndexForAnchor(*anchor, index)) return false;
+    const WeeklyOccurrence& occurrence = *_occurrences[index];
+    window.occurrenceIndex = index;
+    window.anchor = *anchor;
+    window.activeEnd = anchor->AddSeconds(occurrence.durationSeconds);
+    window.cooldownEnd = window.activeEnd.AddSeconds(occurrence.cooldownSeconds);
+    window.state = CycleState::Active;
+    return *anchor <= now && now < window.activeEnd;
+}
+
+DateTime WeeklyRaceSchedule::GetNowUtc() const {
+    if (_isEventsUsingServerTime) {
+        if (const std::optional<DateTime> server = TryGetServerUtcNow()) return server->WithKind(DateKind::Utc);
+    }
+    return DateTime::UtcNow().WithKind(DateKind::Utc);
+}
+
+bool WeeklyRaceSchedule::IsUnlockedAndEnabled() const {
+    return _enabled && PlayerData::LevelNumber() >= _unlockLevel;
+}
+
+bool WeeklyRaceSchedule::TryGetActiveWindowNow(DateTime& now, WeeklyWindow& window) const {
+    if (_isEventsUsingServerTime) {
+        if (const std::optional<DateTime> server = TryGetServerUtcNow()) {
+            now = server->WithKind(DateKind::Utc);
+            return TryComputeCurrentWindow(now, window) && window.state == CycleState::Active;
+        }
+        now = DateTime::UtcNow().WithKind(DateKind::Utc);
+        return TryComputeActiveStateFromRecordedAnchor(now, window);
+    }
+    now = DateTime::UtcNow().WithKind(DateKind::Utc);
+    return TryComputeCurrentWindow(now, window) && window.state == CycleState::Active;
+}
+
+bool WeeklyRaceSchedule::HasActiveWindow() const {
+    if (!HasOccurrences()) return false;
+    DateTime now;
+    WeeklyWindow window;
+    return TryGetActiveWindowNow(now, window);
+}
+
+bool WeeklyRaceSchedule::TryGetActiveRemaining(TimeSpan& remaining) const {
+    remaining = TimeSpan();
+    if (!IsUnlockedAndEnabled() || !HasOccurrences()) return false;
+    DateTime now;
+    WeeklyWindow window;
+    if (!TryGetActiveWindowNow(now, window)) return false;
+    remaining = std::max(window.activeEnd - now, TimeSpan());
+    return true;
+}
+
+void WeeklyRaceSchedule::Store(const WeeklyWindow& window) {
+    _current = window;
+    const WeeklyOccurrence& occurrence = *_occurrences[window.occurrenceIndex];
+    _durationSeconds = occurrence.durationSeconds;
+    _cooldownSeconds = occurrence.cooldownSeconds;
+}
+
+void WeeklyRaceSchedule::RecalculateState() {
+    if (!IsUnlockedAndEnabled()) {
+        _current.occurrenceIndex = -1;
+        return SetState(CycleState::Locked);
+    }
+    if (!HasOccurrences()) {
+        _current.occurrenceIndex = -1;
+        return SetState(CycleState::Waiting);
+    }
+    std::optional<DateTime> now;
+    if (_isEventsUsingServerTime) now = TryGetServerUtcNow();
+    if (_isEventsUsingServerTime && !now) {
+        // Before the time service has answered, only the window of the saved progress can be trusted.
+        const DateTime deviceNow = DateTime::UtcNow().WithKind(DateKind::Utc);
+        WeeklyWindow recorded;
+        if (TryComputeActiveStateFromRecordedAnchor(deviceNow, recorded)) {
+            Store(recorded);
+            return SetState(CycleState::Active);
+        }
+        CheckAndTrackSeasonEndedIfNeeded(deviceNow);
+        _current.occurrenceIndex = -1;
+        return SetState(CycleState::Waiting);
+    }
+    if (!now) now = DateTime::UtcNow();
+    now = now->WithKind(DateKind::Utc);
+    WeeklyWindow window;
+    if (!TryComputeCurrentWindow(*now, window)) {
+        CheckAndTrackSeasonEndedIfNeeded(*now);
+        _current.occurrenceIndex = -1;
+        return SetState(CycleState::Waiting);
+    }
+    Store(window);
+    const TimeSpan allowed = MaxAllowedRemainingDays();
+    if (window.activeEnd - *now > allowed || window.cooldownEnd - *now > allowed) {
+        Log::Warning("[{0}] SkewWindow: remaining>{1}d; snapped to current anchor.", _hooks.logName,
+                     static_cast<int>(allowed.TotalDays()));
+        // Snapped once: a window already at the saved anchor keeps its progress, or every level would wipe the stage.
+        const std::optional<DateTime> recorded = RecordedAnchor();
+        if (!recorded || *recorded != window.anchor) ResetProgressForNewSeason(window.anchor, window.activeEnd);
+        return SetState(CycleState::Active);
+    }
+    HandleProgressAnchorChange(window.anchor, window.state);
+    SetState(window.state);
+}
+
+void WeeklyRaceSchedule::ResetProgressForNewSeason(DateTime anchor, DateTime activeEnd) {
+    if (_hooks.hasRecord()) {
+        const int64_t recorded = _hooks.recordedAnchorTicks();
+        if (recorded > 0 && recorded != _hooks.seasonEndedTrackedAnchorTicks()) {
+            if (const std::optional<DateTime> previous = DateTime::FromTicks(recorded, DateKind::Utc)) {
+                TrackSeasonEnded(*previous);
+            }
+        }
+    }
+    _hooks.resetProgress(anchor);
+    TrackSeasonStarted(anchor, activeEnd);
+}
+
+void WeeklyRaceSchedule::HandleProgressAnchorChange(DateTime computedAnchor, CycleState state) {
+    if (state != CycleState::Active || !_hooks.hasRecord()) return;
+    const int64_t recorded = _hooks.recordedAnchorTicks();
+    const std::optional<DateTime> recordedAnchor =
+        recorded >= 1 ? DateTime::FromTicks(recorded, DateKind::Utc) : std::nullopt;
+    if (!recordedAnchor) {
+        _hooks.resetProgress(computedAnchor);
+        return TrackSeasonStarted(computedAnchor, _current.activeEnd);
+    }
+    if (*recordedAnchor == computedAnchor) return;
+    if (*recordedAnchor - computedAnchor > MaxAllowedRemainingDays()) {
+        Log::Warning("[{0}] SkewAnchor: recorded anchor too far ahead; normalized to computed anchor.", _hooks.logName);
+    }
+    ResetProgressForNewSeason(computedAnchor, _current.activeEnd);
+}
+
+void WeeklyRaceSchedule::CheckAndTrackSeasonEndedIfNeeded(DateTime now) const {
+    if (!_hooks.hasRecord()) return;
+    const int64_t recorded = _hooks.recordedAnchorTicks();
+    if (recorded < 1 || recorded == _hooks.seasonEndedTrackedAnchorTicks()) return;
+    const std::optional<DateTime> anchor = DateTime::FromTicks(recorded, DateKind::Utc);
+    if (!anchor) return;
+    DateTime seasonStart;
+    DateTime seasonEnd;
+    GetSeasonDatesForAnchor(*anchor, seasonStart, seasonEnd);
+    if (now < seasonEnd) return;
+    TrackSeasonEnded(*anchor);
+    _hooks.trackSeasonEnded(recorded);
+}
+
+void WeeklyRaceSchedule::GetSeasonDatesForAnchor(DateTime anchor, DateTime& seasonStart, DateTime& seasonEnd) const {
+    seasonStart = anchor;
+    seasonEnd = anchor;
+    if (!HasOccurrences()) {
+        if (_durationSeconds >= 1) seasonEnd = anchor.AddSeconds(_durationSeconds);
+        return;
+    }
+    int index = -1;
+    if (!TryFindOccurrenceIndexForAnchor(anchor, index)) {
+        const auto first = std::find_if(_occurrences.begin(), _occurrences.end(), [](const auto& o) { return o; });
+        if (first == _occurrences.end()) return;
+        index = static_cast<int>(first - _occurrences.begin());
+    }
+    seasonEnd = anchor.AddSeconds(_occurrences[index]->durationSeconds);
+}
+
+void WeeklyRaceSchedule::TrackSeasonStarted(DateTime seasonStart, DateTime seasonEnd) const {
+    if (!IsUnlockedAndEnabled()) return;
+    AnalyticsManager::Event(_hooks.eventPrefix + "_season_started", PlayerData::LevelNumber(),
+                            OlvendSDK::Params::New()
+                                .Set("season_start_date", seasonStart.WithKind(DateKind::Utc).ToIsoRoundTrip())
+                                .Set("season_end_date", seasonEnd.WithKind(DateKind::Utc).ToIsoRoundTrip()));
+}
+
+void WeeklyRaceSchedule::TrackSeasonEnded(DateTime previousAnchor) const {
+    if (!IsUnlockedAndEnabled()) return;
+    DateTime seasonStart;
+    DateTime seasonEnd;
+    GetSeasonDatesForAnchor(previousAnchor, seasonStart, seasonEnd);
+    AnalyticsManager::Event(_hooks.eventPrefix + "_season_ended", PlayerData::LevelNumber(),
+                            OlvendSDK::Params::New()
+                                .Set("season_start_date", seasonStart.WithKind(DateKind::Utc).ToIsoRoundTrip())
+                                .Set("season_end_date", seasonEnd.WithKind(DateKind::Utc).ToIsoRoundTrip()));
+}
+
+void WeeklyRaceSchedule::SetState(CycleState state) {
+    if (state == _state) return;
+    _state = state;
+    if (_hooks.stateChanged) _hooks.stateChanged(state);
+}
+
+}  // namespace vintral

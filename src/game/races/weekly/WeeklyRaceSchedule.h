@@ -1,0 +1,101 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "game/offers/schedule/WeeklySchedule.h"
+
+namespace vintral {
+
+/// What a weekly race puts in its schedule's hands: its saved record's two anchors, its reset and its names.
+struct WeeklyRaceScheduleHooks {
+    /// In the brackets of the warnings, as "KnittingRaceManager".
+    std::string logName;
+    /// Before "_season_started" and "_season_ended", as "knitting_race".
+    std::string eventPrefix;
+    /// Whether the race holds a saved record yet.
+    std::function<bool()> hasRecord;
+    std::function<int64_t()> recordedAnchorTicks;
+    std::function<int64_t()> seasonEndedTrackedAnchorTicks;
+    /// Stores the anchor whose season end has been reported, and saves.
+    std::function<void(int64_t)> trackSeasonEnded;
+    /// Drops the week's progress for the window that opens at the anchor, saves, and raises the race's cycle event.
+    std::function<void(DateTime anchor)> resetProgress;
+    std::function<void(CycleState)> stateChanged;
+};
+
+/// The weekly windows of the rope race and the token race. Each occurrence opens every week at a weekday and an hour of
+/// UTC, stays Active for its duration, then cools down. Unlike the offers' calendar, a window found too far ahead is
+/// snapped to its anchor once, the season's start and end are reported, and a missing time service keeps only the
+/// window of the saved progress. The state changes only in `RecalculateState`.
+class WeeklyRaceSchedule {
+public:
+    explicit WeeklyRaceSchedule(WeeklyRaceScheduleHooks hooks) : _hooks(std::move(hooks)) {}
+
+    /// The remote record's schedule, taken as it stands; `hasConfig` false while no record is loaded.
+    void Configure(bool hasConfig, bool enabled, int unlockLevel, int maxAllowedRemainingDays,
+                   std::vector<std::optional<WeeklyOccurrence>> occurrences, bool isEventsUsingServerTime);
+
+    /// The weekly races' repair of an occurrence: a weekday outside the week is Sunday.
+    static void ClampOccurrence(WeeklyOccurrence& occurrence);
+
+    CycleState CurrentState() const { return _state; }
+    int CurrentOccurrenceIndex() const { return _current.occurrenceIndex; }
+    const WeeklyWindow& CurrentWindow() const { return _current; }
+    int DurationSeconds() const { return _durationSeconds; }
+    int CooldownSeconds() const { return _cooldownSeconds; }
+    bool IsEnabled() const { return _enabled; }
+    int UnlockLevel() const { return _unlockLevel; }
+    bool IsEventsUsingServerTime() const { return _isEventsUsingServerTime; }
+    /// The record's limit in whole days, at least one; a week while no record is loaded.
+    TimeSpan MaxAllowedRemainingDays() const;
+
+    static DateTime GetOccurrenceAnchorUtc(DateTime now, const WeeklyOccurrence& occurrence) {
+        return WeeklySchedule::GetOccurrenceAnchorUtc(now, occurrence);
+    }
+    bool TryComputeCurrentWindow(DateTime now, WeeklyWindow& window) const;
+    bool TryComputeActiveStateFromRecordedAnchor(DateTime now, WeeklyWindow& window) const;
+    bool TryFindOccurrenceIndexForAnchor(DateTime anchor, int& index) const;
+    static std::optional<DateTime> TryGetServerUtcNow() { return WeeklySchedule::TryGetServerUtcNow(); }
+    /// Server time when the race uses it and has it, else the device's clock.
+    DateTime GetNowUtc() const;
+
+    void RecalculateState();
+    bool HasActiveWindow() const;
+    bool TryGetActiveRemaining(TimeSpan& remaining) const;
+    bool IsUnlockedAndEnabled() const;
+    bool ShouldShowSystem() const { return IsUnlockedAndEnabled() && _state == CycleState::Active; }
+
+    void GetSeasonDatesForAnchor(DateTime anchor, DateTime& seasonStart, DateTime& seasonEnd) const;
+    void TrackSeasonStarted(DateTime seasonStart, DateTime seasonEnd) const;
+    void TrackSeasonEnded(DateTime previousAnchor) const;
+    void CheckAndTrackSeasonEndedIfNeeded(DateTime now) const;
+
+private:
+    bool HasOccurrences() const;
+    /// The Active window by the clock in use: the computed one, or the saved one while server time is missing.
+    bool TryGetActiveWindowNow(DateTime& now, WeeklyWindow& window) const;
+    void Store(const WeeklyWindow& window);
+    void HandleProgressAnchorChange(DateTime computedAnchor, CycleState state);
+    void ResetProgressForNewSeason(DateTime anchor, DateTime activeEnd);
+    void SetState(CycleState state);
+    std::optional<DateTime> RecordedAnchor() const;
+
+    WeeklyRaceScheduleHooks _hooks;
+    bool _hasConfig = false;
+    bool _enabled = false;
+    int _unlockLevel = 0;
+    int _maxAllowedRemainingDays = 0;
+    std::vector<std::optional<WeeklyOccurrence>> _occurrences;
+    bool _isEventsUsingServerTime = false;
+    CycleState _state = CycleState::Locked;
+    WeeklyWindow _current;
+    int _durationSeconds = 0;
+    int _cooldownSeconds = 0;
+};
+
+}  // namespace vintral

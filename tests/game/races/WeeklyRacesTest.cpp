@@ -1,0 +1,353 @@
+#include "engine/core/Calendar.h"
+#include "game/economy/currencies/Inventory.h"
+#include "game/foundation/config/RemoteManager.h"
+#include "game/foundation/save/PlayerData.h"
+#include "game/foundation/slots/Orders.h"
+#include "game/levels/outcome/OutcomeViews.h"
+#include "game/races/rope/KnittingRaceManager.h"
+#include "game/races/token/VidEdudManager.h"
+#include "game/races/weekly/WeeklyRace.h"
+#include "services/publisher/Journal.h"
+#include "support/BoardTest.h"
+
+namespace vintral {
+namespace {
+
+namespace Calendar = engine::Calendar;
+using engine::DateTime;
+using engine::TimeSpan;
+
+const DateTime Monday = DateTime::Utc(2026, 3, 9);
+
+/// Both weekly races open from Monday 00:00 UTC for two days, with a day of cooldown. The clock starts on Tuesday
+/// 10 March 2026 at midnight, a day into the week; the player is on level 100.
+class WeeklyRacesTest : public BoardTest {
+protected:
+    WeeklyRacesTest() {
+        rope.enabled = true;
+        rope.occurrences = std::vector<std::optional<WeeklyOccurrence>>{WeeklyOccurrence{}};
+        rope.botTypes = std::vector<std::optional<KnittingRaceBotTypeConfig>>{KnittingRaceBotTypeConfig{0, 60, 100}};
+        rope.stages.emplace();
+        for (int id = 0; id <= 3; ++id) {
+            KnittingRaceStageConfig stage;
+            stage.stageId = id;
+            stage.stageWinRequirement = 3;
+            stage.botCount = 2;
+            stage.botTypeWeights = std::vector<int>{1};
+            stage.rewards = std::vector<std::optional<KnittingRaceStageConfig::RewardEntry>>{{{0, 100 + id, 0}}};
+            if (id == 0) stage.goodToStart = ShopGood{GoodType::Coin1, 25, 0};
+            stage.startUnlimitedLifeSeconds = 600;
+            rope.stages->push_back(stage);
+        }
+        token.enabled = true;
+        token.occurrences = rope.occurrences;
+        token.botTypes = std::vector<std::optional<VidEdudBotTypeConfig>>{VidEdudBotTypeConfig{0, 60, 0, {}, 0}};
+        token.stages.emplace();
+        for (int id = 0; id <= 2; ++id) {
+            VidEdudStageConfig stage;
+            stage.stageId = id;
+            stage.stageDurationSeconds = 3600;
+            stage.botCount = 1;
+            stage.botTypeWeights = std::vector<int>{1};
+            stage.rewards = std::vector<std::optional<VidEdudStageConfig::RewardEntry>>{{{0, 50, 0}}};
+            token.stages->push_back(stage);
+        }
+        PlayerData::Level.Set(99);
+        OlvendSDK::Journal::OnAppended.Subscribe(
+            engine::AppOwner(), [this](auto, const engine::Json& report) { reports.push_back(report.Dump()); });
+    }
+
+    void Launch() {
+        RemoteManager::Instance()->Record<KnittingRaceRemoteConfig>() = rope;
+        RemoteManager::Instance()->Record<VidEdudRemoteConfig>() = token;
+        RemoteManager::Instance()->IsEventsUsingServerTime = usesServerTime;
+        Node::Create("KnittingRaceManager").Add<KnittingRaceManager>();
+        Node::Create("VidEdudManager").Add<VidEdudManager>();
+        Step();
+    }
+    /// The app ended and started again, that much later.
+    void Relaunch(double minutes = 0) {
+        Step();
+        Later(minutes);
+        ResetBoard();
+        PlayerData::Level.Set(99);
+        OlvendSDK::Journal::OnAppended.Subscribe(
+            engine::AppOwner(), [this](auto, const engine::Json& report) { reports.push_back(report.Dump()); });
+        Launch();
+    }
+    static void Later(double minutes) { Calendar::Advance(TimeSpan::FromMinutes(minutes).Ticks()); }
+    static KnittingRaceManager& Rope() { return *KnittingRaceManager::Instance(); }
+    static VidEdudManager& Token() { return *VidEdudManager::Instance(); }
+    static void Win(int levels = 1) {
+        for (int i = 0; i < levels; ++i) LevelCompleted.Run(LevelEnd());
+    }
+    static std::vector<int> Steps(const KnittingRaceRunViewState* state) {
+        std::vector<int> steps;
+        for (const auto& participant : *state->participants) steps.push_back(participant->currentStep);
+        return steps;
+    }
+    int Reported(std::initializer_list<std::string_view> parts) const {
+        return static_cast<int>(std::ranges::count_if(reports, [&](const std::string& report) {
+            return std::ranges::all_of(parts, [&](std::string_view part) { return report.find(part) != report.npos; });
+        }));
+    }
+
+    KnittingRaceRemoteConfig rope;
+    VidEdudRemoteConfig token;
+    bool usesServerTime = false;
+    std::vector<std::string> reports;
+};
+
+TEST_F(WeeklyRacesTest, TheRopeRacesSeasonStartsAndAStageIsWonAfterItsParticipantsAreMade) {
+    Launch();
+    KnittingRaceManager& race = Rope();
+    ASSERT_TRUE(race.IsInitialized());
+    EXPECT_EQ(race.CurrentState(), CycleState::Active);
+    EXPECT_EQ(race.GetPlayerData()->lastProgressAnchorUtcTicks, Monday.Ticks());
+    EXPECT_EQ(
+        Reported({"knitting_race_season_started", "2026-03-09T00:00:00.0000000Z", "2026-03-11T00:00:00.0000000Z"}), 1);
+
+    ASSERT_EQ(race.GetNextStageToStartConfig()->stageId, 0);
+    const int startCoins = Inventory::Coin.Value();
+    race.StartStage(0);
+    EXPECT_EQ(race.PendingStartRewardUnlimitedSeconds(), 0) << "the good comes before the seconds";
+    race.ClaimPendingStartRewardNow();
+    EXPECT_EQ(Inventory::Coin.Value(), startCoins + 25);
+    race.StartStage(0);
+    EXPECT_FALSE(race.HasPendingStartReward()) << "a stage's start reward comes once a week";
+
+    Win();
+    EXPECT_FALSE(race.HasActiveRun()) << "no participants before a screen asks";
+    const KnittingRaceRunViewState* state = race.GetOrCreateCurrentRunViewState();
+    ASSERT_TRUE(state && race.HasActiveRun());
+    EXPECT_EQ(state->participants->size(), 3u);
+    EXPECT_EQ(Reported({"knitting_race_stage_started", R"("bot_types":"0/0")"}), 1);
+
+    Win(3);
+    EXPECT_TRUE(race.HasPendingStageResult() && race.PendingUserWon());
+    Win();
+    EXPECT_EQ(race.GetPlayerData()->currentStageWinCount, 3) << "a win while the result waits does not count";
+    EXPECT_EQ(Reported({"knitting_race_stage_completed"}), 0) << "the stage completes at acknowledgement";
+    const int coins = Inventory::Coin.Value();
+    ASSERT_EQ(race.GetPendingStageRewardsSnapshot().size(), 1u);
+    race.ClaimPendingStageRewardsNow();
+    EXPECT_EQ(Inventory::Coin.Value(), coins + 100);
+    EXPECT_EQ(Reported({"knitting_race_stage_completed", R"("user_won":1)"}), 1);
+    EXPECT_EQ(race.HighestCompletedStageId(), 0);
+    EXPECT_EQ(race.GetNextStageToStartConfig()->stageId, 1);
+    EXPECT_EQ(KnittingRaceManager::ConsumeAutoPopupForNextLanding(),
+              WeeklyRaceForcePopupReason::AwaitingStageStartAfterStageComplete);
+}
+
+TEST_F(WeeklyRacesTest, RopeBotsMoveWithTheWallClockWhileTheGameIsClosedAndTheFirstToTheGoalStopsEveryone) {
+    rope.botTypes->push_back(KnittingRaceBotTypeConfig{1, 90, 100});
+    (*rope.stages)[0]->botTypeWeights = std::vector<int>{1, 0};
+    Launch();
+    Rope().StartStage(0);
+    Rope().GetOrCreateCurrentRunViewState();
+    Win();
+
+    Relaunch(60);
+    // One attempt a minute for each bot: the first reaches 3 at 180 s, just before the second's third attempt.
+    KnittingRaceManager& race = Rope();
+    ASSERT_TRUE(race.HasPendingStageResult());
+    EXPECT_FALSE(race.PendingUserWon());
+    EXPECT_EQ(Steps(race.CurrentRunViewState()), (std::vector<int>{1, 3, 2}));
+
+    race.NotifyPendingStageResultShownToUser();
+    Relaunch();
+    EXPECT_FALSE(Rope().HasPendingStageResult()) << "a loss already seen is confirmed at start-up";
+    EXPECT_EQ(Rope().GetNextStageToStartConfig()->stageId, 0) << "a lost stage is played again";
+}
+
+TEST_F(WeeklyRacesTest, AWonStageWaitsForItsCollectionAcrossARelaunchAndTheFinalStageReplaysAsThree) {
+    rope.botTypes = std::vector<std::optional<KnittingRaceBotTypeConfig>>{KnittingRaceBotTypeConfig{0, 0, 100}};
+    Launch();
+    for (int id = 0; id <= 2; ++id) {
+        Rope().StartStage(Rope().GetNextStageToStartConfig()->stageId);
+        Rope().GetOrCreateCurrentRunViewState();
+        Win(3);
+        if (id == 2) Relaunch(5);
+        ASSERT_TRUE(Rope().HasPendingStageResult() && Rope().PendingUserWon());
+        Rope().ClaimPendingStageRewardsNow();
+    }
+    EXPECT_EQ(Rope().HighestCompletedStageId(), 2);
+    const KnittingRaceStageConfig* replay = Rope().GetNextStageToStartConfig();
+    ASSERT_TRUE(replay);
+    EXPECT_EQ(replay->stageId, 3);
+    Rope().StartStage(3);
+    EXPECT_EQ(Rope().CurrentStageId(), 3);
+    EXPECT_EQ(Rope().GetNextStageToStartConfig()->stageId, 3);
+}
+
+TEST_F(WeeklyRacesTest, TheWeekEndsThroughCooldownAndTheNextWeekPaysPrizesLeftUncollected) {
+    rope.botTypes = std::vector<std::optional<KnittingRaceBotTypeConfig>>{KnittingRaceBotTypeConfig{0, 0, 100}};
+    Launch();
+    Rope().StartStage(0);
+    Rope().GetOrCreateCurrentRunViewState();
+    Win(3);
+    ASSERT_TRUE(Rope().HasPendingStageRewards());
+
+    Later(24 * 60);
+    Rope().RefreshStateNow();
+    EXPECT_EQ(Rope().CurrentState(), CycleState::Cooldown);
+    EXPECT_FALSE(Rope().HasActiveRun());
+    Later(24 * 60);
+    Rope().RefreshStateNow();
+    EXPECT_EQ(Rope().CurrentState(), CycleState::Waiting);
+    EXPECT_EQ(Reported({"knitting_race_season_ended"}), 1);
+
+    const int coins = Inventory::Coin.Value();
+    Later(5 * 24 * 60);
+    Rope().RefreshStateNow();
+    EXPECT_EQ(Rope().CurrentState(), CycleState::Active);
+    EXPECT_EQ(Rope().GetPlayerData()->lastProgressAnchorUtcTicks, Monday.AddDays(7).Ticks());
+    EXPECT_EQ(Inventory::Coin.Value(), coins + 100);
+    EXPECT_FALSE(Rope().HasPendingStageRewards() || Rope().HasPendingStageResult());
+    EXPECT_EQ(Rope().CurrentStageId(), -1);
+    EXPECT_EQ(Reported({"knitting_race_season_ended"}), 1) << "the season's end is reported once";
+
+    // The token race drops what was not collected.
+    Token().RefreshStateNow();
+    Token().StartStage(0);
+    Token().GetOrCreateCurrentRunViewState();
+    Win();
+    Later(61);
+    Token().ForceCheckStageCompletionNow();
+    ASSERT_TRUE(Token().HasPendingStageRewards());
+    const int before = Inventory::Coin.Value();
+    Later(7 * 24 * 60);
+    Token().RefreshStateNow();
+    EXPECT_FALSE(Token().HasPendingStageRewards());
+    EXPECT_EQ(Inventory::Coin.Value(), before);
+}
+
+TEST_F(WeeklyRacesTest, WithoutTheTimeServiceOnlyTheSavedWindowStaysActive) {
+    usesServerTime = true;
+    Launch();
+    EXPECT_EQ(Rope().CurrentState(), CycleState::Waiting) << "no saved window yet";
+
+    KnittingRacePlayerData saved = KnittingRacePlayerData::Default();
+    saved.lastProgressAnchorUtcTicks = Monday.Ticks();
+    PlayerData::KnittingRacePlayerDataJson.Set(engine::ToJson(saved));
+    Relaunch();
+    EXPECT_EQ(Rope().CurrentState(), CycleState::Active);
+    Later(2 * 24 * 60);
+    Rope().RefreshStateNow();
+    EXPECT_EQ(Rope().CurrentState(), CycleState::Waiting) << "never Cooldown without the time service";
+    EXPECT_EQ(Reported({"knitting_race_season_ended"}), 1);
+}
+
+TEST_F(WeeklyRacesTest, AWindowTooFarAheadIsSnappedOnceAndKeepsItsStage) {
+    rope.occurrences = std::vector<std::optional<WeeklyOccurrence>>{WeeklyOccurrence{1, 0, 19 * 86400, 5 * 86400}};
+    Launch();
+    EXPECT_EQ(Rope().CurrentState(), CycleState::Active);
+    Rope().StartStage(0);
+    Rope().GetOrCreateCurrentRunViewState();
+    Win();
+    Rope().RefreshStateNow();
+    Win();
+    EXPECT_EQ(Rope().GetPlayerData()->currentStageWinCount, 2);
+    EXPECT_EQ(Reported({"knitting_race_season_started"}), 1);
+}
+
+TEST_F(WeeklyRacesTest, AttemptClocksKeepEachBotsRhythm) {
+    struct Case {
+        double pending, interval, elapsed;
+        int attempts;
+        double after;
+    };
+    for (const Case& c :
+         {Case{50, 60, 5, 0, 55}, Case{55, 60, 10, 1, 5}, Case{0, 60, 3600, 60, 0}, Case{130, 60, 5, 0, 15}}) {
+        std::vector<WeeklyRace::AttemptClock> clocks{WeeklyRace::StartClock(0, c.interval, c.pending)};
+        int attempts = 0;
+        WeeklyRace::RunAttempts(clocks, c.elapsed, std::nullopt, [&](const auto&) { return ++attempts, false; });
+        EXPECT_EQ(attempts, c.attempts) << c.pending << " + " << c.elapsed;
+        EXPECT_NEAR(clocks[0].since, c.after, 1e-6) << c.pending << " + " << c.elapsed;
+    }
+    // Two bots due together: the earlier in the list goes first; a stop ends the span for both.
+    std::vector<WeeklyRace::AttemptClock> pair{WeeklyRace::StartClock(0, 10, 0), WeeklyRace::StartClock(1, 10, 0)};
+    std::vector<size_t> order;
+    EXPECT_TRUE(WeeklyRace::RunAttempts(pair, 100, std::nullopt, [&](const auto& clock) {
+        order.push_back(clock.participant);
+        return order.size() == 3;
+    }));
+    EXPECT_EQ(order, (std::vector<size_t>{0, 1, 0}));
+    EXPECT_NEAR(pair[1].since, 10 - 10, 1e-6);
+    // The token race's cap.
+    std::vector<WeeklyRace::AttemptClock> fast{WeeklyRace::StartClock(0, 0.1, 0)};
+    int count = 0;
+    WeeklyRace::RunAttempts(fast, 86400, VidEdudManager::MAX_ATTEMPTS, [&](const auto&) { return ++count, false; });
+    EXPECT_EQ(count, 10001);
+}
+
+TEST_F(WeeklyRacesTest, TheRopeRaceCountsATinyIntervalAsATenthOfASecondWithoutACap) {
+    rope.botTypes = std::vector<std::optional<KnittingRaceBotTypeConfig>>{KnittingRaceBotTypeConfig{0, 0.0001f, 0},
+                                                                          KnittingRaceBotTypeConfig{1, -5, 100}};
+    (*rope.stages)[0]->botTypeWeights = std::vector<int>{1, 1};
+    Launch();
+    Rope().StartStage(0);
+    KnittingRaceRunViewState state = *KnittingRaceManager::CloneRunViewState(Rope().GetOrCreateCurrentRunViewState());
+    (*state.participants)[1]->botType = 0;
+    (*state.participants)[2]->botType = 1;
+    const KnittingRaceRunViewState after = Rope().SimulateRaceInterval(state, *Rope().FindStageConfigById(0), 2000.05);
+    EXPECT_NEAR((*after.participants)[1]->pendingTrySeconds, 0.05, 1e-3) << "20000 attempts, beyond any cap";
+    EXPECT_EQ((*after.participants)[2]->currentStep, 0) << "a negative interval never attempts";
+}
+
+TEST_F(WeeklyRacesTest, TheTokenRaceIsDecidedByTimeWithTokensByDifficulty) {
+    token.hardLevelsTokenCounts = std::vector<int>{0, -4, 9};
+    token.botTypes =
+        std::vector<std::optional<VidEdudBotTypeConfig>>{VidEdudBotTypeConfig{0, 600, 100, {{0, 0, 1}}, 0}};
+    Launch();
+    VidEdudManager& race = Token();
+    EXPECT_EQ(race.GetRemoteConfig()->hardLevelsTokenCounts, (std::vector<int>{1, 1, 9}));
+    race.StartStage(0);
+    ASSERT_TRUE(race.GetOrCreateCurrentRunViewState());
+    Win(2);
+    EXPECT_EQ(race.GetPlayerData()->currentStageTokenCount, 2);
+    EXPECT_EQ(Reported({"vid_edud_stage_started"}), 1);
+
+    // Closed for two hours: the bot plays only the stage's hour, one 9-token win every ten minutes.
+    Relaunch(120);
+    ASSERT_TRUE(Token().HasPendingStageResult());
+    EXPECT_FALSE(Token().PendingUserWon());
+    EXPECT_EQ((*Token().CurrentRunViewState()->participants)[1]->currentTokens, 6 * 9);
+    TimeSpan remaining;
+    EXPECT_FALSE(Token().TryGetStageRemaining(remaining) && remaining > TimeSpan());
+}
+
+TEST_F(WeeklyRacesTest, BothRacesRunAtOnceAndTheRopeRacesPanelShowsFirst) {
+    token.botTypes = std::vector<std::optional<VidEdudBotTypeConfig>>{VidEdudBotTypeConfig{0, 60, 0, {}, 0}};
+    Launch();
+    Rope().StartStage(0);
+    Token().StartStage(0);
+    Rope().GetOrCreateCurrentRunViewState();
+    Token().GetOrCreateCurrentRunViewState();
+    Win();
+    EXPECT_EQ(Rope().GetPlayerData()->currentStageWinCount, 1);
+    EXPECT_EQ(Token().GetPlayerData()->currentStageTokenCount, 1);
+    EXPECT_EQ(WinScreenShowsRace.FirstHandling(), "KnittingRaceManager");
+    FeatureAnalytics values;
+    AnalyticsFeatureValues.Run(values);
+    EXPECT_EQ(values.knittingRaceStageId, 0);
+    int rank = 0, total = 0;
+    ASSERT_TRUE(Token().TryGetUserRank(rank, total));
+    EXPECT_EQ(rank, 1);
+    EXPECT_EQ(total, 2);
+}
+
+TEST_F(WeeklyRacesTest, SpoiledRecordsStartFromTheirDefaults) {
+    for (const char* text :
+         {"{", "[]", R"({"currentStageId":"x"})", R"({"lastProgressAnchorUtcTicks":-99999999999999999})"}) {
+        PlayerData::KnittingRacePlayerDataJson.Set(text);
+        PlayerData::VidEdudPlayerDataJson.Set(text);
+        Relaunch();
+        EXPECT_EQ(Rope().CurrentState(), CycleState::Active) << text;
+        EXPECT_EQ(Token().CurrentState(), CycleState::Active) << text;
+        EXPECT_GE(Rope().GetPlayerData()->lastProgressAnchorUtcTicks, 0) << text;
+    }
+}
+
+}  // namespace
+}  // namespace vintral
