@@ -1,4 +1,5 @@
 #include "engine/core/Calendar.h"
+#include "engine/core/Paths.h"
 #include "game/economy/currencies/Inventory.h"
 #include "game/foundation/config/RemoteManager.h"
 #include "game/foundation/save/PlayerData.h"
@@ -8,6 +9,7 @@
 #include "game/races/token/VidEdudManager.h"
 #include "game/races/weekly/WeeklyRace.h"
 #include "services/publisher/Journal.h"
+#include "services/publisher/RemoteConfig.h"
 #include "support/BoardTest.h"
 
 namespace vintral {
@@ -347,6 +349,46 @@ TEST_F(WeeklyRacesTest, SpoiledRecordsStartFromTheirDefaults) {
         EXPECT_EQ(Token().CurrentState(), CycleState::Active) << text;
         EXPECT_GE(Rope().GetPlayerData()->lastProgressAnchorUtcTicks, 0) << text;
     }
+}
+
+TEST_F(WeeklyRacesTest, TheShippedRacesAreOnFromLevelOneHundredWithThreeStagesAndAReplay) {
+    OlvendSDK::RemoteConfig::GetInstance().variables =
+        OlvendSDK::RemoteConfig::ReadFile(engine::Paths::Asset("config/remote"));
+    rope = RemoteManager::ReadRecord<KnittingRaceRemoteConfig>();
+    token = RemoteManager::ReadRecord<VidEdudRemoteConfig>();
+    VidEdudRemoteConfig repaired = token;
+    repaired.Clamp();
+    EXPECT_EQ(engine::ToJson(repaired), engine::ToJson(token)) << "the shipped token race needs no repair";
+    EXPECT_TRUE(rope.enabled && token.enabled);
+    EXPECT_EQ(rope.unlockLevel, 100);
+    EXPECT_EQ(token.unlockLevel, 100);
+    const auto withinLimit = [](const auto& occurrences, int days) {
+        return std::ranges::all_of(*occurrences, [days](const auto& o) {
+            return o && o->durationSeconds + o->cooldownSeconds <= days * 86400;
+        });
+    };
+    EXPECT_TRUE(withinLimit(rope.occurrences, rope.maxAllowedRemainingDays));
+    EXPECT_TRUE(withinLimit(token.occurrences, token.maxAllowedRemainingDays));
+    std::vector<int> ropeIds, tokenIds;
+    for (const auto& stage : *rope.stages) {
+        ropeIds.push_back(stage->stageId);
+        EXPECT_EQ(stage->botTypeWeights->size(), rope.botTypes->size());
+        EXPECT_FALSE(stage->rewards->empty());
+    }
+    for (const auto& stage : *token.stages) {
+        tokenIds.push_back(stage->stageId);
+        EXPECT_EQ(stage->botTypeWeights->size(), token.botTypes->size());
+        EXPECT_FALSE(stage->rewards->empty());
+    }
+    EXPECT_EQ(ropeIds, (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_EQ(tokenIds, (std::vector<int>{0, 1, 2, 3}));
+
+    // On the scenarios' default date, a Tuesday, both races are open, and a stage's bots are of the shipped kinds.
+    Launch();
+    EXPECT_EQ(Rope().CurrentState(), CycleState::Active);
+    EXPECT_EQ(Token().CurrentState(), CycleState::Active);
+    Token().StartStage(Token().GetNextStageToStartConfig()->stageId);
+    EXPECT_EQ(Token().GetOrCreateCurrentRunViewState()->participants->size(), 5u);
 }
 
 }  // namespace
