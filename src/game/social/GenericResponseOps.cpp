@@ -50,13 +50,14 @@ void GenericResponseOps::Start(Routine routine, const OnText& onError) {
     core->StartRoutine(std::move(routine));
 }
 
-Routine GenericResponseOps::HealthCheck(std::string url, int timeout, std::function<void(bool)> onResult) {
+Routine GenericResponseOps::HealthCheck(std::string url, int timeout,
+                                        std::function<void(bool, const std::string&)> onResult) {
     http::Request request;
     request.url = std::move(url);
     request.timeoutSeconds = timeout;
     http::Response response;
     co_await http::Fetch(std::move(request), response);
-    if (onResult) onResult(response.Succeeded());
+    if (onResult) onResult(response.Succeeded(), response.Succeeded() ? response.body : response.error);
 }
 
 namespace detail {

@@ -120,8 +120,10 @@ public:
     template <class Request>
     static engine::Task<> MakeVoidRequestAsync(std::string url, const Request& request, std::string_view timeoutKey);
 
-    /// A plain GET of the server's root: true unless it fails to connect, times out or is refused.
-    static engine::Routine HealthCheck(std::string url, int timeout, std::function<void(bool)> onResult);
+    /// A plain GET of the server's root: true unless it fails to connect, times out or is refused; with the error's
+    /// text, or the reply's body.
+    static engine::Routine HealthCheck(std::string url, int timeout,
+                                       std::function<void(bool isHealthy, const std::string& detail)> onResult);
 };
 
 namespace detail {

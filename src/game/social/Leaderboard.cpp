@@ -85,7 +85,7 @@ void Leaderboard::InitPlayer(std::function<void()> onResponse, OnText onError) {
 void Leaderboard::InitLeaderboardCache(std::function<void()> onResponse, OnText onError) {
     const int interval =
         OlvendSDK::RemoteConfig::GetInstance().GetInt("social_lb_caching_interval_seconds", DefaultCachingSeconds);
-    _leaderboardContainerCache = std::make_unique<LeaderboardContainerCache>(
+    _leaderboardContainerCache = LeaderboardContainerCache::CreateInstance(
         [this](LeaderboardContainerCache::OnData onData, OnText failure) {
             RequestLeaderboardContainer(std::move(onData), std::move(failure));
         },

@@ -53,8 +53,27 @@ struct LeaderboardPlayerRequest : BaseLeaderboardRequest {
     }
 };
 
+/// Records of the protocol that no operation sends or reads.
+struct LeaderboardConfigRequest : SocialBaseData {};
+
+struct LeaderboardConfigResponse {
+    int globalLeaderboardId = 0;
+    void Members(engine::JsonMembers& m) { m("global_leaderboard_id", globalLeaderboardId); }
+};
+
+using LeaderboardResponse = ScoreEntryResponse;
+
+enum class LeaderboardType { Global = 0, Local = 1 };
+
 /// The board's cache: one shared container, handed out as it is.
-using LeaderboardContainerCache = GenericCachingSystem<std::shared_ptr<LeaderboardContainer>>;
+class LeaderboardContainerCache : public GenericCachingSystem<std::shared_ptr<LeaderboardContainer>> {
+public:
+    using GenericCachingSystem::GenericCachingSystem;
+    static std::unique_ptr<LeaderboardContainerCache> CreateInstance(Request dataRequestAction,
+                                                                     int cachingIntervalSeconds) {
+        return std::make_unique<LeaderboardContainerCache>(std::move(dataRequestAction), cachingIntervalSeconds);
+    }
+};
 
 class LeaderboardOps : public SocialOps {
 public:

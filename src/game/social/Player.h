@@ -105,6 +105,27 @@ struct PlayerUpdateRequest : SocialBaseData {
     JSON_MEMBERS_AFTER(SocialBaseData, player_name, profile_picture, content, status, badge, level)
 };
 
+/// One player's score on a board with the team, as the tournaments and the leaderboards define it; no operation
+/// reads it.
+struct ScoreEntryResponse {
+    int score = 0;
+    int status = 0;
+    std::string socialId;
+    std::string playerName;
+    std::string profilePicture;
+    std::string teamId;
+    std::string teamName;
+    void Members(engine::JsonMembers& m) {
+        m("score", score);
+        m("status", status);
+        m("social_id", socialId);
+        m("player_name", playerName);
+        m("profile_picture", profilePicture);
+        m("team_id", teamId);
+        m("team_name", teamName);
+    }
+};
+
 namespace Filter {
 inline constexpr const char* ByDate = "date";
 inline constexpr const char* ByName = "name";

@@ -154,8 +154,8 @@ TEST_F(SocialTest, TheDevelopmentEnvironmentTakesEveryAddressFromItsOwnTable) {
     EXPECT_EQ(LastHeard(), "initialized");
 
     bool healthy = false;
-    OlvendCore::Instance()->StartRoutine(
-        GenericResponseOps::HealthCheck(SocialConstDev().HealthCheckEp, 5, [&](bool isUp) { healthy = isUp; }));
+    OlvendCore::Instance()->StartRoutine(GenericResponseOps::HealthCheck(
+        SocialConstDev().HealthCheckEp, 5, [&](bool isUp, const std::string&) { healthy = isUp; }));
     Step(3);
     EXPECT_TRUE(healthy);
 }

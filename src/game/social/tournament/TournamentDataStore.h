@@ -60,6 +60,9 @@ public:
 
     /// The run's queue key, which is registered in the index each time it is built.
     std::string GetOfflineScoresKey(int tournamentId, int scheduleId);
+    std::string GetStorageKey(int tournamentId, int scheduleId) {
+        return GetOfflineScoresKey(tournamentId, scheduleId);
+    }
     void SaveOfflineScore(int tournamentId, int scheduleId, int score);
     std::vector<OfflineScore> GetOfflineScores(int tournamentId, int scheduleId);
     void DeleteOfflineScores(int tournamentId, int scheduleId);

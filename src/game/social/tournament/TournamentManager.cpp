@@ -135,7 +135,7 @@ bool TournamentManagerService::CheckTournamentStates(const std::vector<Tournamen
     for (const TournamentData& data : fresh) {
         const auto current = std::ranges::find_if(
             _tournaments, [&](const auto& tournament) { return tournament->TournamentId() == data.tournamentID; });
-        if (current == _tournaments.end() || !((*current)->TournamentData == data)) return true;
+        if (current == _tournaments.end() || !AreTournamentDatasEqual((*current)->TournamentData, data)) return true;
     }
     return false;
 }

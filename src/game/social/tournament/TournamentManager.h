@@ -38,6 +38,7 @@ public:
 private:
     void FetchTournamentData(bool isInitialFetch, std::function<void()> onComplete);
     engine::Routine UpdateTournamentsRoutine();
+    static bool AreTournamentDatasEqual(const TournamentData& a, const TournamentData& b) { return a == b; }
     bool CheckTournamentStates(const std::vector<TournamentData>& fresh) const;
     void UpdateTournamentState(const std::vector<TournamentData>& fresh, int64_t time);
     void ApplyJoined(const MyTournamentsResponse& joined, bool fetchEveryBoard);

@@ -244,4 +244,82 @@ struct TournamentMatchItem {
     }
 };
 
+/// Records of the protocol that no operation of the client sends or reads.
+
+struct TournamentRefreshRequest : SocialBaseData {
+    TournamentRefreshRequest(int tournamentId, int scheduleId) : tournamentId(tournamentId), scheduleId(scheduleId) {}
+    int tournamentId = 0;
+    int scheduleId = 0;
+    void Members(engine::JsonMembers& m) {
+        SocialBaseData::Members(m);
+        m("tournament_id", tournamentId);
+        m("schedule_id", scheduleId);
+    }
+};
+
+struct TournamentStatesRequest {
+    std::vector<TournamentAndScheduleId> tournamentScheduleIds;
+    void Members(engine::JsonMembers& m) { m("tournament_schedule_ids", tournamentScheduleIds); }
+};
+
+struct StateInfo {
+    int tournamentId = 0;
+    int scheduleId = 0;
+    int64_t startDateUnix = 0;
+    int64_t endDateUnix = 0;
+    TournamentState tournamentState = TournamentState::Pending;
+    void Members(engine::JsonMembers& m) {
+        m("tournament_id", tournamentId);
+        m("schedule_id", scheduleId);
+        m("start_date", startDateUnix);
+        m("end_date", endDateUnix);
+        int state = static_cast<int>(tournamentState);
+        m("state", state);
+        if (m.IsReading()) tournamentState = static_cast<TournamentState>(state);
+    }
+};
+
+struct TournamentStatesResponse {
+    std::vector<StateInfo> tournamentStates;
+    void Members(engine::JsonMembers& m) { m("tournament_states", tournamentStates); }
+};
+
+struct TournamentInitResponse {
+    engine::Json tournaments;
+    engine::Json playerTournaments;
+    void Members(engine::JsonMembers& m) {
+        m("tournaments", tournaments);
+        m("player_tournaments", playerTournaments);
+    }
+};
+
+struct TournamentListMatchesResponse {
+    std::vector<TournamentMatchItem> Matches;
+    void Members(engine::JsonMembers& m) { m("matches", Matches); }
+};
+
+using TournamentResponse = ScoreEntryResponse;
+
+struct CachedScoreEntry {
+    int Score = 0;
+    int TournamentId = 0;
+    int ScheduleId = 0;
+    int64_t Date = 0;
+    bool Online = false;
+    bool operator==(const CachedScoreEntry&) const = default;
+    JSON_MEMBERS(Score, TournamentId, ScheduleId, Date, Online)
+};
+
 }  // namespace vintral
+
+template <>
+struct std::hash<vintral::CachedScoreEntry> {
+    size_t operator()(const vintral::CachedScoreEntry& entry) const noexcept {
+        size_t hash = 17;
+        for (const int64_t part : {int64_t{entry.Score}, int64_t{entry.TournamentId}, int64_t{entry.ScheduleId},
+                                   entry.Date, int64_t{entry.Online}}) {
+            hash = hash * 31 + std::hash<int64_t>()(part);
+        }
+        return hash;
+    }
+};

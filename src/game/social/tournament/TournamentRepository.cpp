@@ -146,19 +146,29 @@ Routine TournamentOps::AddScores(int tournamentId, int scheduleId, std::vector<P
 }
 
 void TournamentOps::TournamentHealthCheck(std::function<void()> onSuccess, std::function<void()> onError) const {
-    Start(HealthCheck(Paths().HealthCheckEp, Timeout("tournament_health_check_timeout", 5),
-                      [onSuccess, onError](bool isHealthy) {
-                          if (isHealthy) {
-                              if (onSuccess) onSuccess();
-                              Log(Tag, "Server is healthy");
-                          } else {
-                              if (onError) onError();
-                              LogError(Tag, "Server health check failed");
-                          }
-                      }),
-          [onError](const std::string&) {
-              if (onError) onError();
-          });
+    Start(CheckServerHealth(std::move(onSuccess), onError), [onError](const std::string&) {
+        if (onError) onError();
+    });
+}
+
+Routine TournamentOps::CheckServerHealth(std::function<void()> onSuccess, std::function<void()> onError) const {
+    return HealthCheck(Paths().HealthCheckEp, Timeout("tournament_health_check_timeout", 5),
+                       [onSuccess, onError](bool isHealthy, const std::string& detail) {
+                           if (isHealthy) {
+                               if (onSuccess) onSuccess();
+                               Log(Tag, "Server is healthy: " + detail);
+                           } else {
+                               if (onError) onError();
+                               LogError(Tag, "Server health check failed: " + detail);
+                           }
+                       });
+}
+
+Routine TournamentManagerOps::GetTournamentInitialConfig(TournamentOps::OnReply<TournamentInitResponse> onResponse,
+                                                         OnText onError) const {
+    return GenericNetworkManager<TournamentInitResponse>().PostWithResponseSocial(
+        Paths().TournamentInit, PrepareBodyJson(GeneralTournamentRequest()), std::move(onResponse), std::move(onError),
+        0);
 }
 
 // The repository.

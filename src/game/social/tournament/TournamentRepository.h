@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/social/GenericResponseOps.h"
+#include "game/social/Social.h"
 #include "game/social/tournament/TournamentRecords.h"
 
 namespace vintral {
@@ -36,11 +37,20 @@ public:
                               OnRaw onFailedResponse) const;
     /// Starts the health check of the server's root on the SDK's core object.
     void TournamentHealthCheck(std::function<void()> onSuccess, std::function<void()> onError) const;
+    /// The health check itself, which logs its outcome after telling it.
+    engine::Routine CheckServerHealth(std::function<void()> onSuccess, std::function<void()> onError) const;
 
 private:
     template <class T, class Request>
     engine::Routine MakeRequest(const std::string& url, const Request& data, OnReply<T> onResponse,
                                 OnText onError) const;
+};
+
+/// The start-up configuration of the tournaments; no caller asks for it.
+class TournamentManagerOps : public SocialOps {
+public:
+    engine::Routine GetTournamentInitialConfig(TournamentOps::OnReply<TournamentInitResponse> onResponse,
+                                               OnText onError) const;
 };
 
 /// Carries the tournament requests: the list and board queries never fail, as they fall back to the last stored
