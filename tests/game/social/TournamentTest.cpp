@@ -1,3 +1,4 @@
+#include <csignal>
 #include <map>
 
 #include <fmt/format.h>
@@ -10,6 +11,7 @@
 #include "game/social/Social.h"
 #include "game/social/tournament/TournamentDataStore.h"
 #include "game/social/tournament/TournamentManager.h"
+#include "support/BackendProcess.h"
 #include "support/SocialAppTest.h"
 
 using namespace engine;
@@ -324,4 +326,41 @@ TEST_F(TournamentBackendTest, ARunIsJoinedScoredQueuedOfflineAndClaimedOnceItHas
     unjoined.Claim([&] { outcome = "claimed"; }, [&](const std::string& error) { outcome = error; });
     Settle([&] { return !outcome.empty(); });
     EXPECT_EQ(outcome, "Error 2502: The player has not joined this run");
+}
+
+TEST_F(SocialAppTest, OverHttpAScoreMadeWhileTheBackendIsDownIsSentOnceItIsBack) {
+    auto served = std::make_unique<BackendProcess>(dataDir / "served.db");
+    SetSocialHosts(served->url);
+    Init();
+    ASSERT_EQ(LastHeard(), "initialized");
+    bool ready = false;
+    TournamentManager::Init([&] { ready = true; });
+    Settle([&] { return ready; });
+    const std::shared_ptr<Tournament> weekly = TournamentManager::GetTournamentById(3);
+    ASSERT_TRUE(weekly);
+    std::vector<BoardPlayer> joined;
+    weekly->Join([&](const auto& board) { joined = board; }, {}, 1);
+    Settle([&] { return !joined.empty(); });
+    ASSERT_TRUE(weekly->HasJoined);
+
+    EXPECT_EQ(served->Stop(SIGKILL), 128 + SIGKILL);
+    bool counted = false;
+    weekly->AddScore(25, [&] { counted = true; }, {});
+    Settle([&] { return counted; });
+    const int run = weekly->TournamentData.scheduleID;
+    EXPECT_EQ(TournamentDataStore::Instance().GetOfflineScores(3, run).size(), 1u);
+
+    served = std::make_unique<BackendProcess>(dataDir / "served.db");
+    SetSocialHosts(served->url);
+    TournamentManager::Service().SyncOfflineScores();
+    Settle([&] { return TournamentDataStore::Instance().GetOfflineScores(3, run).empty(); });
+    TournamentManager::Service().SyncOfflineScores();
+    Step(10);
+    std::vector<BoardPlayer> board;
+    weekly->GetBoard([&](const auto& players) { board = players; });
+    Settle([&] { return !board.empty(); });
+    const std::string own = Social::Instance().GetPlayer().socialId;
+    const auto entry = std::ranges::find(board, own, &BoardPlayer::socialId);
+    ASSERT_NE(entry, board.end());
+    EXPECT_EQ(entry->score, 25) << "sent once, and kept through the restart";
 }
