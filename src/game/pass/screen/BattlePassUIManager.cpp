@@ -234,14 +234,18 @@ void BattlePassUIManager::AccumulateReward(const RewardData& reward) {
     }
 }
 
+std::vector<RewardModel> BattlePassUIManager::VisitRewards() const {
+    std::vector<RewardModel> rewards;
+    for (const auto& [good, totals] : _sessionRewards) rewards.emplace_back(good, totals.first, totals.second);
+    return rewards;
+}
+
 void BattlePassUIManager::OnClosePressed() {
     node.SetActive(false);
     if (_expiredDuringSession || _sessionRewards.empty()) return;
     const std::string name = _bp && !_bp->DisplayName().empty() ? _bp->DisplayName() : "Battle Pass";
-    std::vector<RewardModel> rewards;
-    for (const auto& [good, totals] : _sessionRewards) rewards.emplace_back(good, totals.first, totals.second);
     if (const Ref<RewardUIManager> rewardUi = RewardUIManager::Instance()) {
-        rewardUi->Show(GridRewardRequest(name + " Rewards", "Tap to Claim", std::move(rewards)));
+        rewardUi->Show(GridRewardRequest(name + " Rewards", "Tap to Claim", VisitRewards()));
     }
 }
 

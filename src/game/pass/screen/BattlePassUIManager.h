@@ -6,6 +6,7 @@
 
 #include "game/Game.h"
 #include "game/economy/goods/GoodType.h"
+#include "game/economy/rewards/RewardRequest.h"
 #include "game/pass/screen/BonusBankUI.h"
 #include "game/pass/screen/TierPanelController.h"
 
@@ -46,6 +47,8 @@ public:
     void FillUnlockedBackgrounds();
     void OnClosePressed();
     void AccumulateReward(const RewardData& reward);
+    /// What the visit has claimed so far, a line a good, as closing shows it.
+    std::vector<RewardModel> VisitRewards() const;
     void ResizeContent();
 
     /// Empty without a pass.
