@@ -143,7 +143,9 @@ void SkyRaceRunView::ShowUnseenRewardIfAny() {
 void SkyRaceRunView::Close() {
     ForceCloseRewardPanel();
     root->SetActive(false);
-    if (_isDoubleRewardAccepted && _mgr && !_mgr->IsLockedAfterFullSuccess()) {
+    // A taken share asks for the stage popup once: kept, it would ask again at every later close of this view,
+    // after the next stage has started, and the popup would come at a landing after a lost stage or a locked day.
+    if (std::exchange(_isDoubleRewardAccepted, false) && _mgr && !_mgr->IsLockedAfterFullSuccess()) {
         SkyRaceManager::SchedulePopupForNextLanding(SkyRaceManager::ForcePopupReason::AfterDoubleReward);
     }
     PlaySoftHaptic();
