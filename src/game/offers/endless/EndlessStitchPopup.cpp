@@ -137,25 +137,25 @@ void EndlessStitchPopup::OnActiveCardClicked() {
     }
     _claimInProgress = true;
     PopUpManager::Instance()->OpeOrCloseWaitingCircle(true);
-    PurchasingManager::Instance()->BuyProduct(card.productId, std::string(EndlessStitchManager::Source), *this,
-                                              [this, front](bool isSuccess) { OnPurchased(isSuccess, front); });
+    // The card is held by value: the popup and its views can close with the window while the sheet is open.
+    PurchasingManager::Instance()->BuyProduct(
+        card.productId, std::string(EndlessStitchManager::Source), *this,
+        [this, front, bought = card](bool isSuccess) { OnPurchased(isSuccess, bought, front); });
 }
 
-void EndlessStitchPopup::OnPurchased(bool isSuccess, Ref<EndlessStitchCardView> view) {
+void EndlessStitchPopup::OnPurchased(bool isSuccess, const EndlessStitchManager::Card& bought,
+                                     Ref<EndlessStitchCardView> view) {
     PopUpManager::Instance()->OpeOrCloseWaitingCircle(false);
     const Ref<EndlessStitchManager> manager = EndlessStitchManager::Instance();
     if (!isSuccess) {
         PopUpManager::Instance()->OpenPurchaseStatePopUp(false);
         AnalyticsManager::Event("iap_item_failed", PlayerData::LevelNumber(),
-                                OlvendSDK::Params::New()
-                                    .Set("product_id", view ? view->GetData().productId : std::string())
-                                    .Set("reason", "Unknown"));
+                                OlvendSDK::Params::New().Set("product_id", bought.productId).Set("reason", "Unknown"));
         _claimInProgress = false;
         WireActiveOnlyFirstCard();
         return;
     }
-    if (manager && view) {
-        const EndlessStitchManager::Card bought = view->GetData();
+    if (manager) {
         manager->ApplyGoods(bought);
         manager->TryAdvanceProgress();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/offers/endless/EndlessStitchRemoteConfig.h"
 #include "game/popups/framework/PopUpBase.h"
 
 namespace engine::ui {
@@ -34,7 +35,7 @@ private:
     void PlaceOnSlot(EndlessStitchCardView& view, int slot) const;
     void WireActiveOnlyFirstCard();
     void UpdateLocks();
-    void OnPurchased(bool isSuccess, Ref<EndlessStitchCardView> view);
+    void OnPurchased(bool isSuccess, const EndlessStitchRemoteConfig::Card& bought, Ref<EndlessStitchCardView> view);
     Routine ClaimVisualSequence(Ref<EndlessStitchCardView> view, bool grantGoods, bool advanceProgress);
     Routine ShiftLeftAndAppendNewCard();
 
