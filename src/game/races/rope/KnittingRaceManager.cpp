@@ -49,7 +49,7 @@ void KnittingRaceManager::OnLevelCompleted() {
     SavePlayerData();
     RaiseUpdated();
     CheckAndHandleStageCompletion();
-    s_shouldForceShowRunViewOnLanding = true;
+    _shouldForceShowRunViewOnLanding = true;
 }
 
 void KnittingRaceManager::OnLevelFailed() {

@@ -26,15 +26,66 @@ struct KnittingRaceTraits {
 
     static constexpr std::string_view LogName = "KnittingRaceManager";
     static constexpr std::string_view Trace = "[KnittingRace]";
-    static constexpr std::string_view DebugTag = "[KnittingRace][Debug]";
-    static constexpr std::string_view PlayerDataName = "_knittingRacePlayerData";
-    static constexpr std::string_view EventPrefix = "knitting_race";
     static constexpr std::string_view RewardSource = "knitting_race";
     static constexpr std::string_view StartRewardSource = "knitting_race_start_reward";
+    static constexpr std::string_view SkewWindow =
+        "[KnittingRaceManager] SkewWindow: remaining>{0}d; snapped to current anchor.";
+    static constexpr std::string_view SkewAnchor =
+        "[KnittingRaceManager] SkewAnchor: recorded anchor too far ahead; normalized to computed anchor.";
+    static constexpr std::string_view SeasonStarted = "knitting_race_season_started";
+    static constexpr std::string_view SeasonEnded = "knitting_race_season_ended";
+    static constexpr std::string_view StageStarted = "knitting_race_stage_started";
+    static constexpr std::string_view StageCompleted = "knitting_race_stage_completed";
     static constexpr std::string_view RemoteLoadFailure =
-        "Failed to load remote config, falling down to default remote config: ";
+        "[KnittingRaceManager] Failed to load remote config, falling down to default remote config: {0}";
     static constexpr std::string_view PlayerDataLoadFailure =
-        "Failed to load playerData, falling down to default playerData: ";
+        "[KnittingRaceManager] Failed to load playerData, falling down to default playerData: {0}";
+    static constexpr std::string_view NoStageConfig = "[KnittingRaceManager] StartStage: No stage config for id={0}";
+    static constexpr std::string_view NoCurrentStage =
+        "[KnittingRaceManager] BuildInitialRunViewStateForCurrentStage: CurrentStageId < 0";
+    static constexpr std::string_view NoCurrentStageConfig =
+        "[KnittingRaceManager] BuildInitialRunViewStateForCurrentStage: No stage config for id={0}";
+    static constexpr std::string_view NameFailed = "[KnittingRaceManager] UserNameProvider.GetRandomName failed: {0}";
+    static constexpr std::string_view InvalidWeights =
+        "[KnittingRaceManager] ChooseBotTypeByWeights: Invalid botTypes or botTypeWeights in RC for {0}";
+    static constexpr std::string_view AutoClaimStartReward =
+        "[KnittingRace] TryAutoClaimPendingStartRewardOnInit: pending start reward exists, auto-claiming.";
+    static constexpr std::string_view AutoConfirmLoss =
+        "[KnittingRace] TryAutoConfirmPendingLoseResultOnInit: pending lose result already seen, auto-confirming.";
+    static constexpr std::string_view NotRunning = "[KnittingRace] SimulateRaceUpToNow: HasActiveRun=false, abort.";
+    static constexpr std::string_view Frozen =
+        "[KnittingRace] SimulateRaceUpToNow: pending stage result exists, simulation frozen.";
+    static constexpr std::string_view LoopRuns =
+        "[KnittingRace] SimulationLoop tick: HasActiveRun=true. Running SimulateRaceUpToNow.";
+    static constexpr std::string_view LoopSkips =
+        "[KnittingRace] SimulationLoop tick: HasActiveRun=false. Skipping simulation.";
+    static constexpr std::string_view MySelfNotRunning =
+        "[KnittingRace][Debug] AddWinToMySelf: HasActiveRun=false, aborted.";
+    static constexpr std::string_view MySelfPending =
+        "[KnittingRace][Debug] AddWinToMySelf: hasPendingStageResult=true, aborted.";
+    static constexpr std::string_view MySelfWins = "[KnittingRace][Debug] AddWinToMySelf: calling OnLevelCompleted().";
+    static constexpr std::string_view BotNotRunning =
+        "[KnittingRace][Debug] AddWinToBot({0}): HasActiveRun=false, aborted.";
+    static constexpr std::string_view BotNoData =
+        "[KnittingRace][Debug] AddWinToBot: _knittingRacePlayerData is null, aborted.";
+    static constexpr std::string_view BotPending =
+        "[KnittingRace][Debug] AddWinToBot: hasPendingStageResult=true, aborted.";
+    static constexpr std::string_view BotNoStage =
+        "[KnittingRace][Debug] AddWinToBot({0}): stageConfig is null, aborted.";
+    static constexpr std::string_view BotNoState =
+        "[KnittingRace][Debug] AddWinToBot: currentRunViewState invalid, aborted.";
+    static constexpr std::string_view BotNone = "[KnittingRace][Debug] AddWinToBot: no bots in race, aborted.";
+    static constexpr std::string_view BotOutside =
+        "[KnittingRace][Debug] AddWinToBot({0}): not enough bots in race (count={1}), aborted.";
+    static constexpr std::string_view StartRewardMade =
+        "[KnittingRace] MaybeCreateStartRewardForStage: stageId={0}, hasGoodToStart={1}, seconds={2}";
+    static constexpr std::string_view PrizesMade =
+        "[KnittingRace] MaybeCreatePendingStageRewards: stageId={0}, count={1}";
+    static constexpr std::string_view ResultPending =
+        "[KnittingRace] MarkStageCompletedPendingAck: stageId={0}, userWon={1}";
+    static constexpr std::string_view StageHandled = "[KnittingRace] HandleStageCompletion: stageId={0}, userWon={1}";
+    static constexpr std::string_view PrizesClaimed =
+        "[KnittingRace] ClaimPendingStageRewardsNow: stageId={0}, count={1}";
     static const SavedText& Key() { return PlayerData::KnittingRacePlayerDataJson; }
 };
 

@@ -21,7 +21,14 @@ void VidEdudManager::OnAwakeEvent() {
 
 int VidEdudManager::GetBaseTokenGainForCurrentLevel() const {
     int difficulty = 0;
-    if (const Ref<LevelManager> level = LevelManager::Instance()) difficulty = std::max(level->currentDifficultyId, 0);
+    try {
+        if (const Ref<LevelManager> level = LevelManager::Instance())
+            difficulty = std::max(level->currentDifficultyId, 0);
+    } catch (const std::exception& error) {
+        DebugLog(std::string("[VidEdudManager] GetBaseTokenGainForCurrentLevel: difficulty couldn't read, 0 in use. ") +
+                 error.what());
+        difficulty = 0;
+    }
     const std::vector<int>* counts =
         _remoteConfig && _remoteConfig->hardLevelsTokenCounts ? &*_remoteConfig->hardLevelsTokenCounts : nullptr;
     if (!counts || counts->empty()) return 1;
@@ -51,7 +58,7 @@ void VidEdudManager::OnLevelCompleted() {
     SavePlayerData();
     RaiseUpdated();
     CheckAndHandleStageCompletion();
-    s_shouldForceShowRunViewOnLanding = true;
+    _shouldForceShowRunViewOnLanding = true;
 }
 
 void VidEdudManager::OnLevelFailed() {

@@ -25,13 +25,60 @@ struct VidEdudTraits {
 
     static constexpr std::string_view LogName = "VidEdudManager";
     static constexpr std::string_view Trace = "[VidEdud]";
-    static constexpr std::string_view DebugTag = "[VidEdud][Debug]";
-    static constexpr std::string_view PlayerDataName = "_playerData";
-    static constexpr std::string_view EventPrefix = "vid_edud";
     static constexpr std::string_view RewardSource = "vid_edud";
     static constexpr std::string_view StartRewardSource = "vid_edud_start_reward";
-    static constexpr std::string_view RemoteLoadFailure = "Failed to load remote config, falling back to default: ";
-    static constexpr std::string_view PlayerDataLoadFailure = "Failed to load playerData, falling back to default: ";
+    static constexpr std::string_view SkewWindow =
+        "[VidEdudManager] SkewWindow: remaining>{0}d; snapped to current anchor.";
+    static constexpr std::string_view SkewAnchor =
+        "[VidEdudManager] SkewAnchor: recorded anchor too far ahead; normalized to computed anchor.";
+    static constexpr std::string_view SeasonStarted = "vid_edud_season_started";
+    static constexpr std::string_view SeasonEnded = "vid_edud_season_ended";
+    static constexpr std::string_view StageStarted = "vid_edud_stage_started";
+    static constexpr std::string_view StageCompleted = "vid_edud_stage_completed";
+    static constexpr std::string_view RemoteLoadFailure =
+        "[VidEdudManager] Failed to load remote config, falling back to default: {0}";
+    static constexpr std::string_view PlayerDataLoadFailure =
+        "[VidEdudManager] Failed to load playerData, falling back to default: {0}";
+    static constexpr std::string_view NoStageConfig = "[VidEdudManager] StartStage: No stage config for id={0}";
+    static constexpr std::string_view NoCurrentStage =
+        "[VidEdudManager] BuildInitialRunViewStateForCurrentStage: CurrentStageId < 0";
+    static constexpr std::string_view NoCurrentStageConfig =
+        "[VidEdudManager] BuildInitialRunViewStateForCurrentStage: No stage config for id={0}";
+    static constexpr std::string_view NameFailed = "[VidEdudManager] UserNameProvider.GetRandomName failed: {0}";
+    static constexpr std::string_view InvalidWeights =
+        "[VidEdudManager] ChooseBotTypeByWeights: Invalid botTypes or botTypeWeights in RC for {0}";
+    static constexpr std::string_view AutoClaimStartReward =
+        "[VidEdud] TryAutoClaimPendingStartRewardOnInit: pending start reward exists, auto-claiming.";
+    static constexpr std::string_view AutoConfirmLoss =
+        "[VidEdud] TryAutoConfirmPendingLoseResultOnInit: pending lose result already seen, auto-confirming.";
+    static constexpr std::string_view NotRunning = "[VidEdud] SimulateRaceUpToNow: HasActiveRun=false, abort.";
+    static constexpr std::string_view Frozen =
+        "[VidEdud] SimulateRaceUpToNow: pending stage result exists, simulation frozen.";
+    static constexpr std::string_view LoopRuns =
+        "[VidEdud] SimulationLoop tick: HasActiveRun=true. Running SimulateRaceUpToNow.";
+    static constexpr std::string_view LoopSkips =
+        "[VidEdud] SimulationLoop tick: HasActiveRun=false. Skipping simulation.";
+    static constexpr std::string_view MySelfNotRunning =
+        "[VidEdud][Debug] AddWinToMySelf: HasActiveRun=false, aborted.";
+    static constexpr std::string_view MySelfPending =
+        "[VidEdud][Debug] AddWinToMySelf: hasPendingStageResult=true, aborted.";
+    static constexpr std::string_view MySelfWins = "[VidEdud][Debug] AddWinToMySelf: calling OnLevelCompleted().";
+    static constexpr std::string_view BotNotRunning = "[VidEdud][Debug] AddWinToBot({0}): HasActiveRun=false, aborted.";
+    static constexpr std::string_view BotNoData = "[VidEdud][Debug] AddWinToBot: _playerData is null, aborted.";
+    static constexpr std::string_view BotPending = "[VidEdud][Debug] AddWinToBot: hasPendingStageResult=true, aborted.";
+    static constexpr std::string_view BotNoStage = "[VidEdud][Debug] AddWinToBot({0}): stageConfig is null, aborted.";
+    static constexpr std::string_view BotNoState =
+        "[VidEdud][Debug] AddWinToBot: currentRunViewState invalid, aborted.";
+    static constexpr std::string_view BotNone = "[VidEdud][Debug] AddWinToBot: no bots in race, aborted.";
+    static constexpr std::string_view BotOutside =
+        "[VidEdud][Debug] AddWinToBot({0}): not enough bots in race (count={1}), aborted.";
+    static constexpr std::string_view StartRewardMade =
+        "[VidEdud] MaybeCreateStartRewardForStage: stageId={0}, hasGoodToStart={1}, seconds={2}";
+    static constexpr std::string_view PrizesMade = "[VidEdud] MaybeCreatePendingStageRewards: stageId={0}, count={1}";
+    static constexpr std::string_view ResultPending =
+        "[VidEdud] MarkStageCompletedPendingAck: stageId={0}, userWon={1}";
+    static constexpr std::string_view StageHandled = "[VidEdud] HandleStageCompletion: stageId={0}, userWon={1}";
+    static constexpr std::string_view PrizesClaimed = "[VidEdud] ClaimPendingStageRewardsNow: stageId={0}, count={1}";
     static const SavedText& Key() { return PlayerData::VidEdudPlayerDataJson; }
 };
 

@@ -6,7 +6,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/Game.h"
-#include "game/foundation/helpers/UserNameProvider.h"
 #include "game/foundation/save/PlayerData.h"
 #include "game/foundation/slots/Orders.h"
 #include "game/menus/catalogues/AvatarManager.h"
@@ -98,15 +97,6 @@ int GetRandomFrameId() {
     const std::vector<int> ids = frames->GetAvailableFrameIds();
     if (ids.empty()) return 0;
     return ids[engine::Random::Shared().Range(0, static_cast<int>(ids.size()))];
-}
-
-std::string GetBotName(std::string_view logName, int index) {
-    try {
-        return UserNameProvider::GetRandomName(false);
-    } catch (const std::exception& error) {
-        Log::Warning("[{0}] UserNameProvider.GetRandomName failed: {1}", logName, error.what());
-        return "Player_" + std::to_string(index + 1);
-    }
 }
 
 bool TryMapGoodType(int rawGoodType, GoodType& mapped) {

@@ -46,8 +46,6 @@ UserFace ResolveUserFace();
 int GetRandomAvatarId();
 /// A uniformly drawn frame of those available by default, 0 without any.
 int GetRandomFrameId();
-/// A bot's name, none twice; "Player_{n}" with the warning when the provider fails.
-std::string GetBotName(std::string_view logName, int index);
 
 /// True for 0 and for 6 to 14, the goods a race grants as themselves; `mapped` is then that good, else `Coin1`.
 bool TryMapGoodType(int rawGoodType, GoodType& mapped);

@@ -9,6 +9,7 @@
 #include "engine/core/Static.h"
 #include "engine/scene/Routine.h"
 #include "game/foundation/Singleton.h"
+#include "game/races/weekly/WeeklyRace.h"
 #include "game/races/weekly/WeeklyRaceSchedule.h"
 
 namespace vintral {
@@ -98,7 +99,7 @@ public:
     bool HasPendingStageRewards() const { return _playerData && _playerData->hasPendingStageRewards; }
     int PendingStageRewardStageId() const { return _playerData ? _playerData->pendingStageRewardStageId : -1; }
     bool ForceShowProgress() const { return _remoteConfig && _remoteConfig->forceShowProgress; }
-    static bool ShouldForceShowRunViewOnLanding() { return *s_shouldForceShowRunViewOnLanding; }
+    static bool ShouldForceShowRunViewOnLanding() { return *_shouldForceShowRunViewOnLanding; }
 
     bool HasSeenPopup() const { return _playerData && _playerData->hasSeenPopup; }
     /// Ignored without a saved record.
@@ -132,7 +133,7 @@ public:
     // The landing's requests.
     static void SchedulePopupForNextLanding(ForcePopupReason reason) { ForcePopupForNextLanding = reason; }
     static ForcePopupReason ConsumeAutoPopupForNextLanding();
-    static void ConsumeForceShowRunViewFlag() { s_shouldForceShowRunViewOnLanding = false; }
+    static void ConsumeForceShowRunViewFlag() { _shouldForceShowRunViewOnLanding = false; }
 
     // The level flow.
     void NotifyLevelPlayedForForcePopup();
@@ -143,6 +144,12 @@ public:
     static std::optional<std::string> ComputeLeaderParticipantId(const RunViewState* state);
     bool TryGetUserRank(int& rank, int& totalParticipants) const;
     int ChooseBotTypeByWeights(const StageConfig* stageConfig) const;
+    /// The player as the race shows them: the profile's name ("You" without a profile), avatar and frame.
+    std::string ResolveUserName() const { return WeeklyRace::ResolveUserFace().displayName; }
+    int ResolveUserAvatarId() const { return WeeklyRace::ResolveUserFace().avatarId; }
+    int ResolveUserFrameId() const { return WeeklyRace::ResolveUserFace().frameId; }
+    static int GetRandomAvatarId() { return WeeklyRace::GetRandomAvatarId(); }
+    static int GetRandomFrameId() { return WeeklyRace::GetRandomFrameId(); }
     const BotTypeConfig* GetBotTypeConfig(int botTypeId) const;
     void StartSimulationLoop();
     void StopSimulationLoop();
@@ -177,6 +184,8 @@ protected:
     void StoreAndAnnounce(RunViewState& state);
     void RaiseUpdated();
     RunViewState* BuildInitialRunViewStateForCurrentStage();
+    /// A bot's name, none twice; "Player_{n}" with a warning when the provider fails.
+    std::string GetBotName(int index) const;
     static std::string BuildBotTypesStringFromState(const RunViewState* state);
     DateTime GetStageStartUtc() const;
     void SendStageStarted();
@@ -185,8 +194,8 @@ protected:
     Participant* FirstUser(RunViewState& state);
     Routine SimulationLoop();
 
-    static inline engine::Static<bool> s_shouldForceShowRunViewOnLanding{false};
-    static inline engine::Static<int> s_levelPlayedForThisSession{0};
+    static inline engine::Static<bool> _shouldForceShowRunViewOnLanding{false};
+    static inline engine::Static<int> _levelPlayedForThisSession{0};
 
     WeeklyRaceSchedule _schedule;
     std::unique_ptr<RemoteConfig> _remoteConfig;
@@ -195,6 +204,8 @@ protected:
     bool _isEnabled = false;
     int _unlockLevel = 0;
     RoutineHandle _simulationRoutine;
+    /// The loop's wait, taken from `simulationIntervalSeconds` once the manager is set up.
+    float WAIT_SIMULATION = 60;
 };
 
 }  // namespace vintral

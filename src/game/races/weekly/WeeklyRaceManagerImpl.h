@@ -11,6 +11,7 @@
 #include "game/economy/currencies/Inventory.h"
 #include "game/foundation/analytics/AnalyticsManager.h"
 #include "game/foundation/config/RemoteManager.h"
+#include "game/foundation/helpers/UserNameProvider.h"
 #include "game/foundation/save/PlayerData.h"
 #include "game/races/weekly/WeeklyRace.h"
 #include "game/races/weekly/WeeklyRaceManager.h"
@@ -20,8 +21,10 @@ namespace vintral {
 template <class Traits>
 WeeklyRaceManager<Traits>::WeeklyRaceManager()
     : _schedule(WeeklyRaceScheduleHooks{
-          .logName = std::string(Traits::LogName),
-          .eventPrefix = std::string(Traits::EventPrefix),
+          .skewWindow = std::string(Traits::SkewWindow),
+          .skewAnchor = std::string(Traits::SkewAnchor),
+          .seasonStarted = std::string(Traits::SeasonStarted),
+          .seasonEnded = std::string(Traits::SeasonEnded),
           .hasRecord = [this] { return _playerData != nullptr; },
           .recordedAnchorTicks = [this] { return _playerData ? _playerData->lastProgressAnchorUtcTicks : 0; },
           .seasonEndedTrackedAnchorTicks =
@@ -39,6 +42,7 @@ WeeklyRaceManager<Traits>::WeeklyRaceManager()
 
 template <class Traits>
 void WeeklyRaceManager<Traits>::OnStart() {
+    WAIT_SIMULATION = std::max(simulationIntervalSeconds, 0.0f);
     Initialize();
 }
 
@@ -48,15 +52,13 @@ void WeeklyRaceManager<Traits>::Initialize() {
     if (!_isEnabled) return;
     LoadPlayerData();
     if (HasPendingStartReward()) {
-        DebugLog(std::string(Traits::Trace) +
-                 " TryAutoClaimPendingStartRewardOnInit: pending start reward exists, auto-claiming.");
+        DebugLog(std::string(Traits::AutoClaimStartReward));
         ClaimPendingStartRewardNow();
     }
     RecalculateState();
     if (_playerData && _playerData->hasPendingStageResult && !_playerData->pendingUserWon &&
         _playerData->hasSeenPendingStageResult) {
-        DebugLog(std::string(Traits::Trace) +
-                 " TryAutoConfirmPendingLoseResultOnInit: pending lose result already seen, auto-confirming.");
+        DebugLog(std::string(Traits::AutoConfirmLoss));
         ConfirmPendingStageResult();
     }
     _isInitialized = true;
@@ -73,7 +75,7 @@ void WeeklyRaceManager<Traits>::LoadRemoteConfig() {
         Self().PrepareRemoteConfig(*_remoteConfig);
         usesServerTime = hub && hub->IsEventsUsingServerTime;
     } catch (const std::exception& error) {
-        Log::Error("[{0}] {1}{2}", Traits::LogName, Traits::RemoteLoadFailure, error.what());
+        Log::Error(Traits::RemoteLoadFailure, error.what());
         _remoteConfig = std::make_unique<RemoteConfig>();
         usesServerTime = false;
     }
@@ -92,7 +94,7 @@ void WeeklyRaceManager<Traits>::LoadPlayerData() {
         const std::string text = Traits::Key().Get();
         if (!text.empty()) stored = engine::FromJson<PlayerDataRecord>(text);
     } catch (const std::exception& error) {
-        Log::Error("[{0}] {1}{2}", Traits::LogName, Traits::PlayerDataLoadFailure, error.what());
+        Log::Error(Traits::PlayerDataLoadFailure, error.what());
         stored.reset();
     }
     _playerData = std::make_unique<PlayerDataRecord>(stored ? std::move(*stored) : PlayerDataRecord::Default());
@@ -220,7 +222,7 @@ void WeeklyRaceManager<Traits>::StartStage(int stageId) {
     if (!IsUnlockedAndEnabled() || CurrentState() != CycleState::Active) return;
     const StageConfig* stage = GetStageConfigById(stageId);
     if (!stage) {
-        Log::Warning("[{0}] StartStage: No stage config for id={1}", Traits::LogName, stageId);
+        Log::Warning(Traits::NoStageConfig, stageId);
         return;
     }
     PlayerDataRecord& data = EnsurePlayerData();
@@ -249,8 +251,7 @@ void WeeklyRaceManager<Traits>::StartStage(int stageId) {
         data.pendingStartRewardGood.reset();
         data.pendingStartRewardUnlimitedSeconds = stage->startUnlimitedLifeSeconds;
     }
-    DebugLog(fmt::format("{0} MaybeCreateStartRewardForStage: stageId={1}, hasGoodToStart={2}, seconds={3}",
-                         Traits::Trace, stageId, hasGood, data.pendingStartRewardUnlimitedSeconds));
+    DebugLog(fmt::format(Traits::StartRewardMade, stageId, hasGood, data.pendingStartRewardUnlimitedSeconds));
     SavePlayerData();
 }
 
@@ -325,14 +326,12 @@ void WeeklyRaceManager<Traits>::MarkStageCompletedPendingAck(int stageId, bool u
                 if (entry)
                     data.pendingStageRewards->push_back({{entry->goodType, entry->amount, entry->coinEquivalent}});
             }
-            DebugLog(fmt::format("{0} MaybeCreatePendingStageRewards: stageId={1}, count={2}", Traits::Trace, stageId,
-                                 data.pendingStageRewards->size()));
+            DebugLog(fmt::format(Traits::PrizesMade, stageId, data.pendingStageRewards->size()));
         }
     }
     SavePlayerData();
-    DebugLog(
-        fmt::format("{0} MarkStageCompletedPendingAck: stageId={1}, userWon={2}", Traits::Trace, stageId, userWon));
-    s_shouldForceShowRunViewOnLanding = true;
+    DebugLog(fmt::format(Traits::ResultPending, stageId, userWon));
+    _shouldForceShowRunViewOnLanding = true;
     RaiseUpdated();
 }
 
@@ -357,7 +356,7 @@ void WeeklyRaceManager<Traits>::ConfirmPendingStageResult() {
 
 template <class Traits>
 void WeeklyRaceManager<Traits>::HandleStageCompletion(int stageId, bool userWon) {
-    DebugLog(fmt::format("{0} HandleStageCompletion: stageId={1}, userWon={2}", Traits::Trace, stageId, userWon));
+    DebugLog(fmt::format(Traits::StageHandled, stageId, userWon));
     // Sent while the stage's start and bots are still saved.
     SendStageCompleted(stageId, userWon);
     PlayerDataRecord& data = EnsurePlayerData();
@@ -384,8 +383,7 @@ void WeeklyRaceManager<Traits>::ClaimPendingStageRewardsNow() {
     if (!_playerData) return;
     PlayerDataRecord& data = *_playerData;
     if (data.hasPendingStageRewards && data.pendingStageRewards && !data.pendingStageRewards->empty()) {
-        DebugLog(fmt::format("{0} ClaimPendingStageRewardsNow: stageId={1}, count={2}", Traits::Trace,
-                             data.pendingStageRewardStageId, data.pendingStageRewards->size()));
+        DebugLog(fmt::format(Traits::PrizesClaimed, data.pendingStageRewardStageId, data.pendingStageRewards->size()));
         for (const auto& entry : *data.pendingStageRewards) {
             if (!entry || entry->amount <= 0) continue;
             WeeklyRace::WarnIfUnmapped(entry->goodType);
@@ -442,8 +440,8 @@ WeeklyRaceForcePopupReason WeeklyRaceManager<Traits>::ConsumeAutoPopupForNextLan
 template <class Traits>
 void WeeklyRaceManager<Traits>::NotifyLevelPlayedForForcePopup() {
     if (!IsUnlockedAndEnabled() || CurrentState() != CycleState::Active || HasActiveRun()) return;
-    const int before = *s_levelPlayedForThisSession;
-    s_levelPlayedForThisSession = before + 1;
+    const int before = *_levelPlayedForThisSession;
+    _levelPlayedForThisSession = before + 1;
     if (before == 0) ForcePopupForNextLanding = ForcePopupReason::OneLevelPlayedButNoActiveRun;
 }
 
@@ -501,35 +499,33 @@ typename Traits::RunViewState* WeeklyRaceManager<Traits>::GetOrCreateCurrentRunV
 template <class Traits>
 typename Traits::RunViewState* WeeklyRaceManager<Traits>::BuildInitialRunViewStateForCurrentStage() {
     if (!_playerData || _playerData->currentStageId < 0) {
-        Log::Error("[{0}] BuildInitialRunViewStateForCurrentStage: CurrentStageId < 0", Traits::LogName);
+        Log::Error(Traits::NoCurrentStage);
         return nullptr;
     }
     const StageConfig* stage = GetStageConfigById(_playerData->currentStageId);
     if (!stage) {
-        Log::Error("[{0}] BuildInitialRunViewStateForCurrentStage: No stage config for id={1}", Traits::LogName,
-                   _playerData->currentStageId);
+        Log::Error(Traits::NoCurrentStageConfig, _playerData->currentStageId);
         return nullptr;
     }
     RunViewState state;
     state.stageId = stage->stageId;
     state.participants.emplace();
     Self().PrepareState(state, *stage);
-    const WeeklyRace::UserFace face = WeeklyRace::ResolveUserFace();
     Participant user;
     user.participantId = "user";
     user.isUser = true;
     user.botType = -1;
-    user.displayName = face.displayName;
-    user.avatarId = face.avatarId;
-    user.frameId = face.frameId;
+    user.displayName = ResolveUserName();
+    user.avatarId = ResolveUserAvatarId();
+    user.frameId = ResolveUserFrameId();
     Self().PrepareParticipant(user, *stage);
     state.participants->push_back(user);
     for (int i = 0; i < std::max(0, stage->botCount); ++i) {
         Participant bot;
         bot.botType = ChooseBotTypeByWeights(stage);
-        bot.displayName = WeeklyRace::GetBotName(Traits::LogName, i);
-        bot.avatarId = WeeklyRace::GetRandomAvatarId();
-        bot.frameId = WeeklyRace::GetRandomFrameId();
+        bot.displayName = GetBotName(i);
+        bot.avatarId = GetRandomAvatarId();
+        bot.frameId = GetRandomFrameId();
         bot.participantId = "bot_" + std::to_string(i);
         bot.isUser = false;
         Self().PrepareParticipant(bot, *stage);
@@ -549,11 +545,20 @@ typename Traits::RunViewState* WeeklyRaceManager<Traits>::BuildInitialRunViewSta
 }
 
 template <class Traits>
+std::string WeeklyRaceManager<Traits>::GetBotName(int index) const {
+    try {
+        return UserNameProvider::GetRandomName(false);
+    } catch (const std::exception& error) {
+        Log::Warning(Traits::NameFailed, error.what());
+        return "Player_" + std::to_string(index + 1);
+    }
+}
+
+template <class Traits>
 int WeeklyRaceManager<Traits>::ChooseBotTypeByWeights(const StageConfig* stageConfig) const {
     const bool hasTypes = _remoteConfig && _remoteConfig->botTypes && !_remoteConfig->botTypes->empty();
     if (!hasTypes || !stageConfig || !stageConfig->botTypeWeights || stageConfig->botTypeWeights->empty()) {
-        Log::Error("[{0}] ChooseBotTypeByWeights: Invalid botTypes or botTypeWeights in RC for {1}", Traits::LogName,
-                   stageConfig ? std::to_string(stageConfig->stageId) : std::string());
+        Log::Error(Traits::InvalidWeights, stageConfig ? std::to_string(stageConfig->stageId) : std::string());
         return 0;
     }
     const auto& types = *_remoteConfig->botTypes;
@@ -573,12 +578,8 @@ const typename Traits::BotTypeConfig* WeeklyRaceManager<Traits>::GetBotTypeConfi
 
 template <class Traits>
 void WeeklyRaceManager<Traits>::SimulateRaceUpToNow(bool notifyListeners) {
-    if (!HasActiveRun())
-        return DebugLog(std::string(Traits::Trace) + " SimulateRaceUpToNow: HasActiveRun=false, abort.");
-    if (HasPendingStageResult()) {
-        return DebugLog(std::string(Traits::Trace) +
-                        " SimulateRaceUpToNow: pending stage result exists, simulation frozen.");
-    }
+    if (!HasActiveRun()) return DebugLog(std::string(Traits::NotRunning));
+    if (HasPendingStageResult()) return DebugLog(std::string(Traits::Frozen));
     RunViewState* state = CurrentRunViewState();
     if (!HasParticipants(state)) return;
     const StageConfig* stage = GetStageConfigById(_playerData->currentStageId);
@@ -669,7 +670,7 @@ template <class Traits>
 void WeeklyRaceManager<Traits>::SendStageStarted() {
     const std::string botTypes = BuildBotTypesStringFromState(CurrentRunViewState());
     if (IsUnlockedAndEnabled()) {
-        AnalyticsManager::Event(std::string(Traits::EventPrefix) + "_stage_started", PlayerData::LevelNumber(),
+        AnalyticsManager::Event(Traits::StageStarted, PlayerData::LevelNumber(),
                                 OlvendSDK::Params::New()
                                     .Set("stage_id", _playerData->currentStageId)
                                     .Set("stage_start_date", GetStageStartUtc().ToIsoRoundTrip())
@@ -686,7 +687,7 @@ void WeeklyRaceManager<Traits>::SendStageCompleted(int stageId, bool userWon) {
     const std::string botTypes = _playerData && _playerData->currentStageBotTypes
                                      ? *_playerData->currentStageBotTypes
                                      : BuildBotTypesStringFromState(CurrentRunViewState());
-    AnalyticsManager::Event(std::string(Traits::EventPrefix) + "_stage_completed", PlayerData::LevelNumber(),
+    AnalyticsManager::Event(Traits::StageCompleted, PlayerData::LevelNumber(),
                             OlvendSDK::Params::New()
                                 .Set("stage_id", stageId)
                                 .Set("stage_start_date", GetStageStartUtc().ToIsoRoundTrip())
@@ -709,14 +710,13 @@ template <class Traits>
 Routine WeeklyRaceManager<Traits>::SimulationLoop() {
     for (;;) {
         if (HasActiveRun() && !HasPendingStageResult()) {
-            DebugLog(std::string(Traits::Trace) +
-                     " SimulationLoop tick: HasActiveRun=true. Running SimulateRaceUpToNow.");
+            DebugLog(std::string(Traits::LoopRuns));
             SimulateRaceUpToNow(true);
             CheckAndHandleStageCompletion();
         } else {
-            DebugLog(std::string(Traits::Trace) + " SimulationLoop tick: HasActiveRun=false. Skipping simulation.");
+            DebugLog(std::string(Traits::LoopSkips));
         }
-        co_await Seconds(std::max(simulationIntervalSeconds, 0.0f));
+        co_await Seconds(WAIT_SIMULATION);
     }
 }
 
@@ -724,34 +724,30 @@ Routine WeeklyRaceManager<Traits>::SimulationLoop() {
 
 template <class Traits>
 void WeeklyRaceManager<Traits>::Debug_AddWinToMySelf() {
-    const std::string tag(Traits::DebugTag);
-    if (!HasActiveRun()) return Log::Info("{0} AddWinToMySelf: HasActiveRun=false, aborted.", tag);
-    if (HasPendingStageResult()) return Log::Info("{0} AddWinToMySelf: hasPendingStageResult=true, aborted.", tag);
-    Log::Info("{0} AddWinToMySelf: calling OnLevelCompleted().", tag);
+    if (!HasActiveRun()) return Log::Info(Traits::MySelfNotRunning);
+    if (HasPendingStageResult()) return Log::Info(Traits::MySelfPending);
+    Log::Info(Traits::MySelfWins);
     Self().OnLevelCompleted();
 }
 
 template <class Traits>
 void WeeklyRaceManager<Traits>::Debug_AddWinToBotIndex(int botIndex) {
-    const std::string tag(Traits::DebugTag);
     const int shown = botIndex + 1;
-    if (!HasActiveRun()) return Log::Info("{0} AddWinToBot({1}): HasActiveRun=false, aborted.", tag, shown);
-    if (!_playerData) return Log::Info("{0} AddWinToBot: {1} is null, aborted.", tag, Traits::PlayerDataName);
-    if (HasPendingStageResult()) return Log::Info("{0} AddWinToBot: hasPendingStageResult=true, aborted.", tag);
+    if (!HasActiveRun()) return Log::Info(Traits::BotNotRunning, shown);
+    if (!_playerData) return Log::Info(Traits::BotNoData);
+    if (HasPendingStageResult()) return Log::Info(Traits::BotPending);
     const StageConfig* stage = GetStageConfigById(_playerData->currentStageId);
-    if (!stage) return Log::Info("{0} AddWinToBot({1}): stageConfig is null, aborted.", tag, shown);
+    if (!stage) return Log::Info(Traits::BotNoStage, shown);
     RunViewState* state = CurrentRunViewState();
     if (!HasParticipants(state)) state = GetOrCreateCurrentRunViewState();
-    if (!HasParticipants(state)) return Log::Info("{0} AddWinToBot: currentRunViewState invalid, aborted.", tag);
+    if (!HasParticipants(state)) return Log::Info(Traits::BotNoState);
     std::vector<Participant*> bots;
     for (auto& participant : *state->participants) {
         if (participant && !participant->isUser) bots.push_back(&*participant);
     }
-    if (bots.empty()) return Log::Info("{0} AddWinToBot: no bots in race, aborted.", tag);
-    if (botIndex < 0 || botIndex >= static_cast<int>(bots.size())) {
-        return Log::Info("{0} AddWinToBot({1}): not enough bots in race (count={2}), aborted.", tag, shown,
-                         bots.size());
-    }
+    if (bots.empty()) return Log::Info(Traits::BotNone);
+    if (botIndex < 0 || botIndex >= static_cast<int>(bots.size()))
+        return Log::Info(Traits::BotOutside, shown, bots.size());
     if (!Self().AddDebugWin(*bots[botIndex], *state, shown)) return;
     StoreAndAnnounce(*state);
     CheckAndHandleStageCompletion();

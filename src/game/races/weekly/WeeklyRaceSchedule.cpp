@@ -186,8 +186,7 @@ void WeeklyRaceSchedule::RecalculateState() {
     Store(window);
     const TimeSpan allowed = MaxAllowedRemainingDays();
     if (window.activeEnd - *now > allowed || window.cooldownEnd - *now > allowed) {
-        Log::Warning("[{0}] SkewWindow: remaining>{1}d; snapped to current anchor.", _hooks.logName,
-                     static_cast<int>(allowed.TotalDays()));
+        Log::Warning(fmt::runtime(_hooks.skewWindow), static_cast<int>(allowed.TotalDays()));
         // Snapped once: a window already at the saved anchor keeps its progress, or every level would wipe the stage.
         const std::optional<DateTime> recorded = RecordedAnchor();
         if (!recorded || *recorded != window.anchor) ResetProgressForNewSeason(window.anchor, window.activeEnd);
@@ -221,7 +220,7 @@ void WeeklyRaceSchedule::HandleProgressAnchorChange(DateTime computedAnchor, Cyc
     }
     if (*recordedAnchor == computedAnchor) return;
     if (*recordedAnchor - computedAnchor > MaxAllowedRemainingDays()) {
-        Log::Warning("[{0}] SkewAnchor: recorded anchor too far ahead; normalized to computed anchor.", _hooks.logName);
+        Log::Warning(_hooks.skewAnchor);
     }
     ResetProgressForNewSeason(computedAnchor, _current.activeEnd);
 }
@@ -258,7 +257,7 @@ void WeeklyRaceSchedule::GetSeasonDatesForAnchor(DateTime anchor, DateTime& seas
 
 void WeeklyRaceSchedule::TrackSeasonStarted(DateTime seasonStart, DateTime seasonEnd) const {
     if (!IsUnlockedAndEnabled()) return;
-    AnalyticsManager::Event(_hooks.eventPrefix + "_season_started", PlayerData::LevelNumber(),
+    AnalyticsManager::Event(_hooks.seasonStarted, PlayerData::LevelNumber(),
                             OlvendSDK::Params::New()
                                 .Set("season_start_date", seasonStart.WithKind(DateKind::Utc).ToIsoRoundTrip())
                                 .Set("season_end_date", seasonEnd.WithKind(DateKind::Utc).ToIsoRoundTrip()));
@@ -269,7 +268,7 @@ void WeeklyRaceSchedule::TrackSeasonEnded(DateTime previousAnchor) const {
     DateTime seasonStart;
     DateTime seasonEnd;
     GetSeasonDatesForAnchor(previousAnchor, seasonStart, seasonEnd);
-    AnalyticsManager::Event(_hooks.eventPrefix + "_season_ended", PlayerData::LevelNumber(),
+    AnalyticsManager::Event(_hooks.seasonEnded, PlayerData::LevelNumber(),
                             OlvendSDK::Params::New()
                                 .Set("season_start_date", seasonStart.WithKind(DateKind::Utc).ToIsoRoundTrip())
                                 .Set("season_end_date", seasonEnd.WithKind(DateKind::Utc).ToIsoRoundTrip()));

@@ -13,10 +13,12 @@ namespace vintral {
 
 /// What a weekly race puts in its schedule's hands: its saved record's two anchors, its reset and its names.
 struct WeeklyRaceScheduleHooks {
-    /// In the brackets of the warnings, as "KnittingRaceManager".
-    std::string logName;
-    /// Before "_season_started" and "_season_ended", as "knitting_race".
-    std::string eventPrefix;
+    /// The warning of a window too far ahead, with the limit in days as {0}, and of a saved anchor too far ahead.
+    std::string skewWindow;
+    std::string skewAnchor;
+    /// The season's analytics events.
+    std::string seasonStarted;
+    std::string seasonEnded;
     /// Whether the race holds a saved record yet.
     std::function<bool()> hasRecord;
     std::function<int64_t()> recordedAnchorTicks;
@@ -54,12 +56,12 @@ public:
     /// The record's limit in whole days, at least one; a week while no record is loaded.
     TimeSpan MaxAllowedRemainingDays() const;
 
-    static DateTime GetOccurrenceAnchorUtc(DateTime now, const WeeklyOccurrence& occurrence) {
-        return WeeklySchedule::GetOccurrenceAnchorUtc(now, occurrence);
+    static DateTime GetOccurrenceAnchorUtc(DateTime nowUtc, const WeeklyOccurrence& occurrence) {
+        return WeeklySchedule::GetOccurrenceAnchorUtc(nowUtc, occurrence);
     }
-    bool TryComputeCurrentWindow(DateTime now, WeeklyWindow& window) const;
-    bool TryComputeActiveStateFromRecordedAnchor(DateTime now, WeeklyWindow& window) const;
-    bool TryFindOccurrenceIndexForAnchor(DateTime anchor, int& index) const;
+    bool TryComputeCurrentWindow(DateTime nowUtc, WeeklyWindow& window) const;
+    bool TryComputeActiveStateFromRecordedAnchor(DateTime nowUtc, WeeklyWindow& window) const;
+    bool TryFindOccurrenceIndexForAnchor(DateTime anchorUtc, int& index) const;
     static std::optional<DateTime> TryGetServerUtcNow() { return WeeklySchedule::TryGetServerUtcNow(); }
     /// Server time when the race uses it and has it, else the device's clock.
     DateTime GetNowUtc() const;
