@@ -166,6 +166,32 @@ TEST_F(BandedOffersTest, CoinsOfBoughtReachedTiersAreBankedByTheirOwnCycleAndPai
     EXPECT_EQ(Inventory::Coin.Value(), 300);
 }
 
+TEST_F(BandedOffersTest, ABoughtCycleWhoseBandIsGonePaysItsReachedTiersOnceItsActivePartIsOver) {
+    ProgressOfferManager& manager = CoinRush();
+    manager.SetPurchased(true);
+    for (int win = 0; win < 2; ++win) manager.OnLevelCompleted();
+    // The remote drops every band that holds the player; the saved cycle's record still says what was reached.
+    auto& record = remote.Record<SegmentedProgressOfferRemoteConfig>();
+    record.ltvBands = {record.ltvBands[1]};
+    record.ltvBands[0]->minLtv = 5;
+
+    Inventory::Coin.Set(0, false);
+    manager.node.DestroyNow();
+    ProgressOfferManager& during = Node::Create("rush during").Add<ProgressOfferManager>();
+    during.Initialize();
+    EXPECT_EQ(Inventory::Coin.Value(), 0) << "the active part still runs";
+
+    SetNow(Friday.AddDays(5).AddSeconds(60));
+    during.node.DestroyNow();
+    ProgressOfferManager& after = Node::Create("rush after").Add<ProgressOfferManager>();
+    after.Initialize();
+    EXPECT_EQ(after.CurrentState(), CycleState::Locked);
+    EXPECT_EQ(Inventory::Coin.Value(), 100);
+    after.node.DestroyNow();
+    Node::Create("rush again").Add<ProgressOfferManager>().Initialize();
+    EXPECT_EQ(Inventory::Coin.Value(), 100);
+}
+
 TEST_F(BandedOffersTest, BandsThatCannotBeChosenFromAreDropped) {
     SegmentedProgressOfferRemoteConfig record;
     const double nan = std::numeric_limits<double>::quiet_NaN();
