@@ -111,6 +111,8 @@ void DailyOutOfSpace::OnKeepPlayingPressed() {
 void DailyOutOfSpace::OpenShop() {
     const Ref<ShopManager> shop = ShopManager::Instance();
     if (!shop) return;
+    // The shop stands among the pages until a level lifts it; here it must come over this screen to be reached.
+    shop->SetParentForInGame();
     shop->node.SetActive(true);
     if (const Ref<TargetRegistryManager> targets = TargetRegistryManager::Instance()) {
         targets->PushEnvironment(TargetRegistryEnvironmentType::Shop);
