@@ -391,5 +391,53 @@ TEST_F(WeeklyRacesTest, TheShippedRacesAreOnFromLevelOneHundredWithThreeStagesAn
     EXPECT_EQ(Token().GetOrCreateCurrentRunViewState()->participants->size(), 5u);
 }
 
+TEST_F(WeeklyRacesTest, UnderTheStreakRuleLeavingALevelLosesTheWinsUntilThePlayerComesBack) {
+    rope.isStreakRequired = true;
+    rope.botTypes = std::vector<std::optional<KnittingRaceBotTypeConfig>>{KnittingRaceBotTypeConfig{0, 0, 100}};
+    Launch();
+    Rope().StartStage(0);
+    Rope().GetOrCreateCurrentRunViewState();
+    Win(2);
+    AppLeaving.Run();
+    EXPECT_EQ(Rope().GetPlayerData()->currentStageWinCount, 0);
+    AppReturning.Run();
+    EXPECT_EQ(Rope().GetPlayerData()->currentStageWinCount, 2);
+    EXPECT_EQ(Steps(Rope().CurrentRunViewState())[0], 2);
+    LevelFailed.Run(LevelEnd());
+    EXPECT_EQ(Rope().GetPlayerData()->currentStageWinCount, 0);
+    AppReturning.Run();
+    EXPECT_EQ(Rope().GetPlayerData()->currentStageWinCount, 0) << "nothing is held without a leaving";
+}
+
+TEST_F(WeeklyRacesTest, TheFirstLevelOfASessionWithoutAStageAsksForThePopupOnce) {
+    Launch();
+    LevelStartNotices.Run();
+    EXPECT_EQ(VidEdudManager::ConsumeAutoPopupForNextLanding(),
+              WeeklyRaceForcePopupReason::OneLevelPlayedButNoActiveRun);
+    EXPECT_EQ(KnittingRaceManager::ConsumeAutoPopupForNextLanding(),
+              WeeklyRaceForcePopupReason::OneLevelPlayedButNoActiveRun);
+    LevelStartNotices.Run();
+    EXPECT_EQ(VidEdudManager::ConsumeAutoPopupForNextLanding(), WeeklyRaceForcePopupReason::None);
+}
+
+TEST_F(WeeklyRacesTest, TheRacesGrantTheirGoodsByTheirOwnRule) {
+    const int noAds = Inventory::NoAds.Value();
+    const int coins = Inventory::Coin.Value();
+    VidEdudUtilities::ApplyGoods(6, 0, 0, "vid_edud");
+    KnittingRaceUtilities::ApplyGoods(3, 40, 0, "knitting_race");
+    KnittingRaceUtilities::ApplyGoods(0, 0, 500, "knitting_race");
+    EXPECT_EQ(Inventory::NoAds.Value(), noAds + 1) << "no ads comes once, whatever its amount";
+    EXPECT_EQ(Inventory::Coin.Value(), coins + 40) << "every coin type is coins, and nothing comes of no amount";
+    GoodType mapped = GoodType::Scissors;
+    EXPECT_FALSE(VidEdudUtilities::TryMapGoodType(3, mapped));
+    EXPECT_EQ(mapped, GoodType::Coin1);
+    EXPECT_TRUE(KnittingRaceUtilities::TryMapGoodType(14, mapped));
+    EXPECT_EQ(mapped, GoodType::FreeShuffle);
+    EXPECT_FALSE(VidEdudUtilities::TryMapGoodType(15, mapped));
+    EXPECT_EQ(VidEdudUtilities::TruncateString("Alexandra", 5), "Alexa..");
+    EXPECT_EQ(VidEdudUtilities::TruncateString("Ada", 5), "Ada");
+    EXPECT_EQ(VidEdudUtilities::TruncateString("Ada", 0), "");
+}
+
 }  // namespace
 }  // namespace vintral

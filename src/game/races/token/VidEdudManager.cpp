@@ -1,7 +1,9 @@
 #include "game/races/token/VidEdudManager.h"
 
 #include "game/boosters/timed/DoubleRewardManager.h"
+#include "game/economy/goods/GoodPrefabManagerSO.h"
 #include "game/foundation/slots/Orders.h"
+#include "game/kit/Labels.h"
 #include "game/levels/order/LevelManager.h"
 #include "game/levels/outcome/OutcomeViews.h"
 #include "game/races/weekly/WeeklyRaceManagerImpl.h"
@@ -9,6 +11,12 @@
 namespace vintral {
 
 template class WeeklyRaceManager<VidEdudTraits>;
+
+namespace {
+
+constexpr float FallbackFontSize = 28;
+
+}  // namespace
 
 void VidEdudManager::OnAwakeEvent() {
     LevelCompleted.Join("VidEdudManager.OnLevelCompleted", *this, [this](const LevelEnd&) { OnLevelCompleted(); });
@@ -229,6 +237,19 @@ std::string VidEdudUtilities::TruncateString(const std::string& text, int x) {
 
 bool VidEdudUtilities::TryMapGoodType(int rawGoodType, GoodType& mapped) {
     return WeeklyRace::TryMapGoodType(rawGoodType, mapped);
+}
+
+Ref<Node> VidEdudUtilities::GetRewardObject(const VidEdudStageConfig::RewardEntry& rewardEntry,
+                                            bool packBubbleClickable) {
+    WeeklyRace::WarnIfUnmapped(rewardEntry.goodType);
+    if (Ref<Node> icon =
+            GoodPrefabManagerSO::GetGoodIconGameObject(static_cast<GoodType>(rewardEntry.goodType), rewardEntry.amount,
+                                                       rewardEntry.coinEquivalent, false, packBubbleClickable)) {
+        return icon;
+    }
+    Node& fallback = Node::Create("good_" + std::to_string(rewardEntry.goodType));
+    kit::Label(fallback, fmt::format("{0} x{1}", rewardEntry.goodType, rewardEntry.amount), FallbackFontSize);
+    return fallback;
 }
 
 void VidEdudUtilities::ApplyGoods(int goodType, int amount, int coinEquivalent, const std::string& source) {

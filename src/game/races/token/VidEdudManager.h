@@ -143,6 +143,8 @@ namespace VidEdudUtilities {
 /// The first `x` characters and "..", for a longer text; nothing for `x` below 1.
 std::string TruncateString(const std::string& text, int x);
 bool TryMapGoodType(int rawGoodType, GoodType& mapped);
+/// A prize's icon for the caller to place: the catalogue's, else a node "good_{type}" that writes "{type} x{amount}".
+Ref<Node> GetRewardObject(const VidEdudStageConfig::RewardEntry& rewardEntry, bool packBubbleClickable);
 void ApplyGoods(int goodType, int amount, int coinEquivalent, const std::string& source);
 
 }  // namespace VidEdudUtilities
