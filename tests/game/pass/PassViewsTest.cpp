@@ -75,6 +75,27 @@ TEST_F(PassViewsTest, AViewDestroyedOnScreenLetsTheNextOneShow) {
     EXPECT_EQ(later.shown, 1);
 }
 
+TEST_F(PassViewsTest, TheViewShownAfterOneDestroyedOnScreenStillHoldsTheQueue) {
+    FakeView& over = AddView();
+    FakeView& bank = AddView();
+    BattlePassViewController::Queue(AsView(over));
+    BattlePassViewController::Queue(AsView(bank));
+    over.node.Destroy();
+    Step();
+    ASSERT_EQ(bank.shown, 1);
+    EXPECT_TRUE(BattlePassViewController::IsPopping());
+
+    // A view queued while that one is up waits for it, rather than open over it.
+    FakeView& started = AddView();
+    BattlePassViewController::Queue(AsView(started));
+    EXPECT_EQ(started.shown, 0);
+    EXPECT_EQ(BattlePassViewController::Waiting(), 1u);
+    bank.Hide();
+    EXPECT_EQ(started.shown, 1);
+    started.Hide();
+    EXPECT_FALSE(BattlePassViewController::IsPopping());
+}
+
 TEST_F(PassViewsTest, TheBarWrapsOncePerTierGained) {
     struct Case {
         float start, end;

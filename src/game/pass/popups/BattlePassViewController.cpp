@@ -42,11 +42,8 @@ engine::Ref<IBattlePassView> Pop() {
 void Forget(const IBattlePassView* view) {
     std::erase_if(state->viewQueue,
                   [view](const engine::Ref<IBattlePassView>& queued) { return !queued || queued.Get() == view; });
-    if (state->onScreen == view) {
-        state->onScreen = nullptr;
-        state->isPopping = false;
-        Pop();
-    }
+    // The next view takes its place on screen and holds the queue as it did; an empty queue lets go.
+    if (state->onScreen == view) Pop();
 }
 
 bool IsPopping() {
