@@ -94,7 +94,8 @@ void DailyOutOfSpace::Close() {
 }
 
 void DailyOutOfSpace::OnKeepPlayingPressed() {
-    if (!slotManager || !reviveManager) return;
+    // The button stays under the finger while the screen fades out: a second press then would pay for a second revive.
+    if (!_opened || !slotManager || !reviveManager) return;
     SendKeepPlaying("keep_playing_clicked_daily_jam");
     PlayDailyHaptic(&HapticManager::PlaySoft);
     if (Inventory::Coin.Value() < keepPlayingCoinAmount) {
