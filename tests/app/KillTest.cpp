@@ -26,10 +26,12 @@ constexpr int PackCoins = 1000;
 constexpr auto Pack = "qdx.tamsel.coins.1";
 
 /// Levels that one tap wins, one after another without the main menu, each followed by a pack of coins that nobody
-/// waited for, as a slow payment arrives. The button quest, whose cards would pay coins of their own, is off.
+/// waited for, as a slow payment arrives. The button quest, whose cards would pay coins of their own, and the win
+/// streak, whose needles would win a level before its tap, are off.
 constexpr auto Settings =
     "config home_screen_land_value 999999\n"
     "config button_quest_remote_config {\"enabled\": false}\n"
+    "config consecutive_win_remote_config {\"consecutiveWinEnabled\": false}\n"
     "config x2_claim_active_level 999999\n"
     "every-level row 0; fabric 0x3\n";
 

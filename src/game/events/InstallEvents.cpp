@@ -1,4 +1,5 @@
 #include "game/events/quest/InstallButtonQuest.h"
+#include "game/events/streak/InstallWinStreak.h"
 #include "game/foundation/registry/GameSceneInstallers.h"
 
 namespace vintral {
@@ -7,6 +8,7 @@ namespace {
 /// The progression events, each from its own folder.
 void InstallEvents(Node& root) {
     InstallButtonQuest(root);
+    InstallWinStreak(root);
 }
 
 [[maybe_unused]] const bool installed = GameSceneInstallers().Add("Events", InstallEvents);
