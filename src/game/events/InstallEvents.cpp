@@ -1,3 +1,4 @@
+#include "game/events/dailybonus/DailyBonusManager.h"
 #include "game/events/quest/InstallButtonQuest.h"
 #include "game/events/streak/InstallWinStreak.h"
 #include "game/foundation/registry/GameSceneInstallers.h"
@@ -9,6 +10,7 @@ namespace {
 void InstallEvents(Node& root) {
     InstallButtonQuest(root);
     InstallWinStreak(root);
+    if (DailyBonusManager::IsInstanceNull()) root.AddChild("DailyBonusManager").Add<DailyBonusManager>();
 }
 
 [[maybe_unused]] const bool installed = GameSceneInstallers().Add("Events", InstallEvents);

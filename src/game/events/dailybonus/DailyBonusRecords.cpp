@@ -1,0 +1,51 @@
+#include "game/events/dailybonus/DailyBonusRecords.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "engine/core/Log.h"
+#include "game/foundation/save/PlayerData.h"
+
+namespace vintral {
+
+void DailyBonusRemoteConfig::Clamp() {
+    claimAfterHourUtc = std::clamp(claimAfterHourUtc, 0, 23);
+    std::vector<std::optional<RewardEntry>> entries;
+    if (rewardPool) {
+        for (const std::optional<RewardEntry>& entry : *rewardPool) {
+            if (entry) entries.push_back(entry);
+        }
+    }
+    for (std::optional<RewardEntry>& entry : entries) {
+        entry->amount = std::max(entry->amount, 0);
+        entry->chancePercent = std::clamp(entry->chancePercent, 0.0f, 100.0f);
+        entry->coinEquivalent = std::max(entry->coinEquivalent, 0);
+    }
+    rewardPool = std::move(entries);
+}
+
+std::vector<DailyBonusRemoteConfig::RewardEntry> DailyBonusRemoteConfig::Pool() const {
+    std::vector<RewardEntry> pool;
+    if (!rewardPool) return pool;
+    for (const std::optional<RewardEntry>& entry : *rewardPool) {
+        if (entry) pool.push_back(*entry);
+    }
+    return pool;
+}
+
+std::string DailyBonusPlayerData::JsonDefault() {
+    try {
+        return engine::ToJson(Default());
+    } catch (const std::exception& error) {
+        engine::Log::Error(fmt::format("Error during serialize DailyBonusPlayerData: {}", error.what()));
+        return {};
+    }
+}
+
+template <>
+std::string PlayerData::RecordDefault<DailyBonusPlayerData>() {
+    return DailyBonusPlayerData::JsonDefault();
+}
+
+}  // namespace vintral
