@@ -1,13 +1,23 @@
 #include "game/events/streak/InstallWinStreak.h"
 
+#include "game/events/streak/ConsecutiveWinLockedUIController.h"
 #include "game/events/streak/ConsecutiveWinManager.h"
+#include "game/menus/MainMenu.h"
+#include "game/menus/UserInterface.h"
+#include "game/menus/columns/ColumnPlace.h"
 
 namespace vintral {
 
 void InstallWinStreak(engine::Node& root) {
-    if (!ConsecutiveWinManager::IsInstanceNull()) return;
-    root.AddChild("ConsecutiveWinManager").Add<ConsecutiveWinManager>().rewardConfig =
-        ConsecutiveWinRewardConfig::Shipped();
+    if (ConsecutiveWinManager::IsInstanceNull()) {
+        root.AddChild("ConsecutiveWinManager").Add<ConsecutiveWinManager>().rewardConfig =
+            ConsecutiveWinRewardConfig::Shipped();
+    }
+    if (const auto ui = UserInterface::Instance()) {
+        MainMenu& menu = *ui->GetMainMenu();
+        menu.AddColumnButton(ColumnPlace::ConsecutiveWin,
+                             ConsecutiveWinLockedUIController::Build(menu.ColumnButtonParent()));
+    }
 }
 
 }  // namespace vintral
