@@ -138,7 +138,14 @@ Routine BattlePassUIManager::ForceShowInfoPanel() {
 }
 
 void BattlePassUIManager::ShowFirstClaimMask() {
-    if (!firstClaimTutorialMask || tierListBuilder->uiTierList.empty()) return;
+    if (!firstClaimTutorialMask || tierListBuilder->uiTierList.empty() || !_bp || _bp->Tiers.empty()) return;
+    // The mask lets only the first reward through, and the first claim takes it away. A first visit that comes after
+    // that reward was taken, or once later stages are reached (the reveal scrolls the first row out of view), would
+    // leave the player under the mask with no way out.
+    const BattlePassTier& firstTier = _bp->Tiers.front();
+    const bool firstClaimable =
+        firstTier.IsUnlockedFree && firstTier.FreeReward && !_bp->IsClaimed(firstTier.FreeReward.get());
+    if (!firstClaimable || (_bp->Tiers.size() > 1 && _bp->IsReached(_bp->Tiers[1]))) return;
     const Ref<BattlePassUITier> first = tierListBuilder->uiTierList.front();
     if (!first || !first->freeTrack.TrackRoot) return;
     firstClaimTutorialMask->Show();
