@@ -12,15 +12,19 @@ Rect Graphic::DrawnRect() const {
     Rect rect = LocalRect();
     const Rect screen = CanvasRect(), window = WindowRect();
     if (!fillsMargins || window == screen) return rect;
-    // Canvas units are world units. Only an upright rectangle that runs left to right reaches out.
+    // Canvas units are world units. Only an upright rectangle that runs left to right and bottom to top reaches out.
     const Mat4& world = node.WorldMatrix();
-    const float scale = world[0].x;
-    if (scale <= 0 || world[0].y != 0) return rect;
-    const float left = world[3].x + rect.min.x * scale, right = world[3].x + rect.max.x * scale;
-    // What lies wholly in a margin stays as it is.
-    if (right <= screen.min.x || left >= screen.max.x) return rect;
-    if (left <= screen.min.x + Rounding) rect.min.x -= std::max(left - window.min.x, 0.0f) / scale;
-    if (right >= screen.max.x - Rounding) rect.max.x += std::max(window.max.x - right, 0.0f) / scale;
+    const Vec2 scale{world[0].x, world[1].y};
+    if (scale.x <= 0 || scale.y <= 0 || world[0].y != 0 || world[1].x != 0) return rect;
+    const Vec2 low = Vec2(world[3]) + rect.min * scale, high = Vec2(world[3]) + rect.max * scale;
+    // What lies wholly in a margin stays as it is. A wide window has margins at the sides, a tall one above and below.
+    if (high.x <= screen.min.x || low.x >= screen.max.x || high.y <= screen.min.y || low.y >= screen.max.y) return rect;
+    for (int axis = 0; axis < 2; ++axis) {
+        if (low[axis] <= screen.min[axis] + Rounding)
+            rect.min[axis] -= std::max(low[axis] - window.min[axis], 0.0f) / scale[axis];
+        if (high[axis] >= screen.max[axis] - Rounding)
+            rect.max[axis] += std::max(window.max[axis] - high[axis], 0.0f) / scale[axis];
+    }
     return rect;
 }
 

@@ -22,8 +22,8 @@ public:
     Color color;
     /// Stops the pointer, even at alpha 0. The press goes to the nearest handler at or above its node.
     bool takesInput = false;
-    /// It is drawn in the margins of a window wider than the game's shapes too, where all else is cut off, as scenery
-    /// is. Taps there reach nothing.
+    /// It is drawn in the margins of a window wider or taller than the game's shapes too, where all else is cut off,
+    /// as scenery is. Taps there reach nothing.
     bool reachesMargins = false;
     /// For backgrounds: it reaches the margins, and a side of its rectangle on the screen's edge or beyond runs on to
     /// the window's edge.

@@ -42,3 +42,32 @@ TEST_F(MarginsTest, OnlyBackgroundsOnTheScreensEdgeRunOnToTheWindowsEdge) {
     bar.fillsMargins = true;
     EXPECT_EQ(bar.DrawnRect(), bar.LocalRect());
 }
+
+// 540 x 1400 is taller than 9:20: a picture of 540 x 1200 pixels, 2532 units high, with 100 pixels (211 units) above
+// and below.
+TEST_F(MarginsTest, ATallWindowsBackgroundsRunOnAboveAndBelow) {
+    Screen::FitInto({540, 1400});
+    Step();
+    EXPECT_NEAR(WindowRect().min.y, -1477, 1);
+    EXPECT_NEAR(WindowRect().max.y, 1477, 1);
+    EXPECT_EQ(WindowRect().min.x, CanvasRect().min.x);
+
+    const struct {
+        Vec2 size, position;
+        bool fills;
+        float bottom, top;
+    } cases[] = {
+        {{600, 2532}, {}, true, -1477, 1477},         // a background over the whole screen
+        {{600, 400}, {0, 1066}, true, 866, 1477},     // a bar at the top
+        {{600, 400}, {0, -1066}, true, -1477, -866},  // and one at the bottom
+        {{600, 400}, {}, true, -200, 200},            // a panel in the middle
+        {{600, 2532}, {}, false, -1266, 1266},        // not a background
+    };
+    for (const auto& [size, position, fills, bottom, top] : cases) {
+        Graphic& graphic = Box(canvas, size, position).Add<Graphic>();
+        graphic.fillsMargins = fills;
+        const Rect drawn = graphic.DrawnRect();
+        EXPECT_NEAR(drawn.min.y + position.y, bottom, 1) << size.y << " at " << position.y;
+        EXPECT_NEAR(drawn.max.y + position.y, top, 1) << size.y << " at " << position.y;
+    }
+}
