@@ -64,7 +64,9 @@ kit::Widget Awning(NodeArg parent, const Scheme& scheme) {
         kit::styles::Shaped(top, "stripe", {StripeWidth, 2 * AwningHeight}, style)
             .At(ui::Top, {(i - StripeCount / 2) * StripeWidth, -SignHeight});
     }
-    kit::Felt(top, {}, scheme.sign).Fill({-Overhang, -Overhang, -Overhang, AwningHeight / 2});
+    // The sign runs on through a wide window's margins; the awning and the curtains frame the stall in the column.
+    Ref<ui::Shape>(kit::Felt(top, {}, scheme.sign).Fill({-Overhang, -Overhang, -Overhang, AwningHeight / 2}))
+        ->fillsMargins = true;
     kit::Title(top, "Shop", 104).At(ui::Top, {0, -80});
     ui::RectOf(top).SetAnchoredY(CurtainParent::TopClosedY);
     return top;
