@@ -40,7 +40,8 @@ Sitting::Sitting(const Level& level, Slots slots)
       _play(std::make_unique<Playtest>(AppSettings{_folder, ScreenSize})) {
     LevelFile::Replacements()[level.id] = {fmt::format("{}.json", level.id), level.text};
     if (slots == Slots::BasicOnly) Run(R"(config Level_SlotBox_counts {"values": [9998, 9999]})");
-    Run(fmt::format("at-level {}\nstart", level.id));
+    // The later features' landing popups would stand between the home screen and the level that is proven.
+    Run(fmt::format("at-level {}\nlanding hold-back\nstart", level.id));
 }
 
 Sitting::~Sitting() {
