@@ -9,6 +9,12 @@ namespace {
 constexpr int32_t Big = std::numeric_limits<int32_t>::max();
 constexpr int32_t SeedBase = 161803398;
 
+/// The difference as 32-bit arithmetic wraps it, which the generator's reference draws rely on (a plain signed
+/// subtraction would be undefined where it wraps).
+int32_t WrappingMinus(int32_t a, int32_t b) {
+    return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
+}
+
 }  // namespace
 
 SubtractiveRandom::SubtractiveRandom(int32_t seed) {
@@ -19,13 +25,13 @@ SubtractiveRandom::SubtractiveRandom(int32_t seed) {
     for (int i = 1; i < 55; ++i) {
         const int ii = 21 * i % 55;
         _state[ii] = mk;
-        mk = mj - mk;
+        mk = WrappingMinus(mj, mk);
         if (mk < 0) mk += Big;
         mj = _state[ii];
     }
     for (int round = 0; round < 4; ++round) {
         for (int i = 1; i < 56; ++i) {
-            _state[i] -= _state[1 + (i + 30) % 55];
+            _state[i] = WrappingMinus(_state[i], _state[1 + (i + 30) % 55]);
             if (_state[i] < 0) _state[i] += Big;
         }
     }
@@ -34,7 +40,7 @@ SubtractiveRandom::SubtractiveRandom(int32_t seed) {
 int32_t SubtractiveRandom::InternalSample() {
     if (++_p >= 56) _p = 1;
     if (++_q >= 56) _q = 1;
-    int32_t value = _state[_p] - _state[_q];
+    int32_t value = WrappingMinus(_state[_p], _state[_q]);
     if (value == Big) --value;
     if (value < 0) value += Big;
     _state[_p] = value;
