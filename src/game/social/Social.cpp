@@ -2,6 +2,7 @@
 
 #include "engine/core/Static.h"
 #include "engine/store/Store.h"
+#include "game/teams/chat/OlvendChat.h"
 #include "services/publisher/OlvendLog.h"
 #include "services/publisher/RemoteConfig.h"
 
@@ -191,8 +192,13 @@ void Social::Init(const vintral::SocialConfig& socialConfig) {
 }
 
 void Social::OnInitialized() {
-    // TODO(teams): start TeamChatManager.GetCurrentTeamChatAsync() when "olvend_team_chat_enabled", else
-    // OlvendChat.ConnectAsync() when "olvend_chat_enabled", neither awaited.
+    const OlvendSDK::RemoteConfig& remote = OlvendSDK::RemoteConfig::GetInstance();
+    if (remote.GetBool("olvend_team_chat_enabled", false)) {
+        // TODO(teams): start TeamChatManager.GetCurrentTeamChatAsync() unawaited in place of the bare connection.
+        OlvendChat::ConnectAsync().Forget();
+    } else if (remote.GetBool("olvend_chat_enabled", false)) {
+        OlvendChat::ConnectAsync().Forget();
+    }
     OnInitializeCallback.Raise();
 }
 

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Task.h"
+#include "engine/net/IWebSocketClient.h"
+#include "game/teams/chat/ChatEvent.h"
+
+namespace vintral {
+
+class ChatClient;
+
+/// The one chat connection of the process: it makes the socket and the chat client over it, connects with the
+/// player's token within a time limit, joins the player's own channel once open, tells its listeners of every change,
+/// and after a lost connection tries again a few times with growing waits. Main thread only.
+class OlvendChat {
+public:
+    static constexpr int MaxReconnectionAttempts = 5;
+    static constexpr int ReconnectionBaseDelayMs = 2000;
+    static constexpr int ReconnectionMaxDelayMs = 30000;
+    /// Seconds of game time that one connect attempt may take.
+    static constexpr double ConnectTimeoutSeconds = 15;
+
+    /// True when this call left the connection open. Never fails.
+    static engine::Task<bool> ConnectAsync();
+
+    /// False before the first connect.
+    static engine::Ref<ChatClient> Client();
+    /// Closed while there is no client.
+    static engine::WebSocketState ConnectionState();
+    static bool IsInitialized();
+    static bool IsAttemptingReconnection();
+    /// Raised with whether the connection is up, for every change of the client's status.
+    static ChatEvent<bool>& OnConnectionStatusChanged();
+
+    /// The chat's address of the social client's environment.
+    static std::string GetChatUrl();
+
+private:
+    static void InitializeWebSocket();
+    static void CleanupResources();
+    static engine::Task<> ConnectInternalAsync(std::string url, std::string authToken);
+    static engine::Task<> StartReconnectionLoopAsync();
+    static void HandleChatClientConnectionStatusChanged(bool isConnected, const std::string& reason);
+};
+
+}  // namespace vintral
