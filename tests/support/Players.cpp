@@ -13,3 +13,11 @@ void SeedPlayer(backend::Backend& backend, std::string_view userId, std::string_
             {std::string(userId), std::string(socialId)});
     });
 }
+
+void SeedTeamMember(backend::Backend& backend, std::string_view teamId, std::string_view socialId) {
+    backend.WithStore([&](engine::Sql::Database& store) {
+        store.Execute("CREATE TABLE IF NOT EXISTS team_members (team_id TEXT NOT NULL, social_id TEXT NOT NULL)");
+        store.Execute("INSERT INTO team_members (team_id, social_id) VALUES (?, ?)",
+                      {std::string(teamId), std::string(socialId)});
+    });
+}
