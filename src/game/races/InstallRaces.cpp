@@ -6,6 +6,7 @@
 #include "game/menus/MainMenu.h"
 #include "game/menus/UserInterface.h"
 #include "game/menus/columns/ColumnPlace.h"
+#include "game/races/rope/KnittingRaceHome.h"
 #include "game/races/rope/KnittingRaceManager.h"
 #include "game/races/sky/SkyRaceButtons.h"
 #include "game/races/sky/SkyRaceFailPanel.h"
@@ -15,6 +16,7 @@
 #include "game/races/sky/SkyRaceMatchMakingUIController.h"
 #include "game/races/sky/SkyRacePopup.h"
 #include "game/races/sky/SkyRaceRunView.h"
+#include "game/races/token/VidEdudHome.h"
 #include "game/races/token/VidEdudManager.h"
 
 namespace vintral {
@@ -37,7 +39,11 @@ void InstallRaces(Node& root) {
     if (KnittingRaceManager::IsInstanceNull()) root.AddChild("KnittingRaceManager").Add<KnittingRaceManager>();
     if (VidEdudManager::IsInstanceNull()) root.AddChild("VidEdudManager").Add<VidEdudManager>();
     const Ref<SkyRaceRunView> runView = SkyRaceRunView::Build(kit::LayerRoot(kit::Layer::Rewards));
-    if (const auto ui = UserInterface::Instance()) BuildHomeParts(*ui->GetMainMenu(), runView);
+    if (const auto ui = UserInterface::Instance()) {
+        BuildHomeParts(*ui->GetMainMenu(), runView);
+        BuildKnittingRaceHomeParts(*ui->GetMainMenu());
+        BuildVidEdudHomeParts(*ui->GetMainMenu());
+    }
     SkyRaceGamePlayView::Build(kit::LayerRoot(kit::Layer::Hud), runView);
     SkyRaceInGameFailPopUp::Build(kit::LayerRoot(kit::Layer::Popups));
     SkyRaceFailPanel::Build(kit::LayerRoot(kit::Layer::Popups), runView);

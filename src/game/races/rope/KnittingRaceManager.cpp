@@ -2,6 +2,7 @@
 
 #include "game/foundation/slots/Orders.h"
 #include "game/levels/outcome/OutcomeViews.h"
+#include "game/races/weekly/WeeklyRaceDisplay.h"
 #include "game/races/weekly/WeeklyRaceManagerImpl.h"
 
 namespace vintral {
@@ -207,6 +208,16 @@ std::optional<KnittingRaceRunViewState> KnittingRaceManager::CloneRunViewState(c
 void KnittingRaceManager::Debug_ResetKnittingRace() {
     Log::Info("[KnittingRace][Debug] ResetKnittingRace called.");
     DebugReset();
+}
+
+Ref<Node> KnittingRaceUtilities::GetRewardObject(const KnittingRaceStageConfig::RewardEntry& rewardEntry,
+                                                 bool packBubbleClickable) {
+    return WeeklyRace::GetRewardObject(rewardEntry.goodType, rewardEntry.amount, rewardEntry.coinEquivalent,
+                                       packBubbleClickable);
+}
+
+std::string KnittingRaceUtilities::TruncateString(const std::string& text, int x) {
+    return WeeklyRace::TruncateString(text, x);
 }
 
 bool KnittingRaceUtilities::TryMapGoodType(int rawGoodType, GoodType& mapped) {

@@ -139,9 +139,13 @@ private:
     int _exitSnapshotStageWinCount = 0;
 };
 
-/// How the rope race's goods become inventory.
+/// How the rope race's goods become inventory, and how its screens show prizes and names.
 namespace KnittingRaceUtilities {
 
+/// A prize's icon for the caller to place: the catalogue's, else a node "good_{type}" that writes "{type} x{amount}".
+Ref<Node> GetRewardObject(const KnittingRaceStageConfig::RewardEntry& rewardEntry, bool packBubbleClickable);
+/// The first `x` characters and "..", for a longer text; nothing for `x` below 1.
+std::string TruncateString(const std::string& text, int x);
 bool TryMapGoodType(int rawGoodType, GoodType& mapped);
 void ApplyGoods(int goodType, int amount, int coinEquivalent, const std::string& source);
 

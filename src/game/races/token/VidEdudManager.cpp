@@ -1,22 +1,16 @@
 #include "game/races/token/VidEdudManager.h"
 
 #include "game/boosters/timed/DoubleRewardManager.h"
-#include "game/economy/goods/GoodPrefabManagerSO.h"
 #include "game/foundation/slots/Orders.h"
-#include "game/kit/Labels.h"
 #include "game/levels/order/LevelManager.h"
 #include "game/levels/outcome/OutcomeViews.h"
+#include "game/races/token/VidEdudMainButtonController.h"
+#include "game/races/weekly/WeeklyRaceDisplay.h"
 #include "game/races/weekly/WeeklyRaceManagerImpl.h"
 
 namespace vintral {
 
 template class WeeklyRaceManager<VidEdudTraits>;
-
-namespace {
-
-constexpr float FallbackFontSize = 28;
-
-}  // namespace
 
 void VidEdudManager::OnAwakeEvent() {
     LevelCompleted.Join("VidEdudManager.OnLevelCompleted", *this, [this](const LevelEnd&) { OnLevelCompleted(); });
@@ -58,7 +52,7 @@ void VidEdudManager::OnLevelCompleted() {
     bool isDoubleActive = false;
     const int gain = GetEffectiveTokenGainForCurrentLevel(baseTokens, isDoubleActive);
     _playerData->currentStageTokenCount = std::max(0, _playerData->currentStageTokenCount + gain);
-    // TODO(races): queue the home screen's token flight of baseTokens, doubled when isDoubleActive.
+    VidEdudMainButtonController::EnqueueLandingTokenAnim(baseTokens, isDoubleActive);
     if (VidEdudRunViewState* state = CurrentRunViewState()) {
         if (Participant* user = FirstUser(*state)) user->currentTokens = _playerData->currentStageTokenCount;
         state->leaderParticipantId = ComputeLeaderParticipantId(state).value_or("");
@@ -230,9 +224,7 @@ void VidEdudManager::Debug_ResetVidEdud() {
 }
 
 std::string VidEdudUtilities::TruncateString(const std::string& text, int x) {
-    if (x < 1 || text.empty()) return {};
-    if (static_cast<int>(text.size()) > x) return text.substr(0, x) + "..";
-    return text;
+    return WeeklyRace::TruncateString(text, x);
 }
 
 bool VidEdudUtilities::TryMapGoodType(int rawGoodType, GoodType& mapped) {
@@ -241,15 +233,8 @@ bool VidEdudUtilities::TryMapGoodType(int rawGoodType, GoodType& mapped) {
 
 Ref<Node> VidEdudUtilities::GetRewardObject(const VidEdudStageConfig::RewardEntry& rewardEntry,
                                             bool packBubbleClickable) {
-    WeeklyRace::WarnIfUnmapped(rewardEntry.goodType);
-    if (Ref<Node> icon =
-            GoodPrefabManagerSO::GetGoodIconGameObject(static_cast<GoodType>(rewardEntry.goodType), rewardEntry.amount,
-                                                       rewardEntry.coinEquivalent, false, packBubbleClickable)) {
-        return icon;
-    }
-    Node& fallback = Node::Create("good_" + std::to_string(rewardEntry.goodType));
-    kit::Label(fallback, fmt::format("{0} x{1}", rewardEntry.goodType, rewardEntry.amount), FallbackFontSize);
-    return fallback;
+    return WeeklyRace::GetRewardObject(rewardEntry.goodType, rewardEntry.amount, rewardEntry.coinEquivalent,
+                                       packBubbleClickable);
 }
 
 void VidEdudUtilities::ApplyGoods(int goodType, int amount, int coinEquivalent, const std::string& source) {
