@@ -32,6 +32,10 @@ std::string VidEdudPopup::TimeText(TimeSpan remaining) const {
     return remaining <= TimeSpan() ? std::string("Finished!") : TimeDisplayFormatter::FormatRemaining(remaining);
 }
 
+std::string VidEdudPopup::WindowGoneText() const {
+    return "Finished!";
+}
+
 void VidEdudPopup::OpenMatchMaking() {
     if (vidEdudMatchMakingView) vidEdudMatchMakingView->Open();
 }
@@ -50,7 +54,9 @@ Routine VidEdudPopup::TimerLoop() {
         TimeSpan remaining;
         const bool known =
             _manager && _manager->CurrentState() == CycleState::Active && _manager->TryGetActiveRemaining(remaining);
-        SetUpperTimeText(known ? TimeText(remaining) : std::string());
+        // The popup opens only in an open week: once that window cannot be found, the week is over, whether or not
+        // the race has noticed yet.
+        SetUpperTimeText(!_manager ? std::string() : known ? TimeText(remaining) : WindowGoneText());
         if (!known || remaining <= TimeSpan()) {
             co_await Seconds(WAIT_1);
         } else {

@@ -23,6 +23,8 @@ private:
     std::string NoInternetText() const override { return "You need an internet connection to enter Vid Edud!"; }
     std::string RaceName() const override { return "Vid Edud"; }
     std::string TimeText(TimeSpan remaining) const override;
+    /// The week that the popup opened in has ended.
+    std::string WindowGoneText() const override;
     bool AreSlotsStacked() const override { return true; }
     bool ChecksConnectionFirst() const override { return false; }
     void OpenMatchMaking() override;

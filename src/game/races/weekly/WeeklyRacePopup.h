@@ -97,6 +97,8 @@ protected:
     virtual std::string RaceName() const = 0;
     /// The countdown's words for the time left in the week.
     virtual std::string TimeText(TimeSpan remaining) const = 0;
+    /// The countdown's words when the week's window cannot be found.
+    virtual std::string WindowGoneText() const { return {}; }
     /// The stages stand in a column, so the prize bubble follows the slot's height rather than its width.
     virtual bool AreSlotsStacked() const = 0;
     /// The rope race asks for a connection before it looks for a stage; the token race after.

@@ -94,7 +94,8 @@ void WeeklyRacePopup<Race>::RefreshUI() {
 template <class Race>
 void WeeklyRacePopup<Race>::RefreshTimeText() {
     TimeSpan remaining;
-    SetUpperTimeText(_manager && _manager->TryGetActiveRemaining(remaining) ? TimeText(remaining) : std::string());
+    if (!_manager) return SetUpperTimeText({});
+    SetUpperTimeText(_manager->TryGetActiveRemaining(remaining) ? TimeText(remaining) : WindowGoneText());
 }
 
 template <class Race>
