@@ -7,15 +7,15 @@ namespace vintral {
 void WeeklyRaceMatchMakingView::Lay(Node& screen, const WeeklyRaceLook& look) {
     rootCanvasGroup = kit::Widget(screen).Blocking();
     kit::Background(screen, look.sky);
-    titleImage = kit::Ribbon(screen, look.title, look.color, {820, 180}).At(0, 900);
-    stageText = kit::Pill(screen, {}, {}, {360, 110}).At(0, 690)["label"];
-    const kit::Widget stage = kit::Felt(screen, {620, 620}, look.color).At(0, 180);
+    titleImage = kit::Ribbon(screen, look.title, look.color, {820, 180}).At(0, 640);
+    stageText = kit::Pill(screen, {}, {}, {420, 120}).At(0, 400)["label"];
+    const kit::Widget stage = kit::Felt(screen, {700, 700}, look.color).At(0, -140);
     mainImage = stage;
-    kit::Disc(stage, 440);
-    kit::Icon(stage, look.picture, 300);
-    magnifierImage = kit::Icon(screen, "🔍", 200).At(230, -140);
-    const kit::Widget words = kit::Plate(screen, {860, 130}, kit::Dimming.WithAlpha(0.55f), 65).At(0, -420);
-    searchingText = kit::Label(words, "Searching for opponents.", kit::CaptionSize + 8).Size({780, 110});
+    kit::Disc(stage, 500);
+    kit::Icon(stage, look.picture, 340);
+    magnifierImage = kit::Icon(screen, "🔍", 240).At(250, -410);
+    const kit::Widget words = kit::Plate(screen, {900, 150}, kit::Dimming.WithAlpha(0.55f), 75).At(0, -760);
+    searchingText = kit::Label(words, "Searching for opponents.", kit::BodySize).Size({820, 120});
     screen.SetActive(false);
 }
 
