@@ -2,7 +2,6 @@
 // pictures and contents that the game saves. Others see a player through the social id alone, never the user id.
 
 #include <array>
-#include <random>
 
 #include <fmt/format.h>
 
@@ -11,6 +10,7 @@
 #include "backend/Routes.h"
 #include "backend/Sockets.h"
 #include "engine/core/Strings.h"
+#include "engine/net/Signature.h"
 
 namespace backend {
 namespace {
@@ -107,21 +107,19 @@ std::string CountryOf(const std::optional<std::string>& locale) {
     return country;
 }
 
-/// Random, so that nobody can work a player's user id out of it, and kept for good once given.
-std::string NewSocialId() {
-    static constexpr std::string_view Digits = "0123456789abcdef";
-    std::random_device device;
-    std::string id;
-    for (size_t digit = 0; digit < SocialIdDigits; ++digit) id += Digits[device() % Digits.size()];
-    return id;
+/// A one-way digest of the user id and the moment of the first fetch, so that nobody can work the user id out of it,
+/// while the same first start on the same clock gives the same id; kept for good once given.
+std::string NewSocialId(const Exchange& exchange, int attempt) {
+    return engine::HmacSha256(exchange.userId, fmt::format("{0}:{1}", exchange.now, attempt)).substr(0, SocialIdDigits);
 }
 
 Player FetchPlayer(const PlayerRequest& request, Exchange& exchange) {
     RequireUser(exchange);
     if (std::optional<Player> player = FindByUser(exchange)) return *player;
-    std::string socialId = NewSocialId();
+    int attempt = 0;
+    std::string socialId = NewSocialId(exchange, attempt);
     while (exchange.store.QueryValue("SELECT 1 FROM players WHERE social_id = ?", {socialId})) {
-        socialId = NewSocialId();
+        socialId = NewSocialId(exchange, ++attempt);
     }
     exchange.store.Execute(
         "INSERT INTO players (user_id, social_id, country, player_name, profile_picture, content, status, badge, "

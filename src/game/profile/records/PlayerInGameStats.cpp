@@ -1,12 +1,48 @@
-// Until the record has its members, its key starts empty, which reads as a record that was never saved.
+#include "game/profile/records/PlayerInGameStats.h"
 
+#include <algorithm>
+
+#include "engine/core/Log.h"
 #include "game/foundation/save/PlayerData.h"
 
 namespace vintral {
 
-template <>
-std::string PlayerData::RecordDefault<PlayerInGameStats>() {
-    return {};
+std::string PlayerInGameStats::JsonDefault() {
+    try {
+        return engine::ToJson(Default());
+    } catch (const std::exception& error) {
+        engine::Log::Error("Error during serialize PlayerInGameStats: {0}", error.what());
+        return {};
+    }
 }
 
+template <>
+std::string PlayerData::RecordDefault<PlayerInGameStats>() {
+    return PlayerInGameStats::JsonDefault();
+}
+
+namespace PlayerInGameStatsUtils {
+namespace {
+
+int CountWins(const std::optional<std::vector<PlayerInGameStats::StageResult>>& results) {
+    if (!results) return 0;
+    return static_cast<int>(std::ranges::count_if(*results, [](const auto& result) { return result.userWon; }));
+}
+
+}  // namespace
+
+int GetKnittingRaceWins(const std::optional<std::vector<PlayerInGameStats::StageResult>>& results) {
+    return CountWins(results);
+}
+
+int GetVidEdudWins(const std::optional<std::vector<PlayerInGameStats::StageResult>>& results) {
+    return CountWins(results);
+}
+
+int GetTournamentWins(const std::optional<std::vector<PlayerInGameStats::LeagueEntry>>& entries) {
+    if (!entries) return 0;
+    return static_cast<int>(std::ranges::count_if(*entries, [](const auto& entry) { return entry.finalRank == 1; }));
+}
+
+}  // namespace PlayerInGameStatsUtils
 }  // namespace vintral

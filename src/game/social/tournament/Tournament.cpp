@@ -98,6 +98,16 @@ void TournamentResult::GetBoard(std::function<void(const std::vector<BoardPlayer
                                    });
 }
 
+void TournamentResult::GetAnsweredBoard(std::function<void(const std::vector<BoardPlayer>*)> onResponse) {
+    _tournamentRepository.GetAnsweredBoard(TournamentId(), TournamentData.scheduleID,
+                                           [onResponse](const TournamentBoardResponse* board) {
+                                               if (!onResponse) return;
+                                               if (!board) return onResponse(nullptr);
+                                               const std::vector<BoardPlayer> players = PlayersOf(board->boardPlayers);
+                                               onResponse(&players);
+                                           });
+}
+
 void TournamentResult::Claim(std::function<void()> onResponse, GenericResponseOps::OnText onError) {
     if (TournamentData.tournamentState != TournamentState::Completed) {
         if (onError) onError("Tournament is not completed.");

@@ -53,6 +53,8 @@ public:
     int TournamentId() const { return TournamentData.tournamentID; }
 
     void GetBoard(std::function<void(const std::vector<BoardPlayer>&)> onResponse);
+    /// The backend's board for this request, or none when it did not give one.
+    void GetAnsweredBoard(std::function<void(const std::vector<BoardPlayer>*)> onResponse);
     void Claim(std::function<void()> onResponse, GenericResponseOps::OnText onError);
 
 private:

@@ -243,6 +243,21 @@ void TournamentRepository::GetBoard(int tournamentId, int scheduleId,
                               fallBack);
 }
 
+void TournamentRepository::GetAnsweredBoard(int tournamentId, int scheduleId,
+                                            std::function<void(const TournamentBoardResponse*)> onResponse) {
+    auto unanswered = [onResponse](const std::string&) {
+        if (onResponse) onResponse(nullptr);
+    };
+    auto answered = [tournamentId, scheduleId, onResponse,
+                     unanswered](const GenericResponse<TournamentBoardResponse>& reply) {
+        if (!HasBody(reply)) return unanswered("");
+        Data().SetTournamentBoardResponse(tournamentId, scheduleId, *reply.data);
+        if (onResponse) onResponse(&*reply.data);
+    };
+    GenericResponseOps::Start(_tournamentOps.GetBoard(tournamentId, scheduleId, std::move(answered), unanswered),
+                              unanswered);
+}
+
 void TournamentRepository::JoinTournament(int tournamentId, int scheduleId, int segmentId,
                                           std::function<void(const std::optional<TournamentJoinResponse>&)> onResponse,
                                           GenericResponseOps::OnText onError) {

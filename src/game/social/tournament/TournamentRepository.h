@@ -61,6 +61,9 @@ public:
     void GetMyTournaments(std::function<void(const MyTournamentsResponse&)> onResponse);
     void GetMyTournamentResults(std::function<void(const MyTournamentResultsResponse&)> onResponse);
     void GetBoard(int tournamentId, int scheduleId, std::function<void(const TournamentBoardResponse&)> onResponse);
+    /// The same without the stored fallback: none when the backend gave no board.
+    void GetAnsweredBoard(int tournamentId, int scheduleId,
+                          std::function<void(const TournamentBoardResponse*)> onResponse);
     void JoinTournament(int tournamentId, int scheduleId, int segmentId,
                         std::function<void(const std::optional<TournamentJoinResponse>&)> onResponse,
                         GenericResponseOps::OnText onError);

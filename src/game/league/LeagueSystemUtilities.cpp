@@ -1,0 +1,58 @@
+#include "game/league/LeagueSystemUtilities.h"
+
+#include <fmt/format.h>
+
+#include "engine/text/Utf8.h"
+#include "engine/ui/RectTransform.h"
+#include "game/economy/goods/GoodPrefabManagerSO.h"
+#include "game/economy/goods/GoodType.h"
+#include "game/economy/goods/ShopGood.h"
+#include "game/kit/Labels.h"
+
+namespace vintral::LeagueSystemUtilities {
+namespace {
+
+/// One past the last good.
+constexpr int GoodTypeCount = static_cast<int>(GoodType::CollectionPack6) + 1;
+constexpr float FallbackFontSize = 28;
+
+}  // namespace
+
+void ApplyGoods(int goodType, int amount, int coinEquivalent, const std::string& source) {
+    const auto type = static_cast<GoodType>(goodType);
+    if (amount < 1 && type != GoodType::NoAds) return;
+    // Every coin good is paid as coins; an unknown one falls to the game's rule, with its coin fallback.
+    const GoodType granted = goodType >= 0 && goodType <= static_cast<int>(GoodType::Coin6) ? GoodType::Coin1 : type;
+    ApplyGood(ShopGood{granted, std::max(amount, 1), coinEquivalent}, source);
+}
+
+Ref<Node> GetRewardObject(int goodType, int amount, int coinEquivalent) {
+    if (Ref<Node> icon = GoodPrefabManagerSO::GetGoodIconGameObject(static_cast<GoodType>(goodType), amount,
+                                                                    coinEquivalent, false, false)) {
+        return icon;
+    }
+    const engine::BuildScope scope;
+    Node& node = Node::Create(fmt::format("good_{0}", goodType));
+    ui::RectOf(node);
+    kit::Label(node, fmt::format("{0} x{1}", goodType, amount), FallbackFontSize);
+    return node;
+}
+
+std::string TruncateString(const std::string& text, int maxLength) {
+    if (maxLength < 1 || text.empty()) return {};
+    // Cut between characters, never inside one.
+    const std::u32string characters = engine::Utf8::Decode(text);
+    if (static_cast<int>(characters.size()) <= maxLength) return text;
+    return engine::Utf8::Encode(std::u32string_view(characters).substr(0, static_cast<size_t>(maxLength))) + "..";
+}
+
+bool TryMapGoodType(int goodTypeId, int& mapped) {
+    if (goodTypeId >= 0 && goodTypeId < GoodTypeCount) {
+        mapped = goodTypeId;
+        return true;
+    }
+    mapped = 0;
+    return false;
+}
+
+}  // namespace vintral::LeagueSystemUtilities

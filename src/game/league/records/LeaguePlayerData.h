@@ -1,0 +1,57 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/json/Record.h"
+#include "game/league/records/LeagueRemoteConfig.h"
+
+namespace vintral {
+
+/// The player's league: points, league, the joined run, what has been seen, the season's state and its frames. Read
+/// over a record of zeros, so that a member missing from the stored text reads 0, false or no list.
+struct LeaguePlayerData {
+    int leaguePoints = 0;
+    /// An index into the leagues that this app's version shows.
+    int currentLeagueIndex = 0;
+    /// The joined run that is not claimed yet; -1 is none.
+    int lastJoinedTournamentId = 0;
+    int lastJoinedScheduleId = 0;
+    int lastProcessedSeasonIndex = 0;
+    int lastResetId = 0;
+    bool hasSeenUnlockPopup = false;
+    bool hasSeenInfoNormal = false;
+    bool hasSeenInfoAllStars = false;
+    /// A qualifying level was won and the join is still to be made.
+    bool hasCompletedOneLevelToJoinTournament = false;
+    bool hasEverJoinedTournamentThisSeason = false;
+    /// The joined run's tokens, as counted on the device.
+    int currentTournamentTokenCount = 0;
+    int lastSeenCardId = 0;
+    int lastSeenTokenCount = 0;
+    int lastSeenRank = 0;
+    /// The highest league index reached this season, despite its name; -1 is none.
+    int highestReachedRankThisSeason = 0;
+    int currentMultiplier = 0;
+    bool pendingSeasonReset = false;
+    int pendingSeasonNewIndex = 0;
+    /// Bound once to the configuration's reset id, so that a first meeting resets nothing.
+    bool hasEverRegisteredToLeague = false;
+    bool hasProcessedSeasonFrames = false;
+    std::optional<std::vector<LeagueRemoteConfig::FrameReward>> seasonFrameSnapshot;
+
+    JSON_MEMBERS(leaguePoints, currentLeagueIndex, lastJoinedTournamentId, lastJoinedScheduleId,
+                 lastProcessedSeasonIndex, lastResetId, hasSeenUnlockPopup, hasSeenInfoNormal, hasSeenInfoAllStars,
+                 hasCompletedOneLevelToJoinTournament, hasEverJoinedTournamentThisSeason, currentTournamentTokenCount,
+                 lastSeenCardId, lastSeenTokenCount, lastSeenRank, highestReachedRankThisSeason, currentMultiplier,
+                 pendingSeasonReset, pendingSeasonNewIndex, hasEverRegisteredToLeague, hasProcessedSeasonFrames,
+                 seasonFrameSnapshot)
+
+    /// A record that was never played.
+    static LeaguePlayerData Default();
+    /// Its text, or empty when it cannot be written.
+    static std::string JsonDefault();
+};
+
+}  // namespace vintral
