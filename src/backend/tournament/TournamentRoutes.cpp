@@ -28,16 +28,27 @@ constexpr int NotEnded = 2503;
 constexpr int UnknownPlayer = 2504;
 
 constexpr int Rivals = 19;
+constexpr int64_t RivalMinimum = 2;
+/// Each of the two draws that make a rival's score.
+constexpr uint64_t RivalSpread = 30;
 /// A score of one level is never more than this.
 constexpr int64_t LargestScore = 100000;
 
 struct Schedule {
     int id = 0;
+    /// How long each run lasts.
     int64_t seconds = 0;
+    /// From the start of one run to the start of the next.
+    int64_t period = 0;
+    /// The first run's start after the schedules' common beginning.
+    int64_t offset = 0;
 };
 
-/// Every tournament, and how long each of its runs lasts. The first run of each began at the same moment.
-constexpr std::array Tournaments{Schedule{1, 86400}, Schedule{2, 3 * 86400}, Schedule{3, 7 * 86400}};
+constexpr int64_t Day = 86400;
+/// Every tournament and its runs. The league plays 1 and 2, a normal and an All Stars tournament, which take turns a
+/// day each with no gap; 3 runs a week.
+constexpr std::array Tournaments{Schedule{1, Day, 2 * Day, 0}, Schedule{2, Day, 2 * Day, Day},
+                                 Schedule{3, 7 * Day, 7 * Day, 0}};
 const int64_t FirstRunStart = (DateTime::Utc(2026, 1, 5).Ticks() - Calendar::UnixEpochTicks) / Calendar::TicksPerSecond;
 
 struct Run {
@@ -57,7 +68,7 @@ const Schedule* Find(int64_t tournamentId) {
 }
 
 Run RunOf(const Schedule& schedule, int64_t scheduleId, int64_t now) {
-    const int64_t start = FirstRunStart + (scheduleId - 1) * schedule.seconds;
+    const int64_t start = FirstRunStart + schedule.offset + (scheduleId - 1) * schedule.period;
     const int64_t end = start + schedule.seconds;
     return {.id = schedule.id,
             .schedule_id = static_cast<int>(scheduleId),
@@ -68,8 +79,11 @@ Run RunOf(const Schedule& schedule, int64_t scheduleId, int64_t now) {
                                  : 2};
 }
 
+/// The run in progress, or else the next one.
 Run CurrentRun(const Schedule& schedule, int64_t now) {
-    return RunOf(schedule, std::max<int64_t>(0, now - FirstRunStart) / schedule.seconds + 1, now);
+    const int64_t begun = std::max<int64_t>(0, now - FirstRunStart - schedule.offset) / schedule.period + 1;
+    const Run run = RunOf(schedule, begun, now);
+    return run.state == 2 ? RunOf(schedule, begun + 1, now) : run;
 }
 
 /// The run that a request names: a tournament of ours and a run that has begun.
@@ -195,14 +209,16 @@ BoardReply Board(Exchange& exchange, const Run& run, int64_t group) {
                                          (static_cast<uint64_t>(run.schedule_id) << 16) ^ static_cast<uint64_t>(group));
     for (int index = 0; index < Rivals; ++index) {
         simulated::Player rival = simulated::Make(seed, index, "tr");
-        // Points an hour, so that a player who wins a few levels a day can come first and one who idles drops.
-        const int64_t perHour = 1 + static_cast<int64_t>(rival.seed % 12);
+        // Scores at the end from 2 to 60, most near 30, reached steadily over the run: a player who wins a dozen
+        // levels in the day comes near the top, and one who idles drops to the foot.
+        const int64_t atEnd = RivalMinimum + static_cast<int64_t>(rival.seed % RivalSpread) +
+                              static_cast<int64_t>((rival.seed >> 16) % RivalSpread);
         board.board_players.push_back({.player_name = std::move(rival.name),
                                        .country = std::move(rival.country),
                                        .social_id = std::move(rival.socialId),
                                        .profile_picture = std::move(rival.profilePicture),
                                        .badge = rival.badge,
-                                       .score = perHour * elapsed / 3600});
+                                       .score = atEnd * elapsed / (run.end_date - run.start_date)});
     }
     for (const Sql::Row& row : exchange.store.Query(
              "SELECT p.player_name, p.country, p.social_id, p.profile_picture, p.status, p.badge, e.score, "

@@ -55,6 +55,8 @@ void PlayerProfile::OnAwakeEvent() {
     LoadProfile();
     PlayerInGameStatsManager::OnStatsUpdated.Subscribe(*this, [] { OnInGameStatsUpdateCompleted(); });
     PlayerInGameStatsManager::OnStatsInitialized.Subscribe(*this, [] { SaveAll(); });
+    // What the device changed before the social client started reaches the backend once it has.
+    SocialManager::OnSocialInitialized.Subscribe(*this, [] { SaveAll(); });
     JoinPlaces();
 }
 

@@ -1,0 +1,363 @@
+#include <chrono>
+#include <thread>
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "backend/Backend.h"
+#include "engine/core/Calendar.h"
+#include "engine/core/Paths.h"
+#include "engine/net/Http.h"
+#include "engine/scene/Node.h"
+#include "engine/store/Sql.h"
+#include "game/foundation/config/RemoteManager.h"
+#include "game/foundation/save/PlayerData.h"
+#include "game/league/LeagueManager.h"
+#include "game/league/LeagueSystemUtilities.h"
+#include "game/menus/catalogues/FrameManager.h"
+#include "game/profile/PlayerInGameStatsManager.h"
+#include "game/profile/PlayerProfile.h"
+#include "game/social/SocialManager.h"
+#include "game/social/tournament/Tournament.h"
+#include "game/social/tournament/TournamentManager.h"
+#include "services/publisher/RemoteConfig.h"
+#include "support/SocialAppTest.h"
+
+using namespace engine;
+using namespace vintral;
+
+namespace {
+
+/// Two leagues by points, then three played by zones; tournament 1 is a normal one, 2 an All Stars one, as the
+/// backend runs them, a day each in turn.
+constexpr auto Ladder = R"({
+  "isEnabled": true, "unlockLevel": 20, "hardLevelsTokenCounts": [1, 2, 3, 4], "resetId": 0,
+  "globalSeasonStartUnix": 1767571200, "seasonResetIntervalSeconds": 2419200, "leaderboardId": 1,
+  "tournamentJoinCutoffSeconds": 3600,
+  "leagues": [
+    {"name": "Wool", "minLp": 0, "tournaments": [{"id": 1, "leagueRewardEntries": [
+      {"minRank": 1, "maxRank": 3, "lpReward": 60}, {"minRank": 4, "maxRank": 20, "lpReward": 5}]}, {"id": 2}]},
+    {"name": "Cotton", "minLp": 50, "tournaments": [{"id": 1}, {"id": 2}]},
+    {"name": "Silk", "minLp": 100, "isPromotionDemotionMode": true, "promotionZonePercent": 20,
+     "demotionZonePercent": 20, "tournaments": [{"id": 1, "leagueRewardEntries": [
+      {"minRank": 1, "maxRank": 20, "lpReward": 10}]}, {"id": 2}]},
+    {"name": "Velvet", "minLp": 1000, "isPromotionDemotionMode": true, "promotionZonePercent": 20,
+     "demotionZonePercent": 20, "tournaments": [{"id": 1, "leagueRewardEntries": [
+      {"minRank": 1, "maxRank": 20, "lpReward": 10}]}, {"id": 2}]},
+    {"name": "Gold", "minLp": 2000, "isPromotionDemotionMode": true, "promotionZonePercent": 20,
+     "demotionZonePercent": 20, "tournaments": [{"id": 1}, {"id": 2}]}
+  ],
+  "tournamentProgresses": [
+    {"id": 1, "cards": [{"id": 0, "targetTokenCount": 4, "rewardGoodType": 0, "rewardAmount": 50}]},
+    {"id": 2, "isStreakRequired": true, "cards": []}
+  ],
+  "frameRewards": [{"frameId": 6, "leagueIndex": 2}, {"frameId": 7, "leagueIndex": 4}]
+})";
+
+/// The whole social side of the game on the embedded backend: the remote hub, the frames, the figures, the profile,
+/// the social manager and the league, on the tournaments' clock.
+class LeagueTest : public SocialAppTest {
+protected:
+    LeagueTest() { Start(); }
+
+    void Start(const std::string& config = Ladder) {
+        PlayerData::Level.Set(30);
+        OlvendSDK::RemoteConfig::GetInstance().variables["league_remote_config"] = config;
+        Node::Create("remote").Add<RemoteManager>();
+        Node::Create("frames").Add<FrameManager>();
+        Node::Create("stats").Add<PlayerInGameStatsManager>();
+        Node::Create("profile").Add<PlayerProfile>();
+        Node::Create("social").Add<SocialManager>();
+        Node::Create("league").Add<LeagueManager>().useStp = false;
+        LeagueManager::OnRankUpdated.Subscribe(AppOwner(), [this] { ++rankUpdates; });
+        Settle([] { return League().IsInitialized && League().IsOnline(); });
+    }
+
+    /// Lets the requests on their way be answered.
+    void Drain() {
+        for (int step = 0; step < 20; ++step) {
+            Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
+
+    void Relaunch() {
+        SocialAppTest::Relaunch();
+        Start();
+    }
+
+    static LeagueManager& League() { return *LeagueManager::Instance(); }
+
+    /// A won level, and the board that its score brings.
+    void Win() {
+        const int before = rankUpdates;
+        PlayerInGameStatsManager::OnLevelCompleted();
+        League().OnLevelCompleted();
+        Settle([&] { return rankUpdates > before; });
+        Drain();
+    }
+
+    void Lose() {
+        League().OnLevelFailed();
+        PlayerInGameStatsManager::OnLevelFailed();
+    }
+
+    /// The backend's record of the player's entry in a run: its score, its segment and whether it was claimed.
+    std::optional<std::array<int64_t, 3>> Entry(int tournamentId, int scheduleId) {
+        std::optional<std::array<int64_t, 3>> entry;
+        server->WithStore([&](Sql::Database& store) {
+            for (const Sql::Row& row :
+                 store.Query("SELECT score, segment, claimed FROM tournament_entries WHERE tournament_id = ? AND "
+                             "schedule_id = ?",
+                             {int64_t{tournamentId}, int64_t{scheduleId}})) {
+                entry = {Sql::AsInt(row.at(0)), Sql::AsInt(row.at(1)), Sql::AsInt(row.at(2))};
+            }
+        });
+        return entry;
+    }
+
+    /// Moves the server's clock on and lets the tournaments poll.
+    void Pass(int64_t seconds) {
+        Calendar::PinServer(Calendar::ServerTicks() + seconds * Calendar::TicksPerSecond);
+        Wait(31);
+        Drain();
+    }
+
+    int rankUpdates = 0;
+};
+
+}  // namespace
+
+TEST(LeagueRulesTest, ZonesRoundHalvesToEven) {
+    struct Case {
+        int players, percent, size;
+    };
+    for (const Case c : {Case{25, 10, 2}, Case{35, 10, 4}, Case{15, 30, 4}, Case{10, 50, 5}, Case{20, 20, 4},
+                         Case{0, 20, 0}, Case{10, 150, 10}}) {
+        EXPECT_EQ(LeagueManager::ZoneSize(c.players, c.percent), c.size) << c.players << " players, " << c.percent;
+    }
+}
+
+TEST(LeagueRulesTest, ProgressStateWalksTheCards) {
+    const std::vector<LeagueRemoteConfig::Card> cards{
+        {.targetTokenCount = 10}, {.targetTokenCount = 20}, {.targetTokenCount = 30}};
+    using State = std::pair<int, int>;
+    EXPECT_EQ(LeagueManager::ComputeProgressState(0, &cards), State(0, 0));
+    EXPECT_EQ(LeagueManager::ComputeProgressState(9, &cards), State(0, 9));
+    EXPECT_EQ(LeagueManager::ComputeProgressState(10, &cards), State(1, 0));
+    EXPECT_EQ(LeagueManager::ComputeProgressState(35, &cards), State(2, 5));
+    EXPECT_EQ(LeagueManager::ComputeProgressState(75, &cards), State(3, 0));
+    EXPECT_EQ(LeagueManager::ComputeProgressState(5, nullptr), State(0, 0));
+}
+
+TEST(LeagueRulesTest, TruncationCutsBetweenCharacters) {
+    EXPECT_EQ(LeagueSystemUtilities::TruncateString("abcdef", 3), "abc..");
+    EXPECT_EQ(LeagueSystemUtilities::TruncateString("abc", 3), "abc");
+    EXPECT_EQ(LeagueSystemUtilities::TruncateString("çğüşöı", 2), "çğ..");
+    EXPECT_EQ(LeagueSystemUtilities::TruncateString("abc", 0), "");
+}
+
+TEST(LeagueRulesTest, TheRecordIsReadStrictly) {
+    struct Case {
+        const char* text;
+        bool enabled;
+    };
+    for (const Case c :
+         {Case{R"({"isEnabled": true})", true}, Case{R"({"isEnabled": true, "unlockLevel": "x"})", false},
+          Case{R"({"isEnabled": true, "leagues": [{"minLp": "few"}]})", false},
+          Case{R"({"isEnabled": true, "leagues": 3})", false}, Case{"{", false}}) {
+        OlvendSDK::RemoteConfig::GetInstance().variables["league_remote_config"] = c.text;
+        EXPECT_EQ(RemoteManager::ReadRecord<LeagueRemoteConfig>().isEnabled, c.enabled) << c.text;
+    }
+    OlvendSDK::RemoteConfig::GetInstance().variables.erase("league_remote_config");
+    const LeagueRemoteConfig absent = RemoteManager::ReadRecord<LeagueRemoteConfig>();
+    EXPECT_FALSE(absent.isEnabled);
+    EXPECT_EQ(absent.unlockLevel, 100);
+}
+
+TEST_F(LeagueTest, AFirstWinJoinsTheRunningTournamentWithTheLeagueAsSegmentAndScoresItDoubled) {
+    const std::shared_ptr<Tournament> normal = TournamentManager::GetTournamentById(1);
+    ASSERT_TRUE(normal && normal->IsRunning());
+    EXPECT_EQ(League().GetActiveTournamentId(), 1);
+
+    Win();
+    EXPECT_EQ(League().LastJoinedTournamentId(), 1);
+    EXPECT_EQ(League().LastJoinedScheduleId(), normal->TournamentData.scheduleID);
+    EXPECT_FALSE(League().HasCompletedOneLevelToJoinTournament());
+    const auto entry = Entry(1, normal->TournamentData.scheduleID);
+    ASSERT_TRUE(entry);
+    EXPECT_EQ((*entry)[0], 2) << "a first-try win is worth twice its token";
+    EXPECT_EQ((*entry)[1], 0) << "the league's index is the board's segment";
+    ASSERT_TRUE(*LeagueManager::PendingAnimationForUI);
+    EXPECT_EQ((*LeagueManager::PendingAnimationForUI)->gainedTokens, 2);
+    EXPECT_TRUE((*LeagueManager::PendingAnimationForUI)->isFirstTryDouble);
+
+    // A loss first: the next win counts its token once.
+    Lose();
+    Win();
+    EXPECT_EQ((*Entry(1, normal->TournamentData.scheduleID))[0], 3);
+    EXPECT_EQ(League().CurrentTournamentTokenCount(), 3);
+    EXPECT_GE(League().CachedTournamentRank(), 1);
+    EXPECT_LE(League().CachedTournamentRank(), 20);
+}
+
+TEST_F(LeagueTest, BelowTheUnlockLevelAWinJoinsNothing) {
+    PlayerData::Level.Set(5);
+    PlayerInGameStatsManager::OnLevelCompleted();
+    League().OnLevelCompleted();
+    Drain();
+    EXPECT_EQ(League().LastJoinedTournamentId(), -1);
+    EXPECT_FALSE(Entry(1, TournamentManager::GetTournamentById(1)->TournamentData.scheduleID));
+}
+
+TEST_F(LeagueTest, AllStarsWinsClimbTheMultiplierAndALossDropsIt) {
+    Pass(86400);
+    const std::shared_ptr<Tournament> allStars = TournamentManager::GetTournamentById(2);
+    ASSERT_TRUE(allStars && allStars->IsRunning());
+    ASSERT_EQ(League().GetActiveTournamentId(), 2);
+
+    Win();
+    EXPECT_EQ(League().CurrentMultiplier(), 2) << "the qualifying win is worth the first step";
+    for (int i = 0; i < 5; ++i) Win();
+    const int schedule = allStars->TournamentData.scheduleID;
+    EXPECT_EQ((*Entry(2, schedule))[0], 1 + 2 + 4 + 8 + 10 + 10);
+    EXPECT_EQ(League().CurrentMultiplier(), 10);
+
+    Lose();
+    EXPECT_EQ(League().CurrentMultiplier(), 1);
+    ASSERT_TRUE(*LeagueManager::PendingFailAnimationForUI);
+    EXPECT_EQ((*LeagueManager::PendingFailAnimationForUI)->previousMultiplier, 10);
+
+    // Leaving mid-level and coming back takes the loss back.
+    Win();
+    Win();
+    League().HandleAppExit();
+    EXPECT_EQ(League().CurrentMultiplier(), 1);
+    League().HandleAppReturn();
+    EXPECT_EQ(League().CurrentMultiplier(), 4);
+    EXPECT_FALSE(*LeagueManager::PendingFailAnimationForUI);
+}
+
+TEST_F(LeagueTest, AResultThatEndsWhileTheGameIsClosedIsClaimedOnceAfterAFailedClaim) {
+    Win();
+    const int schedule = League().LastJoinedScheduleId();
+    for (int i = 0; i < 40; ++i) Win();
+
+    // The game closes; the run ends meanwhile.
+    Calendar::PinServer(Calendar::ServerTicks() + 86400 * Calendar::TicksPerSecond);
+    Relaunch();
+    Settle([] { return League().HasPendingResult(); });
+    ASSERT_TRUE(League().HasPendingResult());
+
+    // The claim fails with a fault of the backend: nothing is paid and the result stays.
+    bool failing = true;
+    http::Embed(Url, [this, &failing](const http::Request& request) {
+        if (failing && request.url.ends_with("/result/claim")) return http::Response{500, R"({"msg":"down"})"};
+        return server->Handle(request);
+    });
+    bool failed = false;
+    League().ClaimPendingResult([](const LeagueRewardEntry*) { FAIL() << "paid on a fault"; }, [&] { failed = true; });
+    Settle([&] { return failed; });
+    EXPECT_TRUE(failed);
+    EXPECT_TRUE(League().HasPendingResult());
+    EXPECT_EQ(League().LeaguePoints(), 0);
+
+    failing = false;
+    int claims = 0;
+    std::optional<int> lp;
+    League().ClaimPendingResult(
+        [&](const LeagueRewardEntry* reward) {
+            ++claims;
+            lp = reward ? reward->lpReward : -1;
+        },
+        [] { FAIL() << "the second claim failed"; });
+    Settle([&] { return claims > 0; });
+    EXPECT_EQ(claims, 1);
+    EXPECT_EQ(lp, 60) << "41 wins put the player among the first three";
+    EXPECT_EQ(League().LeaguePoints(), 60);
+    EXPECT_EQ(League().CurrentLeagueIndex(), 1) << "the points reach the second league";
+    EXPECT_EQ((*Entry(1, schedule))[2], 1);
+    EXPECT_FALSE(League().HasPendingResult());
+    EXPECT_EQ(League().LastJoinedTournamentId(), -1);
+    ASSERT_TRUE(*LeagueManager::PendingLeagueUpgradeForUI);
+    EXPECT_EQ((*LeagueManager::PendingLeagueUpgradeForUI)->newLeagueIndex, 1);
+
+    // A second claim finds nothing to pay.
+    const LeagueRewardEntry* again = nullptr;
+    bool answered = false;
+    League().ClaimPendingResult(
+        [&](const LeagueRewardEntry* reward) {
+            again = reward;
+            answered = true;
+        },
+        {});
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(again, nullptr);
+    EXPECT_EQ(League().LeaguePoints(), 60);
+}
+
+TEST_F(LeagueTest, TheZonesPromoteWithTheSeasonFrameAndDemoteToTheFloor) {
+    // Points place the player on the floor of the zones, league 2, whose frame is the season's.
+    League().SetLeaguePoints(150);
+    League().RecalculateLeague(true);
+    Settle([] { return PlayerProfile::Instance()->FrameId == 6; });
+    EXPECT_EQ(League().CurrentLeagueIndex(), 2);
+    ASSERT_TRUE(*LeagueManager::PendingLeagueUpgradeForUI);
+    EXPECT_EQ((*LeagueManager::PendingLeagueUpgradeForUI)->frameRewardId, 6);
+    EXPECT_EQ(PlayerProfile::Instance()->FrameId, 6);
+    EXPECT_NE(PlayerData::OriginalProfileFrameId.Get(), 6) << "a season frame is never the player's own";
+    EXPECT_TRUE(League().IsLeagueFrame(6));
+
+    const LeagueRewardEntry* reward = League().GetRewardForRank(1, 1);
+    ASSERT_TRUE(reward);
+    League().ApplyRewardAndRecalculateLeague(reward, 1, 1, 20);
+    EXPECT_EQ(League().CurrentLeagueIndex(), 3) << "rank 1 of 20 is in the top fifth";
+    EXPECT_EQ((*LeagueManager::PendingLeagueUpgradeForUI)->frameRewardId, -1) << "league 3 has no frame";
+    League().ApplyRewardAndRecalculateLeague(League().GetRewardForRank(1, 17), 1, 17, 20);
+    EXPECT_EQ(League().CurrentLeagueIndex(), 2) << "rank 17 of 20 is in the bottom fifth";
+    League().ApplyRewardAndRecalculateLeague(League().GetRewardForRank(1, 20), 1, 20, 20);
+    EXPECT_EQ(League().CurrentLeagueIndex(), 2) << "never below the floor";
+    League().ApplyRewardAndRecalculateLeague(League().GetRewardForRank(1, 10), 1, 10, 20);
+    EXPECT_EQ(League().CurrentLeagueIndex(), 2) << "the middle stays";
+    EXPECT_EQ(League().LeaguePoints(), 190);
+
+    // The season ends while the player wears its frame: everything starts again and the frame goes back to the
+    // player's own.
+    PlayerProfile::Instance()->ForceUpdateFrame(6, true);
+    Settle([] { return PlayerProfile::Instance()->FrameId == 6; });
+    ASSERT_EQ(PlayerProfile::Instance()->FrameId, 6);
+    Pass(28 * 86400);
+    EXPECT_TRUE(*LeagueManager::PendingSeasonReset);
+    EXPECT_EQ(PlayerInGameStatsManager::GetStats()->currentLeagueIndex, 2);
+    League().ApplyPendingSeasonReset();
+    EXPECT_FALSE(*LeagueManager::PendingSeasonReset);
+    EXPECT_EQ(League().LeaguePoints(), 0);
+    EXPECT_EQ(League().CurrentLeagueIndex(), 0);
+    Settle([] { return PlayerProfile::Instance()->FrameId != 6; });
+    EXPECT_EQ(PlayerProfile::Instance()->FrameId, PlayerData::OriginalProfileFrameId.Get());
+    EXPECT_FALSE(League().IsLeagueFrame(6) && PlayerProfile::Instance()->FrameId == 6);
+    EXPECT_EQ(PlayerInGameStatsManager::GetStats()->currentLeagueIndex, 0);
+    EXPECT_EQ(PlayerInGameStatsManager::GetStats()->maxLeagueIndex, 3);
+}
+
+TEST_F(LeagueTest, ScoresMadeOfflineAreQueuedAndSentOnce) {
+    Win();
+    const int schedule = League().LastJoinedScheduleId();
+    http::SimulateOutage(true);
+    Win();
+    Win();
+    EXPECT_EQ(League().CurrentTournamentTokenCount(), 6);
+    http::SimulateOutage(false);
+    Wait(31);
+    Drain();
+    Wait(31);
+    Drain();
+    EXPECT_EQ((*Entry(1, schedule))[0], 6);
+}
+
+TEST_F(LeagueTest, AStoredTournamentThatNoLeagueListsIsClearedAtTheStart) {
+    League().SetLastJoinedTournamentId(42);
+    League().SetLastJoinedScheduleId(3);
+    Relaunch();
+    EXPECT_EQ(League().LastJoinedTournamentId(), -1);
+}
