@@ -37,7 +37,7 @@ public:
     bool IsUser() const { return _isUser; }
     int CurrentTokens() const { return _currentTokens; }
 
-    /// Racer card.
+    /// Racer Card: the card background, shown when a picture is given.
     Ref<ui::Image> racerCardImage;
     Ref<ui::Text> rankText;
     Ref<Node> leaderBadgeRoot;

@@ -305,41 +305,45 @@ void VidEdudMainButtonController::JumpTokens(float at, size_t count, Vec3 to, Ac
     }
 }
 
+bool VidEdudMainButtonController::BeginFlow(int count, const Ref<Node>& target, const Action& onFirst,
+                                            const Action& onAll) {
+    if (count > 0 && target) {
+        _flowTokens.clear();
+        return true;
+    }
+    if (onFirst) onFirst();
+    if (onAll) onAll();
+    return false;
+}
+
+float VidEdudMainButtonController::SpawnBatch(int count, float from, Vec3 centre) {
+    for (int i = 0; i < count; ++i) {
+        tween::DelayedCall(this, from + static_cast<float>(i) * tokenSpawnInterval,
+                           [this, centre] { SpawnToken(centre); });
+    }
+    return from + static_cast<float>(count) * tokenSpawnInterval + tokenScaleDuration;
+}
+
+void VidEdudMainButtonController::JumpAllAt(float at, int most, Vec3 to, Action onFirst, Action onAll) {
+    tween::DelayedCall(this, at, [this, most, to, onFirst, onAll] {
+        JumpTokens(0, std::min(static_cast<size_t>(most), _flowTokens.size()), to, onFirst, onAll);
+    });
+}
+
 void VidEdudMainButtonController::AnimateTokensSimple(int tokenCount, Ref<Node> target, Action onFirstJumpComplete,
                                                       Action onAllJumpsComplete) {
-    if (tokenCount <= 0 || !target) {
-        if (onFirstJumpComplete) onFirstJumpComplete();
-        if (onAllJumpsComplete) onAllJumpsComplete();
-        return;
-    }
-    _flowTokens.clear();
+    if (!BeginFlow(tokenCount, target, onFirstJumpComplete, onAllJumpsComplete)) return;
     const Vec3 to = target->LocalPosition();
-    const Vec3 centre = to - Vec3{tokenSpawnOffsetX, 0, 0};
-    for (int i = 0; i < tokenCount; ++i) {
-        tween::DelayedCall(this, static_cast<float>(i) * tokenSpawnInterval, [this, centre] { SpawnToken(centre); });
-    }
-    const float jumpsAt = static_cast<float>(tokenCount) * tokenSpawnInterval + tokenScaleDuration;
-    tween::DelayedCall(this, jumpsAt, [this, to, tokenCount, onFirstJumpComplete, onAllJumpsComplete] {
-        JumpTokens(0, std::min(static_cast<size_t>(tokenCount), _flowTokens.size()), to, onFirstJumpComplete,
-                   onAllJumpsComplete);
-    });
+    const float grown = SpawnBatch(tokenCount, 0, to - Vec3{tokenSpawnOffsetX, 0, 0});
+    JumpAllAt(grown, tokenCount, to, onFirstJumpComplete, onAllJumpsComplete);
 }
 
 void VidEdudMainButtonController::AnimateTokensDoubleFlow(int baseTokenCount, Ref<Node> target,
                                                           Action onFirstJumpComplete, Action onAllJumpsComplete) {
-    if (baseTokenCount <= 0 || !target) {
-        if (onFirstJumpComplete) onFirstJumpComplete();
-        if (onAllJumpsComplete) onAllJumpsComplete();
-        return;
-    }
-    _flowTokens.clear();
+    if (!BeginFlow(baseTokenCount, target, onFirstJumpComplete, onAllJumpsComplete)) return;
     const Vec3 to = target->LocalPosition();
     const Vec3 centre = to - Vec3{tokenSpawnOffsetX, 0, 0};
-    const float spawnInterval = tokenSpawnInterval;
-    for (int i = 0; i < baseTokenCount; ++i) {
-        tween::DelayedCall(this, static_cast<float>(i) * spawnInterval, [this, centre] { SpawnToken(centre); });
-    }
-    const float firstBatchDone = static_cast<float>(baseTokenCount) * spawnInterval + tokenScaleDuration;
+    const float firstBatchDone = SpawnBatch(baseTokenCount, 0, centre);
     tween::DelayedCall(this, firstBatchDone, [this, centre] {
         if (!doubleRewardTokenRoot) return;
         Vec3 centroid = centre;
@@ -368,16 +372,8 @@ void VidEdudMainButtonController::AnimateTokensDoubleFlow(int baseTokenCount, Re
                 PlayParticles(doubleRewardParticle, centroid);
             });
     });
-    const float secondBatch = firstBatchDone + DoubleTokenSeconds;
-    for (int i = 0; i < baseTokenCount; ++i) {
-        tween::DelayedCall(this, secondBatch + static_cast<float>(i) * spawnInterval,
-                           [this, centre] { SpawnToken(centre); });
-    }
-    const float jumpsAt = secondBatch + static_cast<float>(baseTokenCount) * spawnInterval + tokenScaleDuration;
-    tween::DelayedCall(this, jumpsAt, [this, to, baseTokenCount, onFirstJumpComplete, onAllJumpsComplete] {
-        JumpTokens(0, std::min(static_cast<size_t>(2 * baseTokenCount), _flowTokens.size()), to, onFirstJumpComplete,
-                   onAllJumpsComplete);
-    });
+    const float secondBatchDone = SpawnBatch(baseTokenCount, firstBatchDone + DoubleTokenSeconds, centre);
+    JumpAllAt(secondBatchDone, 2 * baseTokenCount, to, onFirstJumpComplete, onAllJumpsComplete);
 }
 
 void VidEdudMainButtonController::PlaySingleTokenFallback() {

@@ -97,6 +97,11 @@ private:
     void OnDoubleRewardUpdated(TimeSpan remaining) { RefreshDoubleRewardTag(remaining); }
     void OnDoubleRewardEnded() { RefreshDoubleRewardTag(TimeSpan()); }
 
+    /// Clears the flow's tokens, or with nothing to fly calls both callbacks at once and answers false.
+    bool BeginFlow(int count, const Ref<Node>& target, const Action& onFirst, const Action& onAll);
+    /// Spawns `count` tokens one interval apart from `from`; answers when the last has grown.
+    float SpawnBatch(int count, float from, Vec3 centre);
+    void JumpAllAt(float at, int most, Vec3 to, Action onFirst, Action onAll);
     Ref<Node> SpawnToken(Vec3 centre);
     /// Token `k` of the flow jumps at `k` times the jump interval after `at`; the first and the `count`-th landings
     /// call their callbacks.

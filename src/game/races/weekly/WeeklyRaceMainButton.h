@@ -4,6 +4,7 @@
 
 #include "engine/core/TimeSpan.h"
 #include "game/menus/columns/MainMenuColumnButtonBase.h"
+#include "game/races/weekly/WeeklyRaceDisplay.h"
 
 namespace engine::ui {
 class Text;
@@ -18,7 +19,7 @@ struct WeeklyRaceLook;
 /// the stage popup, or the run view while a stage runs. `Race` is the race's manager; each race derives its own
 /// button, which says what the countdown counts and where its time goes.
 template <class Race>
-class WeeklyRaceMainButton : public MainMenuColumnButtonBase {
+class WeeklyRaceMainButton : public MainMenuColumnButtonBase, public WeeklyRace::ToastSettings {
 public:
     static constexpr float WAIT_60 = 60;
     static constexpr float WAIT_30 = 30;
@@ -34,12 +35,6 @@ public:
     Ref<ui::Text> rankText;
     Ref<Node> notificationBadgeRoot;
     Ref<ui::Text> notificationBadgeCountText;
-    Vec2 toastStartOffset{0, 0};
-    float toastRise = 140;
-    float toastFadeIn = 0.2f;
-    float toastRiseDuration = 1;
-    float toastFadeOut = 0.4f;
-    int toastFontSize = 34;
 
 protected:
     /// The time that the label counts down, when there is one.

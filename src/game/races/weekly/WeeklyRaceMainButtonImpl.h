@@ -3,7 +3,6 @@
 // The shared body of the weekly races' main buttons, included by each button's own file, which instantiates it once.
 
 #include "engine/ui/Text.h"
-#include "game/foundation/helpers/UIToast.h"
 #include "game/foundation/sound/AudioManager.h"
 #include "game/foundation/sound/HapticManager.h"
 #include "game/foundation/time/InternetChecker.h"
@@ -228,14 +227,7 @@ void WeeklyRaceMainButton<Race>::OnCloseComplete() {
 
 template <class Race>
 void WeeklyRaceMainButton<Race>::ShowNoInternetToast() {
-    UIToast::ShowIfIdle(node, NoInternetText(),
-                        {.StartOffset = toastStartOffset,
-                         .Rise = toastRise,
-                         .FadeIn = toastFadeIn,
-                         .RiseDuration = toastRiseDuration,
-                         .FadeOut = toastFadeOut,
-                         .FontSize = toastFontSize,
-                         .TextColor = colors::White});
+    ShowToastIfIdle(node, NoInternetText());
 }
 
 }  // namespace vintral

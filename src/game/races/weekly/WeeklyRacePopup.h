@@ -5,6 +5,7 @@
 
 #include "engine/core/TimeSpan.h"
 #include "game/popups/framework/PopUpBase.h"
+#include "game/races/weekly/WeeklyRaceDisplay.h"
 
 namespace engine::ui {
 class Button;
@@ -48,7 +49,7 @@ WeeklyRacePopupParts LayWeeklyRacePopup(Node& root, const WeeklyRaceLook& look, 
 /// start reward. A start begins the stage, shows a start reward that is due, and hands over to the matchmaking view.
 /// `Race` is the race's manager; each race derives its own popup from this one.
 template <class Race>
-class WeeklyRacePopup : public PopUpBase {
+class WeeklyRacePopup : public PopUpBase, public WeeklyRace::ToastSettings {
 public:
     using StageConfig = typename Race::StageConfig;
     using RewardEntry = typename StageConfig::RewardEntry;
@@ -83,12 +84,6 @@ public:
     float rewardsPanelCloseDuration = 0.12f;
     /// 0 or less never.
     float rewardsPanelAutoCloseSeconds = 2;
-    Vec2 toastStartOffset{0, 0};
-    float toastRise = 140;
-    float toastFadeIn = 0.2f;
-    float toastRiseDuration = 1;
-    float toastFadeOut = 0.4f;
-    int toastFontSize = 34;
 
 protected:
     /// How a stage is won, for the next stage.
@@ -118,7 +113,7 @@ private:
     Ref<Race> FindManager();
     void RefreshStageInfoText();
     void RefreshStageSlots();
-    void RefreshStartArea();
+    void RefreshStartButtonInteractable();
     void ShowNoInternetToast();
     void ShowStartRewardThenMatchMaking(const StageConfig* stageConfig);
     void OpenStageRewardsPanel(int stageIndex, const StageConfig& stageConfig);
@@ -126,7 +121,10 @@ private:
     void CloseStageRewardsPanelImmediate();
     void PopulateStartGoodContainer(const StageConfig* stageConfig);
     void PopulateStageRewardsTo(Node& content, const StageConfig& stageConfig);
-    bool TryGetSlotOffsetInPanelSpace(int stageIndex, float& offset) const;
+    /// The centre of a stage's slot in the prize bubble's parent; false while a part is missing.
+    bool TryGetSlotCentreInPanelSpace(int stageIndex, Vec3& centre) const;
+    bool TryGetSlotXInPanelSpace(int stageIndex, float& x) const;
+    bool TryGetSlotYInPanelSpace(int stageIndex, float& y) const;
     static bool HasPrizes(const StageConfig* stageConfig);
     static bool HasStartReward(const StageConfig& stageConfig);
 

@@ -8,7 +8,6 @@
 #include "game/economy/goods/GoodPrefabManagerSO.h"
 #include "game/economy/rewards/RewardRequest.h"
 #include "game/economy/rewards/RewardUIManager.h"
-#include "game/foundation/helpers/UIToast.h"
 #include "game/foundation/save/PlayerData.h"
 #include "game/foundation/sound/AudioManager.h"
 #include "game/foundation/sound/HapticManager.h"
@@ -88,7 +87,7 @@ void WeeklyRacePopup<Race>::RefreshUI() {
     RefreshTimeText();
     RefreshStageInfoText();
     RefreshStageSlots();
-    RefreshStartArea();
+    RefreshStartButtonInteractable();
 }
 
 template <class Race>
@@ -120,7 +119,7 @@ void WeeklyRacePopup<Race>::RefreshStageSlots() {
 }
 
 template <class Race>
-void WeeklyRacePopup<Race>::RefreshStartArea() {
+void WeeklyRacePopup<Race>::RefreshStartButtonInteractable() {
     const StageConfig* next = _manager->GetNextStageToStartConfig();
     const bool canStart = next && !_manager->HasActiveRun();
     if (startButtonRoot) startButtonRoot->SetActive(canStart);
@@ -223,7 +222,7 @@ void WeeklyRacePopup<Race>::OpenStageRewardsPanel(int stageIndex, const StageCon
     PopulateStageRewardsTo(*rewardsPanelContent, stageConfig);
     Vec2 place = _rewardsPanelDefaultAnchored;
     float offset = 0;
-    if (TryGetSlotOffsetInPanelSpace(stageIndex, offset)) {
+    if (AreSlotsStacked() ? TryGetSlotYInPanelSpace(stageIndex, offset) : TryGetSlotXInPanelSpace(stageIndex, offset)) {
         // The offset is a local position in the bubble's parent; the anchored place differs from it by a constant.
         const Vec2 anchorShift = Vec2(rewardsPanelRoot->LocalPosition()) - rewardsPanelRect->Anchored();
         (AreSlotsStacked() ? place.y : place.x) = offset - (AreSlotsStacked() ? anchorShift.y : anchorShift.x);
@@ -249,16 +248,31 @@ void WeeklyRacePopup<Race>::OpenStageRewardsPanel(int stageIndex, const StageCon
 }
 
 template <class Race>
-bool WeeklyRacePopup<Race>::TryGetSlotOffsetInPanelSpace(int stageIndex, float& offset) const {
-    offset = 0;
+bool WeeklyRacePopup<Race>::TryGetSlotCentreInPanelSpace(int stageIndex, Vec3& centre) const {
+    centre = {};
     if (!rewardsPanelRect || stageIndex < 0 || stageIndex >= static_cast<int>(stageSlots.size())) return false;
     const Ref<Node>& slotRoot = stageSlots[static_cast<size_t>(stageIndex)].normalRoot;
     const ui::RectTransform* slotRect = slotRoot ? ui::RectTransform::On(*slotRoot) : nullptr;
     Node* parent = rewardsPanelRoot->Parent();
     if (!slotRect || !parent || !ui::RectTransform::On(*parent)) return false;
-    const Vec3 local = parent->InverseTransformPoint(slotRect->WorldCenter());
-    offset = AreSlotsStacked() ? local.y : local.x;
+    centre = parent->InverseTransformPoint(slotRect->WorldCenter());
     return true;
+}
+
+template <class Race>
+bool WeeklyRacePopup<Race>::TryGetSlotXInPanelSpace(int stageIndex, float& x) const {
+    Vec3 centre;
+    const bool found = TryGetSlotCentreInPanelSpace(stageIndex, centre);
+    x = centre.x;
+    return found;
+}
+
+template <class Race>
+bool WeeklyRacePopup<Race>::TryGetSlotYInPanelSpace(int stageIndex, float& y) const {
+    Vec3 centre;
+    const bool found = TryGetSlotCentreInPanelSpace(stageIndex, centre);
+    y = centre.y;
+    return found;
 }
 
 template <class Race>
@@ -302,14 +316,7 @@ void WeeklyRacePopup<Race>::CloseStageRewardsPanelImmediate() {
 
 template <class Race>
 void WeeklyRacePopup<Race>::ShowNoInternetToast() {
-    UIToast::ShowIfIdle(node, NoInternetText(),
-                        {.StartOffset = toastStartOffset,
-                         .Rise = toastRise,
-                         .FadeIn = toastFadeIn,
-                         .RiseDuration = toastRiseDuration,
-                         .FadeOut = toastFadeOut,
-                         .FontSize = toastFontSize,
-                         .TextColor = colors::White});
+    ShowToastIfIdle(node, NoInternetText());
 }
 
 }  // namespace vintral
