@@ -7,6 +7,7 @@
 #include "game/landing/MainMenuLandingContext.h"
 #include "game/races/rope/KnittingRaceLandingSteps.h"
 #include "game/races/rope/KnittingRaceManager.h"
+#include "game/races/rope/KnittingRacePopup.h"
 #include "game/races/token/VidEdudMainButtonController.h"
 #include "game/races/token/VidEdudManager.h"
 #include "game/races/token/VidEdudPopup.h"
@@ -205,6 +206,62 @@ TEST_F(WeeklyRaceScreensTest, TheRewardStepDoesNotWaitWhenNoRewardScreenIsOpen) 
     Node::Create("runner").Add<engine::Component>().StartRoutine(run(step, context, ended));
     Step(2);
     EXPECT_TRUE(ended);
+}
+
+/// Runs a landing step's routine to its end, or for at most that long.
+bool RunsOut(IMainMenuLandingStep& step, MainMenuLandingContext& context, const std::function<void()>& meanwhile,
+             const std::function<void(double)>& wait) {
+    bool ended = false;
+    const auto run = [](IMainMenuLandingStep& step, MainMenuLandingContext& context, bool& ended) -> Routine {
+        co_await step.Execute(context);
+        ended = true;
+    };
+    Node::Create("runner").Add<engine::Component>().StartRoutine(run(step, context, ended));
+    wait(0.5);
+    meanwhile();
+    wait(0.5);
+    return ended;
+}
+
+TEST_F(WeeklyRaceScreensTest, TheLandingsStagePopupEndsWithAClosedPopupAndIsNotOfferedDuringARun) {
+    KnittingRaceRemoteConfig rope;
+    rope.enabled = true;
+    rope.occurrences = token.occurrences;
+    rope.botTypes = std::vector<std::optional<KnittingRaceBotTypeConfig>>{KnittingRaceBotTypeConfig{0, 60, 100}};
+    rope.stages.emplace();
+    for (int id = 0; id <= 2; ++id) {
+        KnittingRaceStageConfig stage;
+        stage.stageId = id;
+        stage.stageWinRequirement = 3;
+        stage.botCount = 1;
+        stage.botTypeWeights = std::vector<int>{1};
+        rope.stages->push_back(stage);
+    }
+    RemoteManager::Instance()->Record<KnittingRaceRemoteConfig>() = rope;
+    Node::Create("KnittingRaceManager").Add<KnittingRaceManager>();
+    Step();
+    MainMenuLandingContext context;
+    context.KnittingRacePopup = KnittingRacePopup::Build(kit::LayerRoot(kit::Layer::Popups));
+    const auto wait = [this](double seconds) { Wait(seconds); };
+
+    KnittingRaceForcePopupShowStep step;
+    EXPECT_FALSE(step.IsEligible(context)) << "nothing was asked for";
+    KnittingRaceManager::SchedulePopupForNextLanding(KnittingRaceManager::ForcePopupReason::FirstTimeUnlock);
+    ASSERT_TRUE(step.IsEligible(context));
+    EXPECT_TRUE(RunsOut(
+        step, context,
+        [&] {
+            EXPECT_TRUE(context.KnittingRacePopup->IsOpen());
+            context.KnittingRacePopup->ExitBtnPressed();
+        },
+        wait))
+        << "a close without a start ends the step";
+    EXPECT_EQ(*KnittingRaceManager::ForcePopupForNextLanding, KnittingRaceManager::ForcePopupReason::None);
+
+    KnittingRaceManager::SchedulePopupForNextLanding(KnittingRaceManager::ForcePopupReason::FirstTimeUnlock);
+    KnittingRaceManager::Instance()->StartStage(0);
+    ASSERT_TRUE(KnittingRaceManager::Instance()->GetOrCreateCurrentRunViewState());
+    EXPECT_FALSE(step.IsEligible(context)) << "not while a stage runs";
 }
 
 TEST(WeeklyRaceDisplayTest, NamesAreCutToTheirLengthWithTwoDots) {
