@@ -18,7 +18,7 @@ template class WeeklyRaceMainButton<VidEdudManager>;
 
 namespace {
 
-constexpr float TokenSize = 78;
+constexpr float TokenSize = 100;
 constexpr float DoubleTokenSize = 120;
 /// The double-reward token appears this much further out than the tokens, and its show lasts this long.
 constexpr float DoubleTokenOffsetX = 200;

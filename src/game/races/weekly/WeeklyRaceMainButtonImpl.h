@@ -16,7 +16,7 @@ template <class Race>
 void WeeklyRaceMainButton<Race>::Lay(const kit::Widget& face) {
     face.OnClick(*this, &WeeklyRaceMainButton::OnSelfButtonClicked);
     labelText = face["caption"];
-    const kit::Widget rank = kit::Plate(face, {84, 56}, kit::Go, 28).At(ui::TopLeft, {18, -8}).Hidden();
+    const kit::Widget rank = kit::Plate(face, {84, 56}, kit::Go, 28).At(ui::TopRight, {14, -4}).Hidden();
     rankTextRoot = rank;
     rankText = kit::Label(rank, {}, 40).Size({70, 50});
     notificationBadgeRoot = kit::Badge(face).At(ui::TopRight, {-14, -14}).Into(notificationBadgeCountText).Hidden();
