@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/Assemble.h"
+#include "engine/scene/Children.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
@@ -187,6 +188,21 @@ TEST_F(LifeCycleTest, NothingOfADestroyedOwnerRuns) {
     event.Raise(1);
     EXPECT_EQ(Take(), "a.disable a.destroy ");
     EXPECT_THROW(ref->Ring(), std::logic_error);
+}
+
+TEST_F(LifeCycleTest, ChildrenDestroyedThisStepAreNotTheFirstLiveChild) {
+    Node& parent = Node::Create("parent");
+    EXPECT_EQ(FirstLiveChild(parent), nullptr);
+    parent.AddChild("old");
+    parent.AddChild("older");
+    parent.DestroyChildren();
+    Node& fresh = parent.AddChild("fresh");
+    // Until the step ends the doomed two still stand before it.
+    EXPECT_EQ(parent.ChildCount(), 3);
+    EXPECT_EQ(FirstLiveChild(parent), &fresh);
+    Wait(0.1f);
+    EXPECT_EQ(parent.ChildCount(), 1);
+    EXPECT_EQ(FirstLiveChild(parent), &fresh);
 }
 
 TEST_F(LifeCycleTest, DelayedCallsFireOnInactiveNodesInScaledTime) {

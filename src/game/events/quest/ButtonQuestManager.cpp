@@ -44,6 +44,7 @@ void ButtonQuestManager::OnAwakeEvent() {
         values.buttonQuestStep = std::move(step);
         values.buttonQuestMultiplier = std::move(multiplier);
     });
+    JoinPlaces();
 }
 
 void ButtonQuestManager::OnStart() {

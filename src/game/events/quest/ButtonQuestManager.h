@@ -114,6 +114,7 @@ private:
     };
 
     void OnAwakeEvent() override;
+    void JoinPlaces();
     void OnStart() override;
     void OnDestroy() override;
     void LoadRemoteConfig();
