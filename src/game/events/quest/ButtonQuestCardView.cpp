@@ -14,7 +14,8 @@ namespace {
 constexpr std::array<const char*, 3> ChestPictures{"chest1", "chest2", "chest3"};
 constexpr float TabletIconScale = 1.5f;
 constexpr float PhoneIconScale = 1.059f;
-constexpr float RowIconSize = 150;
+// With its amount written under it, inside the row.
+constexpr float RowIconSize = 165;
 
 }  // namespace
 
@@ -45,24 +46,26 @@ void ButtonQuestCardView::Setup(const ButtonQuestRemoteConfig::Card& card, int d
     cardNumberText->SetText(std::to_string(displayNumber));
     tickImage->SetActive(isCompleted);
     lockImage->SetActive(!isCompleted);
-    kit::Recolor(*cardNumberImage, isCompleted ? completedColor : notCompletedColor);
+    cardNumberImage->SetActive(!isCompleted);
+    completedNumberImage->SetActive(isCompleted);
     grandPrizeTag->SetActive(isLastCard);
     rewardContainer->DestroyChildren();
     rewardContainer->SetActive(!isCompleted);
     if (isCompleted) return;
     const Ref<Node> icon = AddCardRewardIcon(*rewardContainer, card, RowIconSize, true, true);
-    if (icon) icon->SetLocalScale(DeviceInfoHelper::IsTablet() ? TabletIconScale : PhoneIconScale);
+    if (icon)
+        icon->SetLocalScale(icon->LocalScale() * (DeviceInfoHelper::IsTablet() ? TabletIconScale : PhoneIconScale));
 }
 
 Ref<ButtonQuestCardView> ButtonQuestCardView::Build(Node& parent) {
     const kit::Widget row = kit::Tile(parent, {880, 210}).Named("card");
     return AssembleOn<ButtonQuestCardView>(row, [&](ButtonQuestCardView& self, Node&) {
-        self.notCompletedColor = kit::Neutral;
-        self.completedColor = kit::Go;
-        const kit::Widget number = kit::Plate(row, {130, 130}, kit::Neutral, 65).At(ui::Left, {100, 0});
-        self.cardNumberImage = number;
-        self.cardNumberText = kit::Label(number, "1", 64).Outlined(kit::Neutral).Size({120, 100});
-        self.rewardContainer = kit::Box(row, {220, 180}, "rewardContainer").At(0, 0);
+        // The number's disc turns green once the card is won.
+        const kit::Widget number = kit::Box(row, {130, 130}, "number").At(ui::Left, {100, 0});
+        self.cardNumberImage = kit::Plate(number, {130, 130}, kit::Neutral, 65);
+        self.completedNumberImage = kit::Plate(number, {130, 130}, kit::Go, 65).Hidden();
+        self.cardNumberText = kit::Label(number, "1", 64).Outlined(kit::Ink).Size({120, 100});
+        self.rewardContainer = kit::Box(row, {220, 180}, "rewardContainer").At(0, 18);
         const kit::Widget corner = kit::Box(row, {140, 140}, "corner").At(ui::Right, {-100, 0});
         self.lockImage = kit::Icon(corner, "lock", 110);
         self.tickImage = kit::Icon(corner, "check", 120).Hidden();

@@ -22,8 +22,7 @@ private:
     Ref<Node> grandPrizeTag;
     Ref<ui::Text> cardNumberText;
     Ref<Node> cardNumberImage;
-    Color notCompletedColor;
-    Color completedColor;
+    Ref<Node> completedNumberImage;
 };
 
 /// The chests that stand for a card with extra rewards: one picture for each chest id.

@@ -289,7 +289,8 @@ void ButtonQuestMainMenuUIController::CreateTutorialMaskFromLanding() {
         while (parent->Parent()) parent = parent->Parent();
     }
     _activeTutorialMask = ButtonQuestTutorialMask::Build(*parent);
-    _activeTutorialMask->Initialize(selfButton->node, false);
+    // The hole follows the widget, which may still be sliding in: one left where the widget was would take no tap.
+    _activeTutorialMask->Initialize(selfButton->node, true);
     selfButton->onClick.Subscribe(this, [this] {
         selfButton->onClick.Unsubscribe(this);
         if (const auto mask = std::exchange(_activeTutorialMask, {})) mask->HideAndDestroy();

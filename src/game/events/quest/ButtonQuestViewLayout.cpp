@@ -73,9 +73,10 @@ Ref<ButtonQuestView> ButtonQuestView::Build(Node& parent) {
         list.Into(self.scrollRect);
         self.scrollRectContent = list;
 
-        const kit::Widget prize = kit::Pill(popup, {}, "coin", {360, 96}).Named("grandPrizeTag");
+        const kit::Widget prize = kit::Row(popup, 70).Named("grandPrizeTag");
         self.grandPrizeTag = prize;
-        self.grandPrizeText = prize;
+        kit::Label(prize, "Grand Prize", 52);
+        self.grandPrizeText = kit::Pill(prize, {}, "coin", {320, 96});
         self.buttonQuestInfoPanel = ButtonQuestInfoPanel::Build(kit::LayerRoot(kit::Layer::Rewards));
     });
 }
