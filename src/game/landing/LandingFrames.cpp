@@ -3,6 +3,7 @@
 #include "game/economy/rewards/RewardUIManager.h"
 #include "game/landing/MainMenuLandingContext.h"
 #include "game/menus/home/PlayButton.h"
+#include "game/menus/tabs/BottomMenu.h"
 
 namespace vintral::landing {
 
@@ -14,6 +15,11 @@ Action Latch::Setter() {
 
 Wait Latch::operator co_await() const {
     return Until([this] { return _isSet; });
+}
+
+bool IsHomeInFront() {
+    const Ref<BottomMenu> tabs = BottomMenu::Instance();
+    return !tabs || tabs->IsHomeOpen();
 }
 
 Routine ShowForcedPopup(Action open, Condition isOpen) {

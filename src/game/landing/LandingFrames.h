@@ -35,6 +35,10 @@ private:
 /// is the end.
 Routine ShowForcedPopup(Action open, Condition isOpen);
 
+/// No tab's page covers the home screen. An earlier step may have let the player on to one: a mask over a home
+/// screen button would then leave nothing to tap.
+bool IsHomeInFront();
+
 /// Puts a tutorial mask up after the pause, lets taps through to the menu, and lasts until the mask has gone.
 Routine ShowTutorialMask(const MainMenuLandingContext& context, Action show, Condition isUp);
 

@@ -2,13 +2,19 @@
 
 #include "engine/core/Calendar.h"
 #include "engine/core/Paths.h"
+#include "engine/scene/RoutineRunner.h"
 #include "game/boosters/timed/DoubleRewardManager.h"
 #include "game/economy/currencies/Inventory.h"
+#include "game/events/quest/ButtonQuestFailPopups.h"
+#include "game/events/quest/ButtonQuestLandingSteps.h"
+#include "game/events/quest/ButtonQuestMainMenuUIController.h"
 #include "game/events/quest/ButtonQuestManager.h"
+#include "game/events/quest/ButtonQuestRewardUI.h"
 #include "game/foundation/analytics/AnalyticsManager.h"
 #include "game/foundation/config/RemoteManager.h"
 #include "game/foundation/save/PlayerData.h"
 #include "game/foundation/slots/Orders.h"
+#include "game/landing/MainMenuLandingContext.h"
 #include "services/publisher/Journal.h"
 #include "services/publisher/RemoteConfig.h"
 #include "support/AppTest.h"
@@ -303,6 +309,73 @@ TEST_F(ButtonQuestManagerTest, TheShippedQuestIsOnFromLevelTwoHundredWithAFullLa
     ButtonQuestManager& quest = Node::Create("quest").Add<ButtonQuestManager>();
     Step();
     EXPECT_TRUE(quest.ShouldShowSystem());
+}
+
+TEST_F(ButtonQuestManagerTest, AGiveUpWarnsOfTheMultiplierOnlyWhileItStandsAboveTheFirstStep) {
+    ButtonQuestManager& quest = Quest({3, 100});
+    EXPECT_FALSE(ShouldShowButtonQuestFailPopup()) << "x1 has nothing to lose";
+    Win();
+    EXPECT_EQ(quest.CurrentMultiplier(), 5);
+    EXPECT_TRUE(ShouldShowButtonQuestFailPopup());
+    Lose();
+    EXPECT_FALSE(ShouldShowButtonQuestFailPopup());
+
+    Quest({1});
+    Win();
+    EXPECT_FALSE(ShouldShowButtonQuestFailPopup()) << "a finished quest loses nothing";
+}
+
+TEST_F(ButtonQuestManagerTest, TheLandingReplaysAWinOnceAndEndsAtOnceWithNothingToReplay) {
+    Quest({3, 100});
+    ButtonQuestMainMenuUIController& widget = *ButtonQuestMainMenuUIController::Build(Node::Create("menu"));
+    Step();
+    ASSERT_TRUE(widget.IsUIActive());
+    MainMenuLandingContext context{.ButtonQuest = widget};
+    ButtonQuestPendingAnimStep step;
+    using Reason = ButtonQuestMainMenuUIController::LandingStepReason;
+
+    // Nothing of the quest's to replay: the step does not wait for a finish that would never come.
+    const RoutineHandle idle = RoutineRunner::Start(&widget, step.Execute(context));
+    Step();
+    EXPECT_FALSE(idle.IsRunning());
+    EXPECT_EQ(widget.CurrentLandingReason(), Reason::None);
+
+    Win();
+    ASSERT_TRUE(step.IsEligible(context));
+    int finished = 0;
+    widget.OnPendingLandingSequenceFinished.Subscribe(engine::AppOwner(), [&finished] { ++finished; });
+    const RoutineHandle replay = RoutineRunner::Start(&widget, step.Execute(context));
+    Step();
+    EXPECT_TRUE(replay.IsRunning());
+    EXPECT_EQ(widget.CurrentLandingReason(), Reason::PendingAnim);
+    EXPECT_FALSE(*ButtonQuestManager::PendingAnimationForUI) << "the record plays once";
+    Node* const parent = widget.node.Parent();
+
+    // Cut short by the runner's time-out.
+    step.Cancel(context);
+    replay.Stop();
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(widget.node.Parent(), parent);
+    EXPECT_EQ(widget.CurrentLandingReason(), Reason::None);
+    EXPECT_FALSE(step.IsEligible(context));
+    EXPECT_FALSE(widget.TryStartPendingAnimationFromLanding(0));
+}
+
+TEST_F(ButtonQuestManagerTest, ARewardLandsJustInsideItsTargetOnTheWayFromWhereItStarted) {
+    Node& space = Node::Create("space");
+    space.Add<ui::RectTransform>().SetSize({1000, 1000});
+    Node& target = space.AddChild("target");
+    target.Add<ui::RectTransform>().SetSize({200, 100});
+    const ui::RectTransform* rect = target.Get<ui::RectTransform>().Get();
+    const std::pair<Vec2, Vec2> cases[] = {
+        {{500, 0}, {92, 0}}, {{0, -500}, {0, -42}}, {{0, 0}, {92, 0}},  // from its very middle it leaves to the right
+    };
+    for (const auto& [from, landing] : cases) {
+        const Vec2 at = ButtonQuestRewardUI::GetImpactPositionOnTarget(rect, space, from, 8);
+        EXPECT_NEAR(at.x, landing.x, 0.01f);
+        EXPECT_NEAR(at.y, landing.y, 0.01f);
+    }
+    EXPECT_EQ(ButtonQuestRewardUI::GetImpactPositionOnTarget(nullptr, space, {3, 4}, 8), Vec2(3, 4));
 }
 
 }  // namespace

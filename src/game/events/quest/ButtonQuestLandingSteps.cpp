@@ -76,7 +76,7 @@ void ButtonQuestPendingAnimStep::Cleanup(MainMenuLandingContext& context) {
 
 bool ButtonQuestTutorialMaskStep::IsEligible(const MainMenuLandingContext& context) const {
     const Ref<ButtonQuestMainMenuUIController> widget = Present(context);
-    if (!widget || !widget->IsUIActive()) return false;
+    if (!widget || !widget->IsUIActive() || !widget->CanTakeTutorialTap()) return false;
     const Ref<ButtonQuestManager> manager = ButtonQuestManager::Instance();
     return manager && manager->ShouldShowSystem() && !manager->HasSeenTutorial();
 }
@@ -97,10 +97,16 @@ Routine ButtonQuestTutorialMaskStep::Execute(MainMenuLandingContext& context) {
     context.SetUIBlockerActive(false);
     while (widget && widget->ActiveTutorialMask()) {
         if (_cancelRequested) co_return;
+        // The player may still leave for a tab's page; the mask goes with the widget's place, to come another time.
+        if (!widget->CanTakeTutorialTap()) {
+            widget->RemoveTutorialMask();
+            co_return;
+        }
         co_await NextStep();
     }
+    // The tap opens the cards at once; a mask taken down because the home screen was left opens nothing.
     while (widget && !widget->IsViewOpen()) {
-        if (_cancelRequested) co_return;
+        if (_cancelRequested || !widget->node.IsActive()) co_return;
         co_await NextStep();
     }
     while (widget && widget->IsViewOpen() && !_cancelRequested) co_await NextStep();

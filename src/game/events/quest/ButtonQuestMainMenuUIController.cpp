@@ -10,6 +10,7 @@
 #include "game/foundation/sound/AudioManager.h"
 #include "game/foundation/sound/HapticManager.h"
 #include "game/foundation/time/TimeDisplayFormatter.h"
+#include "game/landing/LandingFrames.h"
 #include "game/landing/MainMenuLandingContext.h"
 #include "game/menus/MainMenuPlaces.h"
 #include "game/menus/tutorial/ButtonQuestTutorialMask.h"
@@ -149,6 +150,7 @@ void ButtonQuestMainMenuUIController::Open() {
 
 void ButtonQuestMainMenuUIController::Close() {
     _isHomeOpen = false;
+    RemoveTutorialMask();
     if (!_isUIActive) return;
     _slide.Kill();
     _slide = tween::AnchoredY(rectTransform, ClosedY, CloseSeconds).Eased(Ease::InOutBack).OnComplete([this] {
@@ -281,7 +283,7 @@ Routine ButtonQuestMainMenuUIController::FirstTimeTutorial() {
 }
 
 void ButtonQuestMainMenuUIController::CreateTutorialMaskFromLanding() {
-    if (!selfButton || _activeTutorialMask) return;
+    if (!selfButton || _activeTutorialMask || !CanTakeTutorialTap()) return;
     Node* parent = tutorialMaskParent.Get();
     if (!parent) {
         // The top of the widget's own tree.
@@ -291,10 +293,17 @@ void ButtonQuestMainMenuUIController::CreateTutorialMaskFromLanding() {
     _activeTutorialMask = ButtonQuestTutorialMask::Build(*parent);
     // The hole follows the widget, which may still be sliding in: one left where the widget was would take no tap.
     _activeTutorialMask->Initialize(selfButton->node, true);
-    selfButton->onClick.Subscribe(this, [this] {
-        selfButton->onClick.Unsubscribe(this);
-        if (const auto mask = std::exchange(_activeTutorialMask, {})) mask->HideAndDestroy();
-    });
+    selfButton->onClick.Subscribe(this, [this] { RemoveTutorialMask(); });
+}
+
+bool ButtonQuestMainMenuUIController::CanTakeTutorialTap() const {
+    // A home screen left, or covered by a tab's page, leaves nothing to tap in a mask's hole over the widget.
+    return _isHomeOpen && node.IsActive() && landing::IsHomeInFront();
+}
+
+void ButtonQuestMainMenuUIController::RemoveTutorialMask() {
+    selfButton->onClick.Unsubscribe(this);
+    if (const auto mask = std::exchange(_activeTutorialMask, {})) mask->HideAndDestroy();
 }
 
 bool ButtonQuestMainMenuUIController::CanPlayNewWindowIntro() const {

@@ -41,6 +41,9 @@ public:
     bool TryStartPendingAnimationFromLanding(float startDelay);
     void CancelPendingAnimationFromLanding();
     void CreateTutorialMaskFromLanding();
+    /// The widget is on the home screen in front of the player, where a tap through a mask can reach it.
+    bool CanTakeTutorialTap() const;
+    void RemoveTutorialMask();
     bool CanPlayNewWindowIntro() const;
     Routine PlayNewWindowIntroFromLanding();
 

@@ -47,6 +47,8 @@ public:
     void MoveHighlightTo(Ref<BottomBtn> target);
     void RefreshCollectionsBadge();
     bool IsCollectionsPanelOpen() const { return _collectionsPanelIsOpen; }
+    /// No tab's page covers the home screen.
+    bool IsHomeOpen() const { return _homeIsOpen; }
 
     Ref<BottomBtn> homeBtn;
     Ref<BottomBtn> shopBtn;

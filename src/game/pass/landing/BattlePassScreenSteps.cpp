@@ -107,7 +107,9 @@ Routine BattlePassLandingJumpWaitStep::Execute(MainMenuLandingContext& context) 
 }
 
 bool BattlePassTutorialMaskStep::IsEligible(const MainMenuLandingContext& context) const {
-    return *BattlePassManager::ForcePopupForNextLanding == Reason::FirstUnlock && Factory(context);
+    // Over a tab's page the pass's button could not be tapped: the first unlock waits for a landing at home.
+    return *BattlePassManager::ForcePopupForNextLanding == Reason::FirstUnlock && Factory(context) &&
+           landing::IsHomeInFront();
 }
 
 Routine BattlePassTutorialMaskStep::Execute(MainMenuLandingContext& context) {
