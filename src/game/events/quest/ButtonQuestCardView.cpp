@@ -15,7 +15,7 @@ constexpr std::array<const char*, 3> ChestPictures{"chest1", "chest2", "chest3"}
 constexpr float TabletIconScale = 1.5f;
 constexpr float PhoneIconScale = 1.059f;
 // With its amount written under it, inside the row.
-constexpr float RowIconSize = 165;
+constexpr float RowIconSize = 125;
 
 }  // namespace
 

@@ -10,20 +10,11 @@
 namespace vintral {
 namespace {
 
-// The countdown wakes rarely while the end is far.
-constexpr float LongWaitSeconds = 60;
-constexpr float MediumWaitSeconds = 30;
 constexpr float ShortWaitSeconds = 1;
 constexpr float FailSlideSeconds = 0.8f;
 constexpr float FailCountSeconds = 1;
 // The top step: a win there has nothing to climb to.
 constexpr int TopMultiplier = 100;
-
-float WaitFor(TimeSpan remaining) {
-    if (remaining.TotalDays() >= 1) return LongWaitSeconds;
-    if (remaining.TotalHours() >= 1) return MediumWaitSeconds;
-    return ShortWaitSeconds;
-}
 
 }  // namespace
 
@@ -97,7 +88,7 @@ Routine ButtonQuestLevelPanel::TimerLoop() {
             co_await Seconds(ShortWaitSeconds);
         } else if (manager->TryGetActiveRemaining(remaining) && remaining > TimeSpan()) {
             SetTimerText(ButtonQuestMainMenuUIController::FormatRemaining(remaining));
-            co_await Seconds(WaitFor(remaining));
+            co_await Seconds(ButtonQuestMainMenuUIController::CountdownWait(remaining));
         } else {
             // The window has run out, even where the schedule no longer gives a time left while the state still
             // says Active: worked out anew, so that no win counts after it.

@@ -32,13 +32,13 @@ constexpr float ShortWaitSeconds = 1;
 constexpr float IntroPauseSeconds = 0.25f;
 constexpr float ScrollSecondsPerCard = 0.125f;
 
-float WaitFor(TimeSpan remaining) {
+}  // namespace
+
+float ButtonQuestMainMenuUIController::CountdownWait(TimeSpan remaining) {
     if (remaining.TotalDays() >= 1) return LongWaitSeconds;
     if (remaining.TotalHours() >= 1) return MediumWaitSeconds;
     return ShortWaitSeconds;
 }
-
-}  // namespace
 
 void ButtonQuestMainMenuUIController::OnCreate() {
     HomeShowsButtonQuest.Join("ButtonQuestMainMenuUIController", *this, [this] { return _isUIActive; });
@@ -225,7 +225,7 @@ Routine ButtonQuestMainMenuUIController::TimerLoop() {
         TimeSpan remaining;
         if (manager->TryGetRemainingOrRecalculate(remaining)) {
             SetTimerText(FormatRemaining(remaining));
-            co_await Seconds(WaitFor(remaining));
+            co_await Seconds(CountdownWait(remaining));
             continue;
         }
         // The window is over: the recalculation has moved the state on, and a hidden widget stops this loop.

@@ -37,6 +37,8 @@ public:
     void Close();
     /// What the timer shows, as "1d 4h", "3h 12m", "4m 9s" or "7s".
     static std::string FormatRemaining(TimeSpan remaining);
+    /// How long a countdown sleeps before it writes the time left again: long while the end is far.
+    static float CountdownWait(TimeSpan remaining);
 
     bool TryStartPendingAnimationFromLanding(float startDelay);
     void CancelPendingAnimationFromLanding();
