@@ -211,7 +211,10 @@ Routine ButtonQuestMainMenuUIController::PlayRewardSequenceAndNewCardFill(Pendin
     int shownAmount = 0;
     ButtonQuestUtilities::ResolveDisplayReward(pending.rewardGoodType, pending.rewardAmount,
                                                card ? card->coinEquivalent : 0, shownType, shownAmount);
-    Node& copy = icon->Copy(*icon->Parent());
+    // A fresh icon stands for the copy: a chest's does not copy.
+    const Ref<Node> copy =
+        card ? AddCardRewardIcon(*progressBarRewardContainer, *card, rewardIconSize, false, false) : nullptr;
+    if (!copy) co_return;
     Ref<Node> target = shownType == static_cast<int>(GoodType::Coin1) ? coinBarTarget
                        : shownType == static_cast<int>(GoodType::Hr)  ? lifeBarTarget
                                                                       : playButtonTarget;
@@ -223,7 +226,7 @@ Routine ButtonQuestMainMenuUIController::PlayRewardSequenceAndNewCardFill(Pendin
         pending.rewardGoodType == static_cast<int>(GoodType::DoubleReward) ? std::string(DoubleRewardSubtitle) : "";
     std::optional<std::vector<RewardModel>> chest;
     if (ButtonQuestUtilities::HasExtraRewards(card)) chest = ButtonQuestUtilities::BuildCardRewardModels(card);
-    buttonQuestRewardUI->Show(copy, *icon, target, shownType, shownAmount, subtitle, chest);
+    buttonQuestRewardUI->Show(*copy, *icon, target, shownType, shownAmount, subtitle, chest);
     icon->Destroy();
     co_await Seconds(0.3f);
 
