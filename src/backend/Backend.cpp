@@ -180,6 +180,9 @@ Response Backend::Answer(const Request& request) {
     exchange.store.Begin();
     Response response = found.route->handle(exchange);
     exchange.store.Commit();
+    for (const Exchange::Publication& publication : exchange.publications) {
+        Sockets().Publish(publication.channel, publication.type, publication.payload);
+    }
     return response;
 }
 

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/json/Record.h"
 #include "engine/net/HttpMessage.h"
@@ -24,8 +25,20 @@ struct Exchange {
     /// The `user_id` of a signed body: the only player whose records the request may write. Empty on open routes.
     std::string userId;
 
+    /// An envelope for the members of a chat channel, held until the request's writes are committed, so that a
+    /// request that fails tells nobody of what it did not do.
+    struct Publication {
+        std::string channel;
+        std::string type;
+        engine::Json payload;
+    };
+    std::vector<Publication> publications;
+
     int64_t NowMilliseconds() const;
     int64_t NowSeconds() const { return NowMilliseconds() / 1000; }
+    void Publish(std::string channel, std::string type, engine::Json payload) {
+        publications.push_back({std::move(channel), std::move(type), std::move(payload)});
+    }
 };
 
 /// A name or a text that a player chose: valid UTF-8, no control characters, at most `longest` characters. Throws a

@@ -16,8 +16,8 @@ void SeedPlayer(backend::Backend& backend, std::string_view userId, std::string_
 
 void SeedTeamMember(backend::Backend& backend, std::string_view teamId, std::string_view socialId) {
     backend.WithStore([&](engine::Sql::Database& store) {
-        store.Execute("CREATE TABLE IF NOT EXISTS team_members (team_id TEXT NOT NULL, social_id TEXT NOT NULL)");
-        store.Execute("INSERT INTO team_members (team_id, social_id) VALUES (?, ?)",
-                      {std::string(teamId), std::string(socialId)});
+        store.Execute(
+            "INSERT INTO team_members (social_id, team_id, role, score, helps, joined) VALUES (?, ?, 1, 0, 0, 0)",
+            {std::string(socialId), std::string(teamId)});
     });
 }

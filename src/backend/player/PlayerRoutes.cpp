@@ -9,6 +9,7 @@
 #include "backend/Limits.h"
 #include "backend/Routes.h"
 #include "backend/Sockets.h"
+#include "backend/team/Teams.h"
 #include "engine/core/Strings.h"
 #include "engine/net/Signature.h"
 
@@ -51,7 +52,7 @@ struct PlayerSave {
     JSON_MEMBERS(user_id, player_name, profile_picture, content, status, badge, level)
 };
 
-/// As the client reads it. The team and the statistics belong to the teams' service; until then they are empty.
+/// As the client reads it, with the team and the statistics of the teams' records.
 struct Player {
     std::string player_name;
     std::string country;
@@ -71,22 +72,25 @@ struct Player {
 constexpr const char* PlayerColumns =
     "SELECT player_name, country, social_id, profile_picture, content, status, badge, level, server_id FROM players ";
 
-Player FromRow(const Sql::Row& row) {
-    return {.player_name = Sql::AsText(row.at(0)),
-            .country = Sql::AsText(row.at(1)),
-            .social_id = Sql::AsText(row.at(2)),
-            .profile_picture = Sql::AsText(row.at(3)),
-            .content = Sql::AsText(row.at(4)),
-            .status = static_cast<int>(Sql::AsInt(row.at(5))),
-            .badge = static_cast<int>(Sql::AsInt(row.at(6))),
-            .level = Sql::AsInt(row.at(7)),
-            .server_id = static_cast<int>(Sql::AsInt(row.at(8)))};
+Player FromRow(Sql::Database& store, const Sql::Row& row) {
+    Player player{.player_name = Sql::AsText(row.at(0)),
+                  .country = Sql::AsText(row.at(1)),
+                  .social_id = Sql::AsText(row.at(2)),
+                  .profile_picture = Sql::AsText(row.at(3)),
+                  .content = Sql::AsText(row.at(4)),
+                  .status = static_cast<int>(Sql::AsInt(row.at(5))),
+                  .badge = static_cast<int>(Sql::AsInt(row.at(6))),
+                  .level = Sql::AsInt(row.at(7)),
+                  .server_id = static_cast<int>(Sql::AsInt(row.at(8)))};
+    player.team = teams::PlayerTeam(store, player.social_id);
+    player.stats = teams::PlayerStats(store, player.social_id);
+    return player;
 }
 
 std::optional<Player> FindByUser(Exchange& exchange) {
     const auto rows = exchange.store.Query(std::string(PlayerColumns) + "WHERE user_id = ?", {exchange.userId});
     if (rows.empty()) return std::nullopt;
-    return FromRow(rows.front());
+    return FromRow(exchange.store, rows.front());
 }
 
 void RequireUser(const Exchange& exchange) {
@@ -159,7 +163,7 @@ Player PlayerBySocialId(const NoMembers&, Exchange& exchange) {
     const std::string& socialId = exchange.path.at("socialId");
     const auto rows = exchange.store.Query(std::string(PlayerColumns) + "WHERE social_id = ?", {socialId});
     if (rows.empty()) throw Refusal(404, UnknownPlayer, "There is no player with this social id");
-    return FromRow(rows.front());
+    return FromRow(exchange.store, rows.front());
 }
 
 // A connection may join its own player's channel: the social id of its address must be the one that the players'

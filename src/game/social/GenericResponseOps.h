@@ -54,18 +54,24 @@ public:
 /// A team request that failed, with what the backend answered when it answered.
 class TeamOperationException : public OlvendSocialException {
 public:
-    using OlvendSocialException::OlvendSocialException;
+    explicit TeamOperationException(const std::string& message) : OlvendSocialException(message) {}
+    /// The message stays as it is; the failure that caused it is kept whole, with the backend's code and status.
+    TeamOperationException(const std::string& message, std::exception_ptr inner)
+        : OlvendSocialException(message), _inner(std::move(inner)) {}
     TeamOperationException(const std::string& message, int64_t errorCode, int64_t httpStatus, std::string body)
         : OlvendSocialException(message), _errorCode(errorCode), _httpStatus(httpStatus), _body(std::move(body)) {}
 
     int64_t ErrorCode() const { return _errorCode; }
     int64_t HttpStatus() const { return _httpStatus; }
+    /// Empty when the backend sent none.
     const std::string& Body() const { return _body; }
+    std::exception_ptr Inner() const { return _inner; }
 
 private:
     int64_t _errorCode = 0;
     int64_t _httpStatus = 0;
     std::string _body;
+    std::exception_ptr _inner;
 };
 
 class ChatOperationException : public OlvendSocialException {

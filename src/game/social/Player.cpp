@@ -1,16 +1,21 @@
 #include "game/social/Player.h"
 
+#include "game/teams/TeamService.h"
+
 namespace vintral {
 
 using namespace engine;
 
 int64_t Player::GetStatValue(std::string_view statMetaId) const {
     if (statMetaId.empty()) return 0;
-    for (const Json& stat : stats.Items()) {
-        if (!stat.IsObject() || stat["stat_meta_id"].AsText() != statMetaId) continue;
-        return stat["value"].AsLong().value_or(0);
+    for (const MemberStat& stat : stats) {
+        if (stat.StatMetaId == statMetaId) return stat.Value;
     }
     return 0;
+}
+
+Task<> Player::UpdateStatAsync(std::string statMetaId, StatOp op, int64_t val) const {
+    return TeamService::UpdatePlayerStatAsync(std::move(statMetaId), op, val);
 }
 
 void Player::FillBaseData(const Player& other) {
@@ -23,7 +28,8 @@ void Player::FillBaseData(const Player& other) {
     serverId = other.serverId;
     badge = other.badge;
     level = other.level;
-    team = other.team;
+    // A copy of the team, so that changing one record never changes the other.
+    team = other.team ? std::make_shared<TeamResponse>(*other.team) : nullptr;
     stats = other.stats;
 }
 

@@ -6,6 +6,8 @@
 #include "engine/json/Json.h"
 #include "engine/json/Record.h"
 #include "game/social/GenericResponseOps.h"
+#include "game/teams/model/TeamEnums.h"
+#include "game/teams/model/TeamResponses.h"
 
 namespace vintral {
 
@@ -24,12 +26,14 @@ struct Player {
     int badge = 0;
     int64_t level = 0;
     int serverId = 0;
-    /// The team's record and the statistics, as the backend sends them; null when absent.
-    engine::Json team;
-    engine::Json stats;
+    /// Absent when the player has no team.
+    std::shared_ptr<TeamResponse> team;
+    std::vector<MemberStat> stats;
 
-    /// The "value" of the first statistic whose "stat_meta_id" is `statMetaId`; 0 when there is none.
+    /// The value of the first statistic of that id; 0 when there is none.
     int64_t GetStatValue(std::string_view statMetaId) const;
+    /// Changes one of the player's statistics on the backend.
+    engine::Task<> UpdateStatAsync(std::string statMetaId, StatOp op, int64_t val) const;
     void FillBaseData(const Player& other);
     Player Clone() const;
 

@@ -1,6 +1,8 @@
 // The backend as a script sets it up: over real HTTP, late, failing a path, closing its sockets, playing a frame into
 // a channel, and its records read back. `backend on|off` is with the other outside commands.
 
+#include "playtest/commands/BackendCommands.h"
+
 #include <mutex>
 
 #include "backend/Backend.h"
@@ -60,6 +62,14 @@ backend::Backend& Ensure(Playtest& play) {
     }
     return *held.server;
 }
+
+}  // namespace
+
+backend::Backend& ScriptBackend(Playtest& play) {
+    return Ensure(play);
+}
+
+namespace {
 
 const Command overHttp("backend http", [](Playtest& play, Args&) {
     if (play.IsRunning()) Fail("`backend http` comes before `start`");

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/social/Player.h"
+
+namespace vintral {
+
+/// One player of the ranking by a statistic.
+struct PlayerTopStatEntry {
+    std::string Name;
+    std::string StatMetaId;
+    int64_t ScheduleId = 0;
+    std::string Dimension;
+    int64_t Value = 0;
+    std::shared_ptr<vintral::Player> Player;
+    void Members(engine::JsonMembers& m) {
+        m("name", Name);
+        m("stat_meta_id", StatMetaId);
+        m("schedule_id", ScheduleId);
+        m("dimension", Dimension);
+        m("value", Value);
+        m("player", Player);
+    }
+};
+
+using PlayerTopStatResponse = std::vector<PlayerTopStatEntry>;
+
+}  // namespace vintral
