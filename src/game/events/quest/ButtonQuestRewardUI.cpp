@@ -54,7 +54,8 @@ void ButtonQuestRewardUI::Show(Node& rewardObject, Node& from, Ref<Node> to, int
     panelGroup->alpha = 1;
     panelGroup->blocksInput = true;
     panelGroup->interactable = true;
-    for (const auto& text : {titleText, descriptionText, tapText}) text->node.SetLocalScale(0);
+    titleRoot->SetLocalScale(0);
+    for (const auto& text : {descriptionText, tapText}) text->node.SetLocalScale(0);
     descriptionText->SetText(subtitleText);
 
     // The copy starts exactly over the icon on the widget's bar.
@@ -87,7 +88,7 @@ Routine ButtonQuestRewardUI::OpenSequence() {
         tween::Scale(_rewardImage, centerSize.x / _unscaledWidth, jumpInDur).Eased(Ease::OutSine);
     }
     co_await Seconds(0.4f);
-    tween::Scale(titleText->node, 1, TextPopSeconds).Eased(scaleEaseIn);
+    tween::Scale(titleRoot, 1, TextPopSeconds).Eased(scaleEaseIn);
     co_await NextStep();
     co_await Seconds(0.1f);
     tween::Scale(descriptionText->node, 1, TextPopSeconds).Eased(scaleEaseIn);
@@ -110,7 +111,7 @@ Routine ButtonQuestRewardUI::CloseSequence() {
     co_await Seconds(0.15f);
     tween::Scale(descriptionText->node, 0, 0.5f).Eased(scaleEaseOut);
     co_await Seconds(0.15f);
-    tween::Scale(titleText->node, 0, 0.5f).Eased(scaleEaseOut);
+    tween::Scale(titleRoot, 0, 0.5f).Eased(scaleEaseOut);
     co_await Seconds(0.25f);
     if (IsCoinReward()) {
         co_await StartRoutine(CoinArrival());
@@ -184,8 +185,8 @@ Routine ButtonQuestRewardUI::ChestReveal() {
     HapticManager::Instance()->PlayHeavy();
     AudioManager::Instance()->PlaySound(SoundName::Combo);
     tween::Fade(blackScreen, 0, 0.25f).Eased(Ease::Linear);
-    for (const auto& text : {tapText, descriptionText, titleText}) {
-        tween::Scale(text->node, 0, 0.12f).Eased(scaleEaseOut);
+    for (const Ref<Node>& text : {Ref<Node>(tapText->node), Ref<Node>(descriptionText->node), titleRoot}) {
+        tween::Scale(text, 0, 0.12f).Eased(scaleEaseOut);
     }
     if (_rewardImage) {
         SpawnArriveParticle(_rewardImage, panelRoot);

@@ -57,6 +57,7 @@ private:
     Ref<ui::CanvasGroup> blackScreen;
     Ref<Node> centerAnchor;
     std::array<Ref<Node>, 3> particleImages;
+    Ref<Node> titleRoot;
     Ref<ui::Text> titleText;
     Ref<ui::Text> descriptionText;
     Ref<ui::Text> tapText;

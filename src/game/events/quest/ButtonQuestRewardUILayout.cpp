@@ -14,13 +14,17 @@ Ref<ButtonQuestRewardUI> ButtonQuestRewardUI::Build(Node& parent) {
         const kit::Widget dim = kit::Backdrop(root, 1);
         self.blackScreen = dim;
         self.fullScreenButton = kit::TapArea(root, "fullScreenButton");
-        self.titleText = kit::Ribbon(root, "Card Complete!", kit::Frame).At(0, 560);
+        const kit::Widget title = kit::Ribbon(root, "Card Complete!", kit::Frame).At(0, 560);
+        self.titleRoot = title;
+        self.titleText = title;
         self.descriptionText = kit::Label(root, {}, 56).Outlined(kit::Frame).Size({900, 160}).At(0, -420);
         self.tapText = kit::TapPrompt(root);
         const kit::Widget center = kit::Box(root, {10, 10}, "centerAnchor").At(0, 60);
         self.centerAnchor = center;
-        kit::Rays(center, 1000).Alpha(0.6f);
-        kit::Halo(center, 700);
+        // The glow comes up with the darkening.
+        const kit::Widget glow = kit::Box(dim, {10, 10}, "glow").At(0, 60);
+        kit::Rays(glow, 1000).Alpha(0.6f);
+        kit::Halo(glow, 700);
         self.panelRoot = kit::Group(root, "panelRoot");
         for (auto& particles : self.particleImages) particles = kit::Box(root, {10, 10}, "particles").Hidden();
         const kit::Widget spawner = kit::Box(root, {}, "coinSpawner").At(0, 60);
