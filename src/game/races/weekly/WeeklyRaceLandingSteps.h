@@ -53,7 +53,9 @@ public:
              elapsed += Time::Delta()) {
             co_await NextStep();
         }
-        if (_cancelRequested || (popupClosed.IsSet() && !startClicked.IsSet())) co_return;
+        // The popup raises its start before its close.
+        const bool popupClosedWithoutStart = popupClosed.IsSet() && !startClicked.IsSet();
+        if (_cancelRequested || popupClosedWithoutStart) co_return;
         if (!runView) co_return;
         for (float elapsed = 0; !runClosed.IsSet() && !_cancelRequested && elapsed < LandingStep::PlayerTimeout;
              elapsed += Time::Delta()) {
