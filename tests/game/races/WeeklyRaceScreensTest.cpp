@@ -121,6 +121,22 @@ TEST_F(WeeklyRaceScreensTest, TheTokenFlightTakesTheWholeQueueOpensItsGateAtOnce
     EXPECT_FALSE(button->StartPendingAnimIfAny(0.15f)) << "nothing is left to fly";
 }
 
+TEST_F(WeeklyRaceScreensTest, AnEnormousWinFliesAHandfulOfTokensAndStillLands) {
+    Launch();
+    const Ref<VidEdudMainButtonController> button = BuildButton();
+    for (int i = 0; i < 2; ++i) VidEdudMainButtonController::EnqueueLandingTokenAnim(INT_MAX, false);
+    ASSERT_TRUE(button->StartPendingAnimIfAny(0));
+    int most = 0;
+    for (int step = 0; step < 100 && button->HasPendingAnimInFlight(); ++step) {
+        Wait(0.05);
+        most = std::max(most, FlyingTokens(*button));
+    }
+    EXPECT_FALSE(button->HasPendingAnimInFlight());
+    EXPECT_TRUE(button->HasLandingTokenCollected());
+    EXPECT_GT(most, 0);
+    EXPECT_LE(most, 20);
+}
+
 TEST_F(WeeklyRaceScreensTest, AHiddenButtonLeavesTheQueueForALaterLanding) {
     PlayerData::Level.Set(40);
     Launch();

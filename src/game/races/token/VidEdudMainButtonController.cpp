@@ -1,5 +1,6 @@
 #include "game/races/token/VidEdudMainButtonController.h"
 
+#include "engine/core/Saturating.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Particles.h"
 #include "engine/ui/Tweens.h"
@@ -19,6 +20,8 @@ template class WeeklyRaceMainButton<VidEdudManager>;
 namespace {
 
 constexpr float TokenSize = 100;
+/// The most tokens of one flight, and of each half of a doubled one.
+constexpr int MaxFlyingTokens = 20;
 constexpr float DoubleTokenSize = 120;
 /// The double-reward token appears this much further out than the tokens, and its show lasts this long.
 constexpr float DoubleTokenOffsetX = 200;
@@ -174,8 +177,9 @@ Routine VidEdudMainButtonController::TimerLoop() {
 
 void VidEdudMainButtonController::EnqueueLandingTokenAnim(int baseTokenCount, bool isDoubleActive) {
     if (baseTokenCount < 1) return;
-    *(isDoubleActive ? _pendingBaseTokenCountDouble : _pendingBaseTokenCount) += baseTokenCount;
-    HasPendingLandingTokenAnim = *_pendingBaseTokenCount + *_pendingBaseTokenCountDouble > 0;
+    int& pending = *(isDoubleActive ? _pendingBaseTokenCountDouble : _pendingBaseTokenCount);
+    pending = engine::SaturatingAdd(pending, baseTokenCount);
+    HasPendingLandingTokenAnim = engine::SaturatingAdd(*_pendingBaseTokenCount, *_pendingBaseTokenCountDouble) > 0;
 }
 
 bool VidEdudMainButtonController::StartPendingAnimIfAny(float startDelaySeconds) {
@@ -186,7 +190,7 @@ bool VidEdudMainButtonController::StartPendingAnimIfAny(float startDelaySeconds)
     _pendingBaseTokenCount = 0;
     _pendingBaseTokenCountDouble = 0;
     HasPendingLandingTokenAnim = false;
-    if (base + doubled <= 0) return false;
+    if (engine::SaturatingAdd(base, doubled) <= 0) return false;
     _animBaseTokenCount = base;
     _animBaseTokenCountDouble = doubled;
     BeginLandingTracking(true);
@@ -223,12 +227,13 @@ void VidEdudMainButtonController::PlayLandingTokenAnim() {
 }
 
 void VidEdudMainButtonController::PlayMultiTokenFlow() {
-    int plain = std::max(_animBaseTokenCount, 0);
-    int doubled = std::max(_animBaseTokenCountDouble, 0);
+    // However many tokens were won, no more than a handful fly: the rest would only crowd the screen, or worse.
+    int plain = std::clamp(_animBaseTokenCount, 0, MaxFlyingTokens);
+    int doubled = std::clamp(_animBaseTokenCountDouble, 0, MaxFlyingTokens);
     // Once the period is over, its wins fly as what they earned at base.
     const Ref<DoubleRewardManager> doubleReward = DoubleRewardManager::Instance();
     if (!doubleReward || doubleReward->Remaining() <= TimeSpan()) {
-        plain += doubled;
+        plain = std::min(plain + doubled, MaxFlyingTokens);
         doubled = 0;
     }
     const Action finish = [this] { FinishFlow(); };

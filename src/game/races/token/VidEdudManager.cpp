@@ -51,7 +51,7 @@ void VidEdudManager::OnLevelCompleted() {
     int baseTokens = 0;
     bool isDoubleActive = false;
     const int gain = GetEffectiveTokenGainForCurrentLevel(baseTokens, isDoubleActive);
-    _playerData->currentStageTokenCount = std::max(0, _playerData->currentStageTokenCount + gain);
+    _playerData->currentStageTokenCount = std::max(0, engine::SaturatingAdd(_playerData->currentStageTokenCount, gain));
     VidEdudMainButtonController::EnqueueLandingTokenAnim(baseTokens, isDoubleActive);
     if (VidEdudRunViewState* state = CurrentRunViewState()) {
         if (Participant* user = FirstUser(*state)) user->currentTokens = _playerData->currentStageTokenCount;
