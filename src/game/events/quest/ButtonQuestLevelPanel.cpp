@@ -30,7 +30,7 @@ void ButtonQuestLevelPanel::InitUI(std::optional<int> pendingPreviousMultiplier)
         _isUIActive = false;
         return;
     }
-    ButtonQuestMultiplierBar::SetMultiplierBarTexts(manager, multiplierBar.labels);
+    ButtonQuestMultiplierBar::SetMultiplierBarTexts(manager, multiplierBar.multiplierBarTexts);
     if (pendingPreviousMultiplier) {
         SetHeaderForPending(*pendingPreviousMultiplier);
     } else {
@@ -154,7 +154,8 @@ void ButtonQuestSuccessView::Open() {
 }
 
 Sequence ButtonQuestSuccessView::AnimateBar(int previousMultiplier, int newMultiplier) {
-    if (!multiplierBar.marker || !multiplierBar.markerText || previousMultiplier >= newMultiplier) return {};
+    if (!multiplierBar.currentMultiplierImage || !multiplierBar.multiplierText || previousMultiplier >= newMultiplier)
+        return {};
     multiplierBar.Show(Manager(), previousMultiplier);
     AlignButtonToIcon();
     const Sequence move =
@@ -162,8 +163,8 @@ Sequence ButtonQuestSuccessView::AnimateBar(int previousMultiplier, int newMulti
     if (currentMultiplierButtonImage) {
         // The button rides on the marker: it lands where the marker does, at its own height.
         const Vec3 from = currentMultiplierButtonImage->LocalPosition();
-        const float shift =
-            multiplierBar.MarkerX(Manager(), newMultiplier) - multiplierBar.MarkerX(Manager(), previousMultiplier);
+        const float shift = multiplierBar.GetMultiplierX(Manager(), newMultiplier) -
+                            multiplierBar.GetMultiplierX(Manager(), previousMultiplier);
         move.Join(tween::LocalJump(currentMultiplierButtonImage, from + Vec3(shift, 0, 0), buttonJumpPower, 1,
                                    multiplierMoveDuration)
                       .Eased(Ease::OutCubic));
@@ -172,8 +173,9 @@ Sequence ButtonQuestSuccessView::AnimateBar(int previousMultiplier, int newMulti
 }
 
 void ButtonQuestSuccessView::AlignButtonToIcon() {
-    if (!currentMultiplierButtonImage || !multiplierBar.marker) return;
-    ui::RectOf(*currentMultiplierButtonImage).SetAnchored(multiplierBar.marker->Anchored() + Vec2(0, buttonYOffset));
+    if (!currentMultiplierButtonImage || !multiplierBar.currentMultiplierImage) return;
+    ui::RectOf(*currentMultiplierButtonImage)
+        .SetAnchored(multiplierBar.currentMultiplierImage->Anchored() + Vec2(0, buttonYOffset));
 }
 
 void ButtonQuestSuccessView::RecalculateWindow(ButtonQuestManager& manager) {
@@ -207,7 +209,7 @@ void ButtonQuestFailView::OnSlidIn() {
 }
 
 Sequence ButtonQuestFailView::AnimateBar(int previousMultiplier, int newMultiplier) {
-    if (!multiplierBar.marker || !multiplierBar.markerText) return {};
+    if (!multiplierBar.currentMultiplierImage || !multiplierBar.multiplierText) return {};
     return multiplierBar.Animate(*this, Manager(), previousMultiplier, newMultiplier, FailCountSeconds);
 }
 

@@ -15,7 +15,7 @@ kit::Widget BuildPanel(Node& parent, std::string name, ButtonQuestLevelPanel& se
     const kit::Widget panel = kit::Panel(parent, PanelSize).Named(std::move(name));
     kit::Icon(panel, "quest_token", TokenSize).At(ui::Left, {120, 0});
     self.multiplierBar = ButtonQuestMultiplierBar::Build(panel, BarWidth, kit::Frame);
-    kit::Widget(self.multiplierBar.track).At(ui::Right, {-(BarWidth / 2 + 50), 20});
+    kit::Widget(self.multiplierBar.multiplierTrack).At(ui::Right, {-(BarWidth / 2 + 50), 20});
     return panel;
 }
 
@@ -28,9 +28,10 @@ Ref<ButtonQuestSuccessView> ButtonQuestSuccessView::Build(Node& parent) {
         panel.At(0, -30);
         self.canvasGroup = box;
         // A needle's button rides above the marker.
-        self.currentMultiplierButtonImage =
-            kit::Icon(self.multiplierBar.track, "quest_token", 70).Named("currentMultiplierButton").At(ui::Left);
-        self.multiplierBar.marker->node.SetAsLastSibling();
+        self.currentMultiplierButtonImage = kit::Icon(self.multiplierBar.multiplierTrack, "quest_token", 70)
+                                                .Named("currentMultiplierButton")
+                                                .At(ui::Left);
+        self.multiplierBar.currentMultiplierImage->node.SetAsLastSibling();
         box->SetActive(false);
     });
 }

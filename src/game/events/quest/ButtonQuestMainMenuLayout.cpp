@@ -62,9 +62,9 @@ struct ButtonQuestMainMenuLayout {
         const kit::Widget ladder = kit::Panel(root, {LadderWidth + 120, 220}).Named("multiplierBar").At(-770, LadderY);
         self.multiplierBar = ladder;
         self.barLadder = ButtonQuestMultiplierBar::Build(ladder, LadderWidth, kit::Frame);
-        kit::Widget(self.barLadder.track).At(0, -10);
-        self.barMultiplierText = self.barLadder.markerText;
-        self.multiplierBarTexts = self.barLadder.labels;
+        kit::Widget(self.barLadder.multiplierTrack).At(0, -10);
+        self.barMultiplierText = self.barLadder.multiplierText;
+        self.multiplierBarTexts = self.barLadder.multiplierBarTexts;
         ladder->SetActive(false);
     }
 

@@ -320,14 +320,14 @@ Routine ButtonQuestMainMenuUIController::ShowMultipleRewardPopupForPending(Pendi
 }
 
 Routine ButtonQuestMainMenuUIController::PlayMultiplierBarSequence(int previousMultiplier, int newMultiplier) {
-    if (!multiplierBar || !barLadder.marker || !barLadder.track || !multiplierText ||
+    if (!multiplierBar || !barLadder.currentMultiplierImage || !barLadder.multiplierTrack || !multiplierText ||
         newMultiplier <= previousMultiplier)
         co_return;
     multiplierBar->SetAnchoredX(BarHiddenX);
     multiplierBar->node.SetActive(true);
     // The marker is placed from the track's left end.
-    const float middle = barLadder.track->Width() / 2;
-    barLadder.marker->SetAnchoredX(middle + MarkerXOf(previousMultiplier));
+    const float middle = barLadder.multiplierTrack->Width() / 2;
+    barLadder.currentMultiplierImage->SetAnchoredX(middle + MarkerXOf(previousMultiplier));
     const std::string from = fmt::format("x{}", previousMultiplier);
     multiplierText->SetText(from);
     if (barMultiplierText) barMultiplierText->SetText(from);
@@ -339,7 +339,7 @@ Routine ButtonQuestMainMenuUIController::PlayMultiplierBarSequence(int previousM
                                if (barText) barText->SetText(fmt::format("x{}", value));
                            })
                     .Eased(Ease::OutCubic))
-        .Join(tween::AnchoredX(barLadder.marker, middle + MarkerXOf(newMultiplier), BarCountSeconds)
+        .Join(tween::AnchoredX(barLadder.currentMultiplierImage, middle + MarkerXOf(newMultiplier), BarCountSeconds)
                   .Eased(Ease::OutCubic)
                   .OnStart([] { PlaySound(SoundName::MagicNeedleAppear); })
                   .OnComplete([barText] {

@@ -16,12 +16,12 @@ Ref<ButtonQuestMultiplierBarLooper> ButtonQuestMultiplierBarLooper::Build(Node& 
     const kit::Widget box = kit::Box(parent, {width, 150}, "buttonQuestMultiplierBarLooper");
     return AssembleOn<ButtonQuestMultiplierBarLooper>(box, [&](ButtonQuestMultiplierBarLooper& self, Node&) {
         self.bar = ButtonQuestMultiplierBar::Build(box, width, kit::Frame);
-        kit::Widget(self.bar.track).At(0, 24);
+        kit::Widget(self.bar.multiplierTrack).At(0, 24);
     });
 }
 
 void ButtonQuestMultiplierBarLooper::Play() {
-    ButtonQuestMultiplierBar::SetMultiplierBarTexts(ButtonQuestManager::Instance().Get(), bar.labels);
+    ButtonQuestMultiplierBar::SetMultiplierBarTexts(ButtonQuestManager::Instance().Get(), bar.multiplierBarTexts);
     Stop();
     _loopRoutine = StartRoutine(Loop());
 }
@@ -34,7 +34,7 @@ void ButtonQuestMultiplierBarLooper::Stop() {
 
 void ButtonQuestMultiplierBarLooper::KillTweens() {
     _valueTween.Kill();
-    if (bar.marker) tween::Kill(bar.marker->node);
+    if (bar.currentMultiplierImage) tween::Kill(bar.currentMultiplierImage->node);
 }
 
 void ButtonQuestMultiplierBarLooper::SetHeader(int multiplier) {
@@ -65,7 +65,7 @@ Routine ButtonQuestMultiplierBarLooper::Loop() {
 }
 
 Routine ButtonQuestMultiplierBarLooper::Drop(int from, int to) {
-    if (!bar.marker || !bar.markerText) co_return;
+    if (!bar.currentMultiplierImage || !bar.multiplierText) co_return;
     bar.Show(ButtonQuestManager::Instance().Get(), from);
     co_await Seconds(HoldBeforeDropSeconds);
     _valueTween = bar.Animate(*this, ButtonQuestManager::Instance().Get(), from, to, animDuration);

@@ -25,7 +25,7 @@ void ButtonQuestView::Open(bool centerOnCurrentCard) {
         _isOpen = false;
         return;
     }
-    ButtonQuestMultiplierBar::SetMultiplierBarTexts(manager, multiplierBar.labels);
+    ButtonQuestMultiplierBar::SetMultiplierBarTexts(manager, multiplierBar.multiplierBarTexts);
     if (!std::exchange(_cardsBuilt, true)) BuildCards();
     RefreshHeader();
     RefreshGrandPrizeTag();
@@ -73,12 +73,12 @@ void ButtonQuestView::RefreshHeader() {
 }
 
 void ButtonQuestView::PlaceMarker(int multiplier) {
-    if (!multiplierBar.marker || !multiplierBar.track) return;
+    if (!multiplierBar.currentMultiplierImage || !multiplierBar.multiplierTrack) return;
     ButtonQuestManager* manager = Manager();
     const int index = manager ? manager->GetMultiplierIndex(multiplier) : 0;
     const float anchor = HasIndex(MarkerAnchors, index) ? MarkerAnchors[index] : MarkerAnchors.back();
-    multiplierBar.marker->SetAnchoredX(anchor * multiplierBar.track->Width());
-    multiplierBar.markerText->SetText(fmt::format("x{}", multiplier));
+    multiplierBar.currentMultiplierImage->SetAnchoredX(anchor * multiplierBar.multiplierTrack->Width());
+    multiplierBar.multiplierText->SetText(fmt::format("x{}", multiplier));
 }
 
 void ButtonQuestView::RefreshGrandPrizeTag() {

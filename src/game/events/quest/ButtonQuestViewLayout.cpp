@@ -66,7 +66,7 @@ Ref<ButtonQuestView> ButtonQuestView::Build(Node& parent) {
 
         const kit::Widget ladder = kit::Box(popup, {kit::PopupInnerWidth, 150}, "multiplier");
         self.multiplierBar = ButtonQuestMultiplierBar::Build(ladder, BarWidth, kit::Frame);
-        kit::Widget(self.multiplierBar.track).At(0, 24);
+        kit::Widget(self.multiplierBar.multiplierTrack).At(0, 24);
 
         const kit::Widget well = kit::Well(popup, {kit::PopupInnerWidth + 40, ListHeight}, kit::Linen).Clipped();
         const kit::Widget list = kit::ScrollColumn(well, {20, 20, 20, 20}, 20);
