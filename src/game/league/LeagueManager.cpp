@@ -62,7 +62,6 @@ void LeagueManager::Initialize() {
         return;
     }
     LoadPlayerData();
-    RegisterSeasonFramesIfAny();
     const Ref<SocialManager> social = SocialManager::Instance();
     if (!social) {
         Log::Error(
@@ -168,6 +167,8 @@ void LeagueManager::LoadPlayerData() {
             _pendingSeasonNewIndex);
     }
     SavePlayerData();
+    // The season's frames are known before the points may move the league, which unlocks them.
+    RegisterSeasonFramesIfAny();
     if (_playerData->lastJoinedTournamentId == -1) {
         RecalculateLeague(false);
     } else {
@@ -180,7 +181,6 @@ void LeagueManager::OnPlayerDataReset() {
     if (!IsEnabled) return;
     UnregisterSeasonFramesIfAny();
     LoadPlayerData();
-    RegisterSeasonFramesIfAny();
     // TODO(league): the league-points leaderboard's manager sets its score to the points.
 }
 

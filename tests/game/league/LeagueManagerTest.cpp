@@ -175,6 +175,51 @@ TEST(LeagueRulesTest, TheRecordIsReadStrictly) {
     EXPECT_EQ(absent.unlockLevel, 100);
 }
 
+TEST(LeagueRulesTest, TheShippedLadderHasEverythingTheLeagueNeeds) {
+    OlvendSDK::RemoteConfig::GetInstance().variables =
+        OlvendSDK::RemoteConfig::ReadFile(engine::Paths::Asset("config/remote"));
+    const LeagueRemoteConfig config = RemoteManager::ReadRecord<LeagueRemoteConfig>();
+    ASSERT_TRUE(config.isEnabled) << "the shipped text reads strictly";
+    EXPECT_GE(config.unlockLevel, 15);
+    ASSERT_TRUE(config.leagues && config.leagues->size() >= 4);
+    int previousMinLp = -1;
+    int zoneLeagues = 0;
+    std::set<int> tournamentIds;
+    for (const LeagueDefinition& league : *config.leagues) {
+        EXPECT_EQ(league.name.find(' '), std::string::npos) << league.name;
+        EXPECT_GT(league.minLp, previousMinLp) << league.name;
+        previousMinLp = league.minLp;
+        zoneLeagues += league.isPromotionDemotionMode ? 1 : 0;
+        ASSERT_TRUE(league.tournaments && league.tournaments->size() == 2) << league.name;
+        for (const LeagueTournamentConfig& tournament : *league.tournaments) {
+            tournamentIds.insert(tournament.id);
+            for (int rank = 1; rank <= 20; ++rank) {
+                EXPECT_TRUE(std::ranges::any_of(
+                    *tournament.leagueRewardEntries,
+                    [rank](const auto& entry) { return entry.minRank <= rank && rank <= entry.maxRank; }))
+                    << league.name << " rank " << rank;
+            }
+        }
+    }
+    EXPECT_EQ(config.leagues->front().minLp, 0);
+    EXPECT_GE(zoneLeagues, 2);
+    EXPECT_TRUE(config.leagues->back().isPromotionDemotionMode &&
+                (*config.leagues)[config.leagues->size() - 2].isPromotionDemotionMode);
+    for (const int id : tournamentIds) {
+        EXPECT_TRUE(std::ranges::any_of(*config.tournamentProgresses, [id](const auto& p) { return p.id == id; }))
+            << id;
+    }
+    EXPECT_TRUE(std::ranges::any_of(*config.tournamentProgresses, [](const auto& p) { return p.isStreakRequired; }));
+    ASSERT_EQ(config.hardLevelsTokenCounts->size(), 4u);
+    EXPECT_TRUE(std::ranges::all_of(*config.hardLevelsTokenCounts, [](int count) { return count >= 1; }));
+    EXPECT_GT(config.globalSeasonStartUnix, 0);
+    EXPECT_GT(config.seasonResetIntervalSeconds, 0);
+    EXPECT_GE(config.leaderboardId, 0);
+    std::set<int> frames;
+    for (const auto& reward : *config.frameRewards) frames.insert(reward.frameId);
+    EXPECT_EQ(frames, (std::set<int>{6, 7}));
+}
+
 TEST_F(LeagueTest, AFirstWinJoinsTheRunningTournamentWithTheLeagueAsSegmentAndScoresItDoubled) {
     const std::shared_ptr<Tournament> normal = TournamentManager::GetTournamentById(1);
     ASSERT_TRUE(normal && normal->IsRunning());
@@ -199,6 +244,18 @@ TEST_F(LeagueTest, AFirstWinJoinsTheRunningTournamentWithTheLeagueAsSegmentAndSc
     EXPECT_EQ(League().CurrentTournamentTokenCount(), 3);
     EXPECT_GE(League().CachedTournamentRank(), 1);
     EXPECT_LE(League().CachedTournamentRank(), 20);
+}
+
+TEST_F(LeagueTest, ALevelWonWhileTheJoinIsOnItsWayIsScoredAfterIt) {
+    PlayerInGameStatsManager::OnLevelCompleted();
+    League().OnLevelCompleted();
+    // The join has not been answered yet.
+    PlayerInGameStatsManager::OnLevelCompleted();
+    League().OnLevelCompleted();
+    Settle([] { return League().CurrentTournamentTokenCount() == 4; });
+    Drain();
+    EXPECT_EQ(League().CurrentTournamentTokenCount(), 4);
+    EXPECT_EQ((*Entry(1, League().LastJoinedScheduleId()))[0], 4) << "both wins count, each doubled";
 }
 
 TEST_F(LeagueTest, BelowTheUnlockLevelAWinJoinsNothing) {

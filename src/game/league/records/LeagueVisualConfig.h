@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Color.h"
+#include "engine/tween/Ease.h"
 #include "game/league/records/LeagueRemoteConfig.h"
 
 namespace vintral {
@@ -51,19 +52,23 @@ private:
     std::vector<std::optional<LeagueThemeEntry>> _themes;
 };
 
-/// The demotion popup's timings, in seconds; every step eases out along a sine.
+/// The demotion popup's timings, in seconds, and its easings.
 struct LeagueDowngradeAnimationConfig {
     // The header.
+    engine::Ease titleSlideUpEaseType = engine::Ease::OutSine;
     float titleSlideUpDuration = 0.5f;
     float titleFadeInDuration = 0.3f;
     float infoTextFadeInDuration = 0.4f;
     // The previous crown.
+    engine::Ease previousCrownSlideUpEase = engine::Ease::OutSine;
     float previousCrownSlideUpDuration = 0.5f;
     float previousCrownFadeInDuration = 0.3f;
     // The red arrow.
+    engine::Ease redArrowSlideUpEase = engine::Ease::OutSine;
     float redArrowSlideUpDuration = 0.5f;
     float redArrowFadeInDuration = 0.3f;
     // The new crown.
+    engine::Ease newCrownSlideUpEase = engine::Ease::OutSine;
     float newCrownSlideUpDuration = 0.5f;
     float newCrownFadeInDuration = 0.3f;
     // The footer.
