@@ -3,6 +3,7 @@
 #include "engine/core/Calendar.h"
 #include "engine/core/Paths.h"
 #include "engine/scene/RoutineRunner.h"
+#include "engine/scene/Scenes.h"
 #include "game/boosters/timed/DoubleRewardManager.h"
 #include "game/economy/currencies/Inventory.h"
 #include "game/events/quest/ButtonQuestFailPopups.h"
@@ -14,6 +15,7 @@
 #include "game/foundation/config/RemoteManager.h"
 #include "game/foundation/save/PlayerData.h"
 #include "game/foundation/slots/Orders.h"
+#include "game/foundation/sound/InstallSound.h"
 #include "game/landing/MainMenuLandingContext.h"
 #include "services/publisher/Journal.h"
 #include "services/publisher/RemoteConfig.h"
@@ -326,6 +328,7 @@ TEST_F(ButtonQuestManagerTest, AGiveUpWarnsOfTheMultiplierOnlyWhileItStandsAbove
 }
 
 TEST_F(ButtonQuestManagerTest, TheLandingReplaysAWinOnceAndEndsAtOnceWithNothingToReplay) {
+    InstallSound(Scenes::Root());
     Quest({3, 100});
     ButtonQuestMainMenuUIController& widget = *ButtonQuestMainMenuUIController::Build(Node::Create("menu"));
     Step();
@@ -350,11 +353,16 @@ TEST_F(ButtonQuestManagerTest, TheLandingReplaysAWinOnceAndEndsAtOnceWithNothing
     EXPECT_EQ(widget.CurrentLandingReason(), Reason::PendingAnim);
     EXPECT_FALSE(*ButtonQuestManager::PendingAnimationForUI) << "the record plays once";
     Node* const parent = widget.node.Parent();
+    Wait(0.4);
+    const Ref<Node> dimming = widget.node.Find("levelSuccessOverlay");
+    ASSERT_TRUE(dimming && dimming->IsActive()) << "the replay dims the screen behind the widget";
+    EXPECT_NE(widget.node.Parent(), parent) << "and lifts the widget over it";
 
     // Cut short by the runner's time-out.
     step.Cancel(context);
     replay.Stop();
     EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(dimming->IsActive()) << "no dimming is left to hold the home screen's taps";
     EXPECT_EQ(widget.node.Parent(), parent);
     EXPECT_EQ(widget.CurrentLandingReason(), Reason::None);
     EXPECT_FALSE(step.IsEligible(context));

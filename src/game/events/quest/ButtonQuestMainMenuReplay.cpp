@@ -50,6 +50,17 @@ float MarkerXOf(int multiplier) {
 
 }  // namespace
 
+void ButtonQuestMainMenuUIController::HideReplayParts() {
+    // A replay cut short would leave its dimming over the home screen, and it takes taps.
+    for (const Ref<Node>& part : {Ref<Node>(levelSuccessOverlayGroup ? &levelSuccessOverlayGroup->node : nullptr),
+                                  levelSuccessTokenRoot, levelSuccessMultiplierRoot, levelSuccessDoubleRoot,
+                                  Ref<Node>(multiplierBar ? &multiplierBar->node : nullptr)}) {
+        if (!part) continue;
+        tween::Kill(*part);
+        part->SetActive(false);
+    }
+}
+
 void ButtonQuestMainMenuUIController::PlayParticles(const Ref<Node>& particles) {
     if (!particles) return;
     particles->SetActive(true);

@@ -158,6 +158,7 @@ void ButtonQuestMainMenuUIController::Close() {
         StopTimerLoop();
         _pendingAnimationRoutine.Stop();
         _pendingAnimationRoutine = {};
+        HideReplayParts();
         node.SetActive(false);
     });
 }
@@ -366,6 +367,7 @@ void ButtonQuestMainMenuUIController::CancelPendingAnimationFromLanding() {
         _pendingAnimationRoutine.Stop();
         _pendingAnimationRoutine = {};
     }
+    HideReplayParts();
     PutRootBack();
     OnPendingLandingSequenceFinished.Raise();
 }

@@ -94,6 +94,7 @@ private:
     Routine BadgeLandsOnToken(Ref<Node> badge);
     Vec3 TokenIconInBadgeSpace() const;
     void PlayParticles(const Ref<Node>& particles);
+    void HideReplayParts();
 
     Ref<ButtonQuestView> buttonQuestView;
     Ref<ButtonQuestInfoPanel> buttonQuestInfoPanel;
