@@ -110,6 +110,10 @@ public:
     SocketSession(tcp::socket socket, SocketHub& hub) : _socket(std::move(socket)), _hub(hub) {}
 
     void Accept(const WireRequest& upgrade, SocketIdentity who) {
+        // A chat's frames are small and come in pairs (a message, then its acknowledgement): none waits for the
+        // client's acknowledgement of the one before.
+        error_code ignored;
+        beast::get_lowest_layer(_socket).socket().set_option(tcp::no_delay(true), ignored);
         _socket.set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
         _socket.read_message_max(Limits::LargestFrame);
         _socket.async_accept(upgrade, [self = shared_from_this(), who = std::move(who)](error_code error) mutable {

@@ -29,12 +29,15 @@ void Error(const std::string& line) {
     OlvendSDK::OlvendLog::LogError(Tag, line, false);
 }
 
-/// Takes a handler off an event when the scope ends, whichever way it ends.
-template <class Event>
-struct HandlerScope {
-    Event& event;
-    typename Event::Id id;
-    ~HandlerScope() { event.Remove(id); }
+/// Runs when the scope ends, whichever way it ends, unless the client is gone by then: a task of a client that is
+/// destroyed is unwound later.
+template <class Action>
+struct AtExit {
+    Lifetime client;
+    Action action;
+    ~AtExit() {
+        if (client.IsAlive()) action();
+    }
 };
 
 /// Counts characters as UTF-16 code units do, for the lengths of log lines.
@@ -192,8 +195,8 @@ Task<std::optional<AckPayloadWrapper>> ChatClient::Send(PendingMessage message, 
             Error(std::string("Error in ack handler: ") + error.what());
         }
     };
-    const HandlerScope<decltype(MessageAcknowledged)> ackHandler{
-        MessageAcknowledged, waitForAck ? MessageAcknowledged.Add(onAck) : decltype(MessageAcknowledged)::Id::None};
+    const HandlerId ackHandler = waitForAck ? MessageAcknowledged.Add(onAck) : HandlerId::None;
+    const AtExit removeAckHandler{Life(), [this, ackHandler] { MessageAcknowledged.Remove(ackHandler); }};
 
     std::exception_ptr failure;
     try {
@@ -228,10 +231,7 @@ void ChatClient::ProcessPendingMessages() {
 Task<> ChatClient::ProcessPendingMessagesAsync(CancellationToken cancellationToken) {
     if (_processingPendingMessages) co_return;
     _processingPendingMessages = true;
-    struct Clear {
-        bool& flag;
-        ~Clear() { flag = false; }
-    } const clear{_processingPendingMessages};
+    const AtExit clear{Life(), [this] { _processingPendingMessages = false; }};
 
     try {
         while (!cancellationToken.IsCancelled() && !_pendingMessages.empty()) {

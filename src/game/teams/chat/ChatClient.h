@@ -9,7 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"
 #include "engine/net/IWebSocketClient.h"
-#include "game/teams/chat/ChatEvent.h"
+#include "game/teams/HandlerList.h"
 #include "game/teams/chat/ChatPayloads.h"
 
 namespace vintral {
@@ -75,14 +75,14 @@ public:
 
     size_t PendingCount() const { return _pendingMessages.size(); }
 
-    ChatEvent<ConnectionStatusEventArgs> ConnectionStatusChanged;
-    ChatEvent<ErrorEventArgs> ErrorOccurred;
-    ChatEvent<MessageCreatedEventArgs> MessageCreated;
-    ChatEvent<MessageUpdatedEventArgs> MessageUpdated;
-    ChatEvent<MessageDeletedEventArgs> MessageDeleted;
-    ChatEvent<HistoryReceivedEventArgs> HistoryReceived;
-    ChatEvent<MessageAcknowledgedEventArgs> MessageAcknowledged;
-    ChatEvent<RequestDeniedEventArgs> RequestDenied;
+    HandlerList<ConnectionStatusEventArgs> ConnectionStatusChanged;
+    HandlerList<ErrorEventArgs> ErrorOccurred;
+    HandlerList<MessageCreatedEventArgs> MessageCreated;
+    HandlerList<MessageUpdatedEventArgs> MessageUpdated;
+    HandlerList<MessageDeletedEventArgs> MessageDeleted;
+    HandlerList<HistoryReceivedEventArgs> HistoryReceived;
+    HandlerList<MessageAcknowledgedEventArgs> MessageAcknowledged;
+    HandlerList<RequestDeniedEventArgs> RequestDenied;
 
 private:
     struct PendingMessage {

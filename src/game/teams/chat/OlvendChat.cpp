@@ -24,8 +24,6 @@ namespace {
 using namespace engine;
 
 constexpr std::string_view Tag = "OlvendChat";
-/// The chat socket's entry below the chat's address.
-constexpr std::string_view SocketPath = "/ws/qz";
 
 struct State {
     std::unique_ptr<ChatClient> chatClientInstance;
@@ -37,11 +35,11 @@ struct State {
     std::optional<CancellationSource> reconnectionCts;
     /// Nothing sets it: initialisation and every connect clear it, so a lost connection is always retried.
     bool explicitDisconnect = false;
-    ChatEvent<ConnectionStatusEventArgs>::Id statusHandler{};
-    ChatEvent<ErrorEventArgs>::Id errorHandler{};
+    HandlerId statusHandler{};
+    HandlerId errorHandler{};
 };
 Static<State> state;
-Static<ChatEvent<bool>> statusChanged;
+Static<HandlerList<bool>> statusChanged;
 
 void Info(const std::string& line) {
     OlvendSDK::OlvendLog::Log(Tag, line);
@@ -87,7 +85,7 @@ bool OlvendChat::IsAttemptingReconnection() {
     return state->isAttemptingReconnection;
 }
 
-ChatEvent<bool>& OlvendChat::OnConnectionStatusChanged() {
+HandlerList<bool>& OlvendChat::OnConnectionStatusChanged() {
     return *statusChanged;
 }
 
@@ -181,7 +179,7 @@ Task<bool> OlvendChat::ConnectAsync() {
         if (!core) throw std::logic_error("The publisher's core is not running, so there is no user id to sign.");
         token = JwtHelper::GenerateJwtToken(core->userId, core->gameId, core->gameSecret, "");
         // The id is one value of the query, whatever it holds.
-        url = GetChatUrl() + std::string(SocketPath) + "?social_id=" + PercentEncodeForm(socialId) + "&token=" + token;
+        url = GetChatUrl() + "/ws/qz?social_id=" + PercentEncodeForm(socialId) + "&token=" + token;
         Info("Connecting to WebSocket: " + Loggable(url));
     } catch (const std::exception& error) {
         Error(std::string("ConnectAsync: Pre-connection error: ") + error.what());
@@ -220,7 +218,7 @@ Task<> OlvendChat::ConnectInternalAsync(std::string url, std::string authToken) 
     CompletionSource<bool> reported;
     auto reason = std::make_shared<std::string>();
     // Removes itself at the first status change, which may come after this attempt was given up.
-    auto self = std::make_shared<ChatEvent<ConnectionStatusEventArgs>::Id>();
+    auto self = std::make_shared<HandlerId>();
     *self = client->ConnectionStatusChanged.Add(
         [client, reported, reason, self](const ConnectionStatusEventArgs& args) mutable {
             if (const Ref<ChatClient> live = client) live->ConnectionStatusChanged.Remove(*self);

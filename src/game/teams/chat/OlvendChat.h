@@ -5,7 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
 #include "engine/net/IWebSocketClient.h"
-#include "game/teams/chat/ChatEvent.h"
+#include "game/teams/HandlerList.h"
 
 namespace vintral {
 
@@ -32,7 +32,7 @@ public:
     static bool IsInitialized();
     static bool IsAttemptingReconnection();
     /// Raised with whether the connection is up, for every change of the client's status.
-    static ChatEvent<bool>& OnConnectionStatusChanged();
+    static HandlerList<bool>& OnConnectionStatusChanged();
 
     /// The chat's address of the social client's environment.
     static std::string GetChatUrl();

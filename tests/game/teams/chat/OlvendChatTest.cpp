@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "backend/Backend.h"
+#include "backend/HttpServer.h"
 #include "backend/Sockets.h"
 #include "engine/core/Calendar.h"
 #include "engine/json/Json.h"
 #include "engine/net/EmbeddedWebSocket.h"
 #include "game/social/Social.h"
+#include "game/social/SocialConst.h"
 #include "game/teams/chat/ChatClient.h"
 #include "game/teams/chat/OlvendChat.h"
 #include "services/publisher/OlvendLog.h"
@@ -124,4 +126,32 @@ TEST_F(OlvendChatTest, AnEmptySocialIdConnectsNothing) {
     EXPECT_FALSE(Connect());
     EXPECT_TRUE(WasLogged("ConnectAsync: Pre-connection error: Player social ID is empty for ConnectAsync."));
     EXPECT_EQ(server->Sockets().CountOpen(), 0u);
+}
+
+// Over the loopback network, through the program's own server: a socket of the network client, not the embedded one.
+TEST_F(OlvendChatTest, ConnectsOverTheNetworkAndComesBackAfterTheServerClosesItsSockets) {
+    backend::HttpServer http(
+        {}, [this](const http::Request& request) { return server->Handle(request); }, &server->Sockets());
+    SetSocialHosts(http.Url());
+    Task<bool> connecting = OlvendChat::ConnectAsync();
+    Settle([&] { return connecting.IsDone(); });
+    ASSERT_TRUE(connecting.IsSucceeded() && connecting.Result());
+    Settle([&] { return server->Sockets().CountOpen() == 1; });
+
+    (void)OlvendChat::Client()->SendMessageAsync("probe_room", "connect", Json::Object(), false);
+    Task<std::optional<AckPayloadWrapper>> sending =
+        OlvendChat::Client()->SendMessageAsync("probe_room", "new_message", Json::Object().Set("body", "hi"), true);
+    Settle([&] { return sending.IsDone(); });
+    EXPECT_TRUE(sending.IsSucceeded());
+
+    server->Sockets().CloseAll("The server goes away");
+    Settle([] { return OlvendChat::ConnectionState() == WebSocketState::Closed; });
+    EXPECT_TRUE(OlvendChat::IsAttemptingReconnection());
+    Wait(1.8);
+    EXPECT_EQ(OlvendChat::ConnectionState(), WebSocketState::Closed);
+    Wait(0.3);
+    Settle([] { return OlvendChat::ConnectionState() == WebSocketState::Open; });
+    EXPECT_EQ(OlvendChat::ConnectionState(), WebSocketState::Open);
+    Settle([&] { return server->Sockets().CountOpen() == 1; });
+    EXPECT_EQ(server->Sockets().CountOpen(), 1u);
 }
