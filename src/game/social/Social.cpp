@@ -3,6 +3,7 @@
 #include "engine/core/Static.h"
 #include "engine/store/Store.h"
 #include "game/teams/chat/OlvendChat.h"
+#include "game/teams/chat/TeamChatManager.h"
 #include "services/publisher/OlvendLog.h"
 #include "services/publisher/RemoteConfig.h"
 
@@ -194,8 +195,7 @@ void Social::Init(const vintral::SocialConfig& socialConfig) {
 void Social::OnInitialized() {
     const OlvendSDK::RemoteConfig& remote = OlvendSDK::RemoteConfig::GetInstance();
     if (remote.GetBool("olvend_team_chat_enabled", false)) {
-        // TODO(teams): start TeamChatManager.GetCurrentTeamChatAsync() unawaited in place of the bare connection.
-        OlvendChat::ConnectAsync().Forget();
+        TeamChatManager::GetCurrentTeamChatAsync().Forget();
     } else if (remote.GetBool("olvend_chat_enabled", false)) {
         OlvendChat::ConnectAsync().Forget();
     }
