@@ -320,3 +320,30 @@ TEST_F(TeamChatManagerTest, AKickOnThePersonalChannelEndsTheTeamsChatWork) {
     EXPECT_FALSE(Start());
     EXPECT_TRUE(WasLogged("Player is not in a team"));
 }
+
+TEST_F(TeamChatManagerTest, AManagerReplacedWhileItWasNotJoinedGoesOnServingItsChannelUntilTheTeamEnds) {
+    const Ref<TeamChatManager> first = Start();
+    ASSERT_TRUE(first);
+    server->Sockets().CloseAll("The server goes away");
+    Step(3);
+    ASSERT_FALSE(first->IsInitialized());
+    const Ref<TeamChatManager> second = Start();
+    ASSERT_TRUE(second);
+    EXPECT_NE(first.Get(), second.Get());
+    EXPECT_EQ(TeamChatManager::Current().Get(), second.Get());
+
+    frames.clear();
+    Wait(2.5);
+    Step(30);
+    EXPECT_TRUE(first->IsInitialized());
+    EXPECT_TRUE(second->IsInitialized());
+    EXPECT_EQ(std::ranges::count(frames, "connect team_T1"), 2) << "both join the channel again";
+    Play("message_created", Created("a", "text", Json::Object().Set("text_message", "to both")));
+    EXPECT_EQ(Ids(first->GetMessages()), std::vector<std::string>{"a"});
+    EXPECT_EQ(Ids(second->GetMessages()), std::vector<std::string>{"a"});
+
+    TeamService::TriggerDispose();
+    EXPECT_FALSE(TeamChatManager::Current());
+    EXPECT_TRUE(first->GetMessages().empty());
+    EXPECT_TRUE(second->GetMessages().empty());
+}
