@@ -302,3 +302,55 @@ TEST_F(TeamRequestTest, AnEmptyTermAsksForSuggestionsAndAnyOtherASearchWhileTheF
     http::SimulateOutage(false);
     EXPECT_EQ(bodies.back()["limit"].AsInt(), std::nullopt) << "nothing was sent while out";
 }
+
+TEST_F(TeamRequestTest, GarbledRepliesOfEveryShapeFailAsTeamErrorsAndTheFacadeGivesItsEmptyAnswers) {
+    const std::vector<std::string> garbage{
+        "null",
+        "[]",
+        "{}",
+        "\"a text\"",
+        "12",
+        "{\"team_members\":7}",
+        "{\"team_members\":[{\"role\":\"x\"}]}",
+        "[{\"team\":{\"team_stat\":{\"current_stats\":[7]}}}]",
+        "{\"state\":[],\"ranking\":{\"board\":{}}}",
+        "{\"members\":[{\"player_info\":[]}],\"rewards\":null}",
+        "[{\"player\":{\"team\":\"t\",\"stats\":{}}}]",
+        "{\"level\":1e999,\"capacity\":99999999999}",
+        std::string(80, '[') + std::string(80, ']'),
+        "{\"name\":\"\xff\xfe\"}",
+        "{",
+    };
+    for (const std::string& body : garbage) {
+        SCOPED_TRACE(body);
+        answer = {.status = 200, .body = body};
+        const auto settled = [&](auto task) {
+            Settle([&] { return task.IsDone(); });
+            ASSERT_TRUE(task.IsDone());
+            if (!task.IsFailed()) return;
+            try {
+                std::rethrow_exception(task.Error());
+            } catch (const TeamOperationException&) {
+            }
+        };
+        settled(TeamService::GetPlayerAsync());
+        settled(TeamService::GetTeamsAsync("x"));
+        settled(TeamService::GetTeamAsync("t"));
+        settled(TeamService::JoinTeamAsync("t"));
+        settled(TeamService::GetJoinRequestsAsync());
+        settled(TeamService::GetPlayerJoinRequestsAsync());
+        settled(TeamService::GetTeamTopStatAsync("s", 5));
+        settled(TeamService::GetPlayerTopStatAsync("s", 5));
+        settled(TeamService::GetTeamCoopEventAsync(1));
+        settled(TeamService::CheckTeamCoopEventRewardsAsync());
+        settled(TeamService::GetWarStateAsync("w"));
+        settled(TeamService::GetWarRankingAsync("w", std::nullopt));
+        settled(TeamService::AcceptJoinRequestAsync("s"));
+        settled(TeamService::AddWarScoreAsync("w", 1, 1));
+        EXPECT_EQ(Await(TeamManager::GetMyTeamId()).size() < 1000, true);
+        const std::shared_ptr<Team> team = Await(TeamManager::GetTeam("t"));
+        EXPECT_FALSE(team->IsMember());
+        Await(TeamManager::SuggestedTeams());
+        Await(TeamManager::GetWarPhaseRanking("w", 1));
+    }
+}
