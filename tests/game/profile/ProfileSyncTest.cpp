@@ -106,6 +106,27 @@ TEST_F(ProfileSyncTest, ChangesGoOneAtATimeEachOnTheRecordOfTheOneBefore) {
     EXPECT_EQ(error, "AvatarIndex cannot be negative.");
 }
 
+TEST_F(ProfileSyncTest, AChangeWithNoAnswerLetsTheNextGoAfterThirtySeconds) {
+    Start();
+    Drain();
+    int saves = 0;
+    http::Embed(Url, [this, &saves](const http::Request& request) {
+        if (request.url.ends_with("/player/save")) ++saves;
+        return server->Handle(request);
+    });
+    http::SimulateLatency(45);
+    int answered = 0;
+    Social().UpdateUsername("Ada", [&] { ++answered; }, {});
+    Social().UpdateAvatar(3, [&] { ++answered; }, {});
+    Wait(29);
+    EXPECT_EQ(saves, 1) << "the second waits for the first";
+    Wait(2);
+    EXPECT_EQ(saves, 2) << "the first has had no answer for 30 s";
+    Wait(45);
+    http::SimulateLatency(0);
+    EXPECT_EQ(answered, 2) << "a late answer still reaches its caller";
+}
+
 TEST_F(ProfileSyncTest, AChangeMadeWhileTheBackendIsDownReachesItWhenItIsBack) {
     auto served = std::make_unique<BackendProcess>(dataDir / "served.db");
     Relaunch(served->url);
