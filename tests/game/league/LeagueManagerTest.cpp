@@ -1,4 +1,5 @@
 #include <chrono>
+#include <csignal>
 #include <thread>
 
 #include <fmt/format.h>
@@ -21,6 +22,7 @@
 #include "game/social/tournament/Tournament.h"
 #include "game/social/tournament/TournamentManager.h"
 #include "services/publisher/RemoteConfig.h"
+#include "support/BackendProcess.h"
 #include "support/SocialAppTest.h"
 
 using namespace engine;
@@ -81,8 +83,8 @@ protected:
         }
     }
 
-    void Relaunch() {
-        SocialAppTest::Relaunch();
+    void Relaunch(const std::string& hosts = Url) {
+        SocialAppTest::Relaunch(hosts);
         Start();
     }
 
@@ -105,14 +107,18 @@ protected:
     /// The backend's record of the player's entry in a run: its score, its segment and whether it was claimed.
     std::optional<std::array<int64_t, 3>> Entry(int tournamentId, int scheduleId) {
         std::optional<std::array<int64_t, 3>> entry;
-        server->WithStore([&](Sql::Database& store) {
-            for (const Sql::Row& row :
-                 store.Query("SELECT score, segment, claimed FROM tournament_entries WHERE tournament_id = ? AND "
-                             "schedule_id = ?",
-                             {int64_t{tournamentId}, int64_t{scheduleId}})) {
-                entry = {Sql::AsInt(row.at(0)), Sql::AsInt(row.at(1)), Sql::AsInt(row.at(2))};
-            }
-        });
+        server->WithStore([&](Sql::Database& store) { entry = EntryIn(store, tournamentId, scheduleId); });
+        return entry;
+    }
+
+    static std::optional<std::array<int64_t, 3>> EntryIn(Sql::Database& store, int tournamentId, int scheduleId) {
+        std::optional<std::array<int64_t, 3>> entry;
+        for (const Sql::Row& row :
+             store.Query("SELECT score, segment, claimed FROM tournament_entries WHERE tournament_id = ? AND "
+                         "schedule_id = ?",
+                         {int64_t{tournamentId}, int64_t{scheduleId}})) {
+            entry = {Sql::AsInt(row.at(0)), Sql::AsInt(row.at(1)), Sql::AsInt(row.at(2))};
+        }
         return entry;
     }
 
@@ -410,6 +416,35 @@ TEST_F(LeagueTest, ScoresMadeOfflineAreQueuedAndSentOnce) {
     Wait(31);
     Drain();
     EXPECT_EQ((*Entry(1, schedule))[0], 6);
+}
+
+TEST_F(LeagueTest, OverRealHttpAWinJoinsAndScoresMadeWhileTheBackendIsDownCountOnceItIsBack) {
+    const std::filesystem::path records = dataDir / "served.db";
+    auto served = std::make_unique<BackendProcess>(records);
+    Relaunch(served->url);
+    // The process keeps the machine's own date, a later season than the first start's: the screen that tells of
+    // the new season applies it, and only then may the player join.
+    if (*LeagueManager::PendingSeasonReset) League().ApplyPendingSeasonReset();
+    Win();
+    // The machine's date runs the normal or the All Stars tournament, as its day falls.
+    const int tournament = League().LastJoinedTournamentId();
+    const int schedule = League().LastJoinedScheduleId();
+    ASSERT_NE(tournament, -1);
+
+    served->Stop(SIGKILL);
+    Win();
+    Win();
+    const int counted = League().CurrentTournamentTokenCount();
+    EXPECT_EQ(counted, tournament == 1 ? 6 : 1 + 2 + 4);
+    served = std::make_unique<BackendProcess>(records);
+    SetSocialHosts(served->url);
+    Pass(0);
+    Pass(0);
+    served->Stop();
+    Sql::Database store(records);
+    const auto entry = EntryIn(store, tournament, schedule);
+    ASSERT_TRUE(entry);
+    EXPECT_EQ((*entry)[0], counted) << "the queued scores are sent once";
 }
 
 TEST_F(LeagueTest, AStoredTournamentThatNoLeagueListsIsClearedAtTheStart) {
