@@ -10,9 +10,13 @@ struct InfoPanelAnimator {
     engine::Ease Ease = engine::Ease::OutBack;
     float Duration = 0.25f;
     float Delay = 0;
+    /// Slides up from below the panel instead of growing from nothing.
+    bool isSlide = false;
 
-    void Reset() const { Transform->SetLocalScale(0); }
-    Tween GetTween() const { return tween::Scale(Transform, 1, Duration).Eased(Ease).Delayed(Delay); }
+    /// The pose it comes in from.
+    void Reset() const;
+    /// Its entrance, not yet started.
+    Tween GetTween() const;
 
     /// Hides the elements, then pops them in one after another, each with a soft tap.
     static Sequence PopIn(Owner owner, const std::vector<InfoPanelAnimator>& animators);

@@ -1,5 +1,6 @@
 #include "game/economy/goods/GoodPrefabManagerSO.h"
 
+#include "engine/core/Parse.h"
 #include "engine/ui/Text.h"
 #include "game/collection/GoodTypePackMapping.h"
 #include "game/collection/popups/PackInfoBubbleTrigger.h"
@@ -74,6 +75,11 @@ Ref<Node> AddGoodIcon(Node& parent, const ShopGood& good, float size, bool isAni
 std::string AmountText(GoodType type, int amount) {
     if (IsBooster(type) || IsPackGoodType(type)) return fmt::format("x{0}", amount);
     return IsTimed(type) ? DurationText(amount) : GroupDigits(amount);
+}
+
+int ReadAmount(std::string text) {
+    std::erase_if(text, [](char c) { return c == ',' || c == ' '; });
+    return engine::ParseInt(text).value_or(0);
 }
 
 std::string GroupDigits(int number) {

@@ -24,5 +24,7 @@ bool TryConfigurePackBubble(Node& icon, GoodType type, bool clickable);
 /// "x3", "30m", "1.5h" or "12 500".
 std::string AmountText(GoodType type, int amount);
 std::string GroupDigits(int number);
+/// "12 500" or "12,500" as a number; 0 when it is none.
+int ReadAmount(std::string text);
 
 }  // namespace vintral::GoodPrefabManagerSO

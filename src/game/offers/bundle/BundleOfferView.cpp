@@ -1,6 +1,5 @@
 #include "game/offers/bundle/BundleOfferView.h"
 
-#include "engine/core/Parse.h"
 #include "game/boosters/timed/FreeBoosterManager.h"
 #include "game/economy/currencies/Inventory.h"
 #include "game/economy/goods/GoodPrefabManagerSO.h"
@@ -30,12 +29,6 @@ std::optional<int> FreeBoosterId(GoodType type) {
         case GoodType::FreeShuffle: return 2;
         default: return std::nullopt;
     }
-}
-
-/// "12 500" or "12,500" as a number; 0 when it is none.
-int ReadAmount(std::string text) {
-    std::erase_if(text, [](char c) { return c == ',' || c == ' '; });
-    return engine::ParseInt(text).value_or(0);
 }
 
 }  // namespace
@@ -130,7 +123,7 @@ void BundleOfferView::DynamicallyCreateGoodsSection() {
 
 void BundleOfferView::AddToCoinIcon(int amount) {
     if (!_coinIconText) return;
-    const int sum = engine::SaturatingAdd(ReadAmount(_coinIconText->GetText()), amount);
+    const int sum = engine::SaturatingAdd(GoodPrefabManagerSO::ReadAmount(_coinIconText->GetText()), amount);
     _coinIconText->SetText(GoodPrefabManagerSO::GroupDigits(sum));
 }
 
