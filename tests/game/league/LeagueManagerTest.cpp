@@ -16,6 +16,7 @@
 #include "game/league/LeagueManager.h"
 #include "game/league/LeagueSystemUtilities.h"
 #include "game/menus/catalogues/FrameManager.h"
+#include "game/menus/fail/FailPlaces.h"
 #include "game/profile/PlayerInGameStatsManager.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/social/SocialManager.h"
@@ -262,6 +263,16 @@ TEST_F(LeagueTest, ALevelWonWhileTheJoinIsOnItsWayIsScoredAfterIt) {
     Drain();
     EXPECT_EQ(League().CurrentTournamentTokenCount(), 4);
     EXPECT_EQ((*Entry(1, League().LastJoinedScheduleId()))[0], 4) << "both wins count, each doubled";
+}
+
+TEST_F(LeagueTest, AJoinedTournamentsFirstTryIsAtStakeWhereItsPanelCanSaySo) {
+    Win();
+    ASSERT_EQ(League().LastJoinedTournamentId(), 1);
+    EXPECT_EQ(EventAtStake.FirstHandling(), "") << "no panel of the league's yet";
+    FailEventPanel.Join("LeagueManager.FirstTry", AppOwner(), [](Node&, const std::function<void()>&) { return true; });
+    EXPECT_EQ(EventAtStake.FirstHandling(), "LeagueManager.FirstTry");
+    Lose();
+    EXPECT_EQ(EventAtStake.FirstHandling(), "") << "a retried level has no first try to lose";
 }
 
 TEST_F(LeagueTest, BelowTheUnlockLevelAWinJoinsNothing) {
