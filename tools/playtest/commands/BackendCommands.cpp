@@ -27,6 +27,8 @@ struct ScriptBackend {
     std::map<std::string, int, std::less<>> failingPaths;
     std::shared_ptr<backend::Backend> server;
     std::unique_ptr<backend::HttpServer> overHttp;
+    /// Where a stopped server comes back.
+    uint16_t port = 0;
 };
 
 ScriptBackend& Held() {
@@ -76,6 +78,45 @@ const Command overHttp("backend http", [](Playtest& play, Args&) {
     backend::Backend& server = Ensure(play);
     Held().overHttp = std::make_unique<backend::HttpServer>(backend::HttpServer::Options{}, Answer, &server.Sockets());
     play.options.backendUrl = Held().overHttp->Url();
+});
+
+/// The server goes away with its handlers and comes back on the same address and store, as a restarted program.
+const Command stopHttp("backend http stop", [](Playtest&, Args&) {
+    ScriptBackend& held = Held();
+    if (!held.overHttp) Fail("`backend http stop` needs `backend http`");
+    const std::string url = held.overHttp->Url();
+    held.port = static_cast<uint16_t>(std::stoi(url.substr(url.rfind(':') + 1)));
+    held.overHttp.reset();
+    const std::scoped_lock guard(held.guard);
+    held.server.reset();
+});
+
+const Command startHttp("backend http start", [](Playtest& play, Args&) {
+    ScriptBackend& held = Held();
+    if (held.overHttp || held.port == 0) Fail("`backend http start` follows `backend http stop`");
+    backend::Settings settings = backend::Settings::FromAccount(Paths::Asset("config/publisher.json"));
+    settings.storeFile = StoreFile(play);
+    {
+        const std::scoped_lock guard(held.guard);
+        held.server = std::make_shared<backend::Backend>(std::move(settings));
+    }
+    held.overHttp = std::make_unique<backend::HttpServer>(backend::HttpServer::Options{.port = held.port}, Answer,
+                                                          &held.server->Sockets());
+});
+
+/// Another player, as the backend would hold one that the game saved.
+const Command player("backend player", [](Playtest& play, Args& args) {
+    const std::string socialId = args.Word();
+    const std::string name = args.Word();
+    const std::optional<Json> picture = Json::TryParse(args.Word());
+    const std::optional<Json> content = Json::TryParse(args.Rest());
+    if (!picture || !content) Fail("expected SOCIAL_ID NAME PICTURE CONTENT, the last two as JSON");
+    Ensure(play).WithStore([&](Sql::Database& store) {
+        store.Execute(
+            "INSERT INTO players (user_id, social_id, country, player_name, profile_picture, content, status, badge, "
+            "level, server_id, created) VALUES (?, ?, 'GB', ?, ?, ?, 0, 0, 0, 1, 0)",
+            {"script-" + socialId, socialId, name, picture->Dump(), content->Dump()});
+    });
 });
 
 const Command late("backend late", [](Playtest& play, Args& args) {

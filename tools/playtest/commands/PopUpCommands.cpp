@@ -4,6 +4,7 @@
 #include "game/menus/fail/AreYouSureFailurePopUp.h"
 #include "game/menus/fail/OutOfSpacePopUp.h"
 #include "game/popups/framework/PopUpManager.h"
+#include "game/profile/ProfilePopUps.h"
 #include "playtest/Command.h"
 #include "services/publisher/Olvend.h"
 
@@ -24,6 +25,13 @@ const Command openPlainOffer("open plain-offer", [](Playtest& play, Args&) {
     PopUpManager& hub = *PopUpManager::Instance();
     hub.GetOutOfSpacePopUp()->Close();
     hub.OpenWithBlackScreen(built ? *built : *AreYouSureFailurePopUp::Build(layer));
+});
+
+/// As a board's row would, before the league's boards are there to tap.
+const Command openPlayer("open player", [](Playtest& play, Args& args) {
+    play.App();
+    const std::string socialId = args.Word();
+    if (const auto popups = ProfilePopUps::Instance()) popups->OpenOtherPlayerProfilePage(socialId);
 });
 
 const Command openWeb("open web", [](Playtest& play, Args& args) {

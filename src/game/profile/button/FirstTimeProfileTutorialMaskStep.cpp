@@ -1,0 +1,44 @@
+#include "game/profile/button/FirstTimeProfileTutorialMaskStep.h"
+
+#include "game/landing/LandingFrames.h"
+#include "game/landing/MainMenuLandingContext.h"
+#include "game/menus/tutorial/ButtonQuestTutorialMask.h"
+#include "game/profile/FirstTimeProfileShower.h"
+#include "game/profile/ProfilePopUps.h"
+#include "game/profile/button/ProfileButtonController.h"
+#include "game/profile/names/NameInputRequestManager.h"
+#include "game/profile/pages/OwnProfilePagePopup.h"
+
+namespace vintral {
+
+bool FirstTimeProfileTutorialMaskStep::IsEligible(const MainMenuLandingContext& context) const {
+    const Ref<ProfileButtonController> button = context.ProfileButton;
+    return button && button->node.IsActive() && button->IsEnabled() && FirstTimeProfileShower::ShouldShowTutorial();
+}
+
+Routine FirstTimeProfileTutorialMaskStep::Execute(MainMenuLandingContext& context) {
+    _cancelRequested = false;
+    const Ref<ProfileButtonController> button = context.ProfileButton;
+    if (!button) co_return;
+    float elapsed = 0;
+    const float timeout = PlayerTimeout;
+    co_await Seconds(landing::OpenDelay);
+    if (_cancelRequested || !button) co_return;
+    button->ShowTutorialMask();
+    while (!button->ActiveTutorialMask()) {
+        if (_cancelRequested || elapsed >= MaskAppearTimeout || !button) co_return;
+        elapsed += Time::Delta();
+        co_await NextStep();
+    }
+    NameInputRequestManager::SkipAutoPopupForCurrentLanding();
+    context.SetUIBlockerActive(false);
+    const auto waiting = [&](bool condition) { return condition && !_cancelRequested && elapsed < timeout; };
+    for (; waiting(button && button->ActiveTutorialMask()); elapsed += Time::Delta()) co_await NextStep();
+    const auto popups = ProfilePopUps::Instance();
+    const Ref<OwnProfilePagePopup> page = popups ? popups->ownProfilePagePopup : nullptr;
+    if (_cancelRequested || !page) co_return;
+    for (; waiting(page && !page->IsOpen()); elapsed += Time::Delta()) co_await NextStep();
+    for (; waiting(page && page->IsOpen()); elapsed += Time::Delta()) co_await NextStep();
+}
+
+}  // namespace vintral

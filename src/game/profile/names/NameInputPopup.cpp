@@ -1,0 +1,164 @@
+#include "game/profile/names/NameInputPopup.h"
+
+#include <fmt/format.h>
+
+#include "engine/text/Unicode.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextField.h"
+#include "game/foundation/helpers/UIToast.h"
+#include "game/popups/framework/PopUpManager.h"
+#include "game/profile/PlayerProfile.h"
+#include "game/profile/ProfileLoading.h"
+#include "game/profile/edit/EditProfilePopup.h"
+#include "game/profile/names/NameInputRequestManager.h"
+
+namespace vintral {
+
+namespace {
+
+constexpr float SaveTimeoutSeconds = 5;
+
+UIToast::Config ToastConfig() {
+    return {.StartOffset = {0, 0},
+            .Rise = 180,
+            .FadeIn = 0.2f,
+            .RiseDuration = 1,
+            .FadeOut = 0.6f,
+            .FontSize = 60,
+            .TextColor = colors::White};
+}
+
+}  // namespace
+
+std::string NameInputPopup::CleanName(std::string_view typed) {
+    return engine::Unicode::ToFormC(engine::Unicode::Trim(typed));
+}
+
+std::string NameInputPopup::CurrentUsername() {
+    const Ref<PlayerProfile> profile = PlayerProfile::Instance();
+    return profile ? profile->Username : std::string();
+}
+
+void NameInputPopup::OpenFromEditPopUp(EditProfilePopup& editProfilePopup) {
+    _callerEditProfilePopup = &editProfilePopup;
+    Open(false);
+}
+
+void NameInputPopup::Open(bool involuntaryShow) {
+    if (involuntaryShow) _callerEditProfilePopup = nullptr;
+    _playerData = NameInputPlayerData::Load("NameInputPopUp");
+    if (involuntaryShow) {
+        ++_playerData.forceShownCount;
+        _playerData.Save();
+    }
+    Prepare();
+    PopUpBase::Open();
+    inputField->Focus();
+    FocusAndSelectAll();
+}
+
+void NameInputPopup::Prepare() {
+    if (const auto manager = NameInputRequestManager::Instance()) {
+        manager->GetMinMaxCharLimits(_minNameLength, _maxNameLength);
+    }
+    inputField->characterLimit = _maxNameLength;
+    inputField->onChanged.Unsubscribe(this);
+    inputField->SetTextSilently(CurrentUsername());
+    ShowCaret(!inputField->GetText().empty());
+    saveButton->interactable = false;
+    _hasChange = false;
+    errorText->node.SetActive(false);
+    saveButton->onClick.Unsubscribe(this);
+    saveButton->onClick.Subscribe(this, &NameInputPopup::OnSaveClicked);
+    inputField->onChanged.Subscribe(this, &NameInputPopup::OnTextChanged);
+}
+
+void NameInputPopup::FocusAndSelectAll() {
+    CallAfter(0, [this] {
+        if (!IsOpen()) return;
+        inputField->Focus();
+        inputField->SetCaret(static_cast<int>(inputField->GetText().size()));
+        inputField->SelectAll();
+    });
+}
+
+void NameInputPopup::ShowCaret(bool shown) {
+    if (inputField->caret) inputField->caret->SetLocalScale({shown ? 1.0f : 0.0f, 1, 1});
+}
+
+void NameInputPopup::OnTextChanged(const std::string& text) {
+    // Going back to the old name does not take the change away.
+    if (CleanName(text) != CurrentUsername()) {
+        saveButton->interactable = true;
+        _hasChange = true;
+    }
+    ShowCaret(!text.empty());
+}
+
+void NameInputPopup::OnSaveClicked() {
+    if (!_hasChange) return Close();
+    SaveCycle();
+}
+
+void NameInputPopup::SaveCycle() {
+    loadingIndicator->Show();
+    const std::string name = CleanName(inputField->GetText());
+    const int length = engine::Unicode::Utf16Length(name);
+    if (length < _minNameLength) {
+        return OnFailed(fmt::format("Name must be at least {0} characters", _minNameLength), false);
+    }
+    if (length > _maxNameLength) {
+        return OnFailed(fmt::format("Name must be at most {0} characters", _maxNameLength), false);
+    }
+    const Ref<PlayerProfile> profile = PlayerProfile::Instance();
+    if (!profile) return OnFailed(std::string(PlayerProfile::CannotReach), true);
+    saveButton->interactable = false;
+    const Ref<NameInputPopup> self = this;
+    profile->TrySaveChanges(
+        name, -1, -1, {}, SaveTimeoutSeconds,
+        [self, name] {
+            if (self) self->OnSaved(name);
+        },
+        [self](const std::string& failReason, bool canClose) {
+            if (self) self->OnFailed(failReason, canClose);
+        });
+}
+
+void NameInputPopup::OnSaved(const std::string& name) {
+    loadingIndicator->Hide();
+    _playerData = NameInputPlayerData::Load("NameInputPopUp");
+    _playerData.hasChangedName = true;
+    _playerData.Save();
+    if (_callerEditProfilePopup) _callerEditProfilePopup->RefreshUsernameTextField(name);
+    Close();
+}
+
+void NameInputPopup::OnFailed(const std::string& failReason, bool canClose) {
+    FailureStep(failReason);
+    if (canClose) Close();
+}
+
+void NameInputPopup::FailureStep(const std::string& failReason) {
+    loadingIndicator->Hide();
+    inputField->SetTextSilently(CurrentUsername());
+    ShowCaret(!inputField->GetText().empty());
+    saveButton->interactable = false;
+    _hasChange = false;
+    inputField->Focus();
+    FocusAndSelectAll();
+    UIToast::ShowIfIdle(&node, failReason, ToastConfig());
+}
+
+void NameInputPopup::Close() {
+    if (!IsOpen()) return;
+    inputField->Blur();
+    loadingIndicator->Hide();
+    PopUpBase::Close();
+    // The edit popup comes back once, with the name as it now stands.
+    if (const Ref<EditProfilePopup> caller = std::exchange(_callerEditProfilePopup, nullptr)) {
+        if (const auto popups = PopUpManager::Instance()) popups->OpenWithBlackScreen(*caller);
+    }
+}
+
+}  // namespace vintral

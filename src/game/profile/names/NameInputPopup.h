@@ -1,0 +1,58 @@
+#pragma once
+
+#include "game/popups/framework/PopUpBase.h"
+#include "game/profile/records/NameInputPlayerData.h"
+
+namespace engine::ui {
+class Button;
+class Text;
+class TextField;
+}  // namespace engine::ui
+
+namespace vintral {
+
+class EditProfilePopup;
+class ProfileLoading;
+
+/// Where the player types a profile name. It cleans the name, checks its length and saves it through the profile,
+/// waiting for the backend; a failure keeps the old name and says why. One is reused for every opening.
+class NameInputPopup final : public PopUpBase {
+public:
+    static Ref<NameInputPopup> Build(Node& parent);
+
+    /// Asked by the game: it counts as a forced showing, with no edit popup to return to.
+    void OpenInvoluntary() { Open(true); }
+    /// Asked from the edit popup, which it opens again when it closes.
+    void OpenFromEditPopUp(EditProfilePopup& editProfilePopup);
+    void Close() override;
+
+    /// Trimmed at both ends, in composed form.
+    static std::string CleanName(std::string_view typed);
+
+private:
+    void Open(bool involuntaryShow);
+    void Prepare();
+    void OnTextChanged(const std::string& text);
+    void OnSaveClicked();
+    void SaveCycle();
+    void OnSaved(const std::string& name);
+    void OnFailed(const std::string& failReason, bool canClose);
+    void FailureStep(const std::string& failReason);
+    void FocusAndSelectAll();
+    void ShowCaret(bool shown);
+    static std::string CurrentUsername();
+
+    Ref<ui::Text> titleText;
+    Ref<ui::TextField> inputField;
+    Ref<ui::Button> saveButton;
+    Ref<ui::Text> errorText;
+    Ref<ProfileLoading> loadingIndicator;
+
+    int _minNameLength = 3;
+    int _maxNameLength = 20;
+    NameInputPlayerData _playerData;
+    bool _hasChange = false;
+    Ref<EditProfilePopup> _callerEditProfilePopup;
+};
+
+}  // namespace vintral
