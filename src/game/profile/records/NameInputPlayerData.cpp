@@ -15,17 +15,12 @@ std::string NameInputPlayerData::JsonDefault() {
 }
 
 NameInputPlayerData NameInputPlayerData::Load(std::string_view who) {
-    try {
-        return engine::FromJson<NameInputPlayerData>(PlayerData::NameInputPlayerDataJson.Get()).value_or(Default());
-    } catch (const std::exception& error) {
-        engine::Log::Warning("[{0}] Failed to load playerData, falling down to default playerData: {1}", who,
-                             error.what());
-        return Default();
-    }
+    return PlayerData::NameInputPlayerDataJson.Load<NameInputPlayerData>(
+        fmt::format("[{0}] Failed to load playerData, falling down to default playerData: ", who));
 }
 
 void NameInputPlayerData::Save() const {
-    PlayerData::NameInputPlayerDataJson.Set(engine::ToJson(*this));
+    PlayerData::NameInputPlayerDataJson.Save(*this);
 }
 
 template <>
