@@ -4,6 +4,7 @@
 
 #include "engine/text/Unicode.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
 #include "game/foundation/helpers/UIToast.h"
@@ -18,6 +19,8 @@ namespace vintral {
 namespace {
 
 constexpr float SaveTimeoutSeconds = 5;
+constexpr std::string_view LoadFailure =
+    "[NameInputPopUp] Failed to load playerData, falling down to default playerData: ";
 
 UIToast::Config ToastConfig() {
     return {.StartOffset = {0, 0},
@@ -47,7 +50,7 @@ void NameInputPopup::OpenFromEditPopUp(EditProfilePopup& editProfilePopup) {
 
 void NameInputPopup::Open(bool involuntaryShow) {
     if (involuntaryShow) _callerEditProfilePopup = nullptr;
-    _playerData = NameInputPlayerData::Load("NameInputPopUp");
+    _playerData = NameInputPlayerData::Load(LoadFailure);
     if (involuntaryShow) {
         ++_playerData.forceShownCount;
         _playerData.Save();
@@ -83,8 +86,12 @@ void NameInputPopup::FocusAndSelectAll() {
     });
 }
 
+void NameInputPopup::OnCreate() {
+    if (inputField->caret) _originalCaretWidth = std::max(ui::RectOf(*inputField->caret).Width(), 1.0f);
+}
+
 void NameInputPopup::ShowCaret(bool shown) {
-    if (inputField->caret) inputField->caret->SetLocalScale({shown ? 1.0f : 0.0f, 1, 1});
+    if (inputField->caret) ui::RectOf(*inputField->caret).SetWidth(shown ? _originalCaretWidth : 0);
 }
 
 void NameInputPopup::OnTextChanged(const std::string& text) {
@@ -127,7 +134,7 @@ void NameInputPopup::SaveCycle() {
 
 void NameInputPopup::OnSaved(const std::string& name) {
     loadingIndicator->Hide();
-    _playerData = NameInputPlayerData::Load("NameInputPopUp");
+    _playerData = NameInputPlayerData::Load(LoadFailure);
     _playerData.hasChangedName = true;
     _playerData.Save();
     if (_callerEditProfilePopup) _callerEditProfilePopup->RefreshUsernameTextField(name);

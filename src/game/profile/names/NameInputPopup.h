@@ -30,6 +30,7 @@ public:
     static std::string CleanName(std::string_view typed);
 
 private:
+    void OnCreate() override;
     void Open(bool involuntaryShow);
     void Prepare();
     void OnTextChanged(const std::string& text);
@@ -53,6 +54,8 @@ private:
     NameInputPlayerData _playerData;
     bool _hasChange = false;
     Ref<EditProfilePopup> _callerEditProfilePopup;
+    /// The caret goes while the field is empty.
+    float _originalCaretWidth = 1;
 };
 
 }  // namespace vintral

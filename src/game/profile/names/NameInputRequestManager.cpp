@@ -21,7 +21,7 @@ void NameInputRequestManager::OnStart() {
     _remoteConfig = RemoteManager::RecordOrDefault<NameInputRequestRemoteConfig>();
     _remoteConfig.Clamp();
     _hasRemoteConfig = true;
-    (void)NameInputPlayerData::Load("NameInputRequestManager");
+    (void)GetNameInputPlayerData();
     _isInitialized = true;
 }
 
@@ -58,6 +58,11 @@ NameInputRequestManager::ForcePopupReason NameInputRequestManager::ConsumeAutoPo
     shownLevels->push_back(CurrentLevel());
     ForcePopupForNextLanding = ForcePopupReason::None;
     return reason;
+}
+
+NameInputPlayerData NameInputRequestManager::GetNameInputPlayerData() const {
+    return NameInputPlayerData::Load(
+        "[NameInputRequestManager] Failed to load playerData, falling down to default playerData: ");
 }
 
 void NameInputRequestManager::GetMinMaxCharLimits(int& min, int& max) const {

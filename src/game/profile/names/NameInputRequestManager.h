@@ -29,7 +29,7 @@ public:
 
     void GetMinMaxCharLimits(int& min, int& max) const;
     /// The saved record, as the popup last wrote it.
-    NameInputPlayerData GetNameInputPlayerData() const { return NameInputPlayerData::Load("NameInputRequestManager"); }
+    NameInputPlayerData GetNameInputPlayerData() const;
     bool IsInitialized() const { return _isInitialized; }
     void Debug_PrintNIRPlayerData() const;
 

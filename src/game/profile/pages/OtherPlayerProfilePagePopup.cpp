@@ -94,9 +94,10 @@ void OtherPlayerProfilePagePopup::SetupUsing(const SocialUserProfile* profile) {
     header.levelText->SetText(profile->level < 1 ? std::string() : "Level " + std::to_string(profile->level + 1));
     if (!league.IsComplete()) return;
     const Ref<LeagueManager> leagueManager = LeagueManager::Instance();
+    const LeagueVisualConfigSO* leagueVisualConfig = leagueManager ? leagueManager->visualConfig.get() : nullptr;
     if (leagueManager && leagueManager->UnlockLevel < profile->level + 1) {
         const int points = profile->inGameStats.currentLeaguePoints;
-        league.Show(points < 1 ? "0" : std::to_string(points), profile->leagueIndex, leagueManager->visualConfig.get());
+        league.Show(points < 1 ? "0" : std::to_string(points), profile->leagueIndex, leagueVisualConfig);
     } else {
         league.Hide();
     }

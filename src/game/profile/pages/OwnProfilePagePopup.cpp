@@ -83,9 +83,10 @@ void OwnProfilePagePopup::Refresh() {
     header.levelText->SetText("Level " + std::to_string(PlayerData::Level.Get() + 1));
     if (!league.IsComplete()) return;
     const Ref<LeagueManager> leagueManager = LeagueManager::Instance();
+    const LeagueVisualConfigSO* leagueVisualConfig = leagueManager ? leagueManager->visualConfig.get() : nullptr;
     if (leagueManager && leagueManager->ShouldShowSystem()) {
         league.Show(std::to_string(leagueManager->LeaguePoints()), leagueManager->CurrentLeagueIndex(),
-                    leagueManager->visualConfig.get());
+                    leagueVisualConfig);
     } else {
         league.Hide();
     }

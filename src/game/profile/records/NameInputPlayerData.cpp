@@ -14,9 +14,8 @@ std::string NameInputPlayerData::JsonDefault() {
     }
 }
 
-NameInputPlayerData NameInputPlayerData::Load(std::string_view who) {
-    return PlayerData::NameInputPlayerDataJson.Load<NameInputPlayerData>(
-        fmt::format("[{0}] Failed to load playerData, falling down to default playerData: ", who));
+NameInputPlayerData NameInputPlayerData::Load(std::string_view failure) {
+    return PlayerData::NameInputPlayerDataJson.Load<NameInputPlayerData>(failure);
 }
 
 void NameInputPlayerData::Save() const {

@@ -16,8 +16,8 @@ struct NameInputPlayerData {
 
     static NameInputPlayerData Default() { return {}; }
     static std::string JsonDefault();
-    /// The saved record; a damaged one gives the default record, logged with `who`.
-    static NameInputPlayerData Load(std::string_view who);
+    /// The saved record; a damaged one gives the default record, and `failure` with the reason is logged.
+    static NameInputPlayerData Load(std::string_view failure);
     void Save() const;
 };
 
