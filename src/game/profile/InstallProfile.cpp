@@ -1,4 +1,5 @@
 #include "game/foundation/registry/GameSceneInstallers.h"
+#include "game/profile/InstallProfileScreens.h"
 #include "game/profile/PlayerInGameStatsManager.h"
 #include "game/profile/PlayerProfile.h"
 
@@ -10,6 +11,7 @@ void InstallProfile(Node& root) {
         root.AddChild("PlayerInGameStatsManager").Add<PlayerInGameStatsManager>();
     }
     if (PlayerProfile::IsInstanceNull()) root.AddChild("PlayerProfile").Add<PlayerProfile>();
+    InstallProfileScreens(root);
 }
 
 namespace {

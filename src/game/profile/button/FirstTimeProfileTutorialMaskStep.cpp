@@ -39,6 +39,8 @@ Routine FirstTimeProfileTutorialMaskStep::Execute(MainMenuLandingContext& contex
     if (_cancelRequested || !page) co_return;
     for (; waiting(page && !page->IsOpen()); elapsed += Time::Delta()) co_await NextStep();
     for (; waiting(page && page->IsOpen()); elapsed += Time::Delta()) co_await NextStep();
+    // The rest of the landing is not the player's to tap through, or a popup opened now would lie under the next mask.
+    context.SetUIBlockerActive(true);
 }
 
 }  // namespace vintral
