@@ -3,11 +3,14 @@
 #include "game/foundation/registry/GameSceneInstallers.h"
 #include "game/foundation/slots/Orders.h"
 #include "game/kit/Layers.h"
+#include "game/levels/outcome/OutcomeViews.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/UserInterface.h"
 #include "game/menus/columns/ColumnPlace.h"
 #include "game/races/rope/KnittingRaceHome.h"
 #include "game/races/rope/KnittingRaceManager.h"
+#include "game/races/rope/KnittingRaceRunView.h"
+#include "game/races/rope/KnittingRaceSuccessView.h"
 #include "game/races/sky/SkyRaceButtons.h"
 #include "game/races/sky/SkyRaceFailPanel.h"
 #include "game/races/sky/SkyRaceLandingSteps.h"
@@ -18,6 +21,8 @@
 #include "game/races/sky/SkyRaceRunView.h"
 #include "game/races/token/VidEdudHome.h"
 #include "game/races/token/VidEdudManager.h"
+#include "game/races/token/VidEdudRunView.h"
+#include "game/races/token/VidEdudSuccessView.h"
 
 namespace vintral {
 namespace {
@@ -29,6 +34,16 @@ void BuildHomeParts(MainMenu& menu, const Ref<SkyRaceRunView>& runView) {
     menu.AddColumnButton(ColumnPlace::SkyRace,
                          SkyRaceMainButtonController::Build(menu.ColumnButtonParent(), popup, runView));
     menu.AddColumnButton(ColumnPlace::SkyRace, SkyRaceLockedUIController::Build(menu.ColumnButtonParent()));
+}
+
+/// The weekly races' run views on the home screen, and their panels on the win screen for as long as the scene lasts.
+void InstallWeeklyRaces() {
+    const Ref<KnittingRaceRunView> ropeView = KnittingRaceRunView::Build(kit::LayerRoot(kit::Layer::Screens));
+    const Ref<VidEdudRunView> tokenView = VidEdudRunView::Build(kit::LayerRoot(kit::Layer::Screens));
+    WinScreenViews.Join("KnittingRaceSuccessView", *ropeView,
+                        [](Node& parent) -> Ref<OutcomeView> { return KnittingRaceSuccessView::Build(parent); });
+    WinScreenViews.Join("VidEdudSuccessView", *tokenView,
+                        [](Node& parent) -> Ref<OutcomeView> { return VidEdudSuccessView::Build(parent); });
 }
 
 }  // namespace
@@ -47,6 +62,7 @@ void InstallRaces(Node& root) {
     SkyRaceGamePlayView::Build(kit::LayerRoot(kit::Layer::Hud), runView);
     SkyRaceInGameFailPopUp::Build(kit::LayerRoot(kit::Layer::Popups));
     SkyRaceFailPanel::Build(kit::LayerRoot(kit::Layer::Popups), runView);
+    InstallWeeklyRaces();
 }
 
 namespace {

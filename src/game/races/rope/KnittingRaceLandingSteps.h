@@ -27,6 +27,12 @@ struct KnittingRaceLandingParts {
     }
 };
 
+/// Opens the rope race's run view at a landing, for a finished stage or the progress of a running one.
+class KnittingRaceForceRunViewShowStep final : public WeeklyRaceForceRunViewShowStep<KnittingRaceLandingParts> {
+public:
+    KnittingRaceForceRunViewShowStep() : WeeklyRaceForceRunViewShowStep("KnittingRace Force RunView") {}
+};
+
 /// Opens the rope race's stage popup for the reason the race recorded; a start keeps the landing until the run view
 /// has closed.
 class KnittingRaceForcePopupShowStep final : public WeeklyRaceForcePopupShowStep<KnittingRaceLandingParts> {

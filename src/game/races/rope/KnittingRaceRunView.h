@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -11,6 +12,8 @@
 #include "game/Game.h"
 #include "game/races/records/KnittingRacePlayerData.h"
 #include "game/races/rope/KnittingRaceConfig.h"
+#include "game/races/rope/KnittingRaceLaneView.h"
+#include "game/races/weekly/WeeklyRaceViews.h"
 
 namespace engine::ui {
 class Button;
@@ -22,7 +25,6 @@ class Text;
 
 namespace vintral {
 
-class KnittingRaceLaneView;
 class KnittingRaceMainMenuFailView;
 class KnittingRaceManager;
 class RaceInfoPanel;
@@ -59,6 +61,10 @@ public:
     Ref<vintral::KnittingRaceMainMenuFailView> knittingRaceMainMenuFailView;
     Ref<Node> root;
     Ref<ui::RectTransform> lanesContainer;
+    /// The room that the lanes share.
+    Vec2 lanesArea{980, 1500};
+    /// Makes one lane of the given size under the container.
+    std::function<Ref<KnittingRaceLaneView>(Node&, Vec2)> lanePrefab;
     Ref<Node> confettiFullScreen;
     Ref<ui::Text> stageText;
     Ref<ui::Text> stageInfoText;
@@ -82,16 +88,8 @@ public:
     std::vector<Ref<Node>> raceRectangles;
     std::vector<Ref<Node>> raceLines;
 
-    /// How a lane looks, for the player or for a bot.
-    struct LaneLook {
-        Sprite racerKnotSprite;
-        Sprite racerCardSprite;
-        Sprite runnerSprite;
-        Sprite winnerBackgroundSprite;
-        std::optional<Color> nameFontColor;
-    };
-    LaneLook userLook;
-    LaneLook botLook;
+    KnittingRaceLaneView::Look userLook;
+    KnittingRaceLaneView::Look botLook;
 
     float bottomCtaPopScale = 1.2f;
     float bottomCtaPopUpOffsetY = 40;
@@ -106,6 +104,9 @@ public:
     static std::optional<std::string> ComputeLeaderId(const KnittingRaceRunViewState* state);
     /// A copy that shares nothing with the source.
     static KnittingRaceRunViewState CloneState(const KnittingRaceRunViewState& src);
+
+    static constexpr float MaxLaneWidth = 250;
+    static constexpr float LaneSpacing = 14;
 
 private:
     void OnCreate() override;
@@ -131,8 +132,13 @@ private:
     void OnRewardsPanelButtonClicked();
     void OpenRewardsPanelForCurrentStage();
     void OpenPanelAnimatedInternal(float openDuration, float autoCloseSeconds, bool autoClose,
-                                   const std::vector<KnittingRaceStageConfig::RewardEntry>& rewards);
+                                   const std::vector<std::optional<KnittingRaceStageConfig::RewardEntry>>& rewards);
     void ClosePanelAnimated(float duration);
+    bool HasRewards(int stageId) const;
+    /// Lanes share the container's width, none wider than `MaxLaneWidth`.
+    Vec2 LaneSize(int count) const;
+    /// The middle of a lane's slot, the lanes centred side by side.
+    float SlotX(int index, int count) const;
     void UpdateCloseButtonVisibility();
     void UpdateStageText();
     void RefreshStageInfoText();
@@ -151,12 +157,8 @@ private:
     bool _hasBuiltInitialLanes = false;
     bool _hasPendingStageResult = false;
     bool _userWonPending = false;
-    Tween _panelTween;
-    RoutineHandle _autoCloseRoutine;
-    Sequence _bottomCtaTween;
-    Vec3 _bottomCtaDefaultScale{1, 1, 1};
-    Vec2 _bottomCtaDefaultAnchoredPos{};
-    bool _bottomCtaDefaultsCached = false;
+    WeeklyRaceViews::PrizeList _prizeList;
+    WeeklyRaceViews::ResultButtonPop _bottomCtaPop;
 };
 
 }  // namespace vintral

@@ -43,6 +43,12 @@ public:
     Routine Execute(MainMenuLandingContext& context) override;
 };
 
+/// Opens the token race's run view at a landing, for a finished stage or the progress of a running one.
+class VidEdudForceRunViewShowStep final : public WeeklyRaceForceRunViewShowStep<VidEdudLandingParts> {
+public:
+    VidEdudForceRunViewShowStep() : WeeklyRaceForceRunViewShowStep("Vid Edud Force RunView") {}
+};
+
 /// Opens the token race's stage popup for the reason the race recorded; a start keeps the landing until the run view
 /// has closed.
 class VidEdudForcePopupShowStep final : public WeeklyRaceForcePopupShowStep<VidEdudLandingParts> {

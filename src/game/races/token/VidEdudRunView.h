@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -8,8 +9,11 @@
 #include "engine/core/Event.h"
 #include "engine/render/paint/Sprite.h"
 #include "engine/scene/Routine.h"
+#include "engine/text/TextStyle.h"
 #include "game/Game.h"
 #include "game/races/records/VidEdudPlayerData.h"
+#include "game/races/token/VidEdudConfig.h"
+#include "game/races/weekly/WeeklyRaceViews.h"
 
 namespace engine::ui {
 class Button;
@@ -56,6 +60,8 @@ public:
     Ref<vintral::VidEdudMainMenuFailView> vidEdudMainMenuFailView;
     Ref<Node> root;
     Ref<ui::RectTransform> lbContainer;
+    /// Makes one row under the container.
+    std::function<Ref<VidEdudLbElementView>(Node&)> lbPrefab;
     Ref<Node> confettiFullScreen;
     Ref<ui::Text> stageText;
     Ref<ui::Text> stageInfoText;
@@ -74,13 +80,12 @@ public:
     Ref<ui::Image> chestImage;
     Sprite stage1Chest, stage2Chest, stage3Chest;
 
-    /// How a row looks, for the player or for a bot.
-    struct RowLook {
-        Sprite racerCardSprite;
-        std::optional<Color> nameFontColor;
-    };
-    RowLook userLook;
-    RowLook botLook;
+    Sprite userRacerCardSprite;
+    std::optional<TextStyle> userNameFontMaterial;
+    std::optional<Color> userNameFontColor;
+    Sprite botRacerCardSprite;
+    std::optional<TextStyle> botNameFontMaterial;
+    std::optional<Color> botNameFontColor;
 
     float bottomCtaPopScale = 1.2f;
     float bottomCtaPopUpOffsetY = 40;
@@ -127,6 +132,7 @@ private:
     void UpdateCloseButtonVisibility();
     void RefreshRewardsPanelButton();
     void OnRewardsPanelButtonClicked();
+    const VidEdudStageConfig* ShownStageConfig() const;
     void OpenRewardsPanelForCurrentStage();
     void CloseRewardsPanel();
     void RefreshBottomCta();
@@ -150,13 +156,9 @@ private:
     bool _hasPendingStageResult = false;
     bool _userWonPending = false;
     RoutineHandle _transitionRoutine;
-    RoutineHandle _autoCloseRoutine;
     Sequence _transitionSequence;
-    Tween _panelTween;
-    Sequence _bottomCtaTween;
-    Vec3 _bottomCtaDefaultScale{1, 1, 1};
-    Vec2 _bottomCtaDefaultAnchoredPos{};
-    bool _bottomCtaDefaultsCached = false;
+    WeeklyRaceViews::PrizeList _prizeList;
+    WeeklyRaceViews::ResultButtonPop _bottomCtaPop;
     Vec3 _chestDefaultScale{1, 1, 1};
     Vec2 _chestDefaultAnchoredPos{};
     bool _chestDefaultsCached = false;

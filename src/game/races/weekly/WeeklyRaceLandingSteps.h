@@ -9,6 +9,41 @@
 // popup, run view and button in the landing's context; each race derives its own steps under their own names.
 namespace vintral {
 
+/// Opens the run view when a finished stage waits to be settled, or when the race asks to show a running stage's
+/// progress after a win; it lasts until the view has closed, and the stage-lost view that it may have opened too.
+template <class Parts>
+class WeeklyRaceForceRunViewShowStep : public LandingStep {
+public:
+    bool IsEligible(const MainMenuLandingContext& context) const override {
+        const auto race = Parts::Manager::Instance();
+        if (!race || !race->ShouldShowSystem() || !InternetChecker::IsConnected()) return false;
+        _runView = Parts::RunViewOf(context);
+        if (!_runView) return false;
+        if (race->HasPendingStageResult()) return true;
+        return race->HasActiveRun() && race->ForceShowProgress() && Parts::Manager::ShouldForceShowRunViewOnLanding();
+    }
+
+    Routine Execute(MainMenuLandingContext& /*context*/) override {
+        Parts::Manager::ConsumeForceShowRunViewFlag();
+        const auto view = _runView;
+        if (!view) co_return;
+        // The latch is the routine's own: whatever ends it takes its handler down with it.
+        const landing::Latch closed(view->OnClosed);
+        if (!view->IsOpen()) view->Open(false);
+        co_await Until([&] { return closed.IsSet() || !view; });
+        if (!view) co_return;
+        const auto failView = Parts::FailViewOf(*view);
+        if (failView && failView->IsOpen()) co_await While([&] { return failView && failView->IsOpen(); });
+    }
+
+protected:
+    explicit WeeklyRaceForceRunViewShowStep(std::string name) : LandingStep(std::move(name)) {}
+
+private:
+    /// The view found at the eligibility test, which the routine works on.
+    mutable decltype(Parts::RunViewOf(std::declval<const MainMenuLandingContext&>())) _runView;
+};
+
 /// Opens the stage popup for the reason that the race recorded. A start there keeps the landing until the run view
 /// that follows the matchmaking has closed; a close without a start ends it.
 template <class Parts>

@@ -1,0 +1,501 @@
+#include "game/races/rope/KnittingRaceRunView.h"
+
+#include <algorithm>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/economy/rewards/RewardRequest.h"
+#include "game/economy/rewards/RewardUIManager.h"
+#include "game/foundation/slots/Orders.h"
+#include "game/foundation/time/InternetChecker.h"
+#include "game/foundation/time/TimeDisplayFormatter.h"
+#include "game/races/common/RaceInfoPanel.h"
+#include "game/races/rope/KnittingRaceLandingSteps.h"
+#include "game/races/rope/KnittingRaceMainMenuFailView.h"
+#include "game/races/rope/KnittingRaceManager.h"
+#include "game/races/weekly/WeeklyRaceDisplay.h"
+
+namespace vintral {
+namespace {
+
+constexpr float FirstOpenPrizesDelay = 0.3f;
+constexpr float FirstInfoDelay = 0.5f;
+/// After the runners have moved, before the result shows.
+constexpr float SettleSeconds = 0.6f;
+constexpr float CloseRevealSeconds = 0.2f;
+
+void Show(const Ref<Node>& node, bool shown) {
+    if (node) node->SetActive(shown);
+}
+
+bool HasParticipants(const KnittingRaceRunViewState* state) {
+    return state && state->participants && !state->participants->empty();
+}
+
+}  // namespace
+
+KnittingRaceRunViewState KnittingRaceRunView::CloneState(const KnittingRaceRunViewState& src) {
+    KnittingRaceRunViewState copy;
+    copy.stageId = src.stageId;
+    copy.maxStep = src.maxStep;
+    copy.leaderParticipantId = src.leaderParticipantId;
+    copy.participants.emplace();
+    if (src.participants) {
+        for (const auto& participant : *src.participants) copy.participants->push_back(participant);
+    }
+    return copy;
+}
+
+std::optional<std::string> KnittingRaceRunView::ComputeLeaderId(const KnittingRaceRunViewState* state) {
+    if (!HasParticipants(state)) return std::nullopt;
+    const KnittingRaceParticipantViewData* leader = nullptr;
+    for (const auto& participant : *state->participants) {
+        if (!participant) continue;
+        if (!leader || participant->currentStep > leader->currentStep ||
+            (participant->currentStep == leader->currentStep && participant->isUser && !leader->isUser)) {
+            leader = &*participant;
+        }
+    }
+    if (!leader) return std::nullopt;
+    return leader->participantId;
+}
+
+void KnittingRaceRunView::OnCreate() {
+    LandingContextParts.Join("KnittingRaceManager", *this, [this](MainMenuLandingContext& context, MainMenu&) {
+        context.KnittingRaceRunView = *this;
+    });
+    LandingStepOrder.Join("KnittingRaceForceRunViewShowStep", *this,
+                          [] { return std::make_unique<KnittingRaceForceRunViewShowStep>(); });
+    KnittingRaceManager::OnRunViewStateUpdated.Subscribe(this, &KnittingRaceRunView::OnRunViewStateUpdated);
+    if (bottomCtaButton) bottomCtaButton->onClick.Subscribe(this, &KnittingRaceRunView::OnBottomCtaClicked);
+    if (rewardsPanelButton) {
+        rewardsPanelButton->onClick.Subscribe(this, &KnittingRaceRunView::OnRewardsPanelButtonClicked);
+    }
+}
+
+void KnittingRaceRunView::OnDestroy() {
+    KnittingRaceManager::OnRunViewStateUpdated.Unsubscribe(*this);
+    if (bottomCtaButton) bottomCtaButton->onClick.Unsubscribe(*this);
+    if (rewardsPanelButton) rewardsPanelButton->onClick.Unsubscribe(*this);
+}
+
+bool KnittingRaceRunView::TakeManager() {
+    if (!_knittingRaceManager) _knittingRaceManager = KnittingRaceManager::Instance();
+    return static_cast<bool>(_knittingRaceManager);
+}
+
+void KnittingRaceRunView::Open(bool isFirstOpen) {
+    Show(root, true);
+    _isOpen = true;
+    OnOpened.Raise();
+
+    _knittingRaceManager = KnittingRaceManager::Instance();
+    if (!_knittingRaceManager) {
+        Log::Error("[KnittingRaceRunView] KnittingRaceManager.Instance is null.");
+        return;
+    }
+    const KnittingRaceRunViewState* current = _knittingRaceManager->GetOrCreateCurrentRunViewState();
+    if (!HasParticipants(current)) {
+        Log::Error("[KnittingRaceRunView] No valid run state from manager.");
+        return;
+    }
+    const KnittingRaceRunViewState* saved = _knittingRaceManager->LastSeenRunViewState();
+    const KnittingRaceRunViewState& lastSeen = saved && saved->stageId == current->stageId ? *saved : *current;
+    const KnittingRaceRunViewState latest = CloneState(*current);
+    const KnittingRaceRunViewState seen = CloneState(lastSeen);
+
+    CacheBottomCtaDefaults();
+    UpdateRaceBackgroundForStage(latest.stageId);
+    UpdateStageText();
+    RefreshStageInfoText();
+    RefreshTimeTextOnce();
+    ShowWithStates(seen, latest);
+    _hasBuiltInitialLanes = true;
+
+    Show(bottomCtaRoot, false);
+    UpdateCloseButtonVisibility();
+    RefreshRewardsPanelButton();
+
+    if (isFirstOpen) {
+        tween::DelayedCall(*this, FirstOpenPrizesDelay, [this] { OpenRewardsPanelForCurrentStage(); });
+    }
+    if (!_knittingRaceManager->HasSeenInfo()) {
+        _knittingRaceManager->SetHasSeenInfo(true);
+        if (knittingRaceInfoPanel) {
+            tween::DelayedCall(*this, FirstInfoDelay, [this] {
+                if (knittingRaceInfoPanel) knittingRaceInfoPanel->Open();
+            });
+        }
+    }
+}
+
+void KnittingRaceRunView::ShowWithStates(const KnittingRaceRunViewState& lastSeen,
+                                         const KnittingRaceRunViewState& latest) {
+    _lastSeenState = lastSeen;
+    _latestState = latest;
+    BuildLanesFromState(*_lastSeenState);
+    RestartTransition();
+}
+
+void KnittingRaceRunView::ClearLanes() {
+    for (const Ref<KnittingRaceLaneView>& lane : _lanes) {
+        if (lane) lane->node.Destroy();
+    }
+    _lanes.clear();
+    _laneById.clear();
+}
+
+void KnittingRaceRunView::BuildLanesFromState(const KnittingRaceRunViewState& state) {
+    ClearLanes();
+    if (!HasParticipants(&state)) {
+        Log::Error("[KnittingRaceRunView] BuildLanesFromState: state or participants empty.");
+        return;
+    }
+    if (!lanesContainer || !lanePrefab) {
+        Log::Error("[KnittingRaceRunView] lanesContainer or lanePrefab is not set.");
+        return;
+    }
+    const int count = static_cast<int>(state.participants->size());
+    UpdateRaceVisualsForParticipantCount(count);
+
+    const Sprite& chest = WeeklyRaceViews::ByStage(state.stageId, stage1Chest, stage2Chest, stage3Chest);
+    const Vec2 laneSize = LaneSize(count);
+    int index = 0;
+    for (const auto& participant : *state.participants) {
+        if (!participant) continue;
+        KnittingRaceParticipantViewData data = *participant;
+        if (data.isUser) WeeklyRaceViews::ApplyProfile(data.displayName, data.avatarId, data.frameId, data.badgeId);
+        const Ref<KnittingRaceLaneView> lane = lanePrefab(lanesContainer->node, laneSize);
+        if (!lane) continue;
+        lane->node.SetLocalScale(1);
+        if (auto* rect = ui::RectTransform::On(lane->node)) rect->SetAnchored({SlotX(index, count), 0});
+        lane->Initialize(data, WeeklyRaceViews::ResolveFace(data.avatarId, data.frameId, data.badgeId),
+                         data.isUser ? userLook : botLook, data.isUser, chest,
+                         std::max(swayDelayBetweenLanes, 0.0f) * static_cast<float>(index));
+        lane->SetLeader(false);
+        _lanes.push_back(lane);
+        _laneById[data.participantId] = lane;
+        ++index;
+    }
+
+    const std::string leader =
+        !state.leaderParticipantId.empty() ? state.leaderParticipantId : ComputeLeaderId(&state).value_or("");
+    if (!leader.empty()) {
+        // A rebuild marks the leader even when it has not changed.
+        _currentLeaderId.clear();
+        UpdateLeader(leader);
+    }
+}
+
+Vec2 KnittingRaceRunView::LaneSize(int count) const {
+    const float width = lanesArea.x;
+    const float height = lanesArea.y;
+    const int lanes = std::max(count, 1);
+    const float room = (width - LaneSpacing * static_cast<float>(lanes - 1)) / static_cast<float>(lanes);
+    return {std::min(room, MaxLaneWidth), height};
+}
+
+float KnittingRaceRunView::SlotX(int index, int count) const {
+    const float pitch = LaneSize(count).x + LaneSpacing;
+    return (static_cast<float>(index) - static_cast<float>(count - 1) / 2) * pitch;
+}
+
+void KnittingRaceRunView::UpdateRaceVisualsForParticipantCount(int count) {
+    const Vec2 laneSize = LaneSize(count);
+    if (!raceRectangles.empty()) {
+        if (count > static_cast<int>(raceRectangles.size())) {
+            Log::Info("[KnittingRaceRunView] participantCount ({0}) > raceRectangles.Count ({1}). Clamping.", count,
+                      raceRectangles.size());
+        }
+        for (size_t i = 0; i < raceRectangles.size(); ++i) {
+            const Ref<Node>& rectangle = raceRectangles[i];
+            if (!rectangle) continue;
+            rectangle->SetActive(count > 0 && static_cast<int>(i) < count);
+            if (auto* rect = ui::RectTransform::On(*rectangle)) {
+                rect->SetSize(laneSize);
+                rect->SetAnchored({SlotX(static_cast<int>(i), count), 0});
+            }
+        }
+    }
+    if (!raceLines.empty()) {
+        const int activeLines = std::max(count - 1, 0);
+        if (activeLines > static_cast<int>(raceLines.size())) {
+            Log::Info("[KnittingRaceRunView] activeLines ({0}) > raceLines.Count ({1}). Clamping.", activeLines,
+                      raceLines.size());
+        }
+        for (size_t i = 0; i < raceLines.size(); ++i) Show(raceLines[i], static_cast<int>(i) < activeLines);
+    }
+}
+
+void KnittingRaceRunView::UpdateLeader(const std::string& newLeaderId) {
+    if (newLeaderId == _currentLeaderId) return;
+    _currentLeaderId = newLeaderId;
+    for (const Ref<KnittingRaceLaneView>& lane : _lanes) {
+        if (lane) lane->SetLeader(lane->ParticipantId() == newLeaderId);
+    }
+}
+
+void KnittingRaceRunView::RestartTransition() {
+    _transitionRoutine.Stop();
+    _transitionRoutine = StartRoutine(TransitionToLatestAfterDelay());
+}
+
+Routine KnittingRaceRunView::TransitionToLatestAfterDelay() {
+    if (!_latestState || !_latestState->participants) co_return;
+    if (transitionDelaySeconds > 0) co_await Seconds(transitionDelaySeconds);
+    if (!_latestState) co_return;
+    ApplyStateSteps(*_latestState, true);
+    const std::string leader = !_latestState->leaderParticipantId.empty()
+                                   ? _latestState->leaderParticipantId
+                                   : ComputeLeaderId(&*_latestState).value_or("");
+    if (!leader.empty()) UpdateLeader(leader);
+    co_await Seconds(SettleSeconds);
+    RefreshBottomCta();
+    RefreshRewardsPanelButton();
+}
+
+void KnittingRaceRunView::ApplyStateSteps(const KnittingRaceRunViewState& state, bool animated) {
+    if (!state.participants) return;
+    for (const auto& participant : *state.participants) {
+        if (!participant) continue;
+        const auto lane = _laneById.find(participant->participantId);
+        if (lane != _laneById.end() && lane->second) lane->second->SetProgress(participant->currentStep, animated);
+    }
+}
+
+void KnittingRaceRunView::OnRunViewStateUpdated(const KnittingRaceRunViewState& newState) {
+    if (!_isOpen || !HasParticipants(&newState)) return;
+    if (_hasBuiltInitialLanes && !_lanes.empty()) {
+        _lastSeenState = _latestState;
+        _latestState = CloneState(newState);
+    } else {
+        _lastSeenState = CloneState(newState);
+        _latestState = CloneState(newState);
+        UpdateRaceBackgroundForStage(newState.stageId);
+        UpdateStageText();
+        RefreshStageInfoText();
+        BuildLanesFromState(*_latestState);
+        _hasBuiltInitialLanes = true;
+    }
+    RestartTransition();
+}
+
+// The stage's result.
+
+void KnittingRaceRunView::RefreshBottomCta() {
+    if (!bottomCtaRoot) return;
+    if (!TakeManager() || !_latestState) {
+        Show(bottomCtaRoot, false);
+        _hasPendingStageResult = false;
+        _userWonPending = false;
+        Show(confettiFullScreen, false);
+        UpdateCloseButtonVisibility();
+        StopBottomCtaPop();
+        return;
+    }
+    if (_knittingRaceManager->HasPendingStageResult() &&
+        _knittingRaceManager->PendingStageId() == _latestState->stageId) {
+        _hasPendingStageResult = true;
+        _userWonPending = _knittingRaceManager->PendingUserWon();
+        _knittingRaceManager->NotifyPendingStageResultShownToUser();
+        if (bottomCtaLabel) bottomCtaLabel->SetText(_userWonPending ? "Collect" : "Continue");
+        const bool wasHidden = !bottomCtaRoot->ActiveSelf();
+        Show(bottomCtaRoot, true);
+        Show(confettiFullScreen, _userWonPending);
+        ShowWinnerCardForWinnerLane();
+        if (wasHidden) PlayBottomCtaPopAnimation();
+        UpdateCloseButtonVisibility();
+        return;
+    }
+    _hasPendingStageResult = false;
+    _userWonPending = false;
+    Show(bottomCtaRoot, false);
+    Show(confettiFullScreen, false);
+    ClearWinnerCards();
+    UpdateCloseButtonVisibility();
+    StopBottomCtaPop();
+}
+
+void KnittingRaceRunView::ShowWinnerCardForWinnerLane() {
+    const std::string winner = _latestState ? ComputeLeaderId(&*_latestState).value_or("") : "";
+    for (const Ref<KnittingRaceLaneView>& lane : _lanes) {
+        if (!lane) continue;
+        if (!winner.empty() && lane->ParticipantId() == winner) {
+            lane->ShowWinnerCardAnimated();
+        } else {
+            lane->HideWinnerCard();
+        }
+    }
+}
+
+void KnittingRaceRunView::ClearWinnerCards() {
+    for (const Ref<KnittingRaceLaneView>& lane : _lanes) {
+        if (lane) lane->HideWinnerCard();
+    }
+}
+
+void KnittingRaceRunView::CacheBottomCtaDefaults() {
+    if (!bottomCtaRect && bottomCtaRoot) bottomCtaRect = ui::RectTransform::On(*bottomCtaRoot);
+    _bottomCtaPop.CacheDefaults(bottomCtaRect);
+}
+
+void KnittingRaceRunView::PlayBottomCtaPopAnimation() {
+    if (!_bottomCtaPop.HasDefaults() || !bottomCtaRect) return;
+    _bottomCtaPop.Play(bottomCtaRect, bottomCtaParticle,
+                       {bottomCtaPopScale, bottomCtaPopUpOffsetY, bottomCtaPopUpDuration, bottomCtaPopDownDuration,
+                        bottomCtaPopEaseUp, bottomCtaPopEaseDown});
+}
+
+void KnittingRaceRunView::StopBottomCtaPop() {
+    _bottomCtaPop.Stop(bottomCtaRect);
+}
+
+void KnittingRaceRunView::OnBottomCtaClicked() {
+    TakeManager();
+    if (!_knittingRaceManager || !_hasPendingStageResult) {
+        Close();
+        return;
+    }
+    if (!_userWonPending) {
+        _knittingRaceManager->ConfirmPendingStageResult();
+        Close();
+        if (knittingRaceMainMenuFailView) knittingRaceMainMenuFailView->Open();
+        return;
+    }
+    if (!InternetChecker::IsConnected()) {
+        if (closeButtonRoot && !closeButtonRoot->ActiveSelf()) {
+            closeButtonRoot->SetActive(true);
+            closeButtonRoot->SetLocalScale(0);
+            tween::Scale(*closeButtonRoot, 1, CloseRevealSeconds).Eased(Ease::OutBack);
+        }
+        WeeklyRaceViews::ShowNoInternetToast(node);
+        return;
+    }
+    std::vector<RewardModel> rewards = _knittingRaceManager->GetPendingStageRewardsSnapshot();
+    if (rewards.empty()) {
+        _knittingRaceManager->ConfirmPendingStageResult();
+        Close();
+        return;
+    }
+    CollectButtonClicked = true;
+    Close();
+    _knittingRaceManager->ClaimPendingStageRewardsNow();
+    if (const Ref<RewardUIManager> screen = RewardUIManager::Instance()) {
+        screen->Show(GridRewardRequest("Rope Race", "Tap to Collect", std::move(rewards)));
+    }
+}
+
+// The stage's prizes.
+
+bool KnittingRaceRunView::HasRewards(int stageId) const {
+    if (!_knittingRaceManager) return false;
+    const KnittingRaceStageConfig* stage = _knittingRaceManager->GetStageConfigById(stageId);
+    return stage && stage->rewards && !stage->rewards->empty();
+}
+
+void KnittingRaceRunView::RefreshRewardsPanelButton() {
+    if (!rewardsPanelButton) return;
+    TakeManager();
+    rewardsPanelButton->node.SetActive(_latestState && HasRewards(_latestState->stageId));
+}
+
+void KnittingRaceRunView::OnRewardsPanelButtonClicked() {
+    WeeklyRaceViews::PlayTap();
+    if (_prizeList.IsShown()) {
+        ClosePanelAnimated(WeeklyRaceViews::PrizeList::CloseSeconds);
+    } else {
+        OpenRewardsPanelForCurrentStage();
+    }
+}
+
+void KnittingRaceRunView::OpenRewardsPanelForCurrentStage() {
+    if (!TakeManager() || !_latestState || !HasRewards(_latestState->stageId)) return;
+    const KnittingRaceStageConfig* stage = _knittingRaceManager->GetStageConfigById(_latestState->stageId);
+    OpenPanelAnimatedInternal(WeeklyRaceViews::PrizeList::OpenSeconds, WeeklyRaceViews::PrizeList::AutoCloseSeconds,
+                              true, *stage->rewards);
+}
+
+void KnittingRaceRunView::OpenPanelAnimatedInternal(
+    float openDuration, float autoCloseSeconds, bool autoClose,
+    const std::vector<std::optional<KnittingRaceStageConfig::RewardEntry>>& rewards) {
+    if (!rewardsPanelRoot || !rewardsPanelContent) return;
+    std::vector<Ref<Node>> icons;
+    for (const auto& entry : rewards) {
+        if (entry)
+            icons.push_back(WeeklyRace::GetRewardObject(entry->goodType, entry->amount, entry->coinEquivalent, false));
+    }
+    _prizeList.Open(*this, rewardsPanelRoot, rewardsPanelContent, icons, openDuration,
+                    autoClose ? autoCloseSeconds : 0);
+}
+
+void KnittingRaceRunView::ClosePanelAnimated(float duration) {
+    _prizeList.Close(duration);
+}
+
+// The header.
+
+void KnittingRaceRunView::UpdateCloseButtonVisibility() {
+    Show(closeButtonRoot, !bottomCtaRoot || !bottomCtaRoot->ActiveSelf());
+}
+
+void KnittingRaceRunView::UpdateStageText() {
+    if (!stageText) return;
+    stageText->SetText(WeeklyRaceViews::StageName(_knittingRaceManager ? _knittingRaceManager->CurrentStageId() : -1));
+}
+
+void KnittingRaceRunView::RefreshStageInfoText() {
+    if (!stageInfoText) return;
+    const KnittingRaceStageConfig* stage =
+        _knittingRaceManager ? _knittingRaceManager->GetStageConfigById(_knittingRaceManager->CurrentStageId())
+                             : nullptr;
+    stageInfoText->SetText(stage ? fmt::format("Beat <color=#F2C50D>{0} levels</color> before others to win the prize!",
+                                               stage->stageWinRequirement)
+                                 : std::string());
+}
+
+void KnittingRaceRunView::RefreshTimeTextOnce() {
+    TimeSpan remaining;
+    SetUpperTimeText(_knittingRaceManager && _knittingRaceManager->TryGetActiveRemaining(remaining)
+                         ? TimeDisplayFormatter::FormatRemaining(remaining)
+                         : std::string());
+}
+
+void KnittingRaceRunView::SetUpperTimeText(const std::string& timeText) {
+    if (upperTimeText) upperTimeText->SetText(timeText);
+}
+
+void KnittingRaceRunView::UpdateRaceBackgroundForStage(int stageId) {
+    if (!raceBackGround || !backgroundTop || !chestImage) return;
+    const auto replace = [](ui::Image& image, const Sprite& sprite) {
+        if (sprite) image.sprite = sprite;
+    };
+    replace(*raceBackGround,
+            WeeklyRaceViews::ByStage(stageId, stage1RaceBackground, stage2RaceBackground, stage3RaceBackground));
+    replace(*backgroundTop,
+            WeeklyRaceViews::ByStage(stageId, stage1BackgroundTop, stage2BackgroundTop, stage3BackgroundTop));
+    replace(*chestImage, WeeklyRaceViews::ByStage(stageId, stage1Chest, stage2Chest, stage3Chest));
+}
+
+void KnittingRaceRunView::InfoBtnPressed() {
+    WeeklyRaceViews::PlaySoftHaptic();
+    if (knittingRaceInfoPanel) knittingRaceInfoPanel->Open();
+}
+
+void KnittingRaceRunView::Close() {
+    TakeManager();
+    if (_knittingRaceManager && _latestState) _knittingRaceManager->SetLastSeenRunViewState(CloneState(*_latestState));
+    Show(confettiFullScreen, false);
+    Show(root, false);
+    _prizeList.Hide();
+    StopBottomCtaPop();
+    Show(bottomCtaRoot, false);
+    UpdateCloseButtonVisibility();
+    WeeklyRaceViews::PlayTap();
+    _transitionRoutine.Stop();
+    _isOpen = false;
+    OnClosed.Raise();
+}
+
+}  // namespace vintral
