@@ -18,6 +18,8 @@ namespace {
 
 constexpr float CardHeight = 330;
 constexpr float WinnerCardHeight = 170;
+/// Between the card and the track's top, so that a runner at the start hangs below the card.
+constexpr float RunnerRoom = 80;
 /// Room at the foot of the track for the winner's card.
 constexpr float FinishRoom = 190;
 constexpr int NameLength = 8;
@@ -31,7 +33,7 @@ Ref<KnittingRaceLaneView> KnittingRaceLaneView::Build(Node& parent, Vec2 size) {
         const float avatar = std::min(cardWidth - 48, 150.0f);
 
         // The track runs from under the card to the finish; the yarn ball hangs from the card's knot.
-        const float trackTop = size.y / 2 - CardHeight + 20;
+        const float trackTop = size.y / 2 - CardHeight - RunnerRoom;
         const float trackBottom = -size.y / 2 + FinishRoom;
         const kit::Widget track =
             kit::Box(node, {size.x, trackTop - trackBottom}, "trackArea").At(0, (trackTop + trackBottom) / 2);

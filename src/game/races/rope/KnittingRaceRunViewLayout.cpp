@@ -45,7 +45,7 @@ void BuildHeader(KnittingRaceRunView& self, const kit::Widget& root) {
 
 void BuildRace(KnittingRaceRunView& self, const kit::Widget& root) {
     const kit::Widget area = kit::Panel(root, RaceArea, kit::Frame).At(0, RaceAreaY);
-    self.raceBackGround = kit::Icon(area, {}, 280).At(ui::BottomLeft, {200, 200}).Alpha(0.3f);
+    self.raceBackGround = kit::Icon(area, {}, 300).At(0, 40).Alpha(0.18f);
 
     // One pale stripe for each lane's slot, with a stitch between two neighbours; they lie as the lanes do.
     const kit::Widget stripes = kit::Box(area, self.lanesArea, "stripes");

@@ -15,7 +15,7 @@ Ref<KnittingRaceSuccessView> KnittingRaceSuccessView::Build(Node& parent) {
     const kit::Widget box = kit::Box(parent, WeeklyRaceSuccessLayout::Box, "KnittingRaceSuccessView").Clipped();
     return AssembleOn<KnittingRaceSuccessView>(box, [](KnittingRaceSuccessView& self, Node& node) {
         const kit::Widget panel = WeeklyRaceSuccessLayout::Lay(self, node, kit::Go);
-        self.raceBackGround = kit::Icon(panel, {}, 96).At(ui::TopLeft, {90, -44});
+        self.raceBackGround = kit::Icon(panel, {}, 84).At(ui::TopLeft, {90, -40});
         self.stage1RaceBackground = kit::Picture("🌼").sprite;
         self.stage2RaceBackground = kit::Picture("🍂").sprite;
         self.stage3RaceBackground = kit::Picture("❄️").sprite;

@@ -15,7 +15,7 @@ Ref<VidEdudSuccessView> VidEdudSuccessView::Build(Node& parent) {
     const kit::Widget box = kit::Box(parent, WeeklyRaceSuccessLayout::Box, "VidEdudSuccessView").Clipped();
     return AssembleOn<VidEdudSuccessView>(box, [](VidEdudSuccessView& self, Node& node) {
         const kit::Widget panel = WeeklyRaceSuccessLayout::Lay(self, node, kit::Accent);
-        kit::Icon(panel, "race_token", 96).At(ui::TopLeft, {90, -44});
+        kit::Icon(panel, "race_token", 84).At(ui::TopLeft, {90, -40});
         self.successLanePrefab = [](Node& parent) { return VidEdudSuccessLaneView::Build(parent); };
         node.SetActive(false);
     });

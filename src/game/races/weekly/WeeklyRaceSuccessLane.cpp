@@ -8,7 +8,7 @@
 namespace vintral {
 namespace {
 
-constexpr float AvatarSize = 120;
+constexpr float AvatarSize = 110;
 constexpr int NameLength = 8;
 
 }  // namespace
@@ -21,7 +21,7 @@ void WeeklyRaceSuccessLane::Lay(WeeklyRaceSuccessLane& self, Node& node, Ref<ui:
         kit::Box(card, Vec2(AvatarSize)).At(ui::Top, {0, -24 - AvatarSize / 2}), AvatarSize);
     self.usernameText = kit::Label(card, {}, 36).Size({Size.x - 16, 46}).At(ui::Top, {0, -AvatarSize - 54});
     scoreText = kit::Pill(card, "0", {}, {Size.x - 40, 60}).At(ui::Bottom, {0, 50})["label"];
-    self.leaderBadgeRoot = kit::Icon(card, "👑", 64).At(ui::TopRight, {4, 20}).Turned(-14).Hidden();
+    self.leaderBadgeRoot = kit::Icon(card, "👑", 56).At(ui::TopRight, {-20, -20}).Turned(-14).Hidden();
 }
 
 void WeeklyRaceSuccessLane::InitializeFace(const std::string& participantId, const std::string& displayName,

@@ -24,7 +24,7 @@ public:
         Color nameFontColor = colors::White;
     };
 
-    static constexpr Vec2 Size{190, 300};
+    static constexpr Vec2 Size{186, 270};
 
     const std::string& ParticipantId() const { return _participantId; }
     void SetLeader(bool isLeader);

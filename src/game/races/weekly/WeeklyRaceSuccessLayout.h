@@ -7,8 +7,8 @@ namespace vintral {
 
 /// What the weekly races' win-screen panels lay out alike, under their own colour.
 struct WeeklyRaceSuccessLayout {
-    static constexpr Vec2 Box{1000, 420};
-    static constexpr Vec2 PanelSize{1000, 410};
+    static constexpr Vec2 Box{1000, 400};
+    static constexpr Vec2 PanelSize{1000, 390};
     static constexpr float LaneSpacing = 12;
 
     /// The panel with its stage, its countdown and its row of cards; answers the panel.
@@ -16,9 +16,9 @@ struct WeeklyRaceSuccessLayout {
     static kit::Widget Lay(WeeklyRaceSuccessView<Traits>& self, Node& node, Color color) {
         const kit::Widget panel = kit::Felt(node, PanelSize, color);
         self.rectTransform = panel;
-        self.stageText = kit::Title(panel, {}, 52).Size({420, 64}).At(ui::TopLeft, {240, -44});
-        self.timerText = kit::TimerTag(panel, {}, {260, 72}).At(ui::TopRight, {-160, -44});
-        const kit::Widget lanes = kit::Row(panel, LaneSpacing).At(0, -34).Named("lanes");
+        self.stageText = kit::Title(panel, {}, 48).Size({420, 60}).At(ui::TopLeft, {240, -40});
+        self.timerText = kit::TimerTag(panel, {}, {250, 66}).At(ui::TopRight, {-160, -40});
+        const kit::Widget lanes = kit::Row(panel, LaneSpacing).At(0, -40).Named("lanes");
         self.lanesContainer = lanes;
         self.lanesLayoutGroup = lanes->Get<ui::LayoutGroup>();
         self.userLook = {.cardColor = kit::Reward, .nameFontColor = kit::Accent};
