@@ -36,10 +36,15 @@ void BuildHomeParts(MainMenu& menu, const Ref<SkyRaceRunView>& runView) {
     menu.AddColumnButton(ColumnPlace::SkyRace, SkyRaceLockedUIController::Build(menu.ColumnButtonParent()));
 }
 
-/// The weekly races' run views on the home screen, and their panels on the win screen for as long as the scene lasts.
+/// The weekly races' run views, with their buttons and screens on the home screen, and their panels on the win screen
+/// for as long as the scene lasts.
 void InstallWeeklyRaces() {
     const Ref<KnittingRaceRunView> ropeView = KnittingRaceRunView::Build(kit::LayerRoot(kit::Layer::Screens));
     const Ref<VidEdudRunView> tokenView = VidEdudRunView::Build(kit::LayerRoot(kit::Layer::Screens));
+    if (const auto ui = UserInterface::Instance()) {
+        BuildKnittingRaceHomeParts(*ui->GetMainMenu(), ropeView);
+        BuildVidEdudHomeParts(*ui->GetMainMenu(), tokenView);
+    }
     WinScreenViews.Join("KnittingRaceSuccessView", *ropeView,
                         [](Node& parent) -> Ref<OutcomeView> { return KnittingRaceSuccessView::Build(parent); });
     WinScreenViews.Join("VidEdudSuccessView", *tokenView,
@@ -54,11 +59,7 @@ void InstallRaces(Node& root) {
     if (KnittingRaceManager::IsInstanceNull()) root.AddChild("KnittingRaceManager").Add<KnittingRaceManager>();
     if (VidEdudManager::IsInstanceNull()) root.AddChild("VidEdudManager").Add<VidEdudManager>();
     const Ref<SkyRaceRunView> runView = SkyRaceRunView::Build(kit::LayerRoot(kit::Layer::Rewards));
-    if (const auto ui = UserInterface::Instance()) {
-        BuildHomeParts(*ui->GetMainMenu(), runView);
-        BuildKnittingRaceHomeParts(*ui->GetMainMenu());
-        BuildVidEdudHomeParts(*ui->GetMainMenu());
-    }
+    if (const auto ui = UserInterface::Instance()) BuildHomeParts(*ui->GetMainMenu(), runView);
     SkyRaceGamePlayView::Build(kit::LayerRoot(kit::Layer::Hud), runView);
     SkyRaceInGameFailPopUp::Build(kit::LayerRoot(kit::Layer::Popups));
     SkyRaceFailPanel::Build(kit::LayerRoot(kit::Layer::Popups), runView);

@@ -9,7 +9,8 @@ Ref<KnittingRaceInfoPanel> BuildKnittingRaceInfoPanel(Node& parent) {
     const WeeklyRaceLook look = KnittingRaceLook();
     return RaceInfoPanel::Build(
         parent, look.title,
-        {{look.picture, "Win levels to climb your rope. The first to reach the top wins the stage!", look.color},
+        {{look.picture, "Win levels to wind your yarn down your rope. The first to reach the chest wins the stage!",
+          look.color},
          {"👥", "Your rivals climb on too, even while you are away.", kit::Frame},
          {"chest3", "Win a stage to unlock the next one, with a bigger chest!", kit::Go}});
 }

@@ -44,7 +44,7 @@ bool KnittingRaceMainButtonController::TryGetCountdown(TimeSpan& remaining) cons
 
 void KnittingRaceMainButtonController::PassTimeText(const std::string& timeText) {
     if (knittingRacePopup && knittingRacePopup->IsOpen()) knittingRacePopup->SetUpperTimeText(timeText);
-    // TODO(races): the run view's countdown, once the run view is built.
+    if (knittingRaceRunView && knittingRaceRunView->IsOpen()) knittingRaceRunView->SetUpperTimeText(timeText);
 }
 
 bool KnittingRaceMainButtonController::IsRunViewOpen() const {
@@ -52,11 +52,11 @@ bool KnittingRaceMainButtonController::IsRunViewOpen() const {
 }
 
 void KnittingRaceMainButtonController::CloseRunView() {
-    // TODO(races): close the run view, once it is built.
+    if (knittingRaceRunView && knittingRaceRunView->IsOpen()) knittingRaceRunView->Close();
 }
 
 void KnittingRaceMainButtonController::OpenRunView() {
-    // TODO(races): open the run view, once it is built.
+    if (knittingRaceRunView) knittingRaceRunView->Open(false);
 }
 
 void KnittingRaceMainButtonController::OpenPopup() {

@@ -9,7 +9,7 @@ Ref<KnittingRaceMainMenuFailView> KnittingRaceMainMenuFailView::Build(Node& pare
     return Assemble<KnittingRaceMainMenuFailView>(
         parent, "KnittingRaceMainMenuFailView", [&](KnittingRaceMainMenuFailView& self, Node& screen) {
             self.knittingRacePopup = popup;
-            self.Lay(screen, KnittingRaceLook(), "Another player reached the top first. Climb again with new rivals!");
+            self.Lay(screen, KnittingRaceLook(), "Another player reached the chest first. Race again with new rivals!");
         });
 }
 

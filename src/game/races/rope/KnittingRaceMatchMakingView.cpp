@@ -2,6 +2,7 @@
 
 #include "game/races/rope/KnittingRaceLook.h"
 #include "game/races/rope/KnittingRaceManager.h"
+#include "game/races/rope/KnittingRaceRunView.h"
 
 namespace vintral {
 
@@ -17,7 +18,7 @@ int KnittingRaceMatchMakingView::CurrentStageId() const {
 }
 
 void KnittingRaceMatchMakingView::OpenRunView() {
-    // TODO(races): open the run view for its first opening, once it is built.
+    if (knittingRaceRunView) knittingRaceRunView->Open(true);
 }
 
 }  // namespace vintral

@@ -63,9 +63,6 @@ std::optional<std::string> KnittingRaceRunView::ComputeLeaderId(const KnittingRa
 }
 
 void KnittingRaceRunView::OnCreate() {
-    LandingContextParts.Join("KnittingRaceManager", *this, [this](MainMenuLandingContext& context, MainMenu&) {
-        context.KnittingRaceRunView = *this;
-    });
     LandingStepOrder.Join("KnittingRaceForceRunViewShowStep", *this,
                           [] { return std::make_unique<KnittingRaceForceRunViewShowStep>(); });
     KnittingRaceManager::OnRunViewStateUpdated.Subscribe(this, &KnittingRaceRunView::OnRunViewStateUpdated);

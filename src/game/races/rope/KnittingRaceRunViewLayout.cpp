@@ -1,6 +1,6 @@
 #include "engine/ui/Particles.h"
 #include "game/kit/Kit.h"
-#include "game/races/common/RaceInfoPanel.h"
+#include "game/races/rope/KnittingRaceInfoPanel.h"
 #include "game/races/rope/KnittingRaceRunView.h"
 
 namespace vintral {
@@ -115,11 +115,7 @@ Ref<KnittingRaceRunView> KnittingRaceRunView::Build(Node& parent) {
         BuildHeader(self, root);
         BuildResult(self, root);
         DressLanes(self);
-        self.knittingRaceInfoPanel =
-            RaceInfoPanel::Build(kit::LayerRoot(kit::Layer::Rewards), "Rope Race",
-                                 {{"🧶", "Win levels to wind your yarn ball down your rope.", kit::Go},
-                                  {"🏁", "The first to reach the bottom wins the stage!", kit::Neutral},
-                                  {"chest1", "Win all three stages of the week for the biggest chests.", kit::Reward}});
+        self.knittingRaceInfoPanel = BuildKnittingRaceInfoPanel(kit::LayerRoot(kit::Layer::Rewards));
     });
 }
 

@@ -126,8 +126,8 @@ bool VidEdudMainButtonController::TryGetCountdown(TimeSpan& remaining) const {
     return _manager && _manager->HasActiveRun() && _manager->TryGetStageRemaining(remaining);
 }
 
-void VidEdudMainButtonController::PassTimeText(const std::string& /*timeText*/) {
-    // TODO(races): the run view's countdown, once the run view is built.
+void VidEdudMainButtonController::PassTimeText(const std::string& timeText) {
+    if (vidEdudRunView && vidEdudRunView->IsOpen()) vidEdudRunView->SetUpperTimeText(timeText);
 }
 
 bool VidEdudMainButtonController::IsRunViewOpen() const {
@@ -135,11 +135,11 @@ bool VidEdudMainButtonController::IsRunViewOpen() const {
 }
 
 void VidEdudMainButtonController::CloseRunView() {
-    // TODO(races): close the run view, once it is built.
+    if (vidEdudRunView && vidEdudRunView->IsOpen()) vidEdudRunView->Close();
 }
 
 void VidEdudMainButtonController::OpenRunView() {
-    // TODO(races): open the run view, once it is built.
+    if (vidEdudRunView) vidEdudRunView->Open(false);
 }
 
 void VidEdudMainButtonController::OpenPopup() {

@@ -2,6 +2,7 @@
 
 #include "game/races/token/VidEdudLook.h"
 #include "game/races/token/VidEdudManager.h"
+#include "game/races/token/VidEdudRunView.h"
 
 namespace vintral {
 
@@ -17,7 +18,7 @@ int VidEdudMatchMakingView::CurrentStageId() const {
 }
 
 void VidEdudMatchMakingView::OpenRunView() {
-    // TODO(races): open the run view for its first opening, once it is built.
+    if (vidEdudRunView) vidEdudRunView->Open(true);
 }
 
 }  // namespace vintral

@@ -109,8 +109,6 @@ VidEdudRunViewState VidEdudRunView::CloneState(const VidEdudRunViewState& src) {
 // Opening and closing.
 
 void VidEdudRunView::OnCreate() {
-    LandingContextParts.Join("VidEdudManager", *this,
-                             [this](MainMenuLandingContext& context, MainMenu&) { context.VidEdudRunView = *this; });
     LandingStepOrder.Join("VidEdudForceRunViewShowStep", *this,
                           [] { return std::make_unique<VidEdudForceRunViewShowStep>(); });
     _transitionRoutine.Stop();

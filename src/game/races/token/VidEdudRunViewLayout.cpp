@@ -1,6 +1,6 @@
 #include "engine/ui/Particles.h"
 #include "game/kit/Kit.h"
-#include "game/races/common/RaceInfoPanel.h"
+#include "game/races/token/VidEdudInfoPanel.h"
 #include "game/races/token/VidEdudLbElementView.h"
 #include "game/races/token/VidEdudRunView.h"
 
@@ -80,11 +80,7 @@ Ref<VidEdudRunView> VidEdudRunView::Build(Node& parent) {
         self.stage1Chest = Sprite::Named("chest1");
         self.stage2Chest = Sprite::Named("chest2");
         self.stage3Chest = Sprite::Named("chest3");
-        self.vidEdudInfoPanel = RaceInfoPanel::Build(
-            kit::LayerRoot(kit::Layer::Rewards), "Vid Edud",
-            {{"race_token", "Win levels to earn tokens: harder levels give more.", kit::Accent},
-             {"clock", "Each stage runs for a set time against other players.", kit::Neutral},
-             {"chest1", "Hold the most tokens when the time is up to win the chest!", kit::Reward}});
+        self.vidEdudInfoPanel = BuildVidEdudInfoPanel(kit::LayerRoot(kit::Layer::Rewards));
     });
 }
 
