@@ -38,8 +38,8 @@ void BuildHeader(VidEdudRunView& self, const kit::Widget& root) {
 
 void BuildList(VidEdudRunView& self, const kit::Widget& root) {
     const kit::Widget board = kit::Panel(root, {1040, 1300}, kit::Frame).At(0, -40);
-    kit::Icon(board, "race_token", 260).At(ui::BottomRight, {-70, 150}).Alpha(0.3f);
-    self.lbContainer = kit::Column(board, 24).At(ui::Top, {0, -70}).Named("lbContainer");
+    kit::Icon(board, "race_token", 240).At(ui::BottomRight, {-190, 200}).Alpha(0.3f);
+    self.lbContainer = kit::Column(board, 24).Pivot(ui::Top).At(ui::Top, {0, -60}).Named("lbContainer");
     self.lbPrefab = [](Node& parent) { return VidEdudLbElementView::Build(parent, RowWidth); };
 }
 
