@@ -149,6 +149,12 @@ const Command reportRacePath("report race-path", [](Playtest&, Args&) {
     Report("race_path_frame_ms", Percentile(frameMilliseconds, 0.95), "ms");
 });
 
+// The same for the weekly races' run views while they move to what happened since they were last seen: the rope race's
+// runners climbing down their lanes and the token race's rows changing places.
+const Command reportRaceRun("report race-run", [](Playtest&, Args&) {
+    Report("race_run_frame_ms", Percentile(frameMilliseconds, 0.95), "ms");
+});
+
 // The same for the season pass's ladder of thirty tiers, flung and dragged.
 const Command reportPassScroll("report pass-scroll", [](Playtest&, Args&) {
     Report("pass_scroll_frame_ms", Percentile(frameMilliseconds, 0.95), "ms");
