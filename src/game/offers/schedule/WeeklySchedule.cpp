@@ -59,13 +59,21 @@ DateTime WeeklySchedule::GetOccurrenceAnchorUtc(DateTime now, const WeeklyOccurr
 }
 
 bool WeeklySchedule::TryComputeCurrentWindow(DateTime now, WeeklyWindow& window) const {
+    std::vector<const WeeklyOccurrence*> occurrences;
+    if (_settings) {
+        for (const WeeklyOccurrence& occurrence : _settings->occurrences) occurrences.push_back(&occurrence);
+    }
+    return TryComputeWindowOf(now, occurrences, window);
+}
+
+bool WeeklySchedule::TryComputeWindowOf(DateTime now, const std::vector<const WeeklyOccurrence*>& occurrences,
+                                        WeeklyWindow& window) {
     window = WeeklyWindow{};
-    if (!_settings || _settings->occurrences.empty()) return false;
     std::optional<WeeklyWindow> active;
     std::optional<WeeklyWindow> cooldown;
-    const std::vector<WeeklyOccurrence>& occurrences = _settings->occurrences;
     for (int index = 0; index < static_cast<int>(occurrences.size()); ++index) {
-        const WeeklyOccurrence& occurrence = occurrences[index];
+        if (!occurrences[index]) continue;
+        const WeeklyOccurrence& occurrence = *occurrences[index];
         WeeklyWindow candidate;
         candidate.occurrenceIndex = index;
         candidate.anchor = GetOccurrenceAnchorUtc(now, occurrence);

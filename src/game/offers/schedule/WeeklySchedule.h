@@ -97,6 +97,9 @@ public:
     static DateTime GetOccurrenceAnchorUtc(DateTime now, const WeeklyOccurrence& occurrence);
     /// The Active window that contains now, else the Cooldown one; false when neither.
     bool TryComputeCurrentWindow(DateTime now, WeeklyWindow& window) const;
+    /// The same over any list of occurrences, by their places in it; an absent one opens no window.
+    static bool TryComputeWindowOf(DateTime now, const std::vector<const WeeklyOccurrence*>& occurrences,
+                                   WeeklyWindow& window);
     bool TryFindOccurrenceIndexForAnchor(DateTime anchor, int& index) const;
     /// The window of the anchor in the saved record; true only while now lies in its Active part.
     bool TryComputeActiveStateFromRecordedAnchor(DateTime now, WeeklyWindow& window) const;

@@ -41,33 +41,11 @@ bool WeeklyRaceSchedule::HasOccurrences() const {
 bool WeeklyRaceSchedule::TryComputeCurrentWindow(DateTime now, WeeklyWindow& window) const {
     window = WeeklyWindow{};
     if (!HasOccurrences()) return false;
-    std::optional<WeeklyWindow> active;
-    std::optional<WeeklyWindow> cooldown;
-    for (int index = 0; index < static_cast<int>(_occurrences.size()); ++index) {
-        if (!_occurrences[index]) continue;
-        const WeeklyOccurrence& occurrence = *_occurrences[index];
-        WeeklyWindow candidate;
-        candidate.occurrenceIndex = index;
-        candidate.anchor = GetOccurrenceAnchorUtc(now, occurrence);
-        candidate.activeEnd = candidate.anchor.AddSeconds(occurrence.durationSeconds);
-        candidate.cooldownEnd = candidate.activeEnd.AddSeconds(occurrence.cooldownSeconds);
-        // Of two windows that open together, the earlier in the list keeps its place.
-        if (candidate.anchor <= now && now < candidate.activeEnd) {
-            candidate.state = CycleState::Active;
-            if (!active || candidate.anchor > active->anchor) active = candidate;
-        } else if (candidate.activeEnd <= now && now < candidate.cooldownEnd) {
-            candidate.state = CycleState::Cooldown;
-            if (!cooldown || candidate.anchor > cooldown->anchor) cooldown = candidate;
-        }
+    std::vector<const WeeklyOccurrence*> occurrences;
+    for (const std::optional<WeeklyOccurrence>& occurrence : _occurrences) {
+        occurrences.push_back(occurrence ? &*occurrence : nullptr);
     }
-    if (active) {
-        window = *active;
-    } else if (cooldown) {
-        window = *cooldown;
-    } else {
-        return false;
-    }
-    return true;
+    return WeeklySchedule::TryComputeWindowOf(now, occurrences, window);
 }
 
 bool WeeklyRaceSchedule::TryFindOccurrenceIndexForAnchor(DateTime anchor, int& index) const {
