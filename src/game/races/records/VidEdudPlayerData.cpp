@@ -1,29 +1,16 @@
 #include "game/races/records/VidEdudPlayerData.h"
 
-#include "engine/core/Log.h"
 #include "game/foundation/save/PlayerData.h"
+#include "game/races/records/WeeklyRaceRecord.h"
 
 namespace vintral {
 
 VidEdudPlayerData VidEdudPlayerData::Default() {
-    VidEdudPlayerData data;
-    data.currentStageId = -1;
-    data.highestCompletedStageId = -1;
-    data.pendingStageId = -1;
-    data.pendingStartRewardStageId = -1;
-    data.rewardedStartRewardStageIds.emplace();
-    data.pendingStageRewardStageId = -1;
-    data.pendingStageRewards.emplace();
-    return data;
+    return WeeklyRaceRecord::Default<VidEdudPlayerData>();
 }
 
 std::string VidEdudPlayerData::JsonDefault() {
-    try {
-        return engine::ToJson(Default());
-    } catch (const std::exception& error) {
-        engine::Log::Error("Error during serialize VidEdudPlayerData: {0}", error.what());
-        return {};
-    }
+    return WeeklyRaceRecord::JsonDefault<VidEdudPlayerData>("VidEdudPlayerData");
 }
 
 template <>
