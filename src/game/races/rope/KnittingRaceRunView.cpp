@@ -20,15 +20,8 @@
 namespace vintral {
 namespace {
 
-constexpr float FirstOpenPrizesDelay = 0.3f;
-constexpr float FirstInfoDelay = 0.5f;
 /// After the runners have moved, before the result shows.
 constexpr float SettleSeconds = 0.6f;
-constexpr float CloseRevealSeconds = 0.2f;
-
-void Show(const Ref<Node>& node, bool shown) {
-    if (node) node->SetActive(shown);
-}
 
 bool HasParticipants(const KnittingRaceRunViewState* state) {
     return state && state->participants && !state->participants->empty();
@@ -84,7 +77,7 @@ bool KnittingRaceRunView::TakeManager() {
 }
 
 void KnittingRaceRunView::Open(bool isFirstOpen) {
-    Show(root, true);
+    WeeklyRaceViews::SetShown(root, true);
     _isOpen = true;
     OnOpened.Raise();
 
@@ -99,7 +92,7 @@ void KnittingRaceRunView::Open(bool isFirstOpen) {
         return;
     }
     const KnittingRaceRunViewState* saved = _knittingRaceManager->LastSeenRunViewState();
-    const KnittingRaceRunViewState& lastSeen = saved && saved->stageId == current->stageId ? *saved : *current;
+    const KnittingRaceRunViewState& lastSeen = WeeklyRaceViews::LastSeenOr(saved, *current);
     const KnittingRaceRunViewState latest = CloneState(*current);
     const KnittingRaceRunViewState seen = CloneState(lastSeen);
 
@@ -111,21 +104,12 @@ void KnittingRaceRunView::Open(bool isFirstOpen) {
     ShowWithStates(seen, latest);
     _hasBuiltInitialLanes = true;
 
-    Show(bottomCtaRoot, false);
+    WeeklyRaceViews::SetShown(bottomCtaRoot, false);
     UpdateCloseButtonVisibility();
     RefreshRewardsPanelButton();
 
-    if (isFirstOpen) {
-        tween::DelayedCall(*this, FirstOpenPrizesDelay, [this] { OpenRewardsPanelForCurrentStage(); });
-    }
-    if (!_knittingRaceManager->HasSeenInfo()) {
-        _knittingRaceManager->SetHasSeenInfo(true);
-        if (knittingRaceInfoPanel) {
-            tween::DelayedCall(*this, FirstInfoDelay, [this] {
-                if (knittingRaceInfoPanel) knittingRaceInfoPanel->Open();
-            });
-        }
-    }
+    WeeklyRaceViews::ScheduleOpeningExtras(*this, isFirstOpen, *_knittingRaceManager, knittingRaceInfoPanel,
+                                           [this] { OpenRewardsPanelForCurrentStage(); });
 }
 
 void KnittingRaceRunView::ShowWithStates(const KnittingRaceRunViewState& lastSeen,
@@ -222,7 +206,8 @@ void KnittingRaceRunView::UpdateRaceVisualsForParticipantCount(int count) {
             Log::Info("[KnittingRaceRunView] activeLines ({0}) > raceLines.Count ({1}). Clamping.", activeLines,
                       raceLines.size());
         }
-        for (size_t i = 0; i < raceLines.size(); ++i) Show(raceLines[i], static_cast<int>(i) < activeLines);
+        for (size_t i = 0; i < raceLines.size(); ++i)
+            WeeklyRaceViews::SetShown(raceLines[i], static_cast<int>(i) < activeLines);
     }
 }
 
@@ -284,10 +269,10 @@ void KnittingRaceRunView::OnRunViewStateUpdated(const KnittingRaceRunViewState& 
 void KnittingRaceRunView::RefreshBottomCta() {
     if (!bottomCtaRoot) return;
     if (!TakeManager() || !_latestState) {
-        Show(bottomCtaRoot, false);
+        WeeklyRaceViews::SetShown(bottomCtaRoot, false);
         _hasPendingStageResult = false;
         _userWonPending = false;
-        Show(confettiFullScreen, false);
+        WeeklyRaceViews::SetShown(confettiFullScreen, false);
         UpdateCloseButtonVisibility();
         StopBottomCtaPop();
         return;
@@ -299,8 +284,8 @@ void KnittingRaceRunView::RefreshBottomCta() {
         _knittingRaceManager->NotifyPendingStageResultShownToUser();
         if (bottomCtaLabel) bottomCtaLabel->SetText(_userWonPending ? "Collect" : "Continue");
         const bool wasHidden = !bottomCtaRoot->ActiveSelf();
-        Show(bottomCtaRoot, true);
-        Show(confettiFullScreen, _userWonPending);
+        WeeklyRaceViews::SetShown(bottomCtaRoot, true);
+        WeeklyRaceViews::SetShown(confettiFullScreen, _userWonPending);
         ShowWinnerCardForWinnerLane();
         if (wasHidden) PlayBottomCtaPopAnimation();
         UpdateCloseButtonVisibility();
@@ -308,8 +293,8 @@ void KnittingRaceRunView::RefreshBottomCta() {
     }
     _hasPendingStageResult = false;
     _userWonPending = false;
-    Show(bottomCtaRoot, false);
-    Show(confettiFullScreen, false);
+    WeeklyRaceViews::SetShown(bottomCtaRoot, false);
+    WeeklyRaceViews::SetShown(confettiFullScreen, false);
     ClearWinnerCards();
     UpdateCloseButtonVisibility();
     StopBottomCtaPop();
@@ -362,12 +347,7 @@ void KnittingRaceRunView::OnBottomCtaClicked() {
         return;
     }
     if (!InternetChecker::IsConnected()) {
-        if (closeButtonRoot && !closeButtonRoot->ActiveSelf()) {
-            closeButtonRoot->SetActive(true);
-            closeButtonRoot->SetLocalScale(0);
-            tween::Scale(*closeButtonRoot, 1, CloseRevealSeconds).Eased(Ease::OutBack);
-        }
-        WeeklyRaceViews::ShowNoInternetToast(node);
+        WeeklyRaceViews::RefuseOffline(closeButtonRoot, node);
         return;
     }
     std::vector<RewardModel> rewards = _knittingRaceManager->GetPendingStageRewardsSnapshot();
@@ -434,7 +414,7 @@ void KnittingRaceRunView::ClosePanelAnimated(float duration) {
 // The header.
 
 void KnittingRaceRunView::UpdateCloseButtonVisibility() {
-    Show(closeButtonRoot, !bottomCtaRoot || !bottomCtaRoot->ActiveSelf());
+    WeeklyRaceViews::SetShown(closeButtonRoot, !bottomCtaRoot || !bottomCtaRoot->ActiveSelf());
 }
 
 void KnittingRaceRunView::UpdateStageText() {
@@ -483,11 +463,11 @@ void KnittingRaceRunView::InfoBtnPressed() {
 void KnittingRaceRunView::Close() {
     TakeManager();
     if (_knittingRaceManager && _latestState) _knittingRaceManager->SetLastSeenRunViewState(CloneState(*_latestState));
-    Show(confettiFullScreen, false);
-    Show(root, false);
+    WeeklyRaceViews::SetShown(confettiFullScreen, false);
+    WeeklyRaceViews::SetShown(root, false);
     _prizeList.Hide();
     StopBottomCtaPop();
-    Show(bottomCtaRoot, false);
+    WeeklyRaceViews::SetShown(bottomCtaRoot, false);
     UpdateCloseButtonVisibility();
     WeeklyRaceViews::PlayTap();
     _transitionRoutine.Stop();

@@ -38,6 +38,10 @@ struct KnittingRaceSuccessTraits {
     using Lane = KnittingRaceSuccessLaneView;
     static int Score(const Participant& participant) { return participant.currentStep; }
     static State Clone(const State& state) { return *KnittingRaceManager::CloneRunViewState(&state); }
+    static constexpr std::string_view MissingLanesLog =
+        "[KnittingRaceSuccessView] lanesContainer or successLanePrefab is not set.";
+    static constexpr std::string_view SlotMismatchLog =
+        "[KnittingRaceSuccessView] Slot count mismatch, aborting rank transition.";
 };
 
 /// The rope race's panel on the win screen, while a stage runs: its runners from last to first, their steps, the
@@ -58,7 +62,6 @@ private:
     float ParkedY() const override;
     void DressForStage(int stageId, int count) override;
     Routine TimerLoop() override;
-    std::string_view LogName() const override { return "[KnittingRaceSuccessView]"; }
     bool IsShowing(const KnittingRaceManager& manager) const;
 
     /// The end of the window was handled while the remaining time could not be had; again only after it could.

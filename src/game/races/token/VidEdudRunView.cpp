@@ -23,14 +23,6 @@
 namespace vintral {
 namespace {
 
-constexpr float FirstOpenPrizesDelay = 0.3f;
-constexpr float FirstInfoDelay = 0.5f;
-constexpr float CloseRevealSeconds = 0.2f;
-
-void Show(const Ref<Node>& node, bool shown) {
-    if (node) node->SetActive(shown);
-}
-
 bool HasParticipants(const VidEdudRunViewState* state) {
     return state && state->participants && !state->participants->empty();
 }
@@ -131,7 +123,7 @@ bool VidEdudRunView::TakeManager() {
 }
 
 void VidEdudRunView::Open(bool isFirstOpen) {
-    Show(root, true);
+    WeeklyRaceViews::SetShown(root, true);
     _isOpen = true;
     OnOpened.Raise();
 
@@ -146,7 +138,7 @@ void VidEdudRunView::Open(bool isFirstOpen) {
         return;
     }
     const VidEdudRunViewState* saved = _vidEdudManager->LastSeenRunViewState();
-    const VidEdudRunViewState& lastSeen = saved && saved->stageId == current->stageId ? *saved : *current;
+    const VidEdudRunViewState& lastSeen = WeeklyRaceViews::LastSeenOr(saved, *current);
     const VidEdudRunViewState seen = CloneState(lastSeen);
     const VidEdudRunViewState latest = CloneState(*current);
 
@@ -158,19 +150,12 @@ void VidEdudRunView::Open(bool isFirstOpen) {
     ShowWithStates(seen, latest);
     _hasBuiltInitialList = true;
 
-    Show(bottomCtaRoot, false);
+    WeeklyRaceViews::SetShown(bottomCtaRoot, false);
     UpdateCloseButtonVisibility();
     RefreshRewardsPanelButton();
 
-    if (isFirstOpen) tween::DelayedCall(*this, FirstOpenPrizesDelay, [this] { OpenRewardsPanelForCurrentStage(); });
-    if (!_vidEdudManager->HasSeenInfo()) {
-        _vidEdudManager->SetHasSeenInfo(true);
-        if (vidEdudInfoPanel) {
-            tween::DelayedCall(*this, FirstInfoDelay, [this] {
-                if (vidEdudInfoPanel) vidEdudInfoPanel->Open();
-            });
-        }
-    }
+    WeeklyRaceViews::ScheduleOpeningExtras(*this, isFirstOpen, *_vidEdudManager, vidEdudInfoPanel,
+                                           [this] { OpenRewardsPanelForCurrentStage(); });
     if (_vidEdudManager->HasPendingStageResult()) {
         _vidEdudManager->NotifyPendingStageResultShownToUser();
         RefreshBottomCta();
@@ -181,10 +166,10 @@ void VidEdudRunView::Close() {
     TakeManager();
     if (_vidEdudManager && _latestState) _vidEdudManager->SetLastSeenRunViewState(CloneState(*_latestState));
     SetActiveFullScreenConfetti(false);
-    Show(root, false);
+    WeeklyRaceViews::SetShown(root, false);
     _prizeList.Hide();
     StopBottomCtaTweenAndReset();
-    Show(bottomCtaRoot, false);
+    WeeklyRaceViews::SetShown(bottomCtaRoot, false);
     UpdateCloseButtonVisibility();
     _transitionRoutine.Stop();
     _isOpen = false;
@@ -382,7 +367,7 @@ void VidEdudRunView::SetUpperTimeText(const std::string& timeText) {
 }
 
 void VidEdudRunView::UpdateCloseButtonVisibility() {
-    Show(closeButtonRoot, !TakeManager() || !_vidEdudManager->HasPendingStageResult());
+    WeeklyRaceViews::SetShown(closeButtonRoot, !TakeManager() || !_vidEdudManager->HasPendingStageResult());
 }
 
 // The stage's prizes.
@@ -431,10 +416,10 @@ void VidEdudRunView::RefreshBottomCta() {
     _hasPendingStageResult = _vidEdudManager->HasPendingStageResult();
     _userWonPending = _vidEdudManager->PendingUserWon();
     if (!_hasPendingStageResult) {
-        Show(bottomCtaRoot, false);
+        WeeklyRaceViews::SetShown(bottomCtaRoot, false);
         return;
     }
-    Show(bottomCtaRoot, true);
+    WeeklyRaceViews::SetShown(bottomCtaRoot, true);
     CollectButtonClicked = false;
     bottomCtaLabel->SetText(_userWonPending ? "Collect" : "Continue");
     PlayBottomCtaPop();
@@ -448,7 +433,7 @@ void VidEdudRunView::CacheBottomCtaDefaults() {
 void VidEdudRunView::PlayBottomCtaPop() {
     if (!bottomCtaRoot || !bottomCtaRect) return;
     CacheBottomCtaDefaults();
-    Show(bottomCtaRoot, true);
+    WeeklyRaceViews::SetShown(bottomCtaRoot, true);
     _bottomCtaPop.Play(bottomCtaRect, bottomCtaParticle,
                        {bottomCtaPopScale, bottomCtaPopUpOffsetY, bottomCtaPopUpDuration, bottomCtaPopDownDuration,
                         bottomCtaPopEaseUp, bottomCtaPopEaseDown});
@@ -466,11 +451,7 @@ void VidEdudRunView::CacheChestDefaults() {
 }
 
 void VidEdudRunView::SetActiveFullScreenConfetti(bool active) {
-    Show(confettiFullScreen, active);
-}
-
-void VidEdudRunView::ShowNoInternetToast() {
-    WeeklyRaceViews::ShowNoInternetToast(node);
+    WeeklyRaceViews::SetShown(confettiFullScreen, active);
 }
 
 void VidEdudRunView::OnBottomCtaClicked() {
@@ -483,12 +464,7 @@ void VidEdudRunView::OnBottomCtaClicked() {
             return;
         }
         if (!InternetChecker::IsConnected()) {
-            if (closeButtonRoot && !closeButtonRoot->ActiveSelf()) {
-                closeButtonRoot->SetActive(true);
-                closeButtonRoot->SetLocalScale(0);
-                tween::Scale(*closeButtonRoot, 1, CloseRevealSeconds).Eased(Ease::OutBack);
-            }
-            ShowNoInternetToast();
+            WeeklyRaceViews::RefuseOffline(closeButtonRoot, node);
             return;
         }
         const std::vector<VidEdudStageConfig::RewardEntry> snapshot = _vidEdudManager->GetPendingStageRewardsSnapshot();

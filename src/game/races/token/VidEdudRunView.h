@@ -141,7 +141,6 @@ private:
     void CacheBottomCtaDefaults();
     void CacheChestDefaults();
     void SetActiveFullScreenConfetti(bool active);
-    void ShowNoInternetToast();
     void OnBottomCtaClicked();
 
     bool _isOpen = false;

@@ -30,6 +30,10 @@ struct VidEdudSuccessTraits {
     using Lane = VidEdudSuccessLaneView;
     static int Score(const Participant& participant) { return participant.currentTokens; }
     static State Clone(const State& state) { return *VidEdudManager::CloneRunViewState(&state); }
+    static constexpr std::string_view MissingLanesLog =
+        "[VidEdudSuccessView] lanesContainer or successLanePrefab is not set.";
+    static constexpr std::string_view SlotMismatchLog =
+        "[VidEdudSuccessView] Slot count mismatch, aborting rank transition.";
 };
 
 /// The token race's panel on the win screen, while a stage runs and the rope race shows none: its players from the
@@ -44,7 +48,6 @@ private:
     bool ShouldPrepare(VidEdudManager& manager) const override;
     float ParkedY() const override;
     Routine TimerLoop() override;
-    std::string_view LogName() const override { return "[VidEdudSuccessView]"; }
     bool IsShowing(const VidEdudManager& manager) const;
 };
 

@@ -161,7 +161,6 @@ protected:
     /// The stage's own look, for that many participants.
     virtual void DressForStage(int /*stageId*/, int /*count*/) {}
     virtual Routine TimerLoop() = 0;
-    virtual std::string_view LogName() const = 0;
 
     void OnDestroy() override {
         StopTimerLoop();
@@ -228,7 +227,7 @@ private:
         ClearLanes();
         if (!state || !state->participants || state->participants->empty()) return;
         if (!lanesContainer || !successLanePrefab) {
-            Log::Error("{0} lanesContainer or successLanePrefab is not set.", LogName());
+            Log::Error(Traits::MissingLanesLog);
             return;
         }
         SetLayoutEnabled(true);
@@ -299,7 +298,7 @@ private:
 
         EnsureSlotPositionsCached();
         if (_slotPositions.size() != _lanes.size()) {
-            Log::Warning("{0} Slot count mismatch, aborting rank transition.", LogName());
+            Log::Warning(Traits::SlotMismatchLog);
             return;
         }
         const float duration = *newIndex > *previousIndex ? rankMoveDuration : 0;

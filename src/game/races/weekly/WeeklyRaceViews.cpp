@@ -53,6 +53,20 @@ void ShowNoInternetToast(Ref<Node> context) {
     UIToast::ShowIfIdle(std::move(context), "You need an internet connection to collect reward!", config);
 }
 
+void RefuseOffline(const Ref<Node>& closeButtonRoot, Ref<Node> context) {
+    constexpr float RevealSeconds = 0.2f;
+    if (closeButtonRoot && !closeButtonRoot->ActiveSelf()) {
+        closeButtonRoot->SetActive(true);
+        closeButtonRoot->SetLocalScale(0);
+        tween::Scale(*closeButtonRoot, 1, RevealSeconds).Eased(Ease::OutBack);
+    }
+    ShowNoInternetToast(std::move(context));
+}
+
+void SetShown(const Ref<Node>& node, bool shown) {
+    if (node) node->SetActive(shown);
+}
+
 void ResultButtonPop::CacheDefaults(const Ref<ui::RectTransform>& rect) {
     if (_cached || !rect) return;
     _scale = rect->node.LocalScale();

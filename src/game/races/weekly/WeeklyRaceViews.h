@@ -48,6 +48,32 @@ void PlaySoftHaptic();
 
 /// "You need an internet connection to collect reward!", once at a time on `context`.
 void ShowNoInternetToast(Ref<Node> context);
+/// A collect refused offline: the exit scales in when it was hidden, and the toast says why.
+void RefuseOffline(const Ref<Node>& closeButtonRoot, Ref<Node> context);
+
+void SetShown(const Ref<Node>& node, bool shown);
+
+/// The state that an opening draws first: the saved last-seen one when it is of the same stage, else the current.
+template <class State>
+const State& LastSeenOr(const State* saved, const State& current) {
+    return saved && saved->stageId == current.stageId ? *saved : current;
+}
+
+/// An opening's extras: the prizes 0.3 s after a start, and the rules 0.5 s in the first time ever. Without a saved
+/// record the rules come every time.
+template <class Manager, class InfoPanel>
+void ScheduleOpeningExtras(Component& owner, bool isFirstOpen, Manager& manager, const Ref<InfoPanel>& infoPanel,
+                           Action openPrizes) {
+    constexpr float PrizesDelay = 0.3f;
+    constexpr float RulesDelay = 0.5f;
+    if (isFirstOpen) tween::DelayedCall(owner, PrizesDelay, std::move(openPrizes));
+    if (manager.HasSeenInfo()) return;
+    manager.SetHasSeenInfo(true);
+    if (!infoPanel) return;
+    tween::DelayedCall(owner, RulesDelay, [infoPanel] {
+        if (infoPanel) infoPanel->Open();
+    });
+}
 
 /// The stage result's button: it rises and grows, settles, and then plays its sparkle with a tap and "TokenCollect".
 class ResultButtonPop {
