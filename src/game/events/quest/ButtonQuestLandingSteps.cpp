@@ -6,6 +6,7 @@
 #include "game/landing/LandingFrames.h"
 #include "game/landing/MainMenuLandingContext.h"
 #include "game/menus/tutorial/ButtonQuestTutorialMask.h"
+#include "game/popups/framework/PopUpManager.h"
 
 namespace vintral {
 namespace {
@@ -88,6 +89,10 @@ Routine ButtonQuestTutorialMaskStep::Execute(MainMenuLandingContext& context) {
     const ReasonScope reason(widget, Reason::Tutorial);
     co_await Seconds(landing::OpenDelay);
     if (_cancelRequested || !widget) co_return;
+    // A popup that the player opened meanwhile would lie under the mask, out of reach: the mask comes another time.
+    if (const Ref<PopUpManager> popups = PopUpManager::Instance(); popups && popups->GetActiveOpenPopUpCount() > 0) {
+        co_return;
+    }
     widget->CreateTutorialMaskFromLanding();
     // A mask that has not come up by then never will.
     for (float waited = 0; !widget->ActiveTutorialMask(); waited += Time::Delta()) {
