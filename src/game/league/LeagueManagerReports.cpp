@@ -132,7 +132,7 @@ void LeagueManager::Debug_PrintCoreState() {
     if (TryGetLeagueServerUnixTime(serverUnix)) {
         const std::optional<DateTime> time = DateTime::FromUnixMilliseconds(serverUnix * 1000);
         Log::Info("[League Debug] ServerTime => unix={0}, utc={1}", serverUnix,
-                  time ? time->ToString("yyyy-MM-ddTHH:mm:ss.fffffffZ") : std::string());
+                  time ? time->ToIsoRoundTrip() : std::string());
     } else {
         Log::Info("[League Debug] ServerTime => TryGetLeagueServerUnixTime FAILED");
     }

@@ -275,6 +275,29 @@ TEST_F(LeagueTest, AJoinedTournamentsFirstTryIsAtStakeWhereItsPanelCanSaySo) {
     EXPECT_EQ(EventAtStake.FirstHandling(), "") << "a retried level has no first try to lose";
 }
 
+TEST_F(LeagueTest, TheDevelopersChangesHoldOnlyInDevelopment) {
+    League().Debug_AddLeaguePoints(60);
+    League().Debug_ForceLeagueIndexPlusOne();
+    EXPECT_EQ(League().LeaguePoints(), 0) << "refused in production";
+    EXPECT_EQ(League().CurrentLeagueIndex(), 0);
+
+    *SocialManager::EnvOverrideForDebugSwitch = true;
+    League().Debug_AddLeaguePoints(60);
+    EXPECT_EQ(League().CurrentLeagueIndex(), 1);
+    League().Debug_RemoveLeaguePoints(500);
+    EXPECT_EQ(League().LeaguePoints(), 0) << "never below none";
+    EXPECT_EQ(League().CurrentLeagueIndex(), 0);
+    League().Debug_ForceLeagueIndexPlusOne();
+    League().Debug_ForceLeagueIndexPlusOne();
+    EXPECT_EQ(League().CurrentLeagueIndex(), 2);
+    League().Debug_ForceLeagueIndexPlusOne();
+    EXPECT_EQ(League().LeaguePoints(), 1000) << "the points of the next league";
+    EXPECT_EQ(League().CurrentLeagueIndex(), 2) << "points never move a league of the zones";
+    Win();
+    League().Debug_AddLeaguePoints(10);
+    EXPECT_EQ(League().LeaguePoints(), 1000) << "no change during a tournament that the points would leave";
+}
+
 TEST_F(LeagueTest, BelowTheUnlockLevelAWinJoinsNothing) {
     PlayerData::Level.Set(5);
     PlayerInGameStatsManager::OnLevelCompleted();
