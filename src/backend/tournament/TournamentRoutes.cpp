@@ -30,7 +30,7 @@ constexpr int UnknownPlayer = 2504;
 constexpr int Rivals = 19;
 constexpr int64_t RivalMinimum = 2;
 /// Each of the two draws that make a rival's score.
-constexpr uint64_t RivalSpread = 30;
+constexpr uint64_t RivalSpread = 20;
 /// A score of one level is never more than this.
 constexpr int64_t LargestScore = 100000;
 
@@ -209,8 +209,8 @@ BoardReply Board(Exchange& exchange, const Run& run, int64_t group) {
                                          (static_cast<uint64_t>(run.schedule_id) << 16) ^ static_cast<uint64_t>(group));
     for (int index = 0; index < Rivals; ++index) {
         simulated::Player rival = simulated::Make(seed, index, "tr");
-        // Scores at the end from 2 to 60, most near 30, reached steadily over the run: a player who wins a dozen
-        // levels in the day comes near the top, and one who idles drops to the foot.
+        // Scores at the end from 2 to 40, most near 20, reached steadily over the run: a player who wins a dozen or
+        // more levels in the day comes near the top, and one who idles drops to the foot.
         const int64_t atEnd = RivalMinimum + static_cast<int64_t>(rival.seed % RivalSpread) +
                               static_cast<int64_t>((rival.seed >> 16) % RivalSpread);
         board.board_players.push_back({.player_name = std::move(rival.name),

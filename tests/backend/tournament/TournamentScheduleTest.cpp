@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include "backend/Backend.h"
+#include "engine/core/Calendar.h"
+#include "engine/core/DateTime.h"
+#include "engine/host/Folders.h"
+#include "engine/json/Json.h"
+#include "engine/net/Signature.h"
+
+using namespace engine;
+using namespace engine::http;
+
+namespace {
+
+constexpr const char* GameId = "vintral-test";
+constexpr const char* Secret = "test-secret";
+
+/// The backend on a clock that the test moves.
+class TournamentScheduleTest : public testing::Test {
+protected:
+    TournamentScheduleTest() : folder(Folders::MakeTemporary()) {
+        server = std::make_unique<backend::Backend>(backend::Settings{
+            .storeFile = folder / "backend.db", .gameId = GameId, .gameSecret = Secret, .clock = [this] {
+                return now;
+            }});
+    }
+    ~TournamentScheduleTest() override { std::filesystem::remove_all(folder); }
+
+    Json Post(const std::string& path, const Json& body) {
+        const std::string text = body.Dump();
+        const Response response =
+            server->Handle({.method = Method::Post,
+                            .url = "/proxy/api/v1" + path,
+                            .headers = {{"GameID", GameId}, {"Authorization", HmacSha256(Secret, text)}},
+                            .body = text});
+        EXPECT_EQ(response.status, 200) << path << " " << response.body;
+        return Json::TryParse(response.body).value_or(Json());
+    }
+
+    /// The listed run of a tournament.
+    Json RunOf(int tournamentId) {
+        const Json list = Post("/tournament/all", Json::Object().Set("user_id", "u1"));
+        for (const Json& run : list["tournaments"].Items()) {
+            if (run["id"].AsInt() == tournamentId) return run;
+        }
+        return Json();
+    }
+
+    std::filesystem::path folder;
+    int64_t now = DateTime::Utc(2026, 3, 10, 10).Ticks();
+    std::unique_ptr<backend::Backend> server;
+};
+
+}  // namespace
+
+TEST_F(TournamentScheduleTest, TheLeaguesTwoTournamentsTakeTurnsWithNoGap) {
+    for (int day = 0; day < 4; ++day) {
+        const Json normal = RunOf(1);
+        const Json allStars = RunOf(2);
+        const bool normalRuns = normal["state"].AsInt().value_or(-1) == 1;
+        const Json& running = normalRuns ? normal : allStars;
+        const Json& next = normalRuns ? allStars : normal;
+        EXPECT_EQ(normalRuns, day % 2 == 0) << "day " << day << ": they take turns";
+        EXPECT_EQ(running["state"].AsInt().value_or(-1), 1) << "day " << day;
+        EXPECT_EQ(next["state"].AsInt().value_or(-1), 0) << "day " << day << ": the other waits";
+        EXPECT_EQ(next["start_date"].AsLong().value_or(-1), running["end_date"].AsLong().value_or(-2))
+            << "day " << day << ": no gap";
+        now += 86400 * Calendar::TicksPerSecond;
+    }
+}
+
+TEST_F(TournamentScheduleTest, SteadyPlayCanWinAndIdlingDrops) {
+    Post("/player", Json::Object().Set("user_id", "u1").Set("locale", "en_US"));
+    Post("/player", Json::Object().Set("user_id", "u2").Set("locale", "en_US"));
+    const Json run = RunOf(1)["state"].AsInt().value_or(-1) == 1 ? RunOf(1) : RunOf(2);
+    const Json join = Json::Object()
+                          .Set("tournament_id", run["id"].AsInt().value_or(0))
+                          .Set("schedule_id", run["schedule_id"].AsInt().value_or(0))
+                          .Set("segment_id", 0);
+    Post("/tournament/join", Json(join).Set("user_id", "u1"));
+    Post("/tournament/join", Json(join).Set("user_id", "u2"));
+    // Fifteen first-try wins in the day, three of them of hard levels.
+    Post("/tournament/score", Json(join).Set("user_id", "u1").Set("score", 12 * 2 + 3 * 4));
+    now = (Calendar::UnixEpochTicks + run["end_date"].AsLong().value_or(0) * Calendar::TicksPerSecond) - 1;
+    const Json board = Post("/tournament/get_board", Json(join).Set("user_id", "u1"))["board_players"];
+    const auto players = board.Items();
+    ASSERT_EQ(players.size(), 21u) << "nineteen rivals and the two players";
+    const std::string steady = Post("/player", Json::Object().Set("user_id", "u1"))["social_id"].AsText();
+    const std::string idle = Post("/player", Json::Object().Set("user_id", "u2"))["social_id"].AsText();
+    size_t steadyRank = 0;
+    size_t idleRank = 0;
+    for (size_t i = 0; i < players.size(); ++i) {
+        if (players[i]["social_id"].AsText() == steady) steadyRank = i + 1;
+        if (players[i]["social_id"].AsText() == idle) idleRank = i + 1;
+    }
+    EXPECT_EQ(steadyRank, 1u);
+    EXPECT_EQ(idleRank, players.size());
+}
