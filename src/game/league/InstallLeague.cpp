@@ -1,11 +1,18 @@
 #include "game/foundation/registry/GameSceneInstallers.h"
+#include "game/kit/Layers.h"
 #include "game/league/LeagueManager.h"
+#include "game/league/view/LeagueThemes.h"
+#include "game/league/view/LeagueTournamentView.h"
 
 namespace vintral {
 
-/// The league's manager outlives the scenes: it is made in the first.
+/// The league's manager outlives the scenes: it is made in the first. Its screens belong to each scene.
 void InstallLeague(Node& root) {
-    if (LeagueManager::IsInstanceNull()) root.AddChild("LeagueManager").Add<LeagueManager>();
+    if (LeagueManager::IsInstanceNull()) {
+        LeagueManager& manager = root.AddChild("LeagueManager").Add<LeagueManager>();
+        manager.visualConfig = MakeLeagueThemes();
+    }
+    LeagueTournamentView::Build(kit::LayerRoot(kit::Layer::Screens));
 }
 
 namespace {

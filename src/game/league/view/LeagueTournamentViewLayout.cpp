@@ -1,0 +1,124 @@
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/kit/Kit.h"
+#include "game/kit/Layers.h"
+#include "game/league/view/LPCollectionAnimation.h"
+#include "game/league/view/LeagueInfoPanels.h"
+#include "game/league/view/LeagueTournamentView.h"
+#include "game/league/view/LeagueTournamentViewInfoPopup.h"
+#include "game/league/view/TournamentBoard.h"
+#include "game/league/view/TournamentProgressBar.h"
+
+namespace vintral {
+namespace {
+
+constexpr auto Curtain = Color::Hex(0xc22c3c);
+constexpr Vec2 HeaderSize{1000, 420};
+constexpr Vec2 BoardSize{1000, 1000};
+constexpr float MarkerY = 0;
+
+void BuildHeader(LeagueTournamentView& self, const kit::Widget& root) {
+    kit::Ribbon(root, "League", kit::Neutral, {640, 170}).At(ui::Top, {0, -150});
+    kit::RoundButton(root, "infoBtn", "info", kit::Neutral, 130)
+        .At(ui::TopLeft, {110, -150})
+        .OnClick(self, &LeagueTournamentView::InfoBtnPressed);
+    self.exitButton = kit::ExitButton(root, "exitButton")
+                          .At(ui::TopRight, {-100, -150})
+                          .OnClick(self, &LeagueTournamentView::ExitBtnPressed);
+
+    const kit::Widget header = kit::Felt(root, HeaderSize, kit::Frame).At(ui::Top, {0, -470});
+    self.titlePlateImage = kit::Icon(header, {}, 10).Hidden();
+    self.topBackgroundImage = kit::Icon(header, {}, 10).Hidden();
+    self.leagueIconsBackImage = kit::Icon(header, {}, 10).Hidden();
+    self.leagueUpgradeBackImage = kit::Icon(header, {}, 10).Hidden();
+
+    const kit::Widget current = kit::Box(header, {200, 200}, "currentLeague").At(ui::TopLeft, {150, -120});
+    self.currentLeagueObject = current;
+    kit::Halo(current, 260);
+    self.currentLeagueCrownImage = kit::Icon(current, {}, 170);
+    self.arrowObject = kit::Icon(header, "arrow", 90).At(ui::Top, {0, -120});
+    const kit::Widget next = kit::Box(header, {200, 200}, "nextLeague").At(ui::TopRight, {-150, -120});
+    self.nextLeagueObject = next;
+    self.nextLeagueCrownImage = kit::Icon(next, {}, 140).Alpha(0.85f);
+    kit::RoundButton(header, "leagueInfoButton", "question", kit::Neutral, 110)
+        .At(ui::TopRight, {-40, 20})
+        .OnClick(self, &LeagueTournamentView::OpenInfoPopup);
+
+    const kit::Widget xp = kit::Box(header, {760, 90}, "xpProgressBar").At(ui::Bottom, {40, 110});
+    self.xpProgressBar = xp;
+    const kit::Widget bar = kit::ProgressBar(xp, {680, 80}, kit::Neutral).At(30, 0);
+    self.progressBarImage = kit::Icon(bar, {}, 10).Hidden();
+    self.xpProgressBarFillImage = bar->Get<ui::Slider>();
+    self.xpProgressBarText = bar->GetInChildren<ui::Text>(Inactive::Include);
+    self.progressBarCrownImage = kit::Icon(xp, "League_XP", 110).At(ui::Left, {0, 0});
+    const kit::Widget total =
+        kit::Pill(header, "0", "League_XP", {360, 96}).At(ui::Bottom, {0, 110}).Named("totalXPBar");
+    self.totalXPBar = total;
+    self.totalXPBarText = total["label"];
+    self.timerText = kit::TimerTag(header, {}, {300, 84}).At(ui::Bottom, {0, 20})["label"];
+
+    const kit::Widget badge = kit::Tag(root, "All Stars", kit::Reward, {300, 72}).At(ui::Top, {0, -250}).Hidden();
+    self.allStarsBadgeTitle = badge;
+    const kit::Widget curtains = kit::Box(header, {HeaderSize.x, 120}, "allStarsCurtain").At(ui::Top, {0, 40}).Hidden();
+    self.allStarsCurtainRoot = curtains;
+    self.allStarsCurtainLeft = kit::Plate(curtains, {340, 60}, Curtain, 30).At(ui::Center, {-185, 0});
+    self.allStarsCurtainRight = kit::Plate(curtains, {340, 60}, Curtain, 30).At(ui::Center, {185, 0});
+}
+
+void BuildStreakBar(LeagueTournamentView& self, const kit::Widget& root) {
+    const kit::Widget bar = kit::Felt(root, {700, 110}, kit::Accent).At(ui::Top, {0, -760}).Hidden();
+    self.streakMultiplierBarRoot = bar;
+    for (const float x : {-250.0f, -125.0f, 0.0f, 125.0f, 250.0f}) {
+        self.streakMultiplierBarTexts.push_back(kit::Label(bar, "x1", 44).Size({110, 60}).At(x, -6));
+    }
+    self.streakMultiplierImage = kit::Plate(bar, {118, 86}, colors::White.WithAlpha(0.35f), 20).At(-250, MarkerY);
+}
+
+}  // namespace
+
+Ref<LeagueTournamentView> LeagueTournamentView::Build(Node& parent) {
+    const Ref<LeagueTournamentView> view =
+        Assemble<LeagueTournamentView>(parent, "LeagueTournamentView", [](LeagueTournamentView& self, Node& node) {
+            const kit::Widget root(node);
+            kit::Background(root, kit::Table);
+            const kit::Widget bottom = kit::Box(root, {}, "bottomBackground").Dock(ui::Bottom, 1100);
+            self.bottomBackgroundImage = &bottom->Add<ui::Image>(kit::Linen.WithAlpha(0.5f));
+            BuildHeader(self, root);
+            BuildStreakBar(self, root);
+
+            const Ref<TournamentProgressPanelView> panel =
+                TournamentProgressPanelView::Build(kit::LayerRoot(kit::Layer::Popups));
+            self.progressBarController = TournamentProgressBarController::Build(root, panel);
+            kit::Widget(self.progressBarController).At(ui::Top, {0, -880});
+
+            const kit::Widget board = kit::Panel(root, BoardSize, kit::Frame).At(ui::Bottom, {0, 60});
+            self.leaderboardManager = TournamentViewLeaderboardManager::Build(board, BoardSize - Vec2(60, 60));
+            self.loadingCircle = kit::Icon(board, "spinner", 140).Hidden();
+
+            const kit::Widget cta = kit::Box(root, {640, 190}, "continueCTA").At(ui::Bottom, {0, 120}).Hidden();
+            self.continueCTARoot = cta;
+            kit::Button(cta, "continueButton", "Continue", kit::Go)
+                .OnClick(self, &LeagueTournamentView::OnContinueBtnPressed);
+
+            self.lpCollectionAnimationComponent = LPCollectionAnimationComponent::Build(root);
+            LPCollectionAnimationComponent& points = *self.lpCollectionAnimationComponent;
+            points.lpProgressObject = self.xpProgressBar;
+            points.lpProgressBar = self.xpProgressBar;
+            points.lpProgressBarImage = self.xpProgressBarFillImage;
+            points.lpProgressIconTarget = self.progressBarCrownImage->node;
+            points.lpProgressText = self.xpProgressBarText;
+            points.totalProgressObject = self.totalXPBar;
+            points.totalProgressBar = self.totalXPBar;
+            points.totalProgressIconTarget = self.totalXPBar;
+            points.totalProgressText = self.totalXPBarText;
+
+            self.infoPanelNormal = LeagueInfoPanelNormal::Build(kit::LayerRoot(kit::Layer::Popups));
+            self.infoPanelAllStars = LeagueInfoPanelAllStars::Build(kit::LayerRoot(kit::Layer::Popups));
+            self.infoPopup = LeagueTournamentViewInfoPopup::Build(kit::LayerRoot(kit::Layer::Popups));
+        });
+    view->node.SetActive(false);
+    return view;
+}
+
+}  // namespace vintral

@@ -1,0 +1,490 @@
+#include "game/league/view/TournamentBoard.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/json/Json.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Tweens.h"
+#include "game/kit/Kit.h"
+#include "game/league/LeagueManager.h"
+#include "game/league/LeagueSystemUtilities.h"
+#include "game/league/view/RewardChestView.h"
+#include "game/menus/catalogues/AvatarFrameComponent.h"
+#include "game/profile/PlayerProfile.h"
+#include "game/social/SocialManager.h"
+
+namespace vintral {
+namespace {
+
+constexpr auto Gold = Color::Hex(0xffc22e);
+constexpr auto Silver = Color::Hex(0xc5bde6);
+constexpr auto Bronze = Color::Hex(0xe8920f);
+constexpr auto OwnRow = Color::Hex(0xffe9a8);
+constexpr auto PromotionZone = Color::Hex(0x4cc463);
+constexpr auto DemotionZone = Color::Hex(0xee4b4b);
+constexpr float SeparatorHeight = 70;
+constexpr float RowSpacing = 14;
+constexpr float RewardIconScale = 0.36f;
+
+kit::Widget Medal(const kit::Widget& parent, Color color, std::string number, std::string name) {
+    const kit::Widget medal = kit::Box(parent, {110, 110}, std::move(name)).At(ui::Left, {80, 0});
+    kit::Disc(medal, 104, color);
+    kit::Label(medal, std::move(number), 60);
+    return medal;
+}
+
+}  // namespace
+
+Ref<TournamentLeaderboardEntryView> TournamentLeaderboardEntryView::Build(Node& parent, float width) {
+    const kit::Widget box = kit::Box(parent, {width, Height}, "TournamentRow");
+    return AssembleOn<TournamentLeaderboardEntryView>(box, [&](TournamentLeaderboardEntryView& self, Node& root) {
+        self.canvasGroup = &root.Add<ui::CanvasGroup>();
+        const kit::Widget tile = kit::Tile(box, {width, Height});
+        self.rowImage = tile;
+        self.firstBadge = Medal(tile, Gold, "1", "firstBadge");
+        self.secondBadge = Medal(tile, Silver, "2", "secondBadge");
+        self.thirdBadge = Medal(tile, Bronze, "3", "thirdBadge");
+        const kit::Widget other = kit::Box(tile, {110, 110}, "otherBadge").At(ui::Left, {80, 0});
+        self.otherBadge = other;
+        self.rankText = kit::Label(other, "4", 56).Size({110, 90});
+        self.avatarFrameComponent = AvatarFrameComponent::Build(tile, 124);
+        kit::Widget(self.avatarFrameComponent).At(ui::Left, {210, 0});
+        self.userNameText = kit::Label(tile, "-", 48).Size({300, 64}).At(ui::Left, {440, 24});
+        self.userNameText->SetMarkup(false);
+        const kit::Widget score = kit::Pill(tile, "0", {}, {180, 60}).At(ui::Left, {380, -38});
+        self.scoreText = score["label"];
+        const kit::Widget rewards = kit::Row(tile, 6).At(ui::Right, {-190, 0});
+        rewards->SetLocalScale(RewardIconScale);
+        self.rewardsContainer = rewards;
+        self.crownImage = kit::Icon(tile, {}, 90).At(ui::Right, {-70, 0});
+        self.promotionArrow = kit::Icon(tile, "arrow_up", 60).At(ui::Right, {-20, 40}).Hidden();
+        self.profileButton =
+            kit::TapArea(kit::Box(tile, {300, Height}, "profile").At(ui::Left, {340, 0}), "profileButton");
+        self.profileButton->onClick.Subscribe(&self, &TournamentLeaderboardEntryView::OnProfileClicked);
+    });
+}
+
+void TournamentLeaderboardEntryView::SetData(const BoardPlayer* player, int rank, bool isSelf,
+                                             const LeagueRewardEntry* rewardEntry) {
+    _player = player ? std::optional(*player) : std::nullopt;
+    _rank = rank;
+    _isSelf = isSelf;
+    _reward = rewardEntry ? std::optional(*rewardEntry) : std::nullopt;
+
+    if (firstBadge) firstBadge->SetActive(rank == 1);
+    if (secondBadge) secondBadge->SetActive(rank == 2);
+    if (thirdBadge) thirdBadge->SetActive(rank == 3);
+    if (otherBadge) otherBadge->SetActive(rank > 3);
+    if (rankText && rank > 3) rankText->SetText(std::to_string(rank));
+    if (rowImage) kit::Recolor(rowImage, isSelf ? OwnRow : kit::Paper);
+
+    if (player) {
+        const std::optional<SocialProfilePictureData> picture =
+            engine::FromJson<SocialProfilePictureData>(player->profilePicture);
+        const SocialProfilePictureData record =
+            picture.value_or(SocialProfilePictureData{.avatarId = -1, .frameId = -1});
+        if (isSelf) {
+            const Ref<PlayerProfile> profile = PlayerProfile::Instance();
+            UpdateAvatarAndFrame(profile ? profile->AvatarId : -1, profile ? profile->FrameId : -1,
+                                 record.badgeId.value_or(""));
+        } else {
+            UpdateAvatarAndFrame(record.avatarId, record.frameId, record.badgeId.value_or(""));
+        }
+    }
+    ShowRewards(rewardEntry);
+    if (userNameText) {
+        userNameText->SetText(!player || player->playerName.empty()
+                                  ? "-"
+                                  : LeagueSystemUtilities::TruncateString(player->playerName, NameLength));
+    }
+    if (scoreText) scoreText->SetText(player ? std::to_string(player->score) : "0");
+}
+
+void TournamentLeaderboardEntryView::ShowRewards(const LeagueRewardEntry* entry) {
+    if (!rewardsContainer) return;
+    const std::vector<Node*> old = rewardsContainer->Children();
+    for (auto child = old.rbegin(); child != old.rend(); ++child) (*child)->DestroyNow();
+    if (!entry) return;
+    if (entry->lpReward > 0) {
+        LeaguePointRewardView::Build(*rewardsContainer, 150)->SetAmount(entry->lpReward);
+    }
+    if (entry->otherRewards && !entry->otherRewards->empty())
+        BuildRewardIconList(*entry->otherRewards, *rewardsContainer);
+    if (entry->chestRewards && !entry->chestRewards->empty()) {
+        RewardChestView::Build(*rewardsContainer, 280)->Setup(&*entry->chestRewards, entry->chestType);
+    }
+}
+
+void TournamentLeaderboardEntryView::SetCrownSprite(Sprite sprite) {
+    if (!crownImage) return;
+    crownImage->sprite = sprite;
+    crownImage->node.SetActive(static_cast<bool>(sprite));
+}
+
+void TournamentLeaderboardEntryView::SetPromotionArrowActive(bool active) {
+    if (promotionArrow) promotionArrow->SetActive(active);
+}
+
+void TournamentLeaderboardEntryView::SetVisible(bool visible) {
+    if (canvasGroup) canvasGroup->alpha = visible ? 1 : 0;
+}
+
+void TournamentLeaderboardEntryView::UpdateAvatarAndFrame(int avatarId, int frameId, const std::string& badgeId) {
+    if (!avatarFrameComponent) return;
+    avatarFrameComponent->SetAvatar(avatarId);
+    avatarFrameComponent->SetFrame(frameId);
+    avatarFrameComponent->SetBadge(badgeId);
+}
+
+void TournamentLeaderboardEntryView::OnProfileClicked() {
+    if (!_player || _player->socialId.empty()) return;
+    RewardChestView::CloseAll();
+    // TODO(profile): the own row opens the own profile page, any other the player's page, neither editable.
+}
+
+Ref<ZoneSeparatorView> ZoneSeparatorView::Build(Node& parent, float width, ZoneType type) {
+    const bool promotion = type == ZoneType::Promotion;
+    const kit::Widget band = kit::Box(parent, {width, SeparatorHeight}, promotion ? "PromotionZone" : "DemotionZone");
+    return AssembleOn<ZoneSeparatorView>(band, [&](ZoneSeparatorView& self, Node&) {
+        self.Type = type;
+        const Color color = promotion ? PromotionZone : DemotionZone;
+        kit::Plate(band, {width - 40, 8}, color, 4);
+        const kit::Widget tag = kit::Tag(band, promotion ? "Promotion Zone" : "Demotion Zone", color, {380, 60});
+        kit::Icon(tag, "arrow_up", 44).At(ui::Left, {-30, 0}).Turned(promotion ? 0 : 180);
+    });
+}
+
+Ref<TournamentViewLeaderboardManager> TournamentViewLeaderboardManager::Build(Node& parent, Vec2 size) {
+    const kit::Widget area = kit::Box(parent, size, "TournamentBoard");
+    return AssembleOn<TournamentViewLeaderboardManager>(area, [&](TournamentViewLeaderboardManager& self, Node&) {
+        self._rowWidth = size.x - 20;
+        const kit::Widget content = kit::ScrollColumn(area, {}, RowSpacing);
+        self.contentParent = content;
+        self.pinnedArea = content->Parent();
+        self.scrollRect = self.pinnedArea->Get<ui::ScrollView>();
+    });
+}
+
+void TournamentViewLeaderboardManager::OnEnable() {
+    if (!scrollRect) return;
+    scrollRect->onMoved.Subscribe(this, [this](float) { UpdatePinnedOverlays(); });
+    scrollRect->onDragBegan.Subscribe(this, [] { RewardChestView::CloseAll(); });
+}
+
+void TournamentViewLeaderboardManager::OnDisable() {
+    if (scrollRect) {
+        scrollRect->onMoved.Unsubscribe(this);
+        scrollRect->onDragBegan.Unsubscribe(this);
+        scrollRect->SetEnabled(true);
+    }
+    StopAllRoutines();
+    tween::Kill(this);
+    _isAnimating = false;
+    _suppressPinnedOverlaysDuringAnim = false;
+}
+
+Ref<TournamentLeaderboardEntryView> TournamentViewLeaderboardManager::MakeRow(Node& parent) {
+    return TournamentLeaderboardEntryView::Build(parent, _rowWidth);
+}
+
+std::pair<int, int> TournamentViewLeaderboardManager::ZoneBoundaries(int rows, int promotionPercent,
+                                                                     int demotionPercent,
+                                                                     int explicitPromotionAfterRank) {
+    if (explicitPromotionAfterRank >= 1) return {std::min(explicitPromotionAfterRank, rows), -1};
+    // A single-precision quotient, halves to the even neighbour.
+    const auto share = [rows](int percent) {
+        return static_cast<int>(std::nearbyint(static_cast<float>(percent) * static_cast<float>(rows) / 100.0f));
+    };
+    const int p = share(promotionPercent);
+    const int d = share(demotionPercent);
+    if (p >= 0 && d >= 0) {
+        const int promoted = std::min(p, rows);
+        const int demoted = std::min(d, rows - promoted);
+        return {promoted > 0 ? promoted : -1, demoted > 0 ? rows - demoted : -1};
+    }
+    if (p >= 0) return {std::min(p, rows) > 0 ? std::min(p, rows) : -1, -1};
+    if (d >= 0) return {-1, std::min(d, rows) > 0 ? rows - std::min(d, rows) : -1};
+    return {-1, -1};
+}
+
+const LeagueRewardEntry* TournamentViewLeaderboardManager::RewardFor(int rank) const {
+    return _leagueManager ? _leagueManager->GetRewardForRank(_joinedTournamentId, rank) : nullptr;
+}
+
+bool TournamentViewLeaderboardManager::ArrowFor(int rank) const {
+    return _showPromotionArrows && _promotionSeparatorAfterRank > 0 && rank <= _promotionSeparatorAfterRank;
+}
+
+void TournamentViewLeaderboardManager::Open(const std::vector<BoardPlayer>& players, const std::string& mySocialId,
+                                            int joinedTournamentId, int lastSeenRank, LeagueManager* leagueManager,
+                                            Sprite crownSprite, int promotionZonePercent, int demotionZonePercent,
+                                            int explicitPromotionAfterRank) {
+    _leagueManager = leagueManager;
+    _crownSprite = crownSprite;
+    _joinedTournamentId = joinedTournamentId;
+    _promotionZonePercent = promotionZonePercent;
+    _demotionZonePercent = demotionZonePercent;
+    _explicitPromotionAfterRank = explicitPromotionAfterRank;
+    _showPromotionArrows = explicitPromotionAfterRank > 0;
+    _mySocialId = mySocialId;
+
+    int selfPos = -1;
+    if (!mySocialId.empty()) {
+        const auto own = std::ranges::find(players, mySocialId, &BoardPlayer::socialId);
+        if (own != players.end()) selfPos = static_cast<int>(own - players.begin()) + 1;
+    }
+    if (selfPos < 0) {
+        // Not on the board: no row is the player's, and the list starts at the top.
+        _selfRank = 0;
+        Populate(players, -1, -1);
+        if (scrollRect) scrollRect->SetPosition(1);
+        return;
+    }
+    if (lastSeenRank > 0 && selfPos < lastSeenRank) {
+        const int shownAt = std::min(static_cast<int>(players.size()), lastSeenRank);
+        Populate(players, selfPos, shownAt);
+        _selfRank = shownAt;
+        StartRoutine(RankUpOpening(shownAt, selfPos));
+        return;
+    }
+    Populate(players, selfPos, selfPos);
+    _selfRank = selfPos;
+    StartRoutine(CenterAtEndOfFrame());
+}
+
+void TournamentViewLeaderboardManager::Populate(const std::vector<BoardPlayer>& players, int current, int shownAt) {
+    ClearRows();
+    std::vector<std::pair<const BoardPlayer*, bool>> display;
+    const auto isMine = [this](const BoardPlayer& player) {
+        return !_mySocialId.empty() && player.socialId == _mySocialId;
+    };
+    if (current == shownAt || current == -1 || shownAt == -1) {
+        for (const BoardPlayer& player : players) display.emplace_back(&player, isMine(player));
+    } else {
+        const BoardPlayer* own = nullptr;
+        for (const BoardPlayer& player : players) {
+            if (isMine(player)) {
+                own = &player;
+            } else {
+                display.emplace_back(&player, false);
+            }
+        }
+        const auto at = std::clamp<std::ptrdiff_t>(shownAt - 1, 0, static_cast<std::ptrdiff_t>(display.size()));
+        display.insert(display.begin() + at, {own, true});
+    }
+    const int n = static_cast<int>(display.size());
+    std::tie(_promotionSeparatorAfterRank, _demotionSeparatorAfterRank) =
+        ZoneBoundaries(n, _promotionZonePercent, _demotionZonePercent, _explicitPromotionAfterRank);
+
+    for (int rank = 1; rank <= n; ++rank) {
+        const auto& [player, isSelf] = display[rank - 1];
+        const LeagueRewardEntry* reward = RewardFor(rank);
+        const Ref<TournamentLeaderboardEntryView> row = MakeRow(*contentParent);
+        row->SetData(player, rank, isSelf, reward);
+        row->SetCrownSprite(_crownSprite);
+        row->SetPromotionArrowActive(ArrowFor(rank));
+        _entries.push_back(row);
+        if (isSelf) {
+            _selfBoardPlayer = *player;
+            _selfRewardEntry = reward;
+        }
+        if (rank == _promotionSeparatorAfterRank) {
+            _promotionSeparator =
+                ZoneSeparatorView::Build(*contentParent, _rowWidth, ZoneSeparatorView::ZoneType::Promotion);
+            _promotionSeparator->Setup(ZoneSeparatorView::ZoneType::Promotion);
+        }
+        if (rank == _demotionSeparatorAfterRank) {
+            _demotionSeparator =
+                ZoneSeparatorView::Build(*contentParent, _rowWidth, ZoneSeparatorView::ZoneType::Demotion);
+            _demotionSeparator->Setup(ZoneSeparatorView::ZoneType::Demotion);
+        }
+    }
+    ui::RebuildLayout(contentParent);
+    EnsurePinnedOverlays();
+    HidePinnedOverlays();
+}
+
+void TournamentViewLeaderboardManager::ClearRows() {
+    if (contentParent) contentParent->DestroyChildren();
+    _entries.clear();
+    _promotionSeparator = {};
+    _demotionSeparator = {};
+    if (_pinnedTop) _pinnedTop->node.DestroyNow();
+    if (_pinnedBottom) _pinnedBottom->node.DestroyNow();
+}
+
+void TournamentViewLeaderboardManager::ClearEntries() {
+    ClearRows();
+    _promotionSeparatorAfterRank = -1;
+    _demotionSeparatorAfterRank = -1;
+    _explicitPromotionAfterRank = -1;
+    _showPromotionArrows = false;
+}
+
+void TournamentViewLeaderboardManager::EnsurePinnedOverlays() {
+    if (!pinnedArea || (_pinnedTop && _pinnedBottom)) return;
+    const float height = _entries.empty() ? 80 : ui::RectOf(_entries.front()->node).Size().y;
+    if (!_pinnedTop) {
+        _pinnedTop = MakeRow(*pinnedArea);
+        ui::RectOf(_pinnedTop->node)
+            .SetAnchors({0, 1}, {1, 1})
+            .SetPivot({0.5f, 1})
+            .SetSizeDelta({0, height})
+            .SetAnchored({0, -pinnedTopOffset});
+        _pinnedTop->node.SetActive(false);
+    }
+    if (!_pinnedBottom) {
+        _pinnedBottom = MakeRow(*pinnedArea);
+        ui::RectOf(_pinnedBottom->node)
+            .SetAnchors({0, 0}, {1, 0})
+            .SetPivot({0.5f, 0})
+            .SetSizeDelta({0, height})
+            .SetAnchored({0, pinnedBottomOffset});
+        _pinnedBottom->node.SetActive(false);
+    }
+}
+
+void TournamentViewLeaderboardManager::HidePinnedOverlays() {
+    if (_pinnedTop) _pinnedTop->node.SetActive(false);
+    if (_pinnedBottom) _pinnedBottom->node.SetActive(false);
+    if (_entries.empty()) return;
+    const int index = std::clamp(_selfRank - 1, 0, static_cast<int>(_entries.size()) - 1);
+    _entries[index]->SetVisible(true);
+}
+
+void TournamentViewLeaderboardManager::FillAsSelf(TournamentLeaderboardEntryView& row, int rank) {
+    row.SetData(_selfBoardPlayer ? &*_selfBoardPlayer : nullptr, rank, true, _selfRewardEntry);
+    row.SetCrownSprite(_crownSprite);
+    row.SetPromotionArrowActive(ArrowFor(rank));
+}
+
+void TournamentViewLeaderboardManager::UpdatePinnedOverlays() {
+    if (_suppressPinnedOverlaysDuringAnim || _entries.empty() || _selfRank < 1 || !pinnedArea) {
+        return HidePinnedOverlays();
+    }
+    const int index = std::clamp(_selfRank - 1, 0, static_cast<int>(_entries.size()) - 1);
+    const Ref<TournamentLeaderboardEntryView> own = _entries[index];
+    if (!own || !own->node.IsActive() || !own->CachedIsSelf()) return HidePinnedOverlays();
+    EnsurePinnedOverlays();
+    float top = -std::numeric_limits<float>::infinity();
+    float bottom = std::numeric_limits<float>::infinity();
+    for (const Vec3& corner : ui::RectOf(own->node).WorldCorners()) {
+        const float y = pinnedArea->InverseTransformPoint(corner).y;
+        top = std::max(top, y);
+        bottom = std::min(bottom, y);
+    }
+    const Rect area = ui::RectOf(pinnedArea).LocalRect();
+    const auto pin = [&](const Ref<TournamentLeaderboardEntryView>& shown,
+                         const Ref<TournamentLeaderboardEntryView>& hidden) {
+        hidden->node.SetActive(false);
+        FillAsSelf(*shown, _selfRank);
+        shown->node.SetActive(true);
+        own->SetVisible(false);
+    };
+    if (top > area.max.y - pinnedTopOffset + 0.5f) return pin(_pinnedTop, _pinnedBottom);
+    if (bottom < area.min.y + pinnedBottomOffset - 0.5f) return pin(_pinnedBottom, _pinnedTop);
+    HidePinnedOverlays();
+}
+
+void TournamentViewLeaderboardManager::CenterOnIndex(int index) {
+    if (!scrollRect || !pinnedArea || index < 0 || index >= static_cast<int>(_entries.size())) return;
+    ui::RebuildLayout(contentParent);
+    if (scrollRect->Range() <= 0) return scrollRect->SetPosition(1);
+    // The row's middle, in the list's own space: the list moves it to its own middle, within its ends.
+    const float rowY = pinnedArea->InverseTransformPoint(ui::RectOf(_entries[index]->node).WorldCenter()).y;
+    const float middle = ui::RectOf(pinnedArea).LocalRect().Center().y;
+    scrollRect->SetOffset(std::clamp(scrollRect->Offset() + middle - rowY, 0.0f, scrollRect->Range()));
+}
+
+Routine TournamentViewLeaderboardManager::CenterAtEndOfFrame() {
+    co_await NextStep();
+    CenterOnIndex(_selfRank - 1);
+    UpdatePinnedOverlays();
+}
+
+Routine TournamentViewLeaderboardManager::RankUpOpening(int fromRank, int toRank) {
+    co_await NextStep();
+    CenterOnIndex(fromRank - 1);
+    UpdatePinnedOverlays();
+    co_await Seconds(0.5f);
+    AnimateSelfRankChange(toRank);
+}
+
+void TournamentViewLeaderboardManager::AnimateSelfRankChange(int newRank) {
+    if (newRank < 1 || _isAnimating || newRank > static_cast<int>(_entries.size()) || newRank == _selfRank) return;
+    StartRoutine(RankChange(_selfRank - 1, newRank - 1, newRank));
+}
+
+Routine TournamentViewLeaderboardManager::RankChange(int fromIndex, int toIndex, int newRank) {
+    _isAnimating = true;
+    _suppressPinnedOverlaysDuringAnim = true;
+    HidePinnedOverlays();
+    const Ref<TournamentLeaderboardEntryView> own = _entries[fromIndex];
+    CenterOnIndex(fromIndex);
+    const bool wasEnabled = scrollRect && scrollRect->IsEnabled();
+    if (scrollRect) scrollRect->SetEnabled(false);
+
+    // The row takes its new place at once; the list scrolls with it and the row lands with a bounce.
+    const float before = scrollRect ? scrollRect->Offset() : 0;
+    MoveSelfAndFixRanks(fromIndex, toIndex, newRank);
+    PlaceSeparators();
+    RefreshPromotionArrows();
+    const float rowY = pinnedArea->InverseTransformPoint(ui::RectOf(own->node).WorldCenter()).y;
+    const float middle = ui::RectOf(pinnedArea).LocalRect().Center().y;
+    const float target = scrollRect ? std::clamp(before + middle - rowY, 0.0f, scrollRect->Range()) : 0;
+    if (scrollRect) {
+        const Ref<ui::ScrollView> list = scrollRect;
+        co_await tween::Float(this, before, target, scrollDuration, [list](float offset) {
+            if (list) list->SetOffset(offset);
+        }).Eased(scrollEase);
+    }
+    const Vec3 scale = own->node.LocalScale();
+    co_await tween::Scale(own->node, scale * bounceScale, bounceDuration).Eased(Ease::OutQuad).OwnedBy(this);
+    co_await tween::Scale(own->node, scale, bounceDuration).Eased(Ease::OutQuad).OwnedBy(this);
+
+    if (scrollRect) scrollRect->SetEnabled(wasEnabled);
+    _isAnimating = false;
+    _suppressPinnedOverlaysDuringAnim = false;
+    UpdatePinnedOverlays();
+}
+
+void TournamentViewLeaderboardManager::MoveSelfAndFixRanks(int fromIndex, int toIndex, int newRank) {
+    const Ref<TournamentLeaderboardEntryView> own = _entries[fromIndex];
+    _entries.erase(_entries.begin() + fromIndex);
+    const int at = std::min(toIndex, static_cast<int>(_entries.size()));
+    _entries.insert(_entries.begin() + at, own);
+    _selfRank = newRank;
+    _selfRewardEntry = RewardFor(newRank);
+    for (int i = 0; i < static_cast<int>(_entries.size()); ++i) {
+        TournamentLeaderboardEntryView& row = *_entries[i];
+        const std::optional<BoardPlayer> player = i == at ? _selfBoardPlayer : row.CachedBoardPlayer();
+        row.SetData(player ? &*player : nullptr, i + 1, i == at, RewardFor(i + 1));
+        row.node.SetSiblingIndex(i);
+    }
+    ui::RebuildLayout(contentParent);
+}
+
+void TournamentViewLeaderboardManager::PlaceSeparators() {
+    const int rows = static_cast<int>(_entries.size());
+    const auto place = [&](const Ref<ZoneSeparatorView>& separator, int afterRank) {
+        if (!separator || afterRank < 1 || afterRank > rows) return;
+        separator->node.SetSiblingIndex(_entries[afterRank - 1]->node.SiblingIndex() + 1);
+    };
+    // Rows first take their order; each separator then goes in after its row, the lower one first.
+    place(_demotionSeparator, _demotionSeparatorAfterRank);
+    place(_promotionSeparator, _promotionSeparatorAfterRank);
+    ui::RebuildLayout(contentParent);
+}
+
+void TournamentViewLeaderboardManager::RefreshPromotionArrows() {
+    for (int i = 0; i < static_cast<int>(_entries.size()); ++i) _entries[i]->SetPromotionArrowActive(ArrowFor(i + 1));
+}
+
+}  // namespace vintral

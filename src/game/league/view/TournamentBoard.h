@@ -1,0 +1,159 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/render/paint/Sprite.h"
+#include "game/Game.h"
+#include "game/league/records/LeagueRemoteConfig.h"
+#include "game/social/Player.h"
+
+namespace engine::ui {
+class Button;
+class CanvasGroup;
+class Image;
+class ScrollView;
+class Text;
+}  // namespace engine::ui
+
+namespace vintral {
+
+class AvatarFrameComponent;
+class LeagueManager;
+class LeaguePointRewardView;
+class RewardChestView;
+
+/// A row of the tournament board: the place, the player, the score and what the place pays.
+class TournamentLeaderboardEntryView final : public Component {
+public:
+    static constexpr float Height = 170;
+    static constexpr int NameLength = 9;
+
+    static Ref<TournamentLeaderboardEntryView> Build(Node& parent, float width);
+
+    /// The player and the reward may be absent.
+    void SetData(const BoardPlayer* player, int rank, bool isSelf, const LeagueRewardEntry* rewardEntry);
+    void SetCrownSprite(Sprite sprite);
+    void SetPromotionArrowActive(bool active);
+    /// Hidden, it keeps its place in the list.
+    void SetVisible(bool visible);
+    void UpdateAvatarAndFrame(int avatarId, int frameId, const std::string& badgeId);
+
+    const std::optional<BoardPlayer>& CachedBoardPlayer() const { return _player; }
+    int CachedRank() const { return _rank; }
+    bool CachedIsSelf() const { return _isSelf; }
+    const std::optional<LeagueRewardEntry>& CachedRewardEntry() const { return _reward; }
+
+    Ref<Node> rewardsContainer;
+    Ref<Node> firstBadge;
+    Ref<Node> secondBadge;
+    Ref<Node> thirdBadge;
+    Ref<Node> otherBadge;
+    Ref<ui::Text> rankText;
+    Ref<Node> rowImage;
+    Ref<ui::Text> userNameText;
+    Ref<ui::Text> scoreText;
+    Ref<ui::Image> crownImage;
+    Ref<Node> promotionArrow;
+    Ref<ui::CanvasGroup> canvasGroup;
+    Ref<AvatarFrameComponent> avatarFrameComponent;
+    Ref<ui::Button> profileButton;
+
+private:
+    void ShowRewards(const LeagueRewardEntry* entry);
+    void OnProfileClicked();
+
+    std::optional<BoardPlayer> _player;
+    int _rank = 0;
+    bool _isSelf = false;
+    std::optional<LeagueRewardEntry> _reward;
+};
+
+/// The row that marks where a promotion or a demotion zone begins.
+class ZoneSeparatorView final : public Component {
+public:
+    enum class ZoneType { Promotion = 0, Demotion = 1 };
+
+    static Ref<ZoneSeparatorView> Build(Node& parent, float width, ZoneType type);
+
+    void Setup(ZoneType zoneType) { Type = zoneType; }
+
+    ZoneType Type = ZoneType::Promotion;
+};
+
+/// The tournament screen's board: a row per player in the order received, numbered from 1, with each place's
+/// rewards, the zones marked, and the player's own row, which stays pinned to the edge while it is scrolled out of
+/// sight. A player who has climbed since last looking sees the row move up from the old place.
+class TournamentViewLeaderboardManager final : public Component {
+public:
+    static Ref<TournamentViewLeaderboardManager> Build(Node& parent, Vec2 size);
+
+    void Open(const std::vector<BoardPlayer>& players, const std::string& mySocialId, int joinedTournamentId,
+              int lastSeenRank, LeagueManager* leagueManager, Sprite crownSprite, int promotionZonePercent,
+              int demotionZonePercent, int explicitPromotionAfterRank);
+    void ClearEntries();
+    void AnimateSelfRankChange(int newRank);
+
+    /// Where the zones end, as computed for `rows` rows; -1 for none.
+    static std::pair<int, int> ZoneBoundaries(int rows, int promotionPercent, int demotionPercent,
+                                              int explicitPromotionAfterRank);
+
+    const std::vector<Ref<TournamentLeaderboardEntryView>>& Entries() const { return _entries; }
+    int SelfRank() const { return _selfRank; }
+    bool IsAnimating() const { return _isAnimating; }
+
+    Ref<ui::ScrollView> scrollRect;
+    Ref<Node> contentParent;
+    Ref<Node> pinnedArea;
+    float pinnedTopOffset = 0;
+    float pinnedBottomOffset = 0;
+    float scrollDuration = 1.2f;
+    Ease scrollEase = Ease::InOutCubic;
+    float bounceScale = 1.08f;
+    float bounceDuration = 0.15f;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    Ref<TournamentLeaderboardEntryView> MakeRow(Node& parent);
+    void Populate(const std::vector<BoardPlayer>& players, int current, int shownAt);
+    void ClearRows();
+    void EnsurePinnedOverlays();
+    void HidePinnedOverlays();
+    void UpdatePinnedOverlays();
+    void FillAsSelf(TournamentLeaderboardEntryView& row, int rank);
+    void CenterOnIndex(int index);
+    Routine CenterAtEndOfFrame();
+    Routine RankUpOpening(int fromRank, int toRank);
+    Routine RankChange(int fromIndex, int toIndex, int newRank);
+    void MoveSelfAndFixRanks(int fromIndex, int toIndex, int newRank);
+    void PlaceSeparators();
+    void RefreshPromotionArrows();
+    bool ArrowFor(int rank) const;
+    const LeagueRewardEntry* RewardFor(int rank) const;
+
+    std::vector<Ref<TournamentLeaderboardEntryView>> _entries;
+    bool _isAnimating = false;
+    int _selfRank = 0;
+    std::optional<BoardPlayer> _selfBoardPlayer;
+    const LeagueRewardEntry* _selfRewardEntry = nullptr;
+    int _joinedTournamentId = 0;
+    Ref<LeagueManager> _leagueManager;
+    Sprite _crownSprite;
+    int _promotionZonePercent = 0;
+    int _demotionZonePercent = 0;
+    int _explicitPromotionAfterRank = -1;
+    bool _showPromotionArrows = false;
+    Ref<ZoneSeparatorView> _promotionSeparator;
+    Ref<ZoneSeparatorView> _demotionSeparator;
+    int _promotionSeparatorAfterRank = -1;
+    int _demotionSeparatorAfterRank = -1;
+    Ref<TournamentLeaderboardEntryView> _pinnedTop;
+    Ref<TournamentLeaderboardEntryView> _pinnedBottom;
+    bool _suppressPinnedOverlaysDuringAnim = false;
+    std::string _mySocialId;
+    float _rowWidth = 0;
+};
+
+}  // namespace vintral

@@ -1,0 +1,141 @@
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/foundation/config/RemoteManager.h"
+#include "game/kit/Kit.h"
+#include "game/league/view/LeagueTournamentView.h"
+#include "game/league/view/TournamentBoard.h"
+#include "game/league/view/TournamentProgressBar.h"
+#include "support/AppTest.h"
+
+using namespace vintral;
+
+namespace {
+
+using Cards = std::vector<LeagueRemoteConfig::Card>;
+
+class LeagueTournamentViewTest : public AppTest {
+protected:
+    Node& layer = kit::LayerRoot(kit::Layer::Screens);
+
+    static std::vector<BoardPlayer> Board(int count, int ownAt) {
+        std::vector<BoardPlayer> players;
+        for (int i = 1; i <= count; ++i) {
+            players.push_back({.playerName = fmt::format("Knitter{}", i),
+                               .socialId = i == ownAt ? "me" : fmt::format("p{}", i),
+                               .score = 1000 - i});
+        }
+        return players;
+    }
+
+    /// Each row's shown rank and whether it is the player's.
+    static std::vector<std::pair<int, bool>> Rows(const TournamentViewLeaderboardManager& board) {
+        std::vector<std::pair<int, bool>> rows;
+        for (const auto& row : board.Entries()) rows.emplace_back(row->CachedRank(), row->CachedIsSelf());
+        return rows;
+    }
+};
+
+TEST_F(LeagueTournamentViewTest, RewardScreenSumsTheGoodsAndFoldsTheCoins) {
+    RemoteManager& remote = Node::Create("remote").Add<RemoteManager>();
+    const Cards cards{{.id = 0, .rewardGoodType = 0, .rewardAmount = 100},
+                      {.id = 1, .rewardGoodType = 0, .rewardAmount = 100},
+                      {.id = 2, .rewardGoodType = 7, .rewardAmount = 2},
+                      {.id = 3, .rewardGoodType = 99, .rewardAmount = 3, .coinEquivalent = 150}};
+    LeagueRewardEntry rank{.lpReward = 50, .otherRewards = {{{1, 200, 0}}}, .chestRewards = {{{9, 1, 0}}}};
+    using Item = std::tuple<bool, int, int, int>;
+    const auto items = [&] {
+        std::vector<Item> shown;
+        for (const auto& item : LeagueTournamentView::BuildCombinedDisplayItems(&cards, &rank)) {
+            shown.emplace_back(item.isLp, item.isLp ? item.lpAmount : item.goodType, item.amount, item.coinEquivalent);
+        }
+        return shown;
+    };
+    // Without the fallback the unknown good keeps a line of its own.
+    EXPECT_EQ(items(),
+              (std::vector<Item>{
+                  {false, 7, 2, 0}, {false, 99, 3, 150}, {false, 0, 400, 0}, {false, 9, 1, 0}, {true, 50, 0, 0}}));
+    remote.coinEquivalentFallbackEnabled = true;
+    EXPECT_EQ(items(), (std::vector<Item>{{false, 7, 2, 0}, {false, 0, 550, 150}, {false, 9, 1, 0}, {true, 50, 0, 0}}));
+
+    rank = {.lpReward = 0};
+    EXPECT_TRUE(LeagueTournamentView::BuildCombinedDisplayItems(nullptr, &rank).empty());
+}
+
+TEST_F(LeagueTournamentViewTest, ZonesRoundHalvesToEvenAndNeverOverlap) {
+    struct Case {
+        int rows, promotion, demotion, explicitRank;
+        std::pair<int, int> zones;
+    };
+    for (const Case& test : std::vector<Case>{{30, 20, 15, -1, {6, 26}},
+                                              {10, 25, 0, -1, {2, -1}},
+                                              {10, 35, 0, -1, {4, -1}},
+                                              {10, 80, 50, -1, {8, 8}},
+                                              {10, 0, 100, -1, {-1, 0}},
+                                              {20, 20, 20, 3, {3, -1}},
+                                              {20, 0, 0, 30, {20, -1}},
+                                              {20, 0, 0, -1, {-1, -1}}}) {
+        EXPECT_EQ(TournamentViewLeaderboardManager::ZoneBoundaries(test.rows, test.promotion, test.demotion,
+                                                                   test.explicitRank),
+                  test.zones)
+            << test.rows << " rows, " << test.promotion << "% and " << test.demotion << "%";
+    }
+}
+
+TEST_F(LeagueTournamentViewTest, BoardMovesAClimberUpAndPinsNoRowWithoutThePlayer) {
+    const Ref<TournamentViewLeaderboardManager> board = TournamentViewLeaderboardManager::Build(layer, {1000, 1000});
+    board->Open(Board(20, 4), "me", 1, 12, nullptr, {}, 20, 0, -1);
+    Step();
+    EXPECT_EQ(board->SelfRank(), 12);
+    EXPECT_EQ(Rows(*board)[11], std::pair(12, true));
+    EXPECT_EQ(Rows(*board)[3], std::pair(4, false));
+    Wait(0.6);
+    EXPECT_TRUE(board->IsAnimating());
+    Wait(2);
+    EXPECT_FALSE(board->IsAnimating());
+    EXPECT_EQ(board->SelfRank(), 4);
+    const auto rows = Rows(*board);
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(rows[i], std::pair(i + 1, i == 3)) << i;
+    EXPECT_EQ(board->Entries()[4]->CachedBoardPlayer()->socialId, "p5");
+
+    // A board without the player: no row is the player's, and the list starts at the top.
+    board->ClearEntries();
+    board->Open(Board(20, 0), "me", 1, 12, nullptr, {}, 20, 0, -1);
+    Wait(1);
+    EXPECT_EQ(board->SelfRank(), 0);
+    EXPECT_TRUE(std::ranges::none_of(Rows(*board), [](const auto& row) { return row.second; }));
+    EXPECT_EQ(board->scrollRect->Position(), 1);
+}
+
+TEST_F(LeagueTournamentViewTest, ProgressBarCatchesUpCardByCard) {
+    const Ref<TournamentProgressBarController> bar = TournamentProgressBarController::Build(layer, {});
+    const Cards cards{{.id = 0, .targetTokenCount = 5, .rewardGoodType = 0, .rewardAmount = 10},
+                      {.id = 1, .targetTokenCount = 10, .rewardGoodType = 7, .rewardAmount = 1},
+                      {.id = 2, .targetTokenCount = 20, .rewardGoodType = 8, .rewardAmount = 2}};
+    bar->SetProgressImmediate(0, 3, cards);
+    EXPECT_EQ(bar->progressBarText->GetText(), "3/5");
+    bool done = false;
+    bar->PlayCatchUpSequence(0, 3, 2, 4, cards, [&done] { done = true; });
+    std::vector<std::string> texts;
+    for (int step = 0; step < 400 && !done; ++step) {
+        Step();
+        if (texts.empty() || texts.back() != bar->progressBarText->GetText()) {
+            texts.push_back(bar->progressBarText->GetText());
+        }
+    }
+    ASSERT_TRUE(done);
+    EXPECT_EQ(texts.back(), "4/20");
+    EXPECT_NE(std::ranges::find(texts, "5/5"), texts.end());
+    EXPECT_NE(std::ranges::find(texts, "0/10"), texts.end());
+    EXPECT_NE(std::ranges::find(texts, "10/10"), texts.end());
+    EXPECT_NE(std::ranges::find(texts, "0/20"), texts.end());
+    EXPECT_FLOAT_EQ(bar->progressBarFillImage->Value(), 0.2f);
+    EXPECT_EQ(bar->rewardIconContainer->Children().size(), 1u);
+
+    // Past the last card the bar is full, with no prize.
+    bar->PlayCatchUpSequence(2, 4, 3, 0, cards, {});
+    Wait(2);
+    EXPECT_EQ(bar->progressBarText->GetText(), "All Completed");
+    EXPECT_TRUE(bar->rewardIconContainer->Children().empty());
+}
+
+}  // namespace
