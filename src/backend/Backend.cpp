@@ -183,6 +183,9 @@ Response Backend::Answer(const Request& request) {
     for (const Exchange::Publication& publication : exchange.publications) {
         Sockets().Publish(publication.channel, publication.type, publication.payload);
     }
+    for (const Exchange::Departure& departure : exchange.departures) {
+        Sockets().Leave(departure.socialId, departure.channel);
+    }
     return response;
 }
 

@@ -33,11 +33,21 @@ struct Exchange {
         engine::Json payload;
     };
     std::vector<Publication> publications;
+    /// A player who is no longer a member of a channel, taken off it once the request's writes are committed: a
+    /// socket that joined it while they were would otherwise go on hearing it.
+    struct Departure {
+        std::string socialId;
+        std::string channel;
+    };
+    std::vector<Departure> departures;
 
     int64_t NowMilliseconds() const;
     int64_t NowSeconds() const { return NowMilliseconds() / 1000; }
     void Publish(std::string channel, std::string type, engine::Json payload) {
         publications.push_back({std::move(channel), std::move(type), std::move(payload)});
+    }
+    void Depart(std::string socialId, std::string channel) {
+        departures.push_back({std::move(socialId), std::move(channel)});
     }
 };
 

@@ -168,6 +168,16 @@ void SocketHub::Join(uint64_t connection, const Envelope& envelope) {
     Acknowledge(connection, envelope, "connected");
 }
 
+void SocketHub::Leave(std::string_view socialId, std::string_view channel) {
+    const std::scoped_lock guard(_guard);
+    for (const auto& [number, connection] : _connections) {
+        if (connection->who.socialId != socialId) continue;
+        if (const auto joined = connection->channels.find(channel); joined != connection->channels.end()) {
+            connection->channels.erase(joined);
+        }
+    }
+}
+
 size_t SocketHub::Publish(std::string_view channel, std::string_view type, const Json& payload) {
     std::vector<std::function<void(std::string)>> targets;
     uint64_t id = 0;

@@ -88,6 +88,9 @@ public:
     /// The connection has closed, from either side.
     void Closed(uint64_t connection);
 
+    /// Takes the channel off every connection of the player, who is no longer one of its members: what is published
+    /// there reaches them no more, and what they send there is denied.
+    void Leave(std::string_view socialId, std::string_view channel);
     /// Sends an envelope to every connection that has joined the channel; answers how many.
     size_t Publish(std::string_view channel, std::string_view type, const engine::Json& payload);
     /// Sends an envelope to one connection.

@@ -301,6 +301,7 @@ Json Leave(const NoMembers&, Exchange& exchange) {
                         .Set("player_name", left["player_name"].AsText())
                         .Set("profile_picture", left["profile_picture"].AsText())
                         .Set("team_id", membership.teamId));
+    exchange.Depart(socialId, TeamChannel(membership.teamId));
     if (heirs.empty()) {
         exchange.store.Execute("DELETE FROM team_requests WHERE team_id = ?", {membership.teamId});
         exchange.store.Execute("DELETE FROM team_stats WHERE team_id = ?", {membership.teamId});
@@ -362,6 +363,7 @@ Json Kick(const TargetRequest& request, Exchange& exchange) {
     exchange.store.Execute("DELETE FROM team_members WHERE social_id = ?", {target});
     PostTeamMessage(exchange, TeamChannel(actor.teamId), socialId, "kick", data);
     PostTeamMessage(exchange, PlayerChannel(target), socialId, "kick", data);
+    exchange.Depart(target, TeamChannel(actor.teamId));
     return TeamReply(exchange, actor.teamId);
 }
 

@@ -313,3 +313,45 @@ TEST_F(TeamRoutesTest, AKickedPlayerHearsItOnTheirOwnChannelOnlyOnceTheKickIsKep
     EXPECT_EQ(frame["payload"]["sender"].AsText(), social["u1"]);
     hub.Closed(socket);
 }
+
+TEST_F(TeamRoutesTest, APlayerKickedOrGoneHearsTheTeamsChannelNoMoreAndMayNotSendThere) {
+    const std::string team = Create("u1", 0);
+    for (const char* user : {"u2", "u3"}) Ok("/team/join", Body(user).Set("team_id", team));
+    backend::SocketHub& hub = server->Sockets();
+    std::map<std::string, std::vector<Json>> heard;
+    std::map<std::string, uint64_t> sockets;
+    const auto send = [&](const std::string& user, const std::string& id, const std::string& type,
+                          const Json& payload) {
+        hub.Receive(sockets[user], Json::Object()
+                                       .Set("id", id)
+                                       .Set("type", type)
+                                       .Set("channel", "team_" + team)
+                                       .Set("payload", payload)
+                                       .Dump());
+    };
+    for (const char* user : {"u1", "u2", "u3"}) {
+        sockets[user] =
+            hub.Open({.userId = user, .socialId = social[user]},
+                     {.send = [&heard, user](std::string text) { heard[user].push_back(Json::Parse(text)); },
+                      .close = [](auto) {}});
+        send(user, "c1", "connect", Json::Object());
+        ASSERT_EQ(heard[user].back()["type"].AsText(), "acked") << user;
+    }
+
+    Ok("/team/kick_member", Target("u1", "u2"));
+    Ok("/team/leave", Body("u3"));
+    for (auto& [user, frames] : heard) frames.clear();
+    // Told on the team's channel: a new member, then a line of the leader's.
+    Ok("/team/join", Body("u4").Set("team_id", team));
+    send("u1", "t1", "new_message", Json::Object().Set("body", "Welcome"));
+    EXPECT_EQ(heard["u1"].size(), 3u);
+    for (const char* gone : {"u2", "u3"}) {
+        EXPECT_TRUE(heard[gone].empty()) << gone << " still hears the team";
+        send(gone, "t2", "new_message", Json::Object().Set("body", "still here"));
+        ASSERT_EQ(heard[gone].size(), 1u);
+        EXPECT_EQ(heard[gone][0]["type"].AsText(), "denied") << gone;
+    }
+    EXPECT_EQ(Told("team_" + team),
+              (std::vector<std::string>{"join_accept", "join_accept", "kick", "member_left", "join_accept", "text"}));
+    for (const auto& [user, socket] : sockets) hub.Closed(socket);
+}
