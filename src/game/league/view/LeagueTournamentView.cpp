@@ -178,6 +178,7 @@ void LeagueTournamentView::ApplyLeagueTheme() {
     const int index = manager->CurrentLeagueIndex();
     const LeagueThemeEntry* theme = ThemeOf(*manager, index);
     if (!theme) return Log::Error("[LeagueTournamentView] No visual theme found for leagueIndex={0}.", index);
+    if (titleText && !theme->leagueName.empty()) titleText->SetText(fmt::format("{0} League", theme->leagueName));
     Reskin(topBackgroundImage, theme->topBackgroundSprite);
     Reskin(leagueIconsBackImage, theme->leagueIconsBackSprite);
     Reskin(titlePlateImage, theme->titlePlateSprite);

@@ -74,6 +74,8 @@ public:
     static void ApplyProgressCardGoods(const std::vector<LeagueRemoteConfig::Card>& cards);
     static void ApplyRankingGoods(const LeagueRewardEntry* rankingReward);
 
+    /// The league's name on the title ribbon.
+    Ref<ui::Text> titleText;
     // Customized objects, re-skinned per league.
     Ref<ui::Image> topBackgroundImage;
     Ref<ui::Image> leagueIconsBackImage;

@@ -15,11 +15,12 @@ namespace {
 
 constexpr auto Curtain = Color::Hex(0xc22c3c);
 constexpr Vec2 HeaderSize{1000, 420};
-constexpr Vec2 BoardSize{1000, 1000};
+constexpr float BoardWidth = 1000;
+constexpr float BoardTop = 880;
 constexpr float MarkerY = 0;
 
 void BuildHeader(LeagueTournamentView& self, const kit::Widget& root) {
-    kit::Ribbon(root, "League", kit::Neutral, {640, 170}).At(ui::Top, {0, -150});
+    self.titleText = kit::Ribbon(root, "League", kit::Neutral, {640, 170}).At(ui::Top, {0, -150}).Named("title");
     kit::RoundButton(root, "infoBtn", "info", kit::Neutral, 130)
         .At(ui::TopLeft, {110, -150})
         .OnClick(self, &LeagueTournamentView::InfoBtnPressed);
@@ -27,7 +28,7 @@ void BuildHeader(LeagueTournamentView& self, const kit::Widget& root) {
                           .At(ui::TopRight, {-100, -150})
                           .OnClick(self, &LeagueTournamentView::ExitBtnPressed);
 
-    const kit::Widget header = kit::Felt(root, HeaderSize, kit::Frame).At(ui::Top, {0, -470});
+    const kit::Widget header = kit::Felt(root, HeaderSize, kit::Frame).At(ui::Top, {0, -460});
     self.titlePlateImage = kit::Icon(header, {}, 10).Hidden();
     self.topBackgroundImage = kit::Icon(header, {}, 10).Hidden();
     self.leagueIconsBackImage = kit::Icon(header, {}, 10).Hidden();
@@ -82,21 +83,23 @@ Ref<LeagueTournamentView> LeagueTournamentView::Build(Node& parent) {
         Assemble<LeagueTournamentView>(parent, "LeagueTournamentView", [](LeagueTournamentView& self, Node& node) {
             const kit::Widget root(node);
             kit::Background(root, kit::Table);
-            const kit::Widget bottom = kit::Box(root, {}, "bottomBackground").Dock(ui::Bottom, 1100);
-            self.bottomBackgroundImage = &bottom->Add<ui::Image>(kit::Linen.WithAlpha(0.5f));
             BuildHeader(self, root);
             BuildStreakBar(self, root);
 
             const Ref<TournamentProgressPanelView> panel =
                 TournamentProgressPanelView::Build(kit::LayerRoot(kit::Layer::Popups));
             self.progressBarController = TournamentProgressBarController::Build(root, panel);
-            kit::Widget(self.progressBarController).At(ui::Top, {0, -880});
+            kit::Widget(self.progressBarController).At(ui::Top, {0, -790});
 
-            const kit::Widget board = kit::Panel(root, BoardSize, kit::Frame).At(ui::Bottom, {0, 60});
-            self.leaderboardManager = TournamentViewLeaderboardManager::Build(board, BoardSize - Vec2(60, 60));
+            // The board takes the rest of the screen, whatever its height.
+            const kit::Widget board = kit::Panel(root, {BoardWidth, 0}, kit::Frame).Fill({40, BoardTop, 40, 50});
+            const kit::Widget ground = kit::Group(board, "bottomBackground").Fill({24});
+            self.bottomBackgroundImage = &ground->Add<ui::Image>(kit::Linen);
+            self.leaderboardManager = TournamentViewLeaderboardManager::Build(board, {BoardWidth - 60, 0});
+            kit::Widget(self.leaderboardManager).Fill({30});
             self.loadingCircle = kit::Icon(board, "spinner", 140).Hidden();
 
-            const kit::Widget cta = kit::Box(root, {640, 190}, "continueCTA").At(ui::Bottom, {0, 120}).Hidden();
+            const kit::Widget cta = kit::Box(root, {640, 190}, "continueCTA").At(ui::Bottom, {0, 150}).Hidden();
             self.continueCTARoot = cta;
             kit::Button(cta, "continueButton", "Continue", kit::Go)
                 .OnClick(self, &LeagueTournamentView::OnContinueBtnPressed);

@@ -60,10 +60,10 @@ Ref<TournamentLeaderboardEntryView> TournamentLeaderboardEntryView::Build(Node& 
         self.userNameText->SetMarkup(false);
         const kit::Widget score = kit::Pill(tile, "0", {}, {180, 60}).At(ui::Left, {380, -38});
         self.scoreText = score["label"];
-        const kit::Widget rewards = kit::Row(tile, 6).At(ui::Right, {-190, 0});
+        const kit::Widget rewards = kit::Row(tile, 6).Pivot(ui::Right).At(ui::Right, {-150, 0});
         rewards->SetLocalScale(RewardIconScale);
         self.rewardsContainer = rewards;
-        self.crownImage = kit::Icon(tile, {}, 90).At(ui::Right, {-70, 0});
+        self.crownImage = kit::Icon(tile, {}, 80).At(ui::Right, {-75, 0});
         self.promotionArrow = kit::Icon(tile, "arrow_up", 60).At(ui::Right, {-20, 40}).Hidden();
         self.profileButton =
             kit::TapArea(kit::Box(tile, {300, Height}, "profile").At(ui::Left, {340, 0}), "profileButton");
