@@ -5,6 +5,9 @@
 #include "game/league/view/LeagueTournamentView.h"
 #include "game/league/view/TournamentBoard.h"
 #include "game/league/view/TournamentProgressBar.h"
+#include "game/popups/framework/PopUpManager.h"
+#include "game/profile/ProfilePopUps.h"
+#include "game/profile/pages/OwnProfilePagePopup.h"
 #include "support/AppTest.h"
 
 using namespace vintral;
@@ -104,6 +107,26 @@ TEST_F(LeagueTournamentViewTest, BoardMovesAClimberUpAndPinsNoRowWithoutThePlaye
     EXPECT_EQ(board->SelfRank(), 0);
     EXPECT_TRUE(std::ranges::none_of(Rows(*board), [](const auto& row) { return row.second; }));
     EXPECT_EQ(board->scrollRect->Position(), 1);
+}
+
+TEST_F(LeagueTournamentViewTest, ARowOpensTheOwnPageOrTheOtherPlayers) {
+    PopUpManager::Build(layer);
+    const Ref<ProfilePopUps> popups = ProfilePopUps::Build(layer);
+    const Ref<TournamentViewLeaderboardManager> board = TournamentViewLeaderboardManager::Build(layer, {1000, 1000});
+    board->Open(Board(5, 2), "me", 1, 2, nullptr, {}, 5, 0, -1);
+    Wait(1);
+    const auto& rows = board->Entries();
+    ASSERT_TRUE(rows[1]->CachedIsSelf());
+
+    // Another player's row asks for that player's record, which the offline client cannot give.
+    rows[2]->profileButton->onClick.Raise();
+    Step();
+    EXPECT_TRUE(WasLogged("[OtherPlayerProfilePagePopup] Failed to load profile"));
+    EXPECT_FALSE(popups->ownProfilePagePopup->IsOpen());
+
+    rows[1]->profileButton->onClick.Raise();
+    Step();
+    EXPECT_TRUE(popups->ownProfilePagePopup->IsOpen());
 }
 
 TEST_F(LeagueTournamentViewTest, ProgressBarCatchesUpCardByCard) {

@@ -18,6 +18,7 @@
 #include "game/league/view/RewardChestView.h"
 #include "game/menus/catalogues/AvatarFrameComponent.h"
 #include "game/profile/PlayerProfile.h"
+#include "game/profile/ProfilePopUps.h"
 #include "game/social/SocialManager.h"
 
 namespace vintral {
@@ -146,7 +147,14 @@ void TournamentLeaderboardEntryView::UpdateAvatarAndFrame(int avatarId, int fram
 void TournamentLeaderboardEntryView::OnProfileClicked() {
     if (!_player || _player->socialId.empty()) return;
     RewardChestView::CloseAll();
-    // TODO(profile): the own row opens the own profile page, any other the player's page, neither editable.
+    const Ref<ProfilePopUps> popups = ProfilePopUps::Instance();
+    if (!popups) return;
+    // Neither page can be edited from here, and the board's score is not the player's league points.
+    if (_isSelf) {
+        popups->OpenOwnProfilePage(false);
+    } else {
+        popups->OpenOtherPlayerProfilePage(*_player, false);
+    }
 }
 
 Ref<ZoneSeparatorView> ZoneSeparatorView::Build(Node& parent, float width, ZoneType type) {
