@@ -2,6 +2,7 @@
 #include "engine/ui/Text.h"
 #include "game/foundation/config/RemoteManager.h"
 #include "game/kit/Kit.h"
+#include "game/league/view/LPCollectionAnimation.h"
 #include "game/league/view/LeagueTournamentView.h"
 #include "game/league/view/TournamentBoard.h"
 #include "game/league/view/TournamentProgressBar.h"
@@ -159,6 +160,32 @@ TEST_F(LeagueTournamentViewTest, ProgressBarCatchesUpCardByCard) {
     Wait(2);
     EXPECT_EQ(bar->progressBarText->GetText(), "All Completed");
     EXPECT_TRUE(bar->rewardIconContainer->Children().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LeagueTournamentViewTest, PointsFlyIntoTheBarAndTheBarStopsAtItsGoal) {
+    const Ref<LeagueTournamentView> view = LeagueTournamentView::Build(layer);
+    view->node.SetActive(true);
+    LPCollectionAnimationComponent& points = *view->lpCollectionAnimationComponent;
+    bool done = false;
+    points.PlaySequence(40, 30, 50, view->node, [&done] { done = true; });
+    EXPECT_EQ(points.lpProgressText->GetText(), "40 / 50");
+    Wait(1.9);
+    EXPECT_FALSE(done);
+    Wait(2);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(points.lpProgressText->GetText(), "50 / 50");
+    EXPECT_FLOAT_EQ(points.lpProgressBarImage->Value(), 1);
+
+    done = false;
+    points.PlaySequence(500, 25, 0, view->node, [&done] { done = true; });
+    EXPECT_TRUE(points.totalProgressObject->ActiveSelf());
+    Wait(4);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(points.totalProgressText->GetText(), "525");
 }
 
 }  // namespace

@@ -132,6 +132,13 @@ const Command failPath("backend fail", [](Playtest& play, Args& args) {
     Held().failingPaths[path] = status;
 });
 
+const Command healPath("backend heal", [](Playtest& play, Args& args) {
+    Ensure(play);
+    const std::string path = args.Word();
+    const std::scoped_lock guard(Held().guard);
+    Held().failingPaths.erase(path);
+});
+
 const Command closeSockets("backend close-sockets",
                            [](Playtest& play, Args&) { Ensure(play).Sockets().CloseAll("Closed by the script"); });
 

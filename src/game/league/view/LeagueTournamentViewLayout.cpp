@@ -17,6 +17,8 @@ constexpr auto Curtain = Color::Hex(0xc22c3c);
 constexpr Vec2 HeaderSize{1000, 420};
 constexpr float BoardWidth = 1000;
 constexpr float BoardTop = 880;
+// Room below the board for Continue, so that it covers no row.
+constexpr float BoardBottom = 250;
 constexpr float MarkerY = 0;
 
 void BuildHeader(LeagueTournamentView& self, const kit::Widget& root) {
@@ -79,47 +81,47 @@ void BuildStreakBar(LeagueTournamentView& self, const kit::Widget& root) {
 }  // namespace
 
 Ref<LeagueTournamentView> LeagueTournamentView::Build(Node& parent) {
-    const Ref<LeagueTournamentView> view =
-        Assemble<LeagueTournamentView>(parent, "LeagueTournamentView", [](LeagueTournamentView& self, Node& node) {
-            const kit::Widget root(node);
-            kit::Background(root, kit::Table);
-            BuildHeader(self, root);
-            BuildStreakBar(self, root);
+    const Ref<LeagueTournamentView> view = Assemble<
+        LeagueTournamentView>(parent, "LeagueTournamentView", [](LeagueTournamentView& self, Node& node) {
+        const kit::Widget root(node);
+        kit::Background(root, kit::Table);
+        BuildHeader(self, root);
+        BuildStreakBar(self, root);
 
-            const Ref<TournamentProgressPanelView> panel =
-                TournamentProgressPanelView::Build(kit::LayerRoot(kit::Layer::Popups));
-            self.progressBarController = TournamentProgressBarController::Build(root, panel);
-            kit::Widget(self.progressBarController).At(ui::Top, {0, -790});
+        const Ref<TournamentProgressPanelView> panel =
+            TournamentProgressPanelView::Build(kit::LayerRoot(kit::Layer::Popups));
+        self.progressBarController = TournamentProgressBarController::Build(root, panel);
+        kit::Widget(self.progressBarController).At(ui::Top, {0, -790});
 
-            // The board takes the rest of the screen, whatever its height.
-            const kit::Widget board = kit::Panel(root, {BoardWidth, 0}, kit::Frame).Fill({40, BoardTop, 40, 50});
-            const kit::Widget ground = kit::Group(board, "bottomBackground").Fill({24});
-            self.bottomBackgroundImage = &ground->Add<ui::Image>(kit::Linen);
-            self.leaderboardManager = TournamentViewLeaderboardManager::Build(board, {BoardWidth - 60, 0});
-            kit::Widget(self.leaderboardManager).Fill({30});
-            self.loadingCircle = kit::Icon(board, "spinner", 140).Hidden();
+        // The board takes the rest of the screen, whatever its height.
+        const kit::Widget board = kit::Panel(root, {BoardWidth, 0}, kit::Frame).Fill({40, BoardTop, 40, BoardBottom});
+        const kit::Widget ground = kit::Group(board, "bottomBackground").Fill({24});
+        self.bottomBackgroundImage = &ground->Add<ui::Image>(kit::Linen);
+        self.leaderboardManager = TournamentViewLeaderboardManager::Build(board, {BoardWidth - 60, 0});
+        kit::Widget(self.leaderboardManager).Fill({30});
+        self.loadingCircle = kit::Icon(board, "spinner", 140).Hidden();
 
-            const kit::Widget cta = kit::Box(root, {640, 190}, "continueCTA").At(ui::Bottom, {0, 150}).Hidden();
-            self.continueCTARoot = cta;
-            kit::Button(cta, "continueButton", "Continue", kit::Go)
-                .OnClick(self, &LeagueTournamentView::OnContinueBtnPressed);
+        const kit::Widget cta = kit::Box(root, {640, 190}, "continueCTA").At(ui::Bottom, {0, 125}).Hidden();
+        self.continueCTARoot = cta;
+        kit::Button(cta, "continueButton", "Continue", kit::Go)
+            .OnClick(self, &LeagueTournamentView::OnContinueBtnPressed);
 
-            self.lpCollectionAnimationComponent = LPCollectionAnimationComponent::Build(root);
-            LPCollectionAnimationComponent& points = *self.lpCollectionAnimationComponent;
-            points.lpProgressObject = self.xpProgressBar;
-            points.lpProgressBar = self.xpProgressBar;
-            points.lpProgressBarImage = self.xpProgressBarFillImage;
-            points.lpProgressIconTarget = self.progressBarCrownImage->node;
-            points.lpProgressText = self.xpProgressBarText;
-            points.totalProgressObject = self.totalXPBar;
-            points.totalProgressBar = self.totalXPBar;
-            points.totalProgressIconTarget = self.totalXPBar;
-            points.totalProgressText = self.totalXPBarText;
+        self.lpCollectionAnimationComponent = LPCollectionAnimationComponent::Build(root);
+        LPCollectionAnimationComponent& points = *self.lpCollectionAnimationComponent;
+        points.lpProgressObject = self.xpProgressBar;
+        points.lpProgressBar = self.xpProgressBar;
+        points.lpProgressBarImage = self.xpProgressBarFillImage;
+        points.lpProgressIconTarget = self.progressBarCrownImage->node;
+        points.lpProgressText = self.xpProgressBarText;
+        points.totalProgressObject = self.totalXPBar;
+        points.totalProgressBar = self.totalXPBar;
+        points.totalProgressIconTarget = self.totalXPBar;
+        points.totalProgressText = self.totalXPBarText;
 
-            self.infoPanelNormal = LeagueInfoPanelNormal::Build(kit::LayerRoot(kit::Layer::Popups));
-            self.infoPanelAllStars = LeagueInfoPanelAllStars::Build(kit::LayerRoot(kit::Layer::Popups));
-            self.infoPopup = LeagueTournamentViewInfoPopup::Build(kit::LayerRoot(kit::Layer::Popups));
-        });
+        self.infoPanelNormal = LeagueInfoPanelNormal::Build(kit::LayerRoot(kit::Layer::Popups));
+        self.infoPanelAllStars = LeagueInfoPanelAllStars::Build(kit::LayerRoot(kit::Layer::Popups));
+        self.infoPopup = LeagueTournamentViewInfoPopup::Build(kit::LayerRoot(kit::Layer::Popups));
+    });
     view->node.SetActive(false);
     return view;
 }

@@ -32,7 +32,7 @@ constexpr auto PromotionZone = Color::Hex(0x4cc463);
 constexpr auto DemotionZone = Color::Hex(0xee4b4b);
 constexpr float SeparatorHeight = 70;
 constexpr float RowSpacing = 14;
-constexpr float RewardIconScale = 0.36f;
+constexpr float RewardIconScale = 0.5f;
 
 kit::Widget Medal(const kit::Widget& parent, Color color, std::string number, std::string name) {
     const kit::Widget medal = kit::Box(parent, {110, 110}, std::move(name)).At(ui::Left, {80, 0});
@@ -57,11 +57,11 @@ Ref<TournamentLeaderboardEntryView> TournamentLeaderboardEntryView::Build(Node& 
         self.rankText = kit::Label(other, "4", 56).Size({110, 90});
         self.avatarFrameComponent = AvatarFrameComponent::Build(tile, 124);
         kit::Widget(self.avatarFrameComponent).At(ui::Left, {210, 0});
-        self.userNameText = kit::Label(tile, "-", 48).Size({300, 64}).At(ui::Left, {440, 24});
+        self.userNameText = kit::Label(tile, "-", 46).Size({210, 64}).At(ui::Left, {395, 24});
         self.userNameText->SetMarkup(false);
-        const kit::Widget score = kit::Pill(tile, "0", {}, {180, 60}).At(ui::Left, {380, -38});
+        const kit::Widget score = kit::Pill(tile, "0", {}, {170, 60}).At(ui::Left, {385, -38});
         self.scoreText = score["label"];
-        const kit::Widget rewards = kit::Row(tile, 6).Pivot(ui::Right).At(ui::Right, {-150, 0});
+        const kit::Widget rewards = kit::Row(tile, 6).Pivot(ui::Right).At(ui::Right, {-140, 0});
         rewards->SetLocalScale(RewardIconScale);
         self.rewardsContainer = rewards;
         self.crownImage = kit::Icon(tile, {}, 80).At(ui::Right, {-75, 0});
@@ -114,7 +114,7 @@ void TournamentLeaderboardEntryView::ShowRewards(const LeagueRewardEntry* entry)
     for (auto child = old.rbegin(); child != old.rend(); ++child) (*child)->DestroyNow();
     if (!entry) return;
     if (entry->lpReward > 0) {
-        LeaguePointRewardView::Build(*rewardsContainer, 150)->SetAmount(entry->lpReward);
+        LeaguePointRewardView::Build(*rewardsContainer, 110)->SetAmount(entry->lpReward);
     }
     if (entry->otherRewards && !entry->otherRewards->empty())
         BuildRewardIconList(*entry->otherRewards, *rewardsContainer);
