@@ -1,5 +1,6 @@
 #include "game/foundation/registry/GameSceneInstallers.h"
 #include "game/kit/Layers.h"
+#include "game/league/LeagueLeaderboardManager.h"
 #include "game/league/LeagueManager.h"
 #include "game/league/view/LeagueThemes.h"
 #include "game/league/view/LeagueTournamentView.h"
@@ -12,6 +13,8 @@ void InstallLeague(Node& root) {
         LeagueManager& manager = root.AddChild("LeagueManager").Add<LeagueManager>();
         manager.visualConfig = MakeLeagueThemes();
     }
+    if (LeagueLeaderboardManager::IsInstanceNull())
+        root.AddChild("LeagueLeaderboardManager").Add<LeagueLeaderboardManager>();
     LeagueTournamentView::Build(kit::LayerRoot(kit::Layer::Screens));
 }
 

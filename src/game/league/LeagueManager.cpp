@@ -8,6 +8,7 @@
 #include "game/foundation/save/PlayerData.h"
 #include "game/foundation/time/AppVersionUtils.h"
 #include "game/foundation/time/ServerTimeProvider.h"
+#include "game/league/LeagueLeaderboardManager.h"
 #include "game/league/records/LeagueVisualConfig.h"
 #include "game/menus/catalogues/FrameManager.h"
 #include "game/profile/PlayerInGameStatsManager.h"
@@ -181,7 +182,13 @@ void LeagueManager::OnPlayerDataReset() {
     if (!IsEnabled) return;
     UnregisterSeasonFramesIfAny();
     LoadPlayerData();
-    // TODO(league): the league-points leaderboard's manager sets its score to the points.
+    SyncLeaderboard();
+}
+
+void LeagueManager::SyncLeaderboard() {
+    if (const Ref<LeagueLeaderboardManager> board = LeagueLeaderboardManager::Instance()) {
+        board->SyncLeaderboardScoreToLeaguePoints();
+    }
 }
 
 // Readiness and the online state.

@@ -295,6 +295,8 @@ private:
     void OnDestroy() override;
 
     void LoadRemoteConfig();
+    /// Brings the league-points board's own score to the points, when that board's manager is there.
+    static void SyncLeaderboard();
     void FilterLeaguesByAppVersion();
     void LoadPlayerData();
     void OnPlayerDataReset();

@@ -234,7 +234,7 @@ void LeagueManager::Debug_ForceLeagueIndexPlusOne() {
     const int minLp = (*leagues)[static_cast<size_t>(index + 1)].minLp;
     SetLeaguePoints(minLp);
     RecalculateLeague(true);
-    // TODO(league): unless a season reset is pending, the league-points leaderboard sets its score to the points.
+    if (!*PendingSeasonReset) SyncLeaderboard();
     PlayerInGameStatsManager::SyncLeagueStatsToLeagueManager();
     Log::Info("[League Debug] League index forced: {0} -> {1} (LP set to {2}, delta={3})", index, CurrentLeagueIndex(),
               minLp, std::max(0, minLp - previousPoints));
@@ -264,7 +264,7 @@ void LeagueManager::Debug_ForceLeagueIndexMinusOne() {
     SetLeaguePoints(minLp);
     RecalculateLeague(false);
     if (CurrentLeagueIndex() != index) OnLeagueChanged.Raise(CurrentLeagueIndex());
-    // TODO(league): unless a season reset is pending, the league-points leaderboard sets its score to the points.
+    if (!*PendingSeasonReset) SyncLeaderboard();
     PlayerInGameStatsManager::SyncLeagueStatsToLeagueManager();
     Log::Info("[League Debug] League index demoted: {0} -> {1} (LP set to {2})", index, CurrentLeagueIndex(), minLp);
 }
@@ -291,8 +291,11 @@ void LeagueManager::Debug_AddLeaguePoints(int amount) {
     const int previousIndex = CurrentLeagueIndex();
     SetLeaguePoints(previousPoints + amount);
     RecalculateLeague(true);
-    if (*PendingSeasonReset) Log::Info("[League Debug] Season reset pending — skipping leaderboard score update.");
-    // TODO(league): otherwise the league-points leaderboard sets its score to the points.
+    if (*PendingSeasonReset) {
+        Log::Info("[League Debug] Season reset pending — skipping leaderboard score update.");
+    } else {
+        SyncLeaderboard();
+    }
     PlayerInGameStatsManager::SyncLeagueStatsToLeagueManager();
     Log::Info("[League Debug] Added {0} LP: {1} -> {2} (leagueIndex: {3} -> {4})", amount, previousPoints,
               LeaguePoints(), previousIndex, CurrentLeagueIndex());
@@ -322,7 +325,7 @@ void LeagueManager::Debug_RemoveLeaguePoints(int amount) {
     SetLeaguePoints(newPoints);
     RecalculateLeague(false);
     if (CurrentLeagueIndex() != previousIndex) OnLeagueChanged.Raise(CurrentLeagueIndex());
-    // TODO(league): unless a season reset is pending, the league-points leaderboard sets its score to the points.
+    if (!*PendingSeasonReset) SyncLeaderboard();
     PlayerInGameStatsManager::SyncLeagueStatsToLeagueManager();
     Log::Info("[League Debug] Removed {0} LP: {1} -> {2} (leagueIndex: {3} -> {4})", amount, previousPoints,
               LeaguePoints(), previousIndex, CurrentLeagueIndex());

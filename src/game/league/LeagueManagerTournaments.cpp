@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "game/foundation/save/PlayerData.h"
+#include "game/league/LeagueLeaderboardManager.h"
 #include "game/league/LeagueManager.h"
 #include "game/levels/order/LevelManager.h"
 #include "game/profile/PlayerInGameStatsManager.h"
@@ -672,11 +673,12 @@ void LeagueManager::ApplyRewardAndRecalculateLeague(const LeagueRewardEntry* rew
             Log::Info(
                 "[LeagueManager] Season reset pending — skipping leaderboard score update to avoid "
                 "contaminating new season.");
+        } else if (const Ref<LeagueLeaderboardManager> board = LeagueLeaderboardManager::Instance()) {
+            board->AddLeaguePointsToLeaderboard(reward->lpReward);
         }
-        // TODO(league): otherwise the league-points leaderboard adds the points.
     }
     if (!inLpLeague && totalPlayers > 0 && finalRank > 0) ApplyPromotionDemotion(finalRank, totalPlayers);
-    // TODO(league): the league-points leaderboard sets its score to the points.
+    SyncLeaderboard();
     OnRewardApplied.Raise(reward, tournamentId, finalRank);
 }
 

@@ -13,6 +13,7 @@
 #include "engine/store/Sql.h"
 #include "game/foundation/config/RemoteManager.h"
 #include "game/foundation/save/PlayerData.h"
+#include "game/league/LeagueLeaderboardManager.h"
 #include "game/league/LeagueManager.h"
 #include "game/league/LeagueSystemUtilities.h"
 #include "game/menus/catalogues/FrameManager.h"
@@ -486,4 +487,97 @@ TEST_F(LeagueTest, AStoredTournamentThatNoLeagueListsIsClearedAtTheStart) {
     League().SetLastJoinedScheduleId(3);
     Relaunch();
     EXPECT_EQ(League().LastJoinedTournamentId(), -1);
+}
+
+namespace {
+
+/// The league with its league-points board's manager, as the first scene makes them.
+class LeagueBoardTest : public LeagueTest {
+protected:
+    LeagueBoardTest() { AddBoard(); }
+
+    void AddBoard() {
+        Node::Create("league board").Add<LeagueLeaderboardManager>();
+        Settle([] { return Board().IsInitialized; });
+        Drain();
+    }
+
+    static LeagueLeaderboardManager& Board() { return *LeagueLeaderboardManager::Instance(); }
+
+    /// The backend's score of the player on the league's board; nothing when it holds no entry.
+    std::optional<int64_t> BoardScore() {
+        std::optional<int64_t> score;
+        server->WithStore([&](Sql::Database& store) {
+            for (const Sql::Row& row : store.Query("SELECT score FROM leaderboard_scores WHERE leaderboard_id = 1", {}))
+                score = Sql::AsInt(row.at(0));
+        });
+        return score;
+    }
+};
+
+}  // namespace
+
+TEST_F(LeagueBoardTest, TheBoardsScoreFollowsThePointsByIncrementsAndWaitsOutAPendingSeason) {
+    ASSERT_TRUE(Board().IsInitialized);
+    EXPECT_EQ(Board().GetSelfBoardPlayer()->score, 0);
+
+    *SocialManager::EnvOverrideForDebugSwitch = true;
+    League().Debug_AddLeaguePoints(60);
+    Drain();
+    EXPECT_EQ(BoardScore(), 60);
+    League().Debug_RemoveLeaguePoints(25);
+    Drain();
+    EXPECT_EQ(BoardScore(), 35) << "a loss of points is posted as a negative increment";
+
+    // Nothing and less than nothing are no gain.
+    Board().AddLeaguePointsToLeaderboard(0);
+    Board().AddLeaguePointsToLeaderboard(-5);
+    Drain();
+    EXPECT_EQ(BoardScore(), 35);
+
+    // No score of the old season reaches the new one.
+    *LeagueManager::PendingSeasonReset = true;
+    League().Debug_AddLeaguePoints(10);
+    Board().PushLeaderboardEntry();
+    Board().SyncLeaderboardScoreToLeaguePoints();
+    Drain();
+    EXPECT_EQ(BoardScore(), 35);
+    *LeagueManager::PendingSeasonReset = false;
+    Board().SyncLeaderboardScoreToLeaguePoints();
+    Board().SyncLeaderboardScoreToLeaguePoints();
+    Drain();
+    EXPECT_EQ(BoardScore(), 45) << "a second sync before the answer finds nothing left to send";
+
+    // The board is served with the player on it.
+    std::optional<BoardList> global;
+    Board().GetGlobalLeaderboard([&](const BoardList& records) { global = records; }, {});
+    Settle([&] { return global.has_value(); });
+    ASSERT_TRUE(global);
+    EXPECT_FALSE(global->empty());
+}
+
+TEST_F(LeagueBoardTest, TheBoardOpensFromTheLevelBeforeTheUnlockAndStaysShutWithoutABoardId) {
+    // The league opens at level 20, counted from 1: the saved index 19.
+    PlayerData::Level.Set(18);
+    EXPECT_FALSE(Board().ShouldShowSystem());
+    PlayerData::Level.Set(19);
+    EXPECT_TRUE(Board().ShouldShowSystem());
+
+    std::string ladder = Ladder;
+    ladder.replace(ladder.find("\"leaderboardId\": 1"), 18, "\"leaderboardId\": -1");
+    SocialAppTest::Relaunch(Url);
+    Start(ladder);
+    Node::Create("league board").Add<LeagueLeaderboardManager>();
+    bool updated = false;
+    LeagueLeaderboardManager::OnLeaderboardUpdated.Subscribe(AppOwner(), [&](const auto&) { updated = true; });
+    Drain();
+    EXPECT_FALSE(Board().IsInitialized);
+    Board().RefreshLeaderboard();
+    std::string error;
+    Board().GetGlobalLeaderboard([](const BoardList&) { FAIL() << "served without a board"; },
+                                 [&](const std::string& message) { error = message; });
+    Drain();
+    EXPECT_FALSE(updated);
+    EXPECT_EQ(error, "Leaderboard not initialized");
+    EXPECT_FALSE(Board().GetSelfBoardPlayer());
 }
