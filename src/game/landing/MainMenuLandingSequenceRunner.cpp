@@ -19,10 +19,14 @@ void MainMenuLandingSequenceRunner::Run(const MainMenuLandingContext& context, L
     // The step goes first: it refers to what the sequence owns.
     _step.Stop();
     _running.Stop();
-    _running = StartRoutine(RunSequence(context, std::move(steps)));
+    _context.emplace(context);
+    _steps = std::move(steps);
+    _running = StartRoutine(RunSequence());
 }
 
-Routine MainMenuLandingSequenceRunner::RunSequence(MainMenuLandingContext context, LandingSteps steps) {
+Routine MainMenuLandingSequenceRunner::RunSequence() {
+    MainMenuLandingContext& context = *_context;
+    const LandingSteps& steps = _steps;
     _isRunning = true;
     context.SetPlayInteractable(false);
     try {

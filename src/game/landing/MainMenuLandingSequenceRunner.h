@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "game/landing/IMainMenuLandingStep.h"
+#include "game/landing/MainMenuLandingContext.h"
 
 namespace vintral {
 
@@ -16,11 +19,16 @@ public:
 
 private:
     void OnCreate() override;
-    Routine RunSequence(MainMenuLandingContext context, LandingSteps steps);
+    Routine RunSequence();
     Routine RunSteps(MainMenuLandingContext& context, const LandingSteps& steps);
     Routine RunWithTimeout(IMainMenuLandingStep& step, MainMenuLandingContext& context);
     static Routine StepWrapper(IMainMenuLandingStep& step, MainMenuLandingContext& context);
 
+    // The sequence's context and steps are the runner's, not its routine's: when the runner goes with its scene, the
+    // routines are stopped in the order they began, and the step's routine, stopped after the sequence's, still
+    // refers to both.
+    std::optional<MainMenuLandingContext> _context;
+    LandingSteps _steps;
     RoutineHandle _running;
     RoutineHandle _step;
     bool _isRunning = false;

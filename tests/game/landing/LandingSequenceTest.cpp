@@ -142,3 +142,42 @@ TEST_F(LandingSequenceTest, AnAnimationHoldsTheLandingUntilItsGateAndThenItsEnd)
 }
 
 }  // namespace
+
+/// Notes, from its routine's frame, whether the step and the context were still there when the routine was stopped.
+class StepThatCleansUp final : public LandingStep {
+public:
+    struct Probe {
+        bool stepAlive = true;
+        bool cleanedUp = false;
+        bool stepAliveAtCleanUp = false;
+    };
+
+    explicit StepThatCleansUp(Probe& probe) : LandingStep("cleans up"), _probe(probe) {}
+    ~StepThatCleansUp() override { _probe.stepAlive = false; }
+
+    bool IsEligible(const MainMenuLandingContext&) const override { return true; }
+    Routine Execute(MainMenuLandingContext&) override {
+        struct Finally {
+            Probe& probe;
+            ~Finally() {
+                probe.cleanedUp = true;
+                probe.stepAliveAtCleanUp = probe.stepAlive;
+            }
+        } finally{_probe};
+        for (;;) co_await NextStep();
+    }
+    void Cancel(MainMenuLandingContext&) override {}
+
+private:
+    Probe& _probe;
+};
+
+TEST_F(LandingSequenceTest, AStepStoppedWithItsSceneStillHasItselfToCleanUp) {
+    StepThatCleansUp::Probe probe;
+    steps.push_back(std::make_unique<StepThatCleansUp>(probe));
+    Run();
+    Wait(0.2);
+    runner->node.DestroyNow();
+    EXPECT_TRUE(probe.cleanedUp);
+    EXPECT_TRUE(probe.stepAliveAtCleanUp);
+}
