@@ -42,7 +42,7 @@ std::string PointsText(int points) {
 Ref<LeagueTournamentViewInfoPopup> LeagueTournamentViewInfoPopup::Build(Node& parent) {
     return Assemble<LeagueTournamentViewInfoPopup>(
         parent, "LeagueTournamentViewInfoPopup", [](LeagueTournamentViewInfoPopup& self, Node& root) {
-            const kit::Popup popup(root, "League", {.ribbon = kit::Neutral});
+            const kit::Popup popup(root, "League", {.ribbon = kit::Neutral, .exitName = "infoExitButton"});
             popup.Exit().OnClick(self, &LeagueTournamentViewInfoPopup::ExitBtnPressed);
             self.headerText = popup.Title();
             for (Ref<ui::Text>* text : {&self.descriptionText1, &self.descriptionText2, &self.descriptionText3}) {
@@ -52,22 +52,22 @@ Ref<LeagueTournamentViewInfoPopup> LeagueTournamentViewInfoPopup::Build(Node& pa
             for (const char* step : {"x1", "x2", "x4", "x8", "x10"})
                 kit::Tag(self.streakBarRoot, step, kit::Accent, {130, 64});
 
-            const kit::Widget ladder = kit::Well(popup, {kit::PopupInnerWidth, 400}, kit::Linen);
-            const kit::Widget current = kit::Box(ladder, {160, 200}, "currentCrown").At(ui::Left, {90, 40});
+            const kit::Widget ladder = kit::Well(popup, {kit::PopupInnerWidth, 440}, kit::Linen);
+            const kit::Widget current = kit::Box(ladder, {160, 200}, "currentCrown").At(ui::Left, {90, 90});
             self.currentCrownImage = kit::Icon(current, {}, 130).At(0, 30);
             self.currentCrownText = kit::Label(current, {}, 40).Size({200, 60}).At(0, -70);
             self.currentLeagueTitleLabel = kit::Icon(ladder, {}, 90).At(ui::Top, {0, -20}).Hidden();
-            const kit::Widget next = kit::Box(ladder, {160, 200}, "nextCrown").At(ui::Right, {-90, 40});
+            const kit::Widget next = kit::Box(ladder, {160, 200}, "nextCrown").At(ui::Right, {-90, 90});
             self.nextCrownRoot = next;
             self.nextCrownImage = kit::Icon(next, {}, 130).At(0, 30);
             self.nextCrownText = kit::Label(next, {}, 40).Size({200, 60}).At(0, -70);
-            const kit::Widget bar = kit::ProgressBar(ladder, {BarWidth, 70}, kit::Neutral).At(0, -130);
+            const kit::Widget bar = kit::ProgressBar(ladder, {BarWidth, 70}, kit::Neutral).At(0, -90);
             self.progressBarFillImage = bar->Get<ui::Slider>();
             self.progressBarText = bar->GetInChildren<ui::Text>(Inactive::Include);
-            const kit::Widget marker = kit::Box(bar, {110, 110}, "avatar").At(ui::Left, {0, 80});
+            const kit::Widget marker = kit::Box(bar, {100, 100}, "avatar").At(ui::Left, {0, -80});
             self.avatarContainerRectTransform = marker;
-            self.avatarFrameComponent = AvatarFrameComponent::Build(marker, 110);
-            self.currentLPText = kit::Pill(ladder, "0", "League_XP", {220, 80}).At(0, 60)["label"];
+            self.avatarFrameComponent = AvatarFrameComponent::Build(marker, 100);
+            self.currentLPText = kit::Pill(ladder, "0", "League_XP", {220, 80}).At(0, 110)["label"];
 
             kit::Label(popup, "The season ends in", 44);
             self.seasonTimeText = kit::TimerTag(popup, {}, {320, 84})["label"];

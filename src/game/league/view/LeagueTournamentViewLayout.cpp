@@ -45,7 +45,7 @@ void BuildHeader(LeagueTournamentView& self, const kit::Widget& root) {
     self.nextLeagueObject = next;
     self.nextLeagueCrownImage = kit::Icon(next, {}, 140).Alpha(0.85f);
     kit::RoundButton(header, "leagueInfoButton", "question", kit::Neutral, 110)
-        .At(ui::TopRight, {-40, 20})
+        .At(ui::BottomRight, {-70, 60})
         .OnClick(self, &LeagueTournamentView::OpenInfoPopup);
 
     const kit::Widget xp = kit::Box(header, {760, 90}, "xpProgressBar").At(ui::Bottom, {40, 110});

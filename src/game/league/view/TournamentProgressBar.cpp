@@ -64,7 +64,6 @@ void TournamentProgressCardView::Setup(const LeagueRemoteConfig::Card& card, int
     if (cardNumberText) cardNumberText->SetText(std::to_string(displayNumber));
     if (tickImage) tickImage->SetActive(isCompleted);
     if (lockImage) lockImage->SetActive(!isCompleted);
-    if (cardNumberImage) kit::Recolor(cardNumberImage, isCompleted ? kit::Go : kit::Frame);
     if (grandPrizeTag) grandPrizeTag->SetActive(isLastCard);
     if (!rewardContainer) return;
     rewardContainer->DestroyChildren();
