@@ -128,6 +128,9 @@ TEST_F(LeagueTournamentViewTest, ARowOpensTheOwnPageOrTheOtherPlayers) {
     rows[1]->profileButton->onClick.Raise();
     Step();
     EXPECT_TRUE(popups->ownProfilePagePopup->IsOpen());
+    // The page was built before the board, and still comes over it.
+    EXPECT_GT(popups->ownProfilePagePopup->node.SiblingIndex(), board->node.SiblingIndex());
+    EXPECT_GT(popups->ownProfilePagePopup->Background()->node.SiblingIndex(), board->node.SiblingIndex());
 }
 
 TEST_F(LeagueTournamentViewTest, ProgressBarCatchesUpCardByCard) {

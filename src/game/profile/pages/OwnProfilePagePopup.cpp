@@ -48,6 +48,9 @@ void OwnProfilePagePopup::Open(bool isEditable) {
     Refresh();
     if (!std::exchange(_isOpen, true)) PopUpManager::Instance()->IncreaseActiveOpenPopUpCount();
     editButton->node.SetActive(isEditable);
+    // A screen built after the page, as the league's board it opens from, would otherwise lie over it.
+    for (const Ref<ui::Graphic>& background : backgrounds) background->node.SetAsLastSibling();
+    node.SetAsLastSibling();
     node.SetActive(true);
     PlaySoft();
     _fade.Kill();
