@@ -1,6 +1,7 @@
 #include "game/events/dailybonus/DailyBonusManager.h"
 #include "game/events/quest/InstallButtonQuest.h"
 #include "game/events/streak/InstallWinStreak.h"
+#include "game/events/welcomeback/WelcomeBackManager.h"
 #include "game/foundation/registry/GameSceneInstallers.h"
 
 namespace vintral {
@@ -11,6 +12,7 @@ void InstallEvents(Node& root) {
     InstallButtonQuest(root);
     InstallWinStreak(root);
     if (DailyBonusManager::IsInstanceNull()) root.AddChild("DailyBonusManager").Add<DailyBonusManager>();
+    if (WelcomeBackManager::IsInstanceNull()) root.AddChild("WelcomeBackManager").Add<WelcomeBackManager>();
 }
 
 [[maybe_unused]] const bool installed = GameSceneInstallers().Add("Events", InstallEvents);
