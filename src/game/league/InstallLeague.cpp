@@ -2,8 +2,14 @@
 #include "game/kit/Layers.h"
 #include "game/league/LeagueLeaderboardManager.h"
 #include "game/league/LeagueManager.h"
+#include "game/league/button/LeagueMainButtonController.h"
+#include "game/league/popups/LeaguePlayOneLevelPopup.h"
+#include "game/league/popups/LeagueUnlockPopup.h"
 #include "game/league/view/LeagueThemes.h"
 #include "game/league/view/LeagueTournamentView.h"
+#include "game/menus/MainMenu.h"
+#include "game/menus/UserInterface.h"
+#include "game/menus/columns/ColumnPlace.h"
 
 namespace vintral {
 
@@ -16,6 +22,13 @@ void InstallLeague(Node& root) {
     if (LeagueLeaderboardManager::IsInstanceNull())
         root.AddChild("LeagueLeaderboardManager").Add<LeagueLeaderboardManager>();
     LeagueTournamentView::Build(kit::LayerRoot(kit::Layer::Screens));
+    const Ref<UserInterface> ui = UserInterface::Instance();
+    if (!ui) return;
+    MainMenu& menu = *ui->GetMainMenu();
+    Node& popups = kit::LayerRoot(kit::Layer::Popups);
+    menu.AddColumnButton(ColumnPlace::League,
+                         LeagueMainButtonController::Build(menu.ColumnButtonParent(), LeagueUnlockPopup::Build(popups),
+                                                           LeaguePlayOneLevelPopup::Build(popups)));
 }
 
 namespace {

@@ -1,0 +1,397 @@
+#include "game/league/button/LeagueMainButtonController.h"
+
+#include <fmt/format.h>
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/foundation/helpers/UIToast.h"
+#include "game/foundation/slots/Orders.h"
+#include "game/foundation/time/TimeDisplayFormatter.h"
+#include "game/kit/Kit.h"
+#include "game/landing/MainMenuLandingContext.h"
+#include "game/league/LeagueManager.h"
+#include "game/league/landing/LeagueLandingSteps.h"
+#include "game/league/popups/LeaguePlayOneLevelPopup.h"
+#include "game/league/popups/LeagueUnlockPopup.h"
+#include "game/league/records/LeagueVisualConfig.h"
+#include "game/menus/UserInterface.h"
+#include "game/social/tournament/TournamentManager.h"
+
+namespace vintral {
+namespace {
+
+constexpr const char* Finished = "Finished!";
+constexpr const char* Calculating = "Calculating";
+constexpr const char* Start = "Start!";
+constexpr const char* NoEntry = "No Entry";
+
+Sprite SpriteOf(const std::string& name) {
+    return kit::Picture(name).sprite;
+}
+
+}  // namespace
+
+void LeagueMainButtonController::OnCreate() {
+    MainMenuOpening.Join("LeagueMainButtonController.Open", *this, [this] { Open(); });
+    MainMenuClosing.Join("LeagueMainButtonController.Close", *this, [this] { Close(); });
+    LandingContextParts.Join("LeagueManager", *this, [this](MainMenuLandingContext& context, MainMenu&) {
+        context.LeagueMainButtonController = *this;
+        context.LeagueUnlockPopup = unlockPopup;
+        context.LeaguePlayOneLevelPopup = playOneLevelPopup;
+    });
+    LandingStepOrder.Join("LeagueForcePopupShowStep", *this,
+                          [] { return std::make_unique<LeagueForcePopupShowStep>(); });
+}
+
+void LeagueMainButtonController::OnStart() {
+    const Ref<LeagueManager> manager = LeagueManager::Instance();
+    if (manager && manager->IsInitialized) {
+        OnManagerInitialized();
+        return;
+    }
+    LeagueManager::OnManagerInitialized.Subscribe(this, &LeagueMainButtonController::OnManagerInitialized);
+    SetEnabled(false);
+    _isUIActive = false;
+}
+
+void LeagueMainButtonController::OnManagerInitialized() {
+    LeagueManager::OnManagerInitialized.Unsubscribe(this);
+    _manager = LeagueManager::Instance();
+    if (!_manager) return;
+    SubscribeManagerEvents();
+    InitUI();
+    StartOrStopTimerLoop();
+}
+
+void LeagueMainButtonController::TakeManager() {
+    if (!_manager) _manager = LeagueManager::Instance();
+    if (!visualConfig && _manager) visualConfig = _manager->visualConfig;
+}
+
+void LeagueMainButtonController::SubscribeManagerEvents() {
+    LeagueManager::OnLastSeenStateUpdated.Subscribe(this, &LeagueMainButtonController::UpdateBadge);
+    LeagueManager::OnPendingResultDetected.Subscribe(this, [this] {
+        _resultBadgeDismissed = false;
+        UpdateLabelForCurrentState();
+        UpdateBadge();
+        UpdateRankDisplay();
+    });
+    LeagueManager::OnTournamentJoined.Subscribe(this, [this](int) { RefreshStreakMultiplierBar(); });
+    LeagueManager::OnLeagueChanged.Subscribe(this, &LeagueMainButtonController::OnLeagueChangedHandler);
+    LeagueManager::OnSeasonReset.Subscribe(this, &LeagueMainButtonController::InitUI);
+    LeagueManager::OnRankUpdated.Subscribe(this, &LeagueMainButtonController::UpdateRankDisplay);
+    LeagueManager::OnTournamentClaimed.Subscribe(this, [this] {
+        DismissResultBadge();
+        UpdateRankDisplay();
+    });
+    LeagueManager::OnRealtimeSeasonResetDetected.Subscribe(this, &LeagueMainButtonController::OnRealtimeSeasonReset);
+    LeagueManager::OnOnlineStatusChanged.Subscribe(this, [this](bool) {
+        if (_manager && _manager->HasPendingResult()) UpdateLabelForCurrentState();
+    });
+    // TODO(league): refresh the multiplier label when the tournament view closes.
+}
+
+void LeagueMainButtonController::OnDestroy() {
+    LeagueManager::OnManagerInitialized.Unsubscribe(this);
+    LeagueManager::OnLastSeenStateUpdated.Unsubscribe(this);
+    LeagueManager::OnPendingResultDetected.Unsubscribe(this);
+    LeagueManager::OnTournamentJoined.Unsubscribe(this);
+    LeagueManager::OnLeagueChanged.Unsubscribe(this);
+    LeagueManager::OnSeasonReset.Unsubscribe(this);
+    LeagueManager::OnRankUpdated.Unsubscribe(this);
+    LeagueManager::OnTournamentClaimed.Unsubscribe(this);
+    LeagueManager::OnRealtimeSeasonResetDetected.Unsubscribe(this);
+    LeagueManager::OnOnlineStatusChanged.Unsubscribe(this);
+    StopTimerLoop();
+}
+
+void LeagueMainButtonController::InitUI() {
+    TakeManager();
+    if (_manager && _manager->ShouldShowMainMenuButton()) {
+        SetEnabled(true);
+        _isUIActive = true;
+        UpdateLabelForCurrentState();
+        ApplyVisualTheme();
+        RefreshStreakMultiplierBar();
+        UpdateBadge();
+        UpdateRankDisplay();
+        return;
+    }
+    SetEnabled(false);
+    _isUIActive = false;
+}
+
+void LeagueMainButtonController::Open() {
+    MainMenuColumnButtonBase::Open();
+    if (_isUIActive) OnOpened();
+}
+
+void LeagueMainButtonController::OnCloseComplete() {
+    MainMenuColumnButtonBase::OnCloseComplete();
+    StopTimerLoop();
+    SetEnabled(false);
+    _isUIActive = false;
+}
+
+void LeagueMainButtonController::OnOpened() {
+    TakeManager();
+    if (!_manager) return;
+    _manager->HandleMainMenuLandingForLeague();
+    const bool notJoined = _manager->LastJoinedTournamentId() == -1;
+    if (!_manager->HasSeenUnlockPopup() && notJoined) {
+        _manager->UpdateUnlockSeenState();
+        LeagueManager::SchedulePopupForNextLanding(LeagueManager::ForcePopupReason::FirstTimeUnlock);
+    } else if (notJoined && !_manager->HasCompletedOneLevelToJoinTournament() &&
+               _manager->HasEverJoinedTournamentThisSeason() && !_manager->IsActiveTournamentWithinJoinCutoff()) {
+        LeagueManager::SchedulePopupForNextLanding(LeagueManager::ForcePopupReason::PlayOneLevelToJoin);
+    }
+    StartOrStopTimerLoop();
+    RefreshStreakMultiplierBar();
+    UpdateBadge();
+    // TODO(league): start the lost multiplier's animation, if one is pending.
+}
+
+bool LeagueMainButtonController::ApplyNoEntryStateVisualsIfNeeded() {
+    const bool noEntry = _manager && _manager->IsNoEntryState();
+    if (noEntryIconRoot) noEntryIconRoot->SetActive(noEntry);
+    if (!noEntry) return false;
+    if (labelText) labelText->SetText(NoEntry);
+    if (badgeRoot) badgeRoot->SetActive(false);
+    if (rankRoot) rankRoot->SetActive(false);
+    return true;
+}
+
+void LeagueMainButtonController::UpdateLabelForCurrentState() {
+    if (!labelText) return;
+    if (!_manager || !_manager->ShouldShowSystem()) {
+        labelText->SetText({});
+        return;
+    }
+    if (ApplyNoEntryStateVisualsIfNeeded()) return;
+    if (_manager->HasPendingResult()) {
+        labelText->SetText(_manager->IsOnline() ? Finished : Calculating);
+        return;
+    }
+    TimeSpan remaining;
+    if (_manager->TryGetJoinedTournamentRemaining(remaining)) {
+        SetTimerText(remaining <= TimeSpan() ? Calculating : TimeDisplayFormatter::FormatRemaining(remaining));
+        return;
+    }
+    labelText->SetText(_manager->LastJoinedTournamentId() == -1 ? Start : Calculating);
+}
+
+void LeagueMainButtonController::StartOrStopTimerLoop() {
+    if (!_isUIActive || !_manager || !_manager->ShouldShowSystem()) {
+        StopTimerLoop();
+        SetTimerText({});
+        return;
+    }
+    if (!_timerRoutine) _timerRoutine = StartRoutine(TimerLoop());
+}
+
+void LeagueMainButtonController::StopTimerLoop() {
+    _timerRoutine.Stop();
+    _timerRoutine = {};
+}
+
+Routine LeagueMainButtonController::TimerLoop() {
+    for (;;) {
+        float wait = WAIT_1;
+        TimeSpan remaining;
+        if (!_manager || !_manager->ShouldShowSystem()) {
+            SetTimerText({});
+        } else if (_manager->HasPendingResult()) {
+            if (_manager->IsOnline()) {
+                SetTimerText(Finished);
+                // TODO(league): an open tournament view switches to its result.
+            } else {
+                SetTimerText(Calculating);
+            }
+        } else if (!_manager->TryGetJoinedTournamentRemaining(remaining)) {
+            if (_manager->LastJoinedTournamentId() != -1) {
+                _manager->TryDetectPendingResult();
+                SetTimerText(Calculating);
+            } else {
+                SetTimerText(Start);
+            }
+        } else if (remaining <= TimeSpan()) {
+            _manager->TryDetectPendingResult();
+            SetTimerText(Calculating);
+        } else {
+            SetTimerText(TimeDisplayFormatter::FormatRemaining(remaining));
+            if (remaining >= TimeSpan::FromDays(1)) {
+                wait = WAIT_60;
+            } else if (remaining >= TimeSpan::FromMinutes(60)) {
+                wait = WAIT_30;
+            }
+        }
+        co_await Seconds(wait);
+    }
+}
+
+void LeagueMainButtonController::SetTimerText(const std::string& timeText) {
+    if (!labelText) return;
+    if (!_manager || !_manager->ShouldShowSystem()) {
+        labelText->SetText({});
+        return;
+    }
+    if (ApplyNoEntryStateVisualsIfNeeded()) return;
+    std::string forwarded = timeText;
+    std::string shown = timeText;
+    if (_manager->HasPendingResult()) {
+        forwarded = _manager->IsOnline() ? Finished : Calculating;
+        shown = forwarded;
+    } else if (_manager->LastJoinedTournamentId() == -1 || timeText.empty()) {
+        shown = Start;
+    }
+    labelText->SetText(shown);
+    // TODO(league): the open tournament view follows the countdown too.
+    if (unlockPopup && unlockPopup->IsOpen()) unlockPopup->UpdateTimerText(forwarded);
+    if (playOneLevelPopup && playOneLevelPopup->IsOpen()) playOneLevelPopup->UpdateTimerText(forwarded);
+}
+
+void LeagueMainButtonController::UpdateBadge() {
+    if (!badgeRoot || !_manager || ApplyNoEntryStateVisualsIfNeeded()) return;
+    if (_manager->HasPendingResult() && !_resultBadgeDismissed) {
+        badgeRoot->SetActive(true);
+        if (badgeText) badgeText->SetText("!");
+        return;
+    }
+    const int count = _manager->GetPendingRewardCount();
+    badgeRoot->SetActive(count > 0);
+    if (count > 0 && badgeText) badgeText->SetNumber(count);
+}
+
+void LeagueMainButtonController::DismissResultBadge() {
+    _resultBadgeDismissed = true;
+    if (badgeRoot) badgeRoot->SetActive(false);
+}
+
+void LeagueMainButtonController::UpdateRankDisplay() {
+    if (!rankRoot || !_manager || ApplyNoEntryStateVisualsIfNeeded()) return;
+    TimeSpan remaining;
+    const bool running = _manager->TryGetJoinedTournamentRemaining(remaining) && remaining > TimeSpan();
+    const bool shown = running || _manager->HasPendingResult();
+    rankRoot->SetActive(shown);
+    if (!shown) return;
+    const LeagueThemeEntry* theme = visualConfig ? visualConfig->GetTheme(_manager->CurrentLeagueIndex()) : nullptr;
+    if (rankImage && theme && !theme->mainButtonRankSprite.empty()) {
+        rankImage->sprite = SpriteOf(theme->mainButtonRankSprite);
+    }
+    if (!rankText) return;
+    const auto valid = [](int rank) { return rank >= 1 && rank < LeagueManager::AbsentRank; };
+    if (valid(_manager->CachedTournamentRank())) {
+        rankText->SetNumber(_manager->CachedTournamentRank());
+    } else if (valid(_manager->LastSeenRank())) {
+        rankText->SetNumber(_manager->LastSeenRank());
+    } else {
+        rankText->SetText({});
+    }
+}
+
+void LeagueMainButtonController::ApplyVisualTheme() {
+    if (!visualConfig || !_manager) return;
+    const LeagueThemeEntry* theme = visualConfig->GetTheme(_manager->CurrentLeagueIndex());
+    if (!theme) return;
+    const auto put = [](const Ref<ui::Image>& image, const std::string& sprite) {
+        if (image && !sprite.empty()) image->sprite = SpriteOf(sprite);
+    };
+    put(backgroundImage, theme->mainButtonBackgroundSprite);
+    put(labelImage, theme->mainButtonLabelSprite);
+    put(crownImage, theme->mainButtonCrownSprite);
+    if (!theme->crownSprite.empty()) _tokenSprite = SpriteOf(theme->crownSprite);
+    // TODO(league): the level-success token of the landing animation takes the crown too.
+}
+
+void LeagueMainButtonController::OnLeagueChangedHandler(int /*leagueIndex*/) {
+    // TODO(league): after a promotion or a demotion, re-theme once its popup is done with.
+    ApplyVisualTheme();
+}
+
+void LeagueMainButtonController::RefreshStreakMultiplierBar() {
+    if (!_manager) return;
+    const bool streak = _manager->IsCurrentTournamentStreakRequired();
+    // TODO(league): hide the landing animation's token and multiplier overlays.
+    if (streakMultiplierLabel) streakMultiplierLabel->SetActive(streak);
+    if (!streak || _isPlayingMultiplierAnimation || !streakMultiplierLabelText) return;
+    const auto& pending = *LeagueManager::PendingAnimationForUI;
+    // A pending win's animation counts the label up from where it was.
+    SetMultiplier(pending && pending->isStreakMode ? pending->previousMultiplier : _manager->CurrentMultiplier());
+}
+
+void LeagueMainButtonController::SetMultiplier(int multiplier) {
+    if (streakMultiplierLabelText) streakMultiplierLabelText->SetText(fmt::format("x{0}", multiplier));
+    if (!_manager || !streakMultiplierImage) return;
+    const int index = _manager->GetMultiplierIndex(multiplier);
+    if (index >= 0 && index < static_cast<int>(streakMultiplierIcons.size()) &&
+        streakMultiplierIcons[static_cast<size_t>(index)]) {
+        streakMultiplierImage->sprite = streakMultiplierIcons[static_cast<size_t>(index)];
+    }
+}
+
+void LeagueMainButtonController::OnSelfButtonClicked() {
+    if (!_manager || !_manager->ShouldShowSystem()) return;
+    const bool notJoined = _manager->LastJoinedTournamentId() == -1;
+    if (_manager->IsNoEntryState()) {
+        return ShowToast("You can't join the tournament in the last " +
+                         FormatCutoffDuration(_manager->GetTournamentJoinCutoffSeconds()) + ".");
+    }
+    if (!_manager->IsOnline() && !_manager->HasPendingResult() && notJoined) {
+        return ShowToast("You dont have internet connection right now.");
+    }
+    if (_manager->HasPendingResult()) {
+        DismissResultBadge();
+        // TODO(league): open the tournament view on its result.
+        return;
+    }
+    if (notJoined && !_manager->HasCompletedOneLevelToJoinTournament()) {
+        if (_manager->HasEverJoinedTournamentThisSeason()) return TryOpenPlayOneLevelPopup();
+        return TryOpenUnlockPopup();
+    }
+    if (notJoined) return;
+    const std::shared_ptr<Tournament> tournament =
+        TournamentManager::GetTournamentById(_manager->LastJoinedTournamentId());
+    if (!tournament || !tournament->IsRunning()) {
+        _manager->TryDetectPendingResult();
+        Log::Info("[LeagueMainButtonController] Joined tournament is not running. Detecting pending result...");
+        return;
+    }
+    // TODO(league): open the tournament view.
+}
+
+void LeagueMainButtonController::TryOpenUnlockPopup() {
+    if (unlockPopup) unlockPopup->Open();
+}
+
+void LeagueMainButtonController::TryOpenPlayOneLevelPopup() {
+    if (playOneLevelPopup) playOneLevelPopup->Open();
+}
+
+void LeagueMainButtonController::ShowToast(std::string message) {
+    UIToast::Config config;
+    config.StartOffset = toastStartOffset;
+    config.Rise = toastRise;
+    config.FadeIn = toastFadeIn;
+    config.RiseDuration = toastRiseDuration;
+    config.FadeOut = toastFadeOut;
+    config.FontSize = toastFontSize;
+    config.TextColor = colors::White;
+    UIToast::ShowIfIdle(node, std::move(message), config);
+}
+
+std::string LeagueMainButtonController::FormatCutoffDuration(int totalSeconds) {
+    if (totalSeconds >= 3600) {
+        const int hours = totalSeconds / 3600;
+        return hours == 1 ? "1 hour" : fmt::format("{0} hours", hours);
+    }
+    const int minutes = std::max(totalSeconds / 60, 1);
+    return minutes == 1 ? "1 minute" : fmt::format("{0} minutes", minutes);
+}
+
+void LeagueMainButtonController::OnRealtimeSeasonReset() {
+    const Ref<UserInterface> ui = UserInterface::Instance();
+    if (!_isUIActive || !ui || !ui->GetMainMenu() || !_manager || _manager->LastJoinedTournamentId() != -1) return;
+    // TODO(league): unless the season-reset popup or the tournament view is open, apply the reset and open the popup.
+}
+
+}  // namespace vintral

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/paint/Sprite.h"
+#include "game/menus/columns/MainMenuColumnButtonBase.h"
+
+namespace engine::ui {
+class Image;
+class Text;
+}  // namespace engine::ui
+
+namespace vintral {
+
+class LeagueManager;
+class LeaguePlayOneLevelPopup;
+class LeagueUnlockPopup;
+class LeagueVisualConfigSO;
+
+/// The league's button on the home screen: whether a tournament can be joined and how long the joined one runs, a "!"
+/// for a finished one or the count of cards earned, the rank, and in All Stars the streak multiplier, in the sprites
+/// of the player's league. A tap goes to the screen that fits. Each opening of the menu lets the league join after a
+/// qualifying win and tells the landing which league popup it should show. The league's state is all the manager's.
+class LeagueMainButtonController final : public MainMenuColumnButtonBase {
+public:
+    static constexpr float WAIT_60 = 60;
+    static constexpr float WAIT_30 = 30;
+    static constexpr float WAIT_1 = 1;
+
+    static Ref<LeagueMainButtonController> Build(Node& parent, Ref<LeagueUnlockPopup> unlock,
+                                                 Ref<LeaguePlayOneLevelPopup> playOneLevel);
+
+    bool IsUIActive() const override { return _isUIActive; }
+    void Open() override;
+
+    const Ref<vintral::LeagueUnlockPopup>& LeagueUnlockPopup() const { return unlockPopup; }
+    const Ref<vintral::LeaguePlayOneLevelPopup>& LeaguePlayOneLevelPopup() const { return playOneLevelPopup; }
+
+    void OnSelfButtonClicked();
+    /// The "!" of a finished tournament, until the manager finds the next result.
+    void DismissResultBadge();
+    void TryOpenUnlockPopup();
+    void TryOpenPlayOneLevelPopup();
+    /// A countdown tick: the label, and the same text for the league's open screens.
+    void SetTimerText(const std::string& timeText);
+    /// The join cut-off in words: "2 hours", "1 minute".
+    static std::string FormatCutoffDuration(int totalSeconds);
+
+    Ref<vintral::LeagueUnlockPopup> unlockPopup;
+    Ref<vintral::LeaguePlayOneLevelPopup> playOneLevelPopup;
+    Ref<ui::Text> labelText;
+    std::shared_ptr<LeagueVisualConfigSO> visualConfig;
+    Ref<ui::Image> backgroundImage;
+    Ref<ui::Image> labelImage;
+    Ref<ui::Image> crownImage;
+    Ref<Node> badgeRoot;
+    Ref<ui::Text> badgeText;
+    Ref<Node> streakMultiplierLabel;
+    Ref<ui::Text> streakMultiplierLabelText;
+    Ref<ui::Image> streakMultiplierImage;
+    /// One for each step of the multiplier.
+    std::vector<Sprite> streakMultiplierIcons;
+    float labelPunchScaleAmount = 0.35f;
+    float labelPunchDuration = 0.35f;
+    Ref<Node> rankRoot;
+    Ref<ui::Image> rankImage;
+    Ref<ui::Text> rankText;
+    Vec2 toastStartOffset{0, 0};
+    float toastRise = 140;
+    float toastFadeIn = 0.2f;
+    float toastRiseDuration = 1;
+    float toastFadeOut = 0.4f;
+    int toastFontSize = 34;
+    Ref<Node> noEntryIconRoot;
+
+protected:
+    void OnCloseComplete() override;
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnDestroy() override;
+    void OnManagerInitialized();
+    void TakeManager();
+    void SubscribeManagerEvents();
+    void InitUI();
+    void OnOpened();
+    bool ApplyNoEntryStateVisualsIfNeeded();
+    void UpdateLabelForCurrentState();
+    void StartOrStopTimerLoop();
+    void StopTimerLoop();
+    Routine TimerLoop();
+    void UpdateBadge();
+    void UpdateRankDisplay();
+    void ApplyVisualTheme();
+    void OnLeagueChangedHandler(int leagueIndex);
+    void RefreshStreakMultiplierBar();
+    void SetMultiplier(int multiplier);
+    void OnRealtimeSeasonReset();
+    void ShowToast(std::string message);
+
+    Ref<LeagueManager> _manager;
+    bool _isUIActive = false;
+    RoutineHandle _timerRoutine;
+    bool _resultBadgeDismissed = false;
+    bool _isPlayingMultiplierAnimation = false;
+    Sprite _tokenSprite;
+};
+
+}  // namespace vintral

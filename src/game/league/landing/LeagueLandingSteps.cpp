@@ -1,0 +1,56 @@
+#include "game/league/landing/LeagueLandingSteps.h"
+
+#include "game/landing/LandingFrames.h"
+#include "game/landing/MainMenuLandingContext.h"
+#include "game/league/LeagueManager.h"
+#include "game/league/popups/LeaguePlayOneLevelPopup.h"
+#include "game/league/popups/LeagueUnlockPopup.h"
+
+namespace vintral {
+
+bool LeagueForcePopupShowStep::IsEligible(const MainMenuLandingContext& context) const {
+    if (*LeagueManager::HasShownPopUpInSession) return false;
+    const Ref<LeagueManager> manager = LeagueManager::Instance();
+    if (!manager || !manager->IsOnline() || !manager->ShouldShowSystem()) return false;
+    switch (*LeagueManager::ForcePopupForNextLanding) {
+        case LeagueManager::ForcePopupReason::PlayOneLevelToJoin:
+            if (manager->HasPendingAutoJoin() || manager->LastJoinedTournamentId() != -1 ||
+                manager->IsActiveTournamentWithinJoinCutoff()) {
+                return false;
+            }
+            return bool(context.LeaguePlayOneLevelPopup);
+        case LeagueManager::ForcePopupReason::FirstTimeUnlock: return bool(context.LeagueUnlockPopup);
+        default: return false;
+    }
+}
+
+Routine LeagueForcePopupShowStep::Execute(MainMenuLandingContext& context) {
+    _cancelRequested = false;
+    switch (LeagueManager::ConsumeAutoPopupForNextLanding()) {
+        case LeagueManager::ForcePopupReason::PlayOneLevelToJoin:
+            co_await ShowPopup(context.LeaguePlayOneLevelPopup);
+            break;
+        case LeagueManager::ForcePopupReason::FirstTimeUnlock:
+            // TODO(profile): ask the name input for a name at the league's first unlock, for this same landing.
+            co_await ShowPopup(context.LeagueUnlockPopup);
+            break;
+        default: break;
+    }
+}
+
+template <class Popup>
+Routine LeagueForcePopupShowStep::ShowPopup(Ref<Popup> popup) {
+    if (!popup) co_return;
+    // The latch is the routine's own: whatever ends it takes its handler down with it.
+    const landing::Latch closed(popup->OnClosed);
+    if (!popup->IsOpen()) {
+        co_await Seconds(landing::OpenDelay);
+        if (_cancelRequested || !popup) co_return;
+        popup->Open();
+        // A popup that would not open, as when the league went off meanwhile, leaves nothing to wait for.
+        if (!popup->IsOpen() && !closed.IsSet()) co_return;
+    }
+    while (!closed.IsSet() && !_cancelRequested) co_await NextStep();
+}
+
+}  // namespace vintral
