@@ -39,6 +39,9 @@ void LeagueMainButtonController::OnCreate() {
         context.LeagueUnlockPopup = unlockPopup;
         context.LeaguePlayOneLevelPopup = playOneLevelPopup;
     });
+    LandingStepOrder.Join("LeagueLandingAnimStep", *this, [] { return std::make_unique<LeagueLandingAnimStep>(); });
+    LandingStepOrder.Join("LeagueTokenCollectWaitStep", *this,
+                          [] { return std::make_unique<LeagueTokenCollectWaitStep>(); });
     LandingStepOrder.Join("LeagueForcePopupShowStep", *this,
                           [] { return std::make_unique<LeagueForcePopupShowStep>(); });
 }
@@ -148,7 +151,7 @@ void LeagueMainButtonController::OnOpened() {
     StartOrStopTimerLoop();
     RefreshStreakMultiplierBar();
     UpdateBadge();
-    // TODO(league): start the lost multiplier's animation, if one is pending.
+    StartPendingFailAnimIfAny();
 }
 
 bool LeagueMainButtonController::ApplyNoEntryStateVisualsIfNeeded() {
@@ -299,8 +302,9 @@ void LeagueMainButtonController::ApplyVisualTheme() {
     put(backgroundImage, theme->mainButtonBackgroundSprite);
     put(labelImage, theme->mainButtonLabelSprite);
     put(crownImage, theme->mainButtonCrownSprite);
-    if (!theme->crownSprite.empty()) _tokenSprite = SpriteOf(theme->crownSprite);
-    // TODO(league): the level-success token of the landing animation takes the crown too.
+    if (theme->crownSprite.empty()) return;
+    _tokenSprite = SpriteOf(theme->crownSprite);
+    if (levelSuccessTokenImage) levelSuccessTokenImage->sprite = _tokenSprite;
 }
 
 void LeagueMainButtonController::OnLeagueChangedHandler(int /*leagueIndex*/) {
@@ -311,7 +315,7 @@ void LeagueMainButtonController::OnLeagueChangedHandler(int /*leagueIndex*/) {
 void LeagueMainButtonController::RefreshStreakMultiplierBar() {
     if (!_manager) return;
     const bool streak = _manager->IsCurrentTournamentStreakRequired();
-    // TODO(league): hide the landing animation's token and multiplier overlays.
+    HideLandingOverlays();
     if (streakMultiplierLabel) streakMultiplierLabel->SetActive(streak);
     if (!streak || _isPlayingMultiplierAnimation || !streakMultiplierLabelText) return;
     const auto& pending = *LeagueManager::PendingAnimationForUI;

@@ -1,9 +1,20 @@
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Particles.h"
 #include "engine/ui/Text.h"
 #include "game/kit/Kit.h"
 #include "game/league/button/LeagueMainButtonController.h"
 
 namespace vintral {
+namespace {
+
+constexpr const char* TokenPicture = "trophy";
+constexpr float TokenSize = 100;
+constexpr float SuccessTokenSize = 130;
+/// Where the All Stars token shows itself, to the right of the button.
+constexpr float SuccessTokenX = 230;
+
+}  // namespace
 
 Ref<LeagueMainButtonController> LeagueMainButtonController::Build(Node& parent, Ref<vintral::LeagueUnlockPopup> unlock,
                                                                   Ref<vintral::LeaguePlayOneLevelPopup> playOneLevel) {
@@ -22,6 +33,38 @@ Ref<LeagueMainButtonController> LeagueMainButtonController::Build(Node& parent, 
         self.streakMultiplierLabelText = kit::Label(multiplier, "x1", 40).Size({84, 50});
         self.badgeRoot = kit::Badge(face).At(ui::TopRight, {-14, -14}).Into(self.badgeText).Hidden();
         self.noEntryIconRoot = kit::Icon(face, "lock", 70).At(ui::BottomRight, {-10, 50}).Hidden();
+
+        // The tokens of a win fly in the face's own space, from its right, since the button stands at the screen's
+        // left edge.
+        self.tokenSpawnOffsetX = -240;
+        self.tokenJumpTarget = face["icon"];
+        self.tokenJumpPosition = face["icon"];
+        const kit::Widget tokens = kit::Box(face, {}, "tokens").At(0, 0).Blocking(false);
+        self.tokenContainer = tokens;
+        const kit::Widget token = kit::Icon(tokens, TokenPicture, TokenSize).Named("token").Hidden();
+        token->Add<ui::CanvasGroup>();
+        self.tokenTemplate = token;
+        self.firstTryX2Root = kit::Tag(tokens, "x2", kit::Accent, {96, 56}).Named("firstTryX2").Hidden();
+        const kit::Widget success = kit::Icon(tokens, TokenPicture, SuccessTokenSize).Named("levelSuccessToken");
+        success.At(SuccessTokenX, 0).Hidden();
+        self.levelSuccessTokenRoot = success;
+        self.levelSuccessTokenImage = success;
+        const kit::Widget plus = kit::Plate(success, {110, 64}, kit::Go, 32).Named("plus").At(ui::Bottom, {0, -10});
+        self.levelSuccessTokenPlusAnchor = plus;
+        self.levelSuccessTokenText = kit::Label(plus, "+1", 44).Size({100, 58});
+        const kit::Widget multiplierToken =
+            kit::Plate(tokens, {96, 56}, kit::Accent, 28).Named("levelSuccessMultiplier");
+        multiplierToken.At(SuccessTokenX + 120, 60).Hidden();
+        self.levelSuccessMultiplierRoot = multiplierToken;
+        self.levelSuccessMultiplierText = kit::Label(multiplierToken, "x1", 40).Size({84, 50});
+        const Sprite sparkle = kit::Picture("sparkle").sprite;
+        const auto burst = [&](const char* name, int count) {
+            return &kit::Box(tokens, {}, name)->Add<ui::Particles>(ui::ParticleStyle::Burst(sparkle, count));
+        };
+        self.tokenParticle = burst("tokenBurst", 12);
+        self.x2Particle = burst("x2Burst", 16);
+        self.tokenRootParticle = burst("tokenRootBurst", 12);
+        self.textParticle = burst("textBurst", 16);
     });
 }
 

@@ -3,10 +3,39 @@
 #include "game/landing/LandingFrames.h"
 #include "game/landing/MainMenuLandingContext.h"
 #include "game/league/LeagueManager.h"
+#include "game/league/button/LeagueMainButtonController.h"
 #include "game/league/popups/LeaguePlayOneLevelPopup.h"
 #include "game/league/popups/LeagueUnlockPopup.h"
 
 namespace vintral {
+namespace {
+
+bool IsButtonShown(const MainMenuLandingContext& context) {
+    const Ref<LeagueMainButtonController>& button = context.LeagueMainButtonController;
+    return button && button->IsActiveAndEnabled() && button->IsUIActive();
+}
+
+}  // namespace
+
+bool LeagueLandingAnimStep::IsEligible(const MainMenuLandingContext& context) const {
+    return IsButtonShown(context) && LeagueMainButtonController::HasLandingAnimToPlay();
+}
+
+Routine LeagueLandingAnimStep::Execute(MainMenuLandingContext& context) {
+    const Ref<LeagueMainButtonController> button = context.LeagueMainButtonController;
+    return landing::RunToGate(button->OnLandingGateReached,
+                              [button] { return button && button->StartPendingAnimIfAny(landing::AnimationDelay); });
+}
+
+bool LeagueTokenCollectWaitStep::IsEligible(const MainMenuLandingContext& context) const {
+    const Ref<LeagueMainButtonController>& button = context.LeagueMainButtonController;
+    return IsButtonShown(context) && button->IsLandingTokenExpected() && button->HasPendingAnimInFlight();
+}
+
+Routine LeagueTokenCollectWaitStep::Execute(MainMenuLandingContext& context) {
+    const Ref<LeagueMainButtonController> button = context.LeagueMainButtonController;
+    return landing::WaitForEvent(button->OnLandingTokenCollected, button->HasLandingTokenCollected());
+}
 
 bool LeagueForcePopupShowStep::IsEligible(const MainMenuLandingContext& context) const {
     if (*LeagueManager::HasShownPopUpInSession) return false;

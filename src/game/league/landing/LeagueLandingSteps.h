@@ -4,6 +4,24 @@
 
 namespace vintral {
 
+/// Starts the league button's token flight for the last win and holds the landing until it has begun.
+class LeagueLandingAnimStep final : public LandingStep {
+public:
+    LeagueLandingAnimStep() : LandingStep("League Landing Anim", AnimationTimeout) {}
+
+    bool IsEligible(const MainMenuLandingContext& context) const override;
+    Routine Execute(MainMenuLandingContext& context) override;
+};
+
+/// Holds the landing until the flying tokens have reached the league's button.
+class LeagueTokenCollectWaitStep final : public LandingStep {
+public:
+    LeagueTokenCollectWaitStep() : LandingStep("League Token Collect Wait", AnimationTimeout) {}
+
+    bool IsEligible(const MainMenuLandingContext& context) const override;
+    Routine Execute(MainMenuLandingContext& context) override;
+};
+
 /// Opens the unlock or the play-one-level popup, as the league's button asked when the menu opened, once an app run,
 /// and lasts until it closes.
 class LeagueForcePopupShowStep final : public LandingStep {
