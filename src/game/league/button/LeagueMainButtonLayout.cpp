@@ -59,7 +59,9 @@ Ref<LeagueMainButtonController> LeagueMainButtonController::Build(Node& parent, 
         self.levelSuccessMultiplierText = kit::Label(multiplierToken, "x1", 40).Size({84, 50});
         const Sprite sparkle = kit::Picture("sparkle").sprite;
         const auto burst = [&](const char* name, int count) {
-            return &kit::Box(tokens, {}, name)->Add<ui::Particles>(ui::ParticleStyle::Burst(sparkle, count));
+            // Parked until played: an idle effect would still cost the home screen a draw.
+            const kit::Widget box = kit::Box(tokens, {}, name).Hidden();
+            return &box->Add<ui::Particles>(ui::ParticleStyle::Burst(sparkle, count));
         };
         self.tokenParticle = burst("tokenBurst", 12);
         self.x2Particle = burst("x2Burst", 16);
