@@ -21,14 +21,14 @@ void InstallLeague(Node& root) {
     }
     if (LeagueLeaderboardManager::IsInstanceNull())
         root.AddChild("LeagueLeaderboardManager").Add<LeagueLeaderboardManager>();
-    LeagueTournamentView::Build(kit::LayerRoot(kit::Layer::Screens));
+    const Ref<LeagueTournamentView> view = LeagueTournamentView::Build(kit::LayerRoot(kit::Layer::Screens));
     const Ref<UserInterface> ui = UserInterface::Instance();
     if (!ui) return;
     MainMenu& menu = *ui->GetMainMenu();
     Node& popups = kit::LayerRoot(kit::Layer::Popups);
     menu.AddColumnButton(ColumnPlace::League,
                          LeagueMainButtonController::Build(menu.ColumnButtonParent(), LeagueUnlockPopup::Build(popups),
-                                                           LeaguePlayOneLevelPopup::Build(popups)));
+                                                           LeaguePlayOneLevelPopup::Build(popups), view));
 }
 
 namespace {

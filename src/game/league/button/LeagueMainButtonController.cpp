@@ -14,6 +14,7 @@
 #include "game/league/popups/LeaguePlayOneLevelPopup.h"
 #include "game/league/popups/LeagueUnlockPopup.h"
 #include "game/league/records/LeagueVisualConfig.h"
+#include "game/league/view/LeagueTournamentView.h"
 #include "game/menus/UserInterface.h"
 #include "game/social/tournament/TournamentManager.h"
 
@@ -91,7 +92,8 @@ void LeagueMainButtonController::SubscribeManagerEvents() {
     LeagueManager::OnOnlineStatusChanged.Subscribe(this, [this](bool) {
         if (_manager && _manager->HasPendingResult()) UpdateLabelForCurrentState();
     });
-    // TODO(league): refresh the multiplier label when the tournament view closes.
+    if (tournamentView)
+        tournamentView->OnClosed.Subscribe(this, &LeagueMainButtonController::RefreshStreakMultiplierBar);
 }
 
 void LeagueMainButtonController::OnDestroy() {
@@ -105,6 +107,7 @@ void LeagueMainButtonController::OnDestroy() {
     LeagueManager::OnTournamentClaimed.Unsubscribe(this);
     LeagueManager::OnRealtimeSeasonResetDetected.Unsubscribe(this);
     LeagueManager::OnOnlineStatusChanged.Unsubscribe(this);
+    if (tournamentView) tournamentView->OnClosed.Unsubscribe(this);
     StopTimerLoop();
 }
 
@@ -206,7 +209,7 @@ Routine LeagueMainButtonController::TimerLoop() {
         } else if (_manager->HasPendingResult()) {
             if (_manager->IsOnline()) {
                 SetTimerText(Finished);
-                // TODO(league): an open tournament view switches to its result.
+                if (tournamentView && tournamentView->IsOpen()) tournamentView->SwitchToResultMode();
             } else {
                 SetTimerText(Calculating);
             }
@@ -248,7 +251,7 @@ void LeagueMainButtonController::SetTimerText(const std::string& timeText) {
         shown = Start;
     }
     labelText->SetText(shown);
-    // TODO(league): the open tournament view follows the countdown too.
+    if (tournamentView && tournamentView->IsOpen()) tournamentView->UpdateTimerText(forwarded);
     if (unlockPopup && unlockPopup->IsOpen()) unlockPopup->UpdateTimerText(forwarded);
     if (playOneLevelPopup && playOneLevelPopup->IsOpen()) playOneLevelPopup->UpdateTimerText(forwarded);
 }
@@ -345,7 +348,8 @@ void LeagueMainButtonController::OnSelfButtonClicked() {
     }
     if (_manager->HasPendingResult()) {
         DismissResultBadge();
-        // TODO(league): open the tournament view on its result.
+        if (!tournamentView) return Log::Warning("[LeagueMainButtonController] TournamentView reference is null.");
+        tournamentView->OpenAsResult();
         return;
     }
     if (notJoined && !_manager->HasCompletedOneLevelToJoinTournament()) {
@@ -360,7 +364,8 @@ void LeagueMainButtonController::OnSelfButtonClicked() {
         Log::Info("[LeagueMainButtonController] Joined tournament is not running. Detecting pending result...");
         return;
     }
-    // TODO(league): open the tournament view.
+    if (!tournamentView) return Log::Warning("[LeagueMainButtonController] TournamentView reference is null.");
+    tournamentView->Open();
 }
 
 void LeagueMainButtonController::TryOpenUnlockPopup() {

@@ -18,6 +18,7 @@ class Text;
 namespace vintral {
 
 class LeaguePlayOneLevelPopup;
+class LeagueTournamentView;
 class LeagueUnlockPopup;
 class LeagueVisualConfigSO;
 
@@ -32,13 +33,15 @@ public:
     static constexpr float WAIT_1 = 1;
 
     static Ref<LeagueMainButtonController> Build(Node& parent, Ref<LeagueUnlockPopup> unlock,
-                                                 Ref<LeaguePlayOneLevelPopup> playOneLevel);
+                                                 Ref<LeaguePlayOneLevelPopup> playOneLevel,
+                                                 Ref<LeagueTournamentView> view);
 
     bool IsUIActive() const override { return _isUIActive; }
     void Open() override;
 
     const Ref<vintral::LeagueUnlockPopup>& LeagueUnlockPopup() const { return unlockPopup; }
     const Ref<vintral::LeaguePlayOneLevelPopup>& LeaguePlayOneLevelPopup() const { return playOneLevelPopup; }
+    const Ref<LeagueTournamentView>& TournamentView() const { return tournamentView; }
 
     void OnSelfButtonClicked();
     /// The "!" of a finished tournament, until the manager finds the next result.
@@ -52,6 +55,7 @@ public:
 
     Ref<vintral::LeagueUnlockPopup> unlockPopup;
     Ref<vintral::LeaguePlayOneLevelPopup> playOneLevelPopup;
+    Ref<LeagueTournamentView> tournamentView;
     Ref<ui::Text> labelText;
     std::shared_ptr<LeagueVisualConfigSO> visualConfig;
     Ref<ui::Image> backgroundImage;

@@ -17,11 +17,13 @@ constexpr float SuccessTokenX = 230;
 }  // namespace
 
 Ref<LeagueMainButtonController> LeagueMainButtonController::Build(Node& parent, Ref<vintral::LeagueUnlockPopup> unlock,
-                                                                  Ref<vintral::LeaguePlayOneLevelPopup> playOneLevel) {
+                                                                  Ref<vintral::LeaguePlayOneLevelPopup> playOneLevel,
+                                                                  Ref<LeagueTournamentView> view) {
     const kit::Widget face = BuildFace(parent, "leagueButton", "trophy", "Start!", kit::Reward);
     return AssembleOn<LeagueMainButtonController>(face, [&](LeagueMainButtonController& self, Node&) {
         self.unlockPopup = unlock;
         self.playOneLevelPopup = playOneLevel;
+        self.tournamentView = view;
         face.OnClick(self, &LeagueMainButtonController::OnSelfButtonClicked);
         self.crownImage = face["icon"];
         self.labelText = face["caption"];
