@@ -6,6 +6,7 @@
 #include "game/league/button/LeagueMainButtonController.h"
 #include "game/league/popups/LeaguePlayOneLevelPopup.h"
 #include "game/league/popups/LeagueUnlockPopup.h"
+#include "game/profile/names/NameInputRequestManager.h"
 
 namespace vintral {
 namespace {
@@ -60,7 +61,10 @@ Routine LeagueForcePopupShowStep::Execute(MainMenuLandingContext& context) {
             co_await ShowPopup(context.LeaguePlayOneLevelPopup);
             break;
         case LeagueManager::ForcePopupReason::FirstTimeUnlock:
-            // TODO(profile): ask the name input for a name at the league's first unlock, for this same landing.
+            // The name popup, later in this same landing, asks a player who kept the generated name for a real one.
+            if (const Ref<NameInputRequestManager> names = NameInputRequestManager::Instance()) {
+                names->ScheduleNameInputRequest(NameInputRequestManager::ForcePopupReason::RequestAtLeagueFirstUnlock);
+            }
             co_await ShowPopup(context.LeagueUnlockPopup);
             break;
         default: break;
