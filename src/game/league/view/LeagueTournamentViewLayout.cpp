@@ -1,8 +1,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/foundation/slots/Orders.h"
 #include "game/kit/Kit.h"
 #include "game/kit/Layers.h"
+#include "game/league/landing/LeagueResultViewStep.h"
 #include "game/league/view/LPCollectionAnimation.h"
 #include "game/league/view/LeagueInfoPanels.h"
 #include "game/league/view/LeagueTournamentView.h"
@@ -123,6 +125,8 @@ Ref<LeagueTournamentView> LeagueTournamentView::Build(Node& parent) {
         self.infoPopup = LeagueTournamentViewInfoPopup::Build(kit::LayerRoot(kit::Layer::Popups));
     });
     view->node.SetActive(false);
+    LandingStepOrder.Join("LeagueForceResultViewShowStep", *view,
+                          [] { return std::make_unique<LeagueForceResultViewShowStep>(); });
     return view;
 }
 
