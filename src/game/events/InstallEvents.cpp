@@ -1,6 +1,7 @@
 #include "game/events/dailybonus/DailyBonusManager.h"
 #include "game/events/quest/InstallButtonQuest.h"
 #include "game/events/streak/InstallWinStreak.h"
+#include "game/events/watchparty/InstallWatchParty.h"
 #include "game/events/welcomeback/WelcomeBackManager.h"
 #include "game/foundation/registry/GameSceneInstallers.h"
 
@@ -11,6 +12,7 @@ namespace {
 void InstallEvents(Node& root) {
     InstallButtonQuest(root);
     InstallWinStreak(root);
+    InstallWatchParty(root);
     if (DailyBonusManager::IsInstanceNull()) root.AddChild("DailyBonusManager").Add<DailyBonusManager>();
     if (WelcomeBackManager::IsInstanceNull()) root.AddChild("WelcomeBackManager").Add<WelcomeBackManager>();
 }
