@@ -25,6 +25,10 @@ void Animator::Stop() {
     _current.clear();
 }
 
+float Animator::CurrentStateLength() const {
+    return _current.empty() ? 0 : _tween.Duration();
+}
+
 void Animator::OnEnable() {
     if (!defaultState.empty()) Play(defaultState);
 }

@@ -26,6 +26,8 @@ public:
     void Play(const std::string& name);
     void Stop();
     const std::string& CurrentState() const { return _current; }
+    /// How long the running state lasts from its start, in seconds; 0 when none runs.
+    float CurrentStateLength() const;
 
 private:
     struct Entry {

@@ -1,4 +1,4 @@
-#include "game/events/dailybonus/DailyBonusManager.h"
+#include "game/events/dailybonus/InstallDailyBonus.h"
 #include "game/events/quest/InstallButtonQuest.h"
 #include "game/events/streak/InstallWinStreak.h"
 #include "game/events/watchparty/InstallWatchParty.h"
@@ -13,7 +13,7 @@ void InstallEvents(Node& root) {
     InstallButtonQuest(root);
     InstallWinStreak(root);
     InstallWatchParty(root);
-    if (DailyBonusManager::IsInstanceNull()) root.AddChild("DailyBonusManager").Add<DailyBonusManager>();
+    InstallDailyBonus(root);
     if (WelcomeBackManager::IsInstanceNull()) root.AddChild("WelcomeBackManager").Add<WelcomeBackManager>();
 }
 

@@ -237,8 +237,10 @@ TEST_F(DrawingTest, AnAnimatorRunsOneStateAtATimeAndGoesOnToTheNext) {
         .Define(
             "Pop", [](Node& node) { return tween::Scale(node, 2, 0.1f); }, "Rest")
         .Define("Rest", [](Node& node) { return tween::Scale(node, 0.5f, 0.1f); });
+    EXPECT_EQ(animator.CurrentStateLength(), 0);
     animator.Play("Walk");
     animator.Play("Pop");
+    EXPECT_FLOAT_EQ(animator.CurrentStateLength(), 0.1f);
     Wait(0.5);
     EXPECT_EQ(animator.CurrentState(), "Rest");
     EXPECT_EQ(root->LocalScale(), Vec3(0.5f));

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Calendar.h"
+#include "engine/core/Paths.h"
 #include "engine/net/Http.h"
 #include "game/economy/currencies/Inventory.h"
 #include "game/events/dailybonus/DailyBonusManager.h"
@@ -11,6 +12,7 @@
 #include "game/foundation/time/ServerTimeProvider.h"
 #include "services/publisher/Journal.h"
 #include "services/publisher/OlvendCore.h"
+#include "services/publisher/RemoteConfig.h"
 #include "support/AppTest.h"
 
 namespace vintral {
@@ -214,6 +216,28 @@ TEST_F(DailyBonusManagerTest, APickLeftUnpaidIsPaidAtTheNextLaunchWithoutAnEvent
     EXPECT_EQ(Inventory::Coin.Value(), coins + 250);
     EXPECT_FALSE(Stored().hasPendingGrant);
     EXPECT_TRUE(WasLogged("Unknown good type 99"));
+}
+
+TEST_F(DailyBonusManagerTest, TheShippedRecordIsReadStrictlyAndOffersNineUsableBoxesFromFifty) {
+    auto& remote = OlvendSDK::RemoteConfig::GetInstance().variables;
+    remote = OlvendSDK::RemoteConfig::ReadFile(engine::Paths::Asset("config/remote"));
+    const DailyBonusRemoteConfig shipped = RemoteManager::ReadRecord<DailyBonusRemoteConfig>();
+    EXPECT_TRUE(shipped.enabled);
+    EXPECT_EQ(shipped.unlockLevel, 50);
+    const std::vector<Entry> pool = shipped.Pool();
+    ASSERT_EQ(pool.size(), 9u);
+    for (const Entry& entry : pool) {
+        EXPECT_GE(entry.amount, 1);
+        EXPECT_GT(entry.chancePercent, 0);
+        GoodType mapped{};
+        EXPECT_TRUE(DailyBonusUtilities::TryMapGoodType(entry.goodType, mapped)) << entry.goodType;
+    }
+    config = shipped;
+    EXPECT_TRUE(Launch().IsPoolUsable());
+
+    // One member of the wrong type leaves the record off.
+    remote["daily_bonus_remote_config"] = R"({"enabled": true, "unlockLevel": 50, "claimAfterHourUtc": [0]})";
+    EXPECT_FALSE(RemoteManager::ReadRecord<DailyBonusRemoteConfig>().enabled);
 }
 
 }  // namespace
