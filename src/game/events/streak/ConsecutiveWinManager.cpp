@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/events/streak/ConsecutiveWinFailUIController.h"
 #include "game/foundation/config/RemoteManager.h"
 #include "game/foundation/save/PlayerData.h"
 #include "game/foundation/slots/Orders.h"
@@ -51,6 +52,9 @@ void ConsecutiveWinManager::OnAwakeEvent() {
         return needles > 0;
     });
     FailScreenShowsStreak.Join("ConsecutiveWinManager", *this, [this] { return ShouldShowSystem(); });
+    FailScreenViews.Join("ConsecutiveWinFailUIController", *this, [](Node& parent) -> Ref<OutcomeView> {
+        return ConsecutiveWinFailUIController::Build(parent);
+    });
     HomeShowsWinStreak.Join("ConsecutiveWinManager", *this, [this] { return ShouldShowSystem(); });
 }
 

@@ -1,7 +1,9 @@
 #include "game/events/streak/InstallWinStreak.h"
 
 #include "game/events/streak/ConsecutiveWinLockedUIController.h"
+#include "game/events/streak/ConsecutiveWinMainMenuUIController.h"
 #include "game/events/streak/ConsecutiveWinManager.h"
+#include "game/kit/Layers.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/UserInterface.h"
 #include "game/menus/columns/ColumnPlace.h"
@@ -17,6 +19,8 @@ void InstallWinStreak(engine::Node& root) {
         MainMenu& menu = *ui->GetMainMenu();
         menu.AddColumnButton(ColumnPlace::ConsecutiveWin,
                              ConsecutiveWinLockedUIController::Build(menu.ColumnButtonParent()));
+        // The home screen is built before the events install: the shelf goes into it from here.
+        ConsecutiveWinMainMenuUIController::Build(kit::LayerRoot(kit::Layer::Menu));
     }
 }
 
