@@ -97,6 +97,7 @@ void ConsecutiveWinBar::ShowIcons(int wins) {
 }
 
 Sequence ConsecutiveWinBar::RunBackwards(Owner owner, int lostWins) {
+    lostWins = std::clamp(lostWins, 0, _maxWins);
     SetFill(lostWins);
     TweenFill(0, BackwardsSeconds).Eased(Ease::InOutQuad);
     const float pause = 1.0f / static_cast<float>(std::max(lostWins, 1));
