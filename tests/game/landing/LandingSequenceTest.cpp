@@ -143,7 +143,8 @@ TEST_F(LandingSequenceTest, AnAnimationHoldsTheLandingUntilItsGateAndThenItsEnd)
 
 }  // namespace
 
-/// Notes, from its routine's frame, whether the step and the context were still there when the routine was stopped.
+/// Notes, from its routine's frame, whether the step was still there when the routine was stopped. The notes outlive
+/// the step, which goes with the runner, whenever that is.
 class StepThatCleansUp final : public LandingStep {
 public:
     struct Probe {
@@ -152,16 +153,16 @@ public:
         bool stepAliveAtCleanUp = false;
     };
 
-    explicit StepThatCleansUp(Probe& probe) : LandingStep("cleans up"), _probe(probe) {}
-    ~StepThatCleansUp() override { _probe.stepAlive = false; }
+    explicit StepThatCleansUp(std::shared_ptr<Probe> probe) : LandingStep("cleans up"), _probe(std::move(probe)) {}
+    ~StepThatCleansUp() override { _probe->stepAlive = false; }
 
     bool IsEligible(const MainMenuLandingContext&) const override { return true; }
     Routine Execute(MainMenuLandingContext&) override {
         struct Finally {
-            Probe& probe;
+            std::shared_ptr<Probe> probe;
             ~Finally() {
-                probe.cleanedUp = true;
-                probe.stepAliveAtCleanUp = probe.stepAlive;
+                probe->cleanedUp = true;
+                probe->stepAliveAtCleanUp = probe->stepAlive;
             }
         } finally{_probe};
         for (;;) co_await NextStep();
@@ -169,15 +170,15 @@ public:
     void Cancel(MainMenuLandingContext&) override {}
 
 private:
-    Probe& _probe;
+    std::shared_ptr<Probe> _probe;
 };
 
 TEST_F(LandingSequenceTest, AStepStoppedWithItsSceneStillHasItselfToCleanUp) {
-    StepThatCleansUp::Probe probe;
+    const auto probe = std::make_shared<StepThatCleansUp::Probe>();
     steps.push_back(std::make_unique<StepThatCleansUp>(probe));
     Run();
     Wait(0.2);
     runner->node.DestroyNow();
-    EXPECT_TRUE(probe.cleanedUp);
-    EXPECT_TRUE(probe.stepAliveAtCleanUp);
+    EXPECT_TRUE(probe->cleanedUp);
+    EXPECT_TRUE(probe->stepAliveAtCleanUp);
 }
