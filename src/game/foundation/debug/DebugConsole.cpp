@@ -43,10 +43,15 @@ void DebugConsole::Initialize() {
     console->isInitialized = true;
 }
 
-void DebugConsole::Add(DebugContainer& container) {
+void DebugConsole::Add(DebugContainer& container, const DebugContainer* after) {
     Screen();
     if (Find(container) != console->containers.end()) return;
-    console->containers.push_back(container.Life());
+    auto place = console->containers.end();
+    if (after) {
+        place = Find(*after);
+        if (place != console->containers.end()) ++place;
+    }
+    console->containers.insert(place, container.Life());
     ++console->revision;
 }
 

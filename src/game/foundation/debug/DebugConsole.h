@@ -25,8 +25,9 @@ public:
     static void Initialize();
 
     /// Adding a container that is shown, or removing one that is not, does nothing. Adding makes the screen when there
-    /// is none yet. The container must outlive its place in the console or leave it by being destroyed.
-    static void Add(DebugContainer& container);
+    /// is none yet. The container must outlive its place in the console or leave it by being destroyed. It goes right
+    /// below `after` where that is shown, else last.
+    static void Add(DebugContainer& container, const DebugContainer* after = nullptr);
     static void Remove(DebugContainer& container);
     static bool Contains(const DebugContainer& container);
     /// In the order in which they were added, less the destroyed.
