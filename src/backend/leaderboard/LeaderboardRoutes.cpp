@@ -69,7 +69,7 @@ std::vector<Entry> Simulated(int64_t board, int64_t now) {
     const int64_t days = std::max<int64_t>(0, (now - SimulationStart) / (Calendar::TicksPerSecond * 86400));
     std::vector<Entry> entries;
     for (int index = 0; index < SimulatedCount; ++index) {
-        simulated::Player player = simulated::Make(static_cast<uint64_t>(board), index, "sim");
+        simulated::Player player = simulated::Make(static_cast<uint64_t>(board), index, simulated::LeaderboardTag);
         entries.push_back({.player_name = std::move(player.name),
                            .country = std::move(player.country),
                            .social_id = std::move(player.socialId),

@@ -9,6 +9,7 @@
 #include "backend/Limits.h"
 #include "backend/Routes.h"
 #include "backend/Sockets.h"
+#include "backend/simulated/SimulatedPlayers.h"
 #include "backend/team/Teams.h"
 #include "engine/core/Strings.h"
 #include "engine/net/Signature.h"
@@ -162,8 +163,17 @@ Player SavePlayer(const PlayerSave& request, Exchange& exchange) {
 Player PlayerBySocialId(const NoMembers&, Exchange& exchange) {
     const std::string& socialId = exchange.path.at("socialId");
     const auto rows = exchange.store.Query(std::string(PlayerColumns) + "WHERE social_id = ?", {socialId});
-    if (rows.empty()) throw Refusal(404, UnknownPlayer, "There is no player with this social id");
-    return FromRow(exchange.store, rows.front());
+    if (!rows.empty()) return FromRow(exchange.store, rows.front());
+    // The boards' other players are nobody's records, but their rows open their pages too.
+    if (const std::optional<simulated::Player> other = simulated::FromSocialId(socialId)) {
+        return {.player_name = other->name,
+                .country = other->country,
+                .social_id = other->socialId,
+                .profile_picture = other->profilePicture,
+                .content = other->content,
+                .badge = other->badge};
+    }
+    throw Refusal(404, UnknownPlayer, "There is no player with this social id");
 }
 
 // A connection may join its own player's channel: the social id of its address must be the one that the players'

@@ -1,6 +1,7 @@
 #include "backend/simulated/SimulatedPlayers.h"
 
 #include <array>
+#include <charconv>
 #include <vector>
 
 #include <fmt/format.h>
@@ -21,6 +22,9 @@ constexpr std::array Badges{"", "", "country_silver", "country_gold", "voyage_si
 constexpr int AvatarCount = 20;
 constexpr int FreeFrameCount = 6;
 constexpr int LeagueCount = 6;
+/// Their levels, which the game shows from 1.
+constexpr int LowestLevel = 20;
+constexpr int LevelSpread = 280;
 
 const std::vector<std::string>& Names() {
     static const std::vector<std::string> names = [] {
@@ -45,7 +49,7 @@ uint64_t Mix(uint64_t value) {
     return value ^ (value >> 31);
 }
 
-Player Make(uint64_t board, int index, const std::string& tag) {
+Player Make(uint64_t board, int index, std::string_view tag) {
     const uint64_t seed = Mix(board * 7919 + static_cast<uint64_t>(index));
     const std::vector<std::string>& names = Names();
     std::string name = names[seed % names.size()];
@@ -55,12 +59,45 @@ Player Make(uint64_t board, int index, const std::string& tag) {
                              .Set("avatarId", static_cast<int>(seed % AvatarCount))
                              .Set("frameId", static_cast<int>((seed >> 8) % FreeFrameCount))
                              .Set("badgeId", Badges[(seed >> 16) % Badges.size()]);
+    const int level = LowestLevel + static_cast<int>((seed >> 40) % LevelSpread);
+    const Json content =
+        Json::Object()
+            .Set("level", level)
+            .Set("inGameStats", Json::Object()
+                                    .Set("firstTryWins", level / 2 + static_cast<int>((seed >> 12) % 20))
+                                    .Set("currentWinStreak", static_cast<int>((seed >> 20) % 6))
+                                    .Set("longestWinStreak", 6 + static_cast<int>((seed >> 28) % 30))
+                                    .Set("tournamentWins", static_cast<int>((seed >> 36) % 12)));
     return {.name = std::move(name),
             .country = Countries[(seed >> 24) % Countries.size()],
             .socialId = fmt::format("{}{}x{}", tag, board, index),
             .profilePicture = picture.Dump(),
             .badge = static_cast<int>((seed >> 32) % LeagueCount),
+            .content = content.Dump(),
             .seed = Mix(seed)};
+}
+
+std::optional<Player> FromSocialId(std::string_view socialId) {
+    for (const std::string_view tag : {TournamentTag, LeaderboardTag}) {
+        if (!socialId.starts_with(tag)) continue;
+        const std::string_view rest = socialId.substr(tag.size());
+        const size_t separator = rest.find('x');
+        if (separator == std::string_view::npos) continue;
+        uint64_t board = 0;
+        int index = 0;
+        const std::string_view boardText = rest.substr(0, separator);
+        const std::string_view indexText = rest.substr(separator + 1);
+        const auto boardRead = std::from_chars(boardText.data(), boardText.data() + boardText.size(), board);
+        const auto indexRead = std::from_chars(indexText.data(), indexText.data() + indexText.size(), index);
+        if (boardRead.ec != std::errc{} || boardRead.ptr != boardText.data() + boardText.size() ||
+            indexRead.ec != std::errc{} || indexRead.ptr != indexText.data() + indexText.size() || index < 0) {
+            continue;
+        }
+        Player player = Make(board, index, tag);
+        // Only the id's one spelling: "tr07x1" or "tr7x01" is nobody's.
+        if (player.socialId == socialId) return player;
+    }
+    return std::nullopt;
 }
 
 }  // namespace backend::simulated

@@ -208,7 +208,7 @@ BoardReply Board(Exchange& exchange, const Run& run, int64_t group) {
     const uint64_t seed = simulated::Mix((static_cast<uint64_t>(run.id) << 40) ^
                                          (static_cast<uint64_t>(run.schedule_id) << 16) ^ static_cast<uint64_t>(group));
     for (int index = 0; index < Rivals; ++index) {
-        simulated::Player rival = simulated::Make(seed, index, "tr");
+        simulated::Player rival = simulated::Make(seed, index, simulated::TournamentTag);
         // Scores at the end from 2 to 40, most near 20, reached steadily over the run: a player who wins a dozen or
         // more levels in the day comes near the top, and one who idles drops to the foot.
         const int64_t atEnd = RivalMinimum + static_cast<int64_t>(rival.seed % RivalSpread) +

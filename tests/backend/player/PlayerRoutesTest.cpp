@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "backend/Backend.h"
+#include "backend/simulated/SimulatedPlayers.h"
 #include "engine/core/DateTime.h"
 #include "engine/host/Folders.h"
 #include "engine/json/Json.h"
@@ -170,5 +171,26 @@ TEST_F(PlayerRoutesTest, TournamentAndLeaderboardWritesOfAnotherPlayerOrOfNoRunA
         const Response response = Post(each.path, each.body);
         EXPECT_EQ(response.status, each.status) << response.body;
         EXPECT_TRUE(Json::Parse(response.body)["error_code"].AsLong()) << response.body;
+    }
+}
+
+TEST_F(PlayerRoutesTest, ABoardsOtherPlayerIsFoundByTheSocialIdOfItsEntryAndNoOtherSpelling) {
+    Fetch("u1");
+    for (const std::string_view tag : {backend::simulated::TournamentTag, backend::simulated::LeaderboardTag}) {
+        const backend::simulated::Player rival = backend::simulated::Make(7, 3, tag);
+        const Response found =
+            Post("/proxy/api/v1/player/" + rival.socialId + "/detail", Json::Object().Set("user_id", "u1"));
+        ASSERT_EQ(found.status, 200) << found.body;
+        const Json player = Json::Parse(found.body);
+        EXPECT_EQ(player["social_id"].AsText(), rival.socialId);
+        EXPECT_EQ(player["player_name"].AsText(), rival.name);
+        EXPECT_EQ(player["profile_picture"].AsText(), rival.profilePicture);
+        EXPECT_GE(Json::Parse(player["content"].AsText())["level"].AsLong(), 20);
+    }
+    for (const char* nobody : {"tr07x3", "tr7x03", "tr7x", "trx3", "tr7x-3", "sim7y3", "tr7x3 ", "xx7x3"}) {
+        SCOPED_TRACE(nobody);
+        EXPECT_EQ(
+            Post(std::string("/proxy/api/v1/player/") + nobody + "/detail", Json::Object().Set("user_id", "u1")).status,
+            404);
     }
 }
