@@ -158,7 +158,7 @@ void ForEachDay(const std::vector<std::string>& names, int jobs, const std::func
 
 std::string MakeLevel(const StraightPixels& picture, int seed) {
     Session session;
-    session.Run("at-level 20\nstart\nuntil menu");
+    session.Run("at-level 20\nlanding hold-back\nstart\nuntil menu");
     Node& holder = Node::Create("DailyLevelAuthoring");
     DailyPuzzleLevelEditor& editor = holder.Add<DailyPuzzleLevelEditor>();
     editor.sourcePixelArt = picture;
@@ -206,7 +206,8 @@ void CheckRecord(const std::string& text) {
 
 bool Wins(const Day& day, const std::string& text, int slots) {
     Session session;
-    session.Run(fmt::format("config daily_puzzle_remote_config {}\nat-level 20\nstart\nuntil menu", SlotConfig(slots)));
+    session.Run(fmt::format("config daily_puzzle_remote_config {}\nat-level 20\nlanding hold-back\nstart\nuntil menu",
+                            SlotConfig(slots)));
     DailyPuzzleLevelDatabase::Replacements()[day.month * 100 + day.day] = text;
     session.Run(fmt::format("daily open {}-{}", LeapYear, day.Key()));
     for (;;) {
