@@ -230,10 +230,13 @@ engine::EmbeddedSocketServer::Connect InProcess(const std::shared_ptr<Backend>& 
                -> std::variant<engine::EmbeddedSocketServer::Session, std::string> {
         // Known once the hub has taken the socket; a close from the hub's side ends its place there too.
         const auto number = std::make_shared<std::atomic<uint64_t>>(0);
+        // The hub keeps its side of the socket, so that side must not keep the backend, or neither would ever go.
+        const std::weak_ptr<Backend> hubsBackend = backend;
         const std::variant<uint64_t, Response> connected = backend->Sockets().Connect(
-            opening, {.send = std::move(deliver), .close = [backend, number, closed](std::string reason) {
+            opening, {.send = std::move(deliver), .close = [hubsBackend, number, closed](std::string reason) {
                           closed(std::move(reason));
-                          backend->Sockets().Closed(*number);
+                          if (const std::shared_ptr<Backend> alive = hubsBackend.lock())
+                              alive->Sockets().Closed(*number);
                       }});
         if (const Response* refusal = std::get_if<Response>(&connected)) {
             return fmt::format("{} {}", refusal->status, refusal->body);
