@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/events/quest/ButtonQuestManager.h"
+#include "game/events/watchparty/WatchPartyManager.h"
 #include "game/foundation/registry/DebugCategories.h"
 #include "game/foundation/save/PlayerData.h"
 #include "game/foundation/slots/Orders.h"
@@ -75,7 +76,14 @@ void PlayerInGameStatsManager::SubscribeFeatureEvents() {
         ListOf(Record().vidEdudStageResults).push_back({result.stageId, result.userWon});
         Save();
     });
-    // TODO(events): the watch party's adverts and claimed steps, once it tells of them.
+    WatchPartyManager::OnAdWatchCountChanged.Subscribe(*this, [] {
+        Record().watchedAdsOnWp += 1;
+        Save();
+    });
+    WatchPartyManager::OnStepClaimed.Subscribe(*this, [](const std::vector<ShopGood>& goods) {
+        ListOf(Record().watchPartyEarnedRewards).push_back(goods);
+        Save();
+    });
     LeagueManager::OnRewardApplied.Subscribe(*this, &OnLeagueRewardApplied);
     LeagueManager::OnSeasonReset.Subscribe(*this, &OnLeagueSeasonReset);
 }

@@ -5,6 +5,7 @@
 #include "game/foundation/config/ForceShowWithTimeIntervalRemoteConfig.h"
 #include "game/foundation/config/RemoteManager.h"
 #include "game/foundation/save/PlayerData.h"
+#include "game/profile/PlayerInGameStatsManager.h"
 #include "services/publisher/RemoteConfig.h"
 #include "support/AppTest.h"
 
@@ -95,6 +96,20 @@ TEST_F(WatchPartyManagerTest, TheLadderIsPaidStepByStepInOrderAndEndsTheWindowsA
     party.RequestWatchAd([&](bool watched) { answered = watched; });
     EXPECT_FALSE(answered);
     EXPECT_EQ(party.TotalAdWatchCount(), 5);
+}
+
+TEST_F(WatchPartyManagerTest, ThePlayersFiguresCountTheAdvertsAndTheStepsGoods) {
+    Node::Create("stats").Add<PlayerInGameStatsManager>();
+    WatchPartyManager& party = Launch();
+    party.CompleteCurrentStepForDebug();
+    party.CompleteCurrentStepForDebug();
+    const PlayerInGameStats stats =
+        engine::FromJson<PlayerInGameStats>(PlayerData::PlayerInGameStatsJson.Get()).value();
+    EXPECT_EQ(stats.watchedAdsOnWp, 3);
+    ASSERT_TRUE(stats.watchPartyEarnedRewards);
+    ASSERT_EQ(stats.watchPartyEarnedRewards->size(), 2u);
+    EXPECT_EQ((*stats.watchPartyEarnedRewards)[0][0].amount, 10);
+    EXPECT_EQ((*stats.watchPartyEarnedRewards)[1][0].amount, 30);
 }
 
 TEST_F(WatchPartyManagerTest, EqualAndBelowOneCountsShareAClaim) {
