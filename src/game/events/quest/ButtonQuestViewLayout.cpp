@@ -1,6 +1,7 @@
 #include "game/events/quest/ButtonQuestView.h"
 #include "game/kit/Kit.h"
 #include "game/kit/OverlayMark.h"
+#include "game/kit/RulesPanel.h"
 
 namespace vintral {
 namespace {
@@ -8,13 +9,7 @@ namespace {
 constexpr float ListHeight = 860;
 constexpr float BarWidth = 700;
 
-struct Rule {
-    const char* picture;
-    const char* words;
-    Color color;
-};
-
-constexpr Rule Rules[] = {
+constexpr kit::Rule Rules[] = {
     {"quest_token", "Win levels to earn tokens", kit::Frame},
     {"star", "Each win in a row raises your multiplier", kit::Accent},
     {"heart_broken", "Losing a level drops it back to x1", kit::Danger},
@@ -27,20 +22,8 @@ Ref<ButtonQuestInfoPanel> ButtonQuestInfoPanel::Build(Node& parent) {
     const kit::Widget screen = kit::Group(parent, "ButtonQuestInfoPanel").Hidden();
     screen->Add<kit::OverlayMark>("closeButton");
     return AssembleOn<ButtonQuestInfoPanel>(screen, [](ButtonQuestInfoPanel& self, Node& root) {
-        const auto popsIn = [&](const kit::Widget& part) { self._animators.push_back({.Transform = part}); };
-        kit::Backdrop(root);
-        popsIn(kit::ScreenTitle(root, "Button Quest"));
-        float y = 610;
-        for (const Rule& rule : Rules) {
-            const kit::Widget row = kit::Felt(root, {960, 290}, rule.color).At(0, y);
-            kit::Disc(row, 220).At(ui::Left, {160, 0});
-            kit::Icon(row, rule.picture, 170).At(ui::Left, {160, 0});
-            kit::Label(row, rule.words).Size({600, 200}).At(130, 0);
-            popsIn(row);
-            y -= 400;
-        }
-        popsIn(kit::TapPrompt(root));
-        kit::TapArea(root, "closeButton").OnClick(self, &ButtonQuestInfoPanel::Hide);
+        kit::RulesPanel(root, "Button Quest", Rules, self._animators)
+            .closeButton.OnClick(self, &ButtonQuestInfoPanel::Hide);
     });
 }
 

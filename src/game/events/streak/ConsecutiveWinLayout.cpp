@@ -9,6 +9,7 @@
 #include "game/events/streak/ProgressBarStage.h"
 #include "game/kit/Kit.h"
 #include "game/kit/OverlayMark.h"
+#include "game/kit/RulesPanel.h"
 
 namespace vintral {
 namespace {
@@ -159,32 +160,18 @@ Ref<ConsecutiveWinPopup> ConsecutiveWinPopup::Build(Node& parent) {
 }
 
 Ref<ConsecutiveWinInfoPanel> ConsecutiveWinInfoPanel::Build(Node& parent) {
-    struct Rule {
-        const char* picture;
-        const char* words;
-        Color color;
-    };
-    static constexpr Rule Rules[] = {
+    static constexpr kit::Rule Rules[] = {
         {"star", "Win levels in a row to grow your streak", kit::Frame},
         {"magic_needle", "Every level starts with the Magic Needles of your streak", kit::Neutral},
         {"heart_broken", "Lose a level and the streak starts again!", kit::Accent},
     };
     const kit::Widget screen = kit::Group(parent, "ConsecutiveWinInfoPanel").Hidden();
     return AssembleOn<ConsecutiveWinInfoPanel>(screen, [](ConsecutiveWinInfoPanel& self, Node& root) {
-        const auto popsIn = [&](const kit::Widget& part) { self._animators.push_back({.Transform = part}); };
-        kit::Backdrop(root);
-        popsIn(kit::ScreenTitle(root, "Vizeva'd Uder"));
-        float y = 500;
-        for (const Rule& rule : Rules) {
-            const kit::Widget row = kit::Felt(root, {960, 300}, rule.color).At(0, y);
-            kit::Disc(row, 220).At(ui::Left, {160, 0});
-            kit::Icon(row, rule.picture, 180).At(ui::Left, {160, 0});
-            kit::Label(row, rule.words).Size({600, 220}).At(130, 0);
-            popsIn(row);
-            y -= 440;
-        }
-        popsIn(kit::TapPrompt(root));
-        self.closeButton = kit::TapArea(root, "closeButton").OnClick(self, &ConsecutiveWinInfoPanel::Hide);
+        // Three rules fill the page with larger rows than the others' four.
+        self.closeButton =
+            kit::RulesPanel(root, "Vizeva'd Uder", Rules, self._animators,
+                            {.top = 500, .step = 440, .size = {960, 300}, .iconSize = 180, .wordsHeight = 220})
+                .closeButton.OnClick(self, &ConsecutiveWinInfoPanel::Hide);
     });
 }
 

@@ -2,6 +2,7 @@
 #include "engine/ui/Particles.h"
 #include "game/kit/Kit.h"
 #include "game/kit/OverlayMark.h"
+#include "game/kit/RulesPanel.h"
 #include "game/offers/coinrush/ProgressOfferCoinReward.h"
 #include "game/offers/coinrush/ProgressOfferInfoPanel.h"
 #include "game/offers/coinrush/ProgressOfferMainButtonController.h"
@@ -16,13 +17,7 @@ constexpr float ListHeight = 900;
 /// The corners of the tier's pictures, which do not stretch.
 constexpr float TierSlices = 50;
 
-struct Rule {
-    const char* picture;
-    const char* words;
-    Color color;
-};
-
-constexpr Rule Rules[] = {
+constexpr kit::Rule Rules[] = {
     {"star", "Win levels while the Coin Rush runs", kit::Frame},
     {"lock", "Accept the offer once to unlock every card", kit::Neutral},
     {"coin", "Claim the coins of each card you reach", kit::Go},
@@ -82,20 +77,8 @@ Ref<ProgressOfferInfoPanel> ProgressOfferInfoPanel::Build(Node& parent) {
     const kit::Widget screen = kit::Group(parent, "ProgressOfferInfoPanel").Hidden();
     screen->Add<kit::OverlayMark>("closeButton");
     return AssembleOn<ProgressOfferInfoPanel>(screen, [](ProgressOfferInfoPanel& self, Node& root) {
-        const auto popsIn = [&](const kit::Widget& part) { self._animators.push_back({.Transform = part}); };
-        kit::Backdrop(root);
-        popsIn(kit::ScreenTitle(root, "Coin Rush"));
-        float y = 610;
-        for (const Rule& rule : Rules) {
-            const kit::Widget row = kit::Felt(root, {960, 290}, rule.color).At(0, y);
-            kit::Disc(row, 220).At(ui::Left, {160, 0});
-            kit::Icon(row, rule.picture, 170).At(ui::Left, {160, 0});
-            kit::Label(row, rule.words).Size({600, 200}).At(130, 0);
-            popsIn(row);
-            y -= 400;
-        }
-        popsIn(kit::TapPrompt(root));
-        kit::TapArea(root, "closeButton").OnClick(self, &ProgressOfferInfoPanel::Hide);
+        kit::RulesPanel(root, "Coin Rush", Rules, self._animators)
+            .closeButton.OnClick(self, &ProgressOfferInfoPanel::Hide);
     });
 }
 

@@ -2,6 +2,7 @@
 #include "engine/ui/Text.h"
 #include "game/kit/Kit.h"
 #include "game/kit/OverlayMark.h"
+#include "game/kit/RulesPanel.h"
 #include "game/pass/popups/BattlePassInfoPanel.h"
 #include "game/pass/popups/BattlePassOverPopup.h"
 #include "game/pass/popups/BattlePassPremiumOfferPopup.h"
@@ -13,13 +14,7 @@
 namespace vintral {
 namespace {
 
-struct Rule {
-    const char* picture;
-    const char* words;
-    Color color;
-};
-
-constexpr Rule Rules[] = {
+constexpr kit::Rule Rules[] = {
     {"star", "Win levels to earn points and climb the stages", kit::Frame},
     {"gift", "Claim the free reward of every stage you reach", kit::Go},
     {"pass_token", "Activate the premium pass for a second reward at each stage", kit::Orange},
@@ -66,22 +61,9 @@ Ref<BattlePassInfoPanel> BattlePassInfoPanel::Build(Node& parent) {
     const kit::Widget screen = kit::Group(parent, "BattlePassInfoPanel").Hidden();
     screen->Add<kit::OverlayMark>("closeButton");
     return AssembleOn<BattlePassInfoPanel>(screen, [](BattlePassInfoPanel& self, Node& root) {
-        const auto popsIn = [&](const kit::Widget& part) { self._animators.push_back({.Transform = part}); };
-        kit::Backdrop(root);
-        const kit::Widget title = kit::ScreenTitle(root, "Battle Pass");
-        self.titleText = title;
-        popsIn(title);
-        float y = 610;
-        for (const Rule& rule : Rules) {
-            const kit::Widget row = kit::Felt(root, {960, 290}, rule.color).At(0, y);
-            kit::Disc(row, 220).At(ui::Left, {160, 0});
-            kit::Icon(row, rule.picture, 170).At(ui::Left, {160, 0});
-            kit::Label(row, rule.words).Size({600, 200}).At(130, 0);
-            popsIn(row);
-            y -= 400;
-        }
-        popsIn(kit::TapPrompt(root));
-        self.closeButton = kit::TapArea(root, "closeButton");
+        const kit::RulesPanelParts panel = kit::RulesPanel(root, "Battle Pass", Rules, self._animators);
+        self.titleText = panel.title;
+        self.closeButton = panel.closeButton;
     });
 }
 
