@@ -100,6 +100,7 @@ Playtest::Playtest(AppSettings settings) : settings(std::move(settings)) {
 
 Playtest::~Playtest() {
     _app.reset();
+    for (auto tearDown = _tearDowns.rbegin(); tearDown != _tearDowns.rend(); ++tearDown) (*tearDown)();
     Log::Redirect({});
 }
 

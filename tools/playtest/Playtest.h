@@ -51,6 +51,8 @@ public:
     void CloseData();
     /// Runs `setUp` in every new app before the game is launched, and at once if there is an app already.
     void OnEachStart(std::function<void()> setUp);
+    /// Runs `tearDown` when the script is over, after the game has gone, latest first.
+    void OnEnd(std::function<void()> tearDown) { _tearDowns.push_back(std::move(tearDown)); }
     /// Runs `watch` after every step.
     void OnEachStep(std::function<void()> watch) { _watchers.push_back(std::move(watch)); }
 
@@ -97,6 +99,7 @@ private:
     std::filesystem::path _scriptFolder;
     std::vector<std::function<void()>> _setUps;
     std::vector<std::function<void()>> _watchers;
+    std::vector<std::function<void()>> _tearDowns;
     std::vector<std::string> _allowed;
     std::string _forbiddenLine;
 };

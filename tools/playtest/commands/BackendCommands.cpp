@@ -61,6 +61,14 @@ backend::Backend& Ensure(Playtest& play) {
         held.server = std::make_shared<backend::Backend>(std::move(settings));
         play.options.embeddedBackend = Answer;
         play.options.embeddedSockets = backend::InProcess(held.server);
+        // The server's thread ends with the script, not among the process's last destructors: by then the crypto
+        // library has cleaned up after itself and no longer frees what that thread held of it.
+        play.OnEnd([] {
+            ScriptBackend& ended = Held();
+            ended.overHttp.reset();
+            const std::scoped_lock guard(ended.guard);
+            ended.server.reset();
+        });
     }
     return *held.server;
 }

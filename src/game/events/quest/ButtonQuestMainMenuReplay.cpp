@@ -344,20 +344,23 @@ Routine ButtonQuestMainMenuUIController::PlayMultiplierBarSequence(int previousM
     if (barMultiplierText) barMultiplierText->SetText(from);
     co_await tween::AnchoredX(multiplierBar, BarShownX, BarSlideSeconds).Eased(Ease::OutCubic);
     const Ref<ui::Text> barText = barMultiplierText;
-    co_await tween::Sequence(*this)
-        .Append(tween::Int(*this, previousMultiplier, newMultiplier, BarCountSeconds,
-                           [barText](int value) {
-                               if (barText) barText->SetText(fmt::format("x{}", value));
-                           })
-                    .Eased(Ease::OutCubic))
-        .Join(tween::AnchoredX(barLadder.currentMultiplierImage, middle + MarkerXOf(newMultiplier), BarCountSeconds)
-                  .Eased(Ease::OutCubic)
-                  .OnStart([] { PlaySound(SoundName::MagicNeedleAppear); })
-                  .OnComplete([barText] {
-                      if (barText) tween::PunchScale(barText->node, Vec3(0.5f), PunchSeconds, 1, 0.5f);
-                      PlaySound(SoundName::MagicNeedleTap);
-                      Soft();
-                  }));
+    // Made apart from the co_await: GCC 12 destroys the lambdas' captures twice inside a co_await expression.
+    const Tween count =
+        tween::Sequence(*this)
+            .Append(tween::Int(*this, previousMultiplier, newMultiplier, BarCountSeconds,
+                               [barText](int value) {
+                                   if (barText) barText->SetText(fmt::format("x{}", value));
+                               })
+                        .Eased(Ease::OutCubic))
+            .Join(tween::AnchoredX(barLadder.currentMultiplierImage, middle + MarkerXOf(newMultiplier), BarCountSeconds)
+                      .Eased(Ease::OutCubic)
+                      .OnStart([] { PlaySound(SoundName::MagicNeedleAppear); })
+                      .OnComplete([barText] {
+                          if (barText) tween::PunchScale(barText->node, Vec3(0.5f), PunchSeconds, 1, 0.5f);
+                          PlaySound(SoundName::MagicNeedleTap);
+                          Soft();
+                      }));
+    co_await count;
     const std::string to = fmt::format("x{}", newMultiplier);
     multiplierText->SetText(to);
     if (barMultiplierText) barMultiplierText->SetText(to);

@@ -449,9 +449,11 @@ Routine TournamentViewLeaderboardManager::RankChange(int fromIndex, int toIndex,
     const float target = scrollRect ? std::clamp(before + middle - rowY, 0.0f, scrollRect->Range()) : 0;
     if (scrollRect) {
         const Ref<ui::ScrollView> list = scrollRect;
-        co_await tween::Float(this, before, target, scrollDuration, [list](float offset) {
-            if (list) list->SetOffset(offset);
-        }).Eased(scrollEase);
+        // Made apart from the co_await: GCC 12 destroys the lambda's captures twice inside a co_await expression.
+        const Tween scroll = tween::Float(this, before, target, scrollDuration, [list](float offset) {
+                                 if (list) list->SetOffset(offset);
+                             }).Eased(scrollEase);
+        co_await scroll;
     }
     const Vec3 scale = own->node.LocalScale();
     co_await tween::Scale(own->node, scale * bounceScale, bounceDuration).Eased(Ease::OutQuad).OwnedBy(this);

@@ -15,11 +15,13 @@ bool OfferForcePopupStep::IsEligible(const MainMenuLandingContext& context) cons
 Routine OfferForcePopupStep::Execute(MainMenuLandingContext& context) {
     const Ref<PopUpBase> popup = _hooks.popup(context);
     if (!popup || !_hooks.takeReason()) co_return;
-    co_await landing::ShowForcedPopup(
+    // Made apart from the co_await: GCC 12 destroys the lambdas' captures twice inside a co_await expression.
+    const Routine show = landing::ShowForcedPopup(
         [popup] {
             if (popup) popup->Open();
         },
         [popup] { return popup && popup->IsOpen(); });
+    co_await show;
     while (_hooks.isStillShowing(popup)) co_await NextStep();
 }
 
