@@ -10,7 +10,9 @@ namespace {
 
 constexpr float BoxSize = 280;
 constexpr Vec2 BoxGap{30, 44};
-constexpr Vec2 BoardSize{960, 1040};
+constexpr Vec2 BoardSize{1000, 1120};
+/// The boxes stand low and to the left, so that their lids, which open up and to the right, stay on the board.
+constexpr Vec2 GridOffset{-30, -30};
 constexpr float BoardY = -120;
 constexpr float TitleY = 1000;
 /// Above the screen's top edge, where the title waits for the intro.
@@ -64,7 +66,7 @@ Ref<DailyBonusMainView> DailyBonusMainView::Build(Node& parent) {
 
         const kit::Widget board = kit::Panel(root, BoardSize).At(0, BoardY);
         self.closeButton = kit::ExitButton(board, "closeButton").At(ui::TopRight, {12, 12});
-        const kit::Widget grid = kit::Grid(board, 3, Vec2(BoxSize), BoxGap);
+        const kit::Widget grid = kit::Grid(board, 3, Vec2(BoxSize), BoxGap).At(GridOffset.x, GridOffset.y);
         for (int i = 0; i < DailyBonusRemoteConfig::BoardSize; ++i) {
             const Ref<DailyBonusBoxView> box = DailyBonusBoxView::Build(grid, BoxSize);
             box->node.name = fmt::format("box{}", i);
