@@ -29,8 +29,8 @@ constexpr float TickPopSeconds = 0.3f;
 constexpr float GoodRise = 50;
 constexpr float GoodFlySeconds = 0.6f;
 constexpr float GoodStagger = 0.1f;
-constexpr float GoodSize = 104;
-constexpr float GoodPile = 128;
+/// From one good of a pile to the next above, with their amounts between.
+constexpr float GoodPile = 150;
 
 /// Puts a marker at its share of the bar's length, keeping its height.
 void PlaceAlong(Node& marker, float normalizedPosition) {
@@ -72,7 +72,8 @@ void WatchPartyStepRewardCase::Setup(bool isCompleted, float normalizedPosition,
     PlaceAlong(node, normalizedPosition);
     // The goods stand in a pile above the tag, the first at the foot.
     for (size_t i = 0; i < stepRewards.size(); ++i) {
-        if (const Ref<Node> icon = GoodPrefabManagerSO::AddGoodIcon(node, stepRewards[i], GoodSize)) {
+        if (const Ref<Node> icon =
+                GoodPrefabManagerSO::AddGoodIcon(node, stepRewards[i], WatchPartyStepRewardCase::GoodSize)) {
             icon->SetLocalPosition({0, GoodPile * static_cast<float>(i), 0});
         }
     }

@@ -35,6 +35,9 @@ private:
 /// A rung's goods, above its marker.
 class WatchPartyStepRewardCase final : public Component {
 public:
+    /// A good's icon, large enough for its amount to be read.
+    static constexpr float GoodSize = 132;
+
     static Ref<WatchPartyStepRewardCase> Build(Node& parent);
 
     void Setup(bool isCompleted, float normalizedPosition, const std::vector<ShopGood>& stepRewards);

@@ -7,13 +7,14 @@
 namespace vintral {
 namespace {
 
-constexpr float LadderWidth = kit::PopupInnerWidth - 120;
-constexpr float LadderHeight = 540;
+/// The bar's ends leave room for half a tag inside the well.
+constexpr float LadderWidth = kit::PopupInnerWidth - 80;
+/// Three goods piled over a tag.
+constexpr float LadderHeight = 580;
 constexpr float BarHeight = 44;
 /// The bar runs along the ladder's foot, and each step's tag sits on it.
 constexpr float BarY = -LadderHeight / 2 + 60;
 constexpr float TagSize = 86;
-constexpr float GoodSize = 104;
 constexpr float CaseBottom = BarY + 120;
 
 }  // namespace
@@ -27,7 +28,8 @@ Ref<WatchPartyStepTag> WatchPartyStepTag::Build(Node& parent) {
 }
 
 Ref<WatchPartyStepRewardCase> WatchPartyStepRewardCase::Build(Node& parent) {
-    const kit::Widget rewardCase = kit::Box(parent, Vec2(GoodSize), "rewardCase").At(0, CaseBottom);
+    const kit::Widget rewardCase =
+        kit::Box(parent, Vec2(WatchPartyStepRewardCase::GoodSize), "rewardCase").At(0, CaseBottom);
     return AssembleOn<WatchPartyStepRewardCase>(rewardCase, [](WatchPartyStepRewardCase&, Node&) {});
 }
 
@@ -43,13 +45,13 @@ Ref<WatchPartyPopUp> WatchPartyPopUp::Build(Node& parent) {
         self.descriptionText =
             kit::Label(popup, self._descriptionDefault, 44).Size({kit::PopupInnerWidth, 150}).Named("description");
 
-        const kit::Widget well = kit::Well(popup, {kit::PopupInnerWidth, LadderHeight + 40}, kit::Linen);
+        const kit::Widget well = kit::Well(popup, {kit::PopupInnerWidth + 40, LadderHeight + 40}, kit::Linen);
         const kit::Widget ladder = kit::Box(well, {LadderWidth, LadderHeight}, "rewardSteps");
         self.rewardStepsContainer = ladder;
         self.progressSlider = kit::ProgressBar(ladder, {LadderWidth, BarHeight}).At(0, BarY);
 
         kit::Space(popup, 10);
-        const kit::Widget watch = kit::Button(popup, "watchAdButton", "Watch", kit::Go, {420, 140});
+        const kit::Widget watch = kit::Button(popup, "watchAdButton", "Watch", kit::Go, {420, 140}).GreyWhenLocked();
         kit::Icon(watch, "video", 70).At(ui::Left, {40, 0});
         watch.OnClick(self, &WatchPartyPopUp::OnWatchAdClicked);
         self.watchAdButton = watch;
