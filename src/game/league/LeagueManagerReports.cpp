@@ -5,7 +5,6 @@
 
 #include "engine/core/DateTime.h"
 #include "game/foundation/analytics/AnalyticsManager.h"
-#include "game/foundation/registry/DebugCategories.h"
 #include "game/foundation/save/PlayerData.h"
 #include "game/foundation/slots/Orders.h"
 #include "game/foundation/time/ServerTimeProvider.h"
@@ -331,58 +330,4 @@ void LeagueManager::Debug_RemoveLeaguePoints(int amount) {
               LeaguePoints(), previousIndex, CurrentLeagueIndex());
 }
 
-namespace {
-
-/// The league's page of the developer menu.
-class LeagueOptions final : public DebugOptionSet {
-public:
-    std::string_view CategoryText() const override { return "League"; }
-
-    void DeclareOptions(DebugOptions& options) override {
-        options.Button("PrintCoreState", [] { Run(&LeagueManager::Debug_PrintCoreState); })
-            .Labelled("Print State")
-            .Button("PrintRemoteConfig", [] { Run(&LeagueManager::Debug_PrintRemoteConfigJson); })
-            .Labelled("Print Configuration")
-            .Button("PrintPlayerData", [] { Run(&LeagueManager::Debug_PrintPlayerDataJson); })
-            .Labelled("Print Record")
-            .Button("CompareServerTimes", [] { Run(&LeagueManager::Debug_CompareServerTimeSources); })
-            .Labelled("Compare Server Times")
-            .Button("ListTournaments", [] { Run(&LeagueManager::Debug_ListTournamentsFromSdk); })
-            .Labelled("List Tournaments")
-            .Button("ForceOnlineCheck", [] { Run(&LeagueManager::Debug_ForceOnlineCheckNow); })
-            .Labelled("Check Online Now")
-            .Button("CheckSeasonReset", [] { Run(&LeagueManager::Debug_CheckSeasonResetNow); })
-            .Labelled("Check Season Now")
-            .Button("CheckPendingResults", [] { Run(&LeagueManager::Debug_CheckAndClaimPendingResults); })
-            .Labelled("Look for a Result")
-            .Button("JoinActiveTournament", [] { Run(&LeagueManager::Debug_TryJoinActiveTournament); })
-            .Labelled("Join Now")
-            .Button("LeaguePlusOne", [] { Run(&LeagueManager::Debug_ForceLeagueIndexPlusOne); })
-            .Labelled("League Up")
-            .Button("LeagueMinusOne", [] { Run(&LeagueManager::Debug_ForceLeagueIndexMinusOne); })
-            .Labelled("League Down")
-            .Number("LeaguePointsAmount", _points)
-            .Labelled("Points")
-            .Button("AddLeaguePoints",
-                    [this] { WithLeague([this](LeagueManager& league) { league.Debug_AddLeaguePoints(_points); }); })
-            .Labelled("Add Points")
-            .Button("RemoveLeaguePoints",
-                    [this] { WithLeague([this](LeagueManager& league) { league.Debug_RemoveLeaguePoints(_points); }); })
-            .Labelled("Remove Points");
-    }
-
-private:
-    static void Run(void (LeagueManager::*operation)()) {
-        WithLeague([operation](LeagueManager& league) { (league.*operation)(); });
-    }
-    static void WithLeague(const std::function<void(LeagueManager&)>& operation) {
-        if (const Ref<LeagueManager> league = LeagueManager::Instance()) operation(*league);
-    }
-
-    int _points = 100;
-};
-
-[[maybe_unused]] const bool added = DebugCategories().Add("League", [] { return std::make_unique<LeagueOptions>(); });
-
-}  // namespace
 }  // namespace vintral

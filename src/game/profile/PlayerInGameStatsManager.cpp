@@ -4,14 +4,12 @@
 
 #include "game/events/quest/ButtonQuestManager.h"
 #include "game/events/watchparty/WatchPartyManager.h"
-#include "game/foundation/registry/DebugCategories.h"
 #include "game/foundation/save/PlayerData.h"
 #include "game/foundation/slots/Orders.h"
 #include "game/league/LeagueManager.h"
 #include "game/races/rope/KnittingRaceManager.h"
 #include "game/races/sky/SkyRaceManager.h"
 #include "game/races/token/VidEdudManager.h"
-#include "game/social/SocialManager.h"
 
 namespace vintral {
 namespace {
@@ -203,36 +201,4 @@ void PlayerInGameStatsManager::ResetPlayerInGameStats() {
     Save();
 }
 
-}  // namespace vintral
-
-namespace vintral {
-namespace {
-
-/// The figures' page of the developer menu, with the social manager's read-out of the own profile.
-class PlayerStatsOptions final : public DebugOptionSet {
-public:
-    std::string_view CategoryText() const override { return "Player Stats"; }
-
-    void DeclareOptions(DebugOptions& options) override {
-        options.Button("PrintPlayerInGameStats", [] { PlayerInGameStatsManager::PrintPlayerInGameStats(); })
-            .Labelled("Print Figures")
-            .Button("ResetPlayerInGameStats", [] { PlayerInGameStatsManager::ResetPlayerInGameStats(); })
-            .Labelled("Reset Figures")
-            .Button("PrintSocialProfile",
-                    [] {
-                        if (const Ref<SocialManager> social = SocialManager::Instance()) {
-                            social->Debug_PrintCurrentSocialUserProfile();
-                        }
-                    })
-            .Labelled("Print Backend Profile")
-            .Button("ToggleDevelopmentEnvironment",
-                    [] { *SocialManager::EnvOverrideForDebugSwitch = !*SocialManager::EnvOverrideForDebugSwitch; })
-            .Labelled("Treat as Development");
-    }
-};
-
-[[maybe_unused]] const bool added =
-    DebugCategories().Add("Player Stats", [] { return std::make_unique<PlayerStatsOptions>(); });
-
-}  // namespace
 }  // namespace vintral

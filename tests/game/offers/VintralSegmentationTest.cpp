@@ -141,12 +141,15 @@ TEST_F(VintralSegmentationTest, TheDeveloperMenusPageFillsAndEmptiesTheHistory) 
         }
         FAIL() << "no option " << name;
     };
+    // An empty count stands for five purchases.
+    press("AddDummyPurchases");
+    EXPECT_EQ(Seg::GetTotalSaleCount(365), 5);
     for (const DebugOption& option : options->Options()) {
-        if (option.name == "DummyCount") option.setNumber(7);
+        if (option.name == "DummyPurchaseCount") option.setNumber(7);
     }
-    press("AddDummyData");
-    EXPECT_EQ(Seg::GetTotalSaleCount(365), 7);
-    press("ClearData");
+    press("AddDummyPurchases");
+    EXPECT_EQ(Seg::GetTotalSaleCount(365), 12);
+    press("ClearPurchaseData");
     EXPECT_EQ(Seg::GetTotalSaleCount(365), 0);
 }
 

@@ -30,15 +30,6 @@ constexpr std::string_view Source = "Debugger";
 [[maybe_unused]] const bool inventory =
     DebugCategories().Add("Inventory", [] { return std::make_unique<TamselInventoryWrapper>(); });
 
-/// Scene 0 runs the whole start-up again.
-void Restart() {
-    Scenes::Load(0);
-}
-
-void Reload() {
-    Scenes::Load(GameManager::HomeSceneBuildIndex);
-}
-
 void Add(ICurrency& currency, int& field) {
     currency.Add(RaisedToZero(field), std::string(Source), true);
 }
@@ -48,6 +39,14 @@ void Spend(ICurrency& currency, int& field) {
 }
 
 }  // namespace
+
+void Restart() {
+    Scenes::Load(0);
+}
+
+void Reload() {
+    Scenes::Load(GameManager::HomeSceneBuildIndex);
+}
 
 int RaisedToZero(int& field) {
     field = std::max(field, 0);

@@ -13,20 +13,17 @@ namespace {
 
 void TamselTimedOfferWrapper::DeclareOptions(DebugOptions& options) {
     options
-        .Button("ResetTimedOffer",
+        .Button("ResetTimedOfferSystem",
                 [] {
                     if (const Ref<TimedOfferManager> manager = TimedOfferManager::Instance()) {
                         manager->ResetSystemForDebug();
                     }
                 })
-        .Labelled("Reset the Timed Offer")
-        .Button("ResetScheduledOffer",
-                [] {
-                    if (const Ref<ScheduledOfferManager> manager = ScheduledOfferManager::Instance()) {
-                        manager->ResetSystemForDebug();
-                    }
-                })
-        .Labelled("Reset the Weekend Offer");
+        .Button("ResetScheduledOfferSystem", [] {
+            if (const Ref<ScheduledOfferManager> manager = ScheduledOfferManager::Instance()) {
+                manager->ResetSystemForDebug();
+            }
+        });
 }
 
 }  // namespace vintral

@@ -11,18 +11,12 @@ namespace {
 }  // namespace
 
 void TamselSegmentationWrapper::DeclareOptions(DebugOptions& options) {
-    options.Button("PrintPurchaseList", [] { VintralSegmentation::PrintPurchaseList(); })
-        .Labelled("Print Purchases")
-        .Number("DummyCount", _dummyCount)
-        .Labelled("Made-up Purchases")
-        .Button("AddDummyData", [this] { VintralSegmentation::Testing_AddDummyData(_dummyCount); })
-        .Labelled("Add Made-up Purchases")
-        .Number("TimeWindow", _timeWindowDays)
-        .Labelled("Window in Days")
-        .Button("EachMethodResult", [this] { VintralSegmentation::Testing_EachMethodResult(_timeWindowDays); })
-        .Labelled("Print Every Statistic")
-        .Button("ClearData", [] { VintralSegmentation::Testing_ClearData(); })
-        .Labelled("Clear Purchases");
+    options.Number("DayWindowForSeg", DayWindowForSeg)
+        .Number("DummyPurchaseCount", DummyPurchaseCount)
+        .Button("PrintLifeTimeSales", [] { VintralSegmentation::PrintPurchaseList(); })
+        .Button("AddDummyPurchases", [this] { VintralSegmentation::Testing_AddDummyData(PurchaseCount()); })
+        .Button("GetEachSegMethodResult", [this] { VintralSegmentation::Testing_EachMethodResult(DayWindow()); })
+        .Button("ClearPurchaseData", [] { VintralSegmentation::Testing_ClearData(); });
 }
 
 }  // namespace vintral

@@ -8,12 +8,19 @@ namespace vintral {
 /// statistic over a window of days, or empty it.
 class TamselSegmentationWrapper final : public DebugOptionSet {
 public:
+    /// What an empty or negative field stands for.
+    static constexpr int DefaultDayWindow = 30;
+    static constexpr int DefaultDummyPurchaseCount = 5;
+
     std::string_view CategoryText() const override { return "Segmentation"; }
     void DeclareOptions(DebugOptions& options) override;
 
-private:
-    int _dummyCount = 10;
-    int _timeWindowDays = 30;
+    /// Both fields keep what was typed.
+    int DayWindow() const { return DayWindowForSeg > 0 ? DayWindowForSeg : DefaultDayWindow; }
+    int PurchaseCount() const { return DummyPurchaseCount > 0 ? DummyPurchaseCount : DefaultDummyPurchaseCount; }
+
+    int DayWindowForSeg = 0;
+    int DummyPurchaseCount = 0;
 };
 
 }  // namespace vintral
