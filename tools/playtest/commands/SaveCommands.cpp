@@ -100,6 +100,15 @@ const Command expectPref("expect pref", [](Playtest& play, Args& args) {
     if (!holds) Fail("it is {}", stored.AsText());
 });
 
+// For a record, of which a scenario looks at one member.
+const Command expectPrefHolds("expect pref-holds", [](Playtest& play, Args& args) {
+    play.OpenData();
+    const Json stored = Stored(args.Word());
+    const std::string part = args.Word();
+    if (stored.IsNull()) Fail("nothing is stored under that key");
+    if (stored.AsText().find(part) == std::string::npos) Fail("it is {}", stored.AsText());
+});
+
 const Command expectNoPref("expect no-pref", [](Playtest& play, Args& args) {
     play.OpenData();
     if (const Json stored = Stored(args.Word()); !stored.IsNull()) Fail("it is {}", stored.Dump());
