@@ -1,5 +1,8 @@
-// Leaderboards without a schedule: a global board and the board of the player's country, each of the real players'
-// scores and of about a hundred simulated players, whose scores rise day by day. Scores are set or added to.
+// Leaderboards: a global board and the board of the player's country. Most have no schedule and hold the real
+// players' scores and about a hundred simulated players', whose scores rise day by day. The league's board, whose id
+// and seasons the shipped league record gives, starts again each season: a thousand simulated players gather league
+// points through it, and a real player's score counts only in the season that it was written in. Scores are set or
+// added to.
 
 #include <limits>
 
@@ -10,6 +13,7 @@
 #include "engine/core/Calendar.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Parse.h"
+#include "engine/core/Paths.h"
 
 namespace backend {
 namespace {
@@ -25,6 +29,71 @@ constexpr int SimulatedCount = 100;
 constexpr size_t Shown = 100;
 /// The simulated players' scores count their days from here.
 const int64_t SimulationStart = DateTime::Utc(2026, 1, 1).Ticks();
+
+/// A thousand players fill the league's board, so that a player beyond them stands out of a full board.
+constexpr int LeagueSimulatedCount = 1000;
+constexpr size_t LeagueShown = 1000;
+/// A simulated player's league points a day, in hundredths: from the least to the least and the spread.
+constexpr int64_t LeastPace = 30;
+constexpr int64_t PaceSpread = 4470;
+constexpr int64_t Day = 86400;
+
+/// The season board of the league, as the league record that the game ships describes it.
+struct LeagueRecord {
+    struct League {
+        int64_t minLp = 0;
+        JSON_MEMBERS(minLp)
+    };
+    int64_t leaderboardId = -1;
+    int64_t globalSeasonStartUnix = 0;
+    int64_t seasonResetIntervalSeconds = 0;
+    std::vector<League> leagues;
+    JSON_MEMBERS(leaderboardId, globalSeasonStartUnix, seasonResetIntervalSeconds, leagues)
+};
+
+const std::optional<LeagueRecord>& ShippedLeague() {
+    static const std::optional<LeagueRecord> record = [] {
+        const std::string text = Paths::ReadFile(Paths::Asset("config/remote/league_remote_config.json")).value_or("");
+        std::optional<LeagueRecord> read = TryFromJson<LeagueRecord>(text, JsonMode::Tolerant);
+        if (read && (read->leaderboardId < 0 || read->seasonResetIntervalSeconds <= 0)) read.reset();
+        return read;
+    }();
+    return record;
+}
+
+bool IsLeagueBoard(int64_t board) {
+    return ShippedLeague() && ShippedLeague()->leaderboardId == board;
+}
+
+int64_t UnixSeconds(int64_t ticks) {
+    return (ticks - Calendar::UnixEpochTicks) / Calendar::TicksPerSecond;
+}
+
+struct Season {
+    int64_t index = 0;
+    int64_t begin = 0;
+    int64_t end = 0;
+};
+
+/// The season running at that moment; those before the first are numbered below 0.
+Season SeasonAt(int64_t ticks) {
+    const LeagueRecord& league = *ShippedLeague();
+    const int64_t since = UnixSeconds(ticks) - league.globalSeasonStartUnix;
+    const int64_t length = league.seasonResetIntervalSeconds;
+    const int64_t index = since >= 0 ? since / length : -((-since + length - 1) / length);
+    const int64_t begin = league.globalSeasonStartUnix + index * length;
+    return {.index = index, .begin = begin, .end = begin + length};
+}
+
+/// The index of the highest league whose points the score has reached.
+int LeagueOf(int64_t score) {
+    int index = 0;
+    const std::vector<LeagueRecord::League>& leagues = ShippedLeague()->leagues;
+    for (size_t at = 0; at < leagues.size(); ++at) {
+        if (score >= leagues[at].minLp) index = static_cast<int>(at);
+    }
+    return index;
+}
 
 struct BoardRequest {
     std::string user_id;
@@ -81,6 +150,27 @@ std::vector<Entry> Simulated(int64_t board, int64_t now) {
     return entries;
 }
 
+/// Each season every simulated player keeps a pace of its own, and their points rise with the season's time.
+std::vector<Entry> SimulatedLeague(int64_t board, int64_t now) {
+    const Season season = SeasonAt(now);
+    const int64_t elapsed = std::clamp<int64_t>(UnixSeconds(now) - season.begin, 0, season.end - season.begin);
+    std::vector<Entry> entries;
+    for (int index = 0; index < LeagueSimulatedCount; ++index) {
+        simulated::Player player = simulated::Make(static_cast<uint64_t>(board), index, simulated::LeaderboardTag);
+        const uint64_t draw = simulated::Mix(player.seed + static_cast<uint64_t>(season.index)) % 1000;
+        // Most keep a gentle pace; a few race ahead.
+        const int64_t pace = LeastPace + PaceSpread * static_cast<int64_t>(draw * draw) / (1000 * 1000);
+        const int64_t score = pace * elapsed / (100 * Day);
+        entries.push_back({.player_name = std::move(player.name),
+                           .country = std::move(player.country),
+                           .social_id = std::move(player.socialId),
+                           .profile_picture = std::move(player.profilePicture),
+                           .badge = LeagueOf(score),
+                           .score = score});
+    }
+    return entries;
+}
+
 Entry FromRow(const Sql::Row& row) {
     return {.player_name = Sql::AsText(row.at(0)),
             .country = Sql::AsText(row.at(1)),
@@ -92,42 +182,65 @@ Entry FromRow(const Sql::Row& row) {
             .server_id = static_cast<int>(Sql::AsInt(row.at(7)))};
 }
 
+constexpr auto PlayerColumns = "SELECT p.player_name, p.country, p.social_id, p.profile_picture, p.status, p.badge, ";
+
 Entry Own(Exchange& exchange, int64_t board) {
-    const auto rows = exchange.store.Query(
-        "SELECT p.player_name, p.country, p.social_id, p.profile_picture, p.status, p.badge, COALESCE(s.score, 0), "
-        "p.server_id FROM players p LEFT JOIN leaderboard_scores s ON s.user_id = p.user_id AND s.leaderboard_id = ? "
-        "WHERE p.user_id = ?",
-        {board, exchange.userId});
+    const auto rows = IsLeagueBoard(board)
+                          ? exchange.store.Query(
+                                std::string(PlayerColumns) +
+                                    "COALESCE(s.score, 0), p.server_id FROM players p LEFT JOIN league_board_scores s "
+                                    "ON s.user_id = p.user_id AND s.leaderboard_id = ? AND s.season = ? "
+                                    "WHERE p.user_id = ?",
+                                {board, SeasonAt(exchange.now).index, exchange.userId})
+                          : exchange.store.Query(
+                                std::string(PlayerColumns) +
+                                    "COALESCE(s.score, 0), p.server_id FROM players p LEFT JOIN leaderboard_scores s "
+                                    "ON s.user_id = p.user_id AND s.leaderboard_id = ? WHERE p.user_id = ?",
+                                {board, exchange.userId});
     if (rows.empty()) throw Refusal(404, UnknownPlayer, "There is no player of this user id");
     return FromRow(rows.front());
 }
 
-/// The best entries, highest first (ties by social id), and the player's own at the end when it is not among them.
-Records Ranked(std::vector<Entry> entries, const Entry& own) {
+/// The best entries, highest first (ties by social id), and the player's own at the end when it is not among them,
+/// unless a board that is as long as it may be, as the league's, leaves the player out.
+Records Ranked(std::vector<Entry> entries, const Entry& own, size_t shown, bool keepsLength) {
     std::ranges::sort(entries, [](const Entry& a, const Entry& b) {
         return a.score != b.score ? a.score > b.score : a.social_id < b.social_id;
     });
-    if (entries.size() > Shown) entries.resize(Shown);
-    if (std::ranges::none_of(entries, [&](const Entry& entry) { return entry.social_id == own.social_id; })) {
+    if (entries.size() > shown) entries.resize(shown);
+    if ((!keepsLength || entries.size() < shown) &&
+        std::ranges::none_of(entries, [&](const Entry& entry) { return entry.social_id == own.social_id; })) {
         entries.push_back(own);
     }
     return {.records = std::move(entries)};
 }
 
 Board GetBoard(const BoardRequest& request, Exchange& exchange) {
-    const Entry own = Own(exchange, request.leaderboard_id);
-    std::vector<Entry> everyone = Simulated(request.leaderboard_id, exchange.now);
-    for (const Sql::Row& row : exchange.store.Query(
-             "SELECT p.player_name, p.country, p.social_id, p.profile_picture, p.status, p.badge, s.score, p.server_id "
-             "FROM leaderboard_scores s JOIN players p ON p.user_id = s.user_id WHERE s.leaderboard_id = ? "
-             "ORDER BY s.score DESC LIMIT ?",
-             {request.leaderboard_id, static_cast<int64_t>(Shown)})) {
-        everyone.push_back(FromRow(row));
-    }
+    const int64_t board = request.leaderboard_id;
+    const Entry own = Own(exchange, board);
+    const bool league = IsLeagueBoard(board);
+    const size_t shown = league ? LeagueShown : Shown;
+    std::vector<Entry> everyone = league ? SimulatedLeague(board, exchange.now) : Simulated(board, exchange.now);
+    const auto real = league
+                          ? exchange.store.Query(std::string(PlayerColumns) +
+                                                     "s.score, p.server_id FROM league_board_scores s JOIN players p "
+                                                     "ON p.user_id = s.user_id WHERE s.leaderboard_id = ? AND "
+                                                     "s.season = ? ORDER BY s.score DESC LIMIT ?",
+                                                 {board, SeasonAt(exchange.now).index, static_cast<int64_t>(shown)})
+                          : exchange.store.Query(std::string(PlayerColumns) +
+                                                     "s.score, p.server_id FROM leaderboard_scores s JOIN players p "
+                                                     "ON p.user_id = s.user_id WHERE s.leaderboard_id = ? "
+                                                     "ORDER BY s.score DESC LIMIT ?",
+                                                 {board, static_cast<int64_t>(shown)});
+    for (const Sql::Row& row : real) everyone.push_back(FromRow(row));
     std::vector<Entry> local;
     std::ranges::copy_if(everyone, std::back_inserter(local),
                          [&](const Entry& entry) { return entry.country == own.country; });
-    return {.country = own.country, .global = Ranked(everyone, own), .local = Ranked(local, own)};
+    Board reply{.country = own.country,
+                .global = Ranked(everyone, own, shown, league),
+                .local = Ranked(local, own, shown, league)};
+    if (league) reply.global.next = reply.local.next = SeasonAt(exchange.now).end;
+    return reply;
 }
 
 Entry GetUser(const BoardRequest& request, Exchange& exchange) {
@@ -146,17 +259,27 @@ Entry UpdateScore(const ScoreRequest& request, Exchange& exchange) {
     constexpr int64_t Most = std::numeric_limits<int32_t>::max();
     const int64_t after =
         std::clamp<int64_t>(request.operation == "set" ? request.score : before + request.score, 0, Most);
-    exchange.store.Execute(
-        "INSERT INTO leaderboard_scores (leaderboard_id, user_id, score) VALUES (?, ?, ?) "
-        "ON CONFLICT (leaderboard_id, user_id) DO UPDATE SET score = excluded.score",
-        {*board, exchange.userId, after});
+    if (IsLeagueBoard(*board)) {
+        exchange.store.Execute(
+            "INSERT INTO league_board_scores (leaderboard_id, user_id, season, score) VALUES (?, ?, ?, ?) "
+            "ON CONFLICT (leaderboard_id, user_id, season) DO UPDATE SET score = excluded.score",
+            {*board, exchange.userId, SeasonAt(exchange.now).index, after});
+    } else {
+        exchange.store.Execute(
+            "INSERT INTO leaderboard_scores (leaderboard_id, user_id, score) VALUES (?, ?, ?) "
+            "ON CONFLICT (leaderboard_id, user_id) DO UPDATE SET score = excluded.score",
+            {*board, exchange.userId, after});
+    }
     return Own(exchange, *board);
 }
 
 [[maybe_unused]] const bool tables = AddTables(
     "CREATE TABLE IF NOT EXISTS leaderboard_scores (leaderboard_id INTEGER NOT NULL, user_id TEXT NOT NULL, "
     "score INTEGER NOT NULL, PRIMARY KEY (leaderboard_id, user_id));"
-    "CREATE INDEX IF NOT EXISTS leaderboard_scores_by_score ON leaderboard_scores (leaderboard_id, score)");
+    "CREATE INDEX IF NOT EXISTS leaderboard_scores_by_score ON leaderboard_scores (leaderboard_id, score);"
+    "CREATE TABLE IF NOT EXISTS league_board_scores (leaderboard_id INTEGER NOT NULL, user_id TEXT NOT NULL, "
+    "season INTEGER NOT NULL, score INTEGER NOT NULL, PRIMARY KEY (leaderboard_id, user_id, season));"
+    "CREATE INDEX IF NOT EXISTS league_board_scores_by_score ON league_board_scores (leaderboard_id, season, score)");
 [[maybe_unused]] const bool added = AddRoutes({
     {Method::Post, "/proxy/api/v1/leaderboard/get_board_ext", Access::Signed, Typed<GetBoard>},
     {Method::Post, "/proxy/api/v1/leaderboard/get_user", Access::Signed, Typed<GetUser>},

@@ -3,6 +3,7 @@
 #include "game/league/LeagueLeaderboardManager.h"
 #include "game/league/LeagueManager.h"
 #include "game/league/button/LeagueMainButtonController.h"
+#include "game/league/leaderboard/LeagueLeaderboardTab.h"
 #include "game/league/popups/LeaguePlayOneLevelPopup.h"
 #include "game/league/popups/LeagueUnlockPopup.h"
 #include "game/league/view/LeagueThemes.h"
@@ -10,6 +11,7 @@
 #include "game/menus/MainMenu.h"
 #include "game/menus/UserInterface.h"
 #include "game/menus/columns/ColumnPlace.h"
+#include "game/menus/tabs/BottomMenu.h"
 
 namespace vintral {
 
@@ -19,8 +21,14 @@ void InstallLeague(Node& root) {
         LeagueManager& manager = root.AddChild("LeagueManager").Add<LeagueManager>();
         manager.visualConfig = MakeLeagueThemes();
     }
-    if (LeagueLeaderboardManager::IsInstanceNull())
-        root.AddChild("LeagueLeaderboardManager").Add<LeagueLeaderboardManager>();
+    if (LeagueLeaderboardManager::IsInstanceNull()) {
+        Node& board = root.AddChild("LeagueLeaderboardManager");
+        board.Add<LeagueLeaderboardManager>();
+        // This scene's tab bar was built before the league came; the later ones build the page with their bar.
+        LeagueLeaderboardTab& tab = board.Add<LeagueLeaderboardTab>();
+        if (const Ref<BottomMenu> tabs = BottomMenu::Instance())
+            tab.BuildPage(*tabs, kit::LayerRoot(kit::Layer::Pages));
+    }
     const Ref<LeagueTournamentView> view = LeagueTournamentView::Build(kit::LayerRoot(kit::Layer::Screens));
     const Ref<UserInterface> ui = UserInterface::Instance();
     if (!ui) return;

@@ -16,6 +16,8 @@ LeagueLeaderboardManager::LeagueLeaderboardManager() {
 }
 
 void LeagueLeaderboardManager::OnStart() {
+    // The League tab asks whether the league is on before the league manager may ever start, as offline.
+    LoadRemoteConfig();
     LeagueManager::OnManagerInitialized.Subscribe(this, &LeagueLeaderboardManager::Initialize);
     LeagueManager::OnOnlineStatusChanged.Subscribe(this, &LeagueLeaderboardManager::OnOnlineStatusChanged);
     LeagueManager::OnSeasonReset.Subscribe(this, &LeagueLeaderboardManager::OnResetSeason);

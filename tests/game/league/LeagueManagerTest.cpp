@@ -508,7 +508,8 @@ protected:
     std::optional<int64_t> BoardScore() {
         std::optional<int64_t> score;
         server->WithStore([&](Sql::Database& store) {
-            for (const Sql::Row& row : store.Query("SELECT score FROM leaderboard_scores WHERE leaderboard_id = 1", {}))
+            for (const Sql::Row& row :
+                 store.Query("SELECT score FROM league_board_scores WHERE leaderboard_id = 1", {}))
                 score = Sql::AsInt(row.at(0));
         });
         return score;

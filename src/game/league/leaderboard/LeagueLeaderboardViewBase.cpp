@@ -1,0 +1,133 @@
+#include "game/league/leaderboard/LeagueLeaderboardViewBase.h"
+
+#include <array>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Text.h"
+#include "game/kit/Kit.h"
+#include "game/league/LeagueManager.h"
+#include "game/league/LeagueSystemUtilities.h"
+#include "game/league/leaderboard/LeagueLeaderboardSocialHelper.h"
+#include "game/league/records/LeagueVisualConfig.h"
+#include "game/league/view/RewardChestView.h"
+#include "game/menus/catalogues/AvatarFrameComponent.h"
+#include "game/profile/ProfilePopUps.h"
+
+namespace vintral {
+namespace {
+
+constexpr std::array Medals{Color::Hex(0xffc22e), Color::Hex(0xaab6c8), Color::Hex(0xe8920f)};
+constexpr auto OwnRow = Color::Hex(0xffe9a8);
+/// Under a rank whose entry names no league of ours.
+constexpr auto PlainRank = Color::Hex(0xece4fb);
+constexpr float AvatarSize = 124;
+constexpr float ScoreWidth = 250;
+constexpr float LeagueLabelPadding = 70;
+
+std::string FirstWord(const std::string& text) {
+    return text.substr(0, text.find(' '));
+}
+
+}  // namespace
+
+Ref<LeagueLeaderboardViewBase> LeagueLeaderboardViewBase::Build(Node& parent, bool tappable, bool ownRow) {
+    return Assemble<LeagueLeaderboardViewBase>(
+        parent, "LeaderboardRow", [&](LeagueLeaderboardViewBase& self, Node& root) {
+            const Ref<LeagueManager> league = LeagueManager::Instance();
+            if (league) self.leagueConfig = league->visualConfig;
+
+            self.playerRowFrame = kit::Plate(root, {}, kit::Reward, 36).Fill({14, 2, 14, 2}).Hidden();
+            const kit::Widget tile = kit::Tile(root, {}).Fill({22, 10, 22, 10});
+            self.rowImage = tile;
+            // A wash over the paper, which keeps the words on it in ink.
+            if (ownRow) kit::Plate(tile, {}, OwnRow, 30).Fill(6);
+
+            const kit::Widget rank = kit::Box(tile, {150, 110}, "rankObject").At(ui::Left, {95, 0});
+            self.rankObject = rank;
+            self.rankBackgroundImage = kit::Plate(rank, {140, 96}, PlainRank, 48);
+            self.rankText = kit::Label(rank, "4", 52).Size({130, 80});
+            const kit::Widget medal = kit::Box(tile, {110, 110}, "badgeObject").At(ui::Left, {95, 0}).Hidden();
+            self.badgeObject = medal;
+            self.badgeImage = kit::Disc(medal, 108, Medals[0]);
+            self.badgeText = kit::Label(medal, "1", 60).Outlined(kit::Ink);
+
+            self.avatarFrameComponent = AvatarFrameComponent::Build(tile, AvatarSize);
+            kit::Widget(self.avatarFrameComponent).At(ui::Left, {250, 0});
+
+            // The name over the league's crown and word.
+            const kit::Widget names = kit::Group(tile, "usernameContainer").Fill({330, 14, ScoreWidth + 70, 14});
+            self.usernameContainer = names;
+            self.nameText = kit::Label(names, "-", 50).Align(ui::Left).Dock(ui::Top, 60);
+            self.nameText->SetMarkup(false);
+            self.nameText->SetWrap(false);
+            const kit::Widget leagueBg =
+                kit::Plate(names, {200, 44}, PlainRank, 22).Pivot(ui::Left).At(ui::BottomLeft, {0, 22});
+            self.leagueBg = leagueBg;
+            self.leagueImage = kit::Icon(leagueBg, {}, 58).At(ui::Left, {24, 2});
+            self.leagueText = kit::Label(leagueBg, {}, 36).Align(ui::Left).At(ui::Left, {58, 0});
+
+            const kit::Widget score =
+                kit::Pill(tile, "0", "League_XP", {ScoreWidth, 84}).At(ui::Right, {-ScoreWidth / 2 - 30, 0});
+            self.scoreText = score["label"];
+
+            if (tappable) {
+                self.profileButton = kit::TapArea(tile, "profileButton");
+                self.profileButton->onClick.Subscribe(&self, &LeagueLeaderboardViewBase::OnProfileClicked);
+            }
+        });
+}
+
+void LeagueLeaderboardViewBase::Bind(const BoardPlayer& boardPlayer, int rank, bool isPlayer) {
+    _boundBoardPlayer = boardPlayer;
+    _isPlayer = isPlayer;
+
+    rankText->SetText(rank == -1 ? "1000+" : std::to_string(rank));
+    nameText->SetText(boardPlayer.playerName.empty()
+                          ? "-"
+                          : LeagueSystemUtilities::TruncateString(boardPlayer.playerName, NameLength));
+    scoreText->SetText(std::to_string(boardPlayer.score));
+
+    const LeagueThemeEntry* theme = leagueConfig ? leagueConfig->GetTheme(boardPlayer.badge) : nullptr;
+    const Color ground = theme ? theme->bottomBackgroundColor.WithAlpha(1) : PlainRank;
+    const bool medal = rank >= 1 && rank <= static_cast<int>(Medals.size());
+    badgeObject->SetActive(medal);
+    rankObject->SetActive(!medal);
+    if (medal) {
+        kit::Widget(*badgeImage).Colored(Medals[rank - 1]);
+        badgeText->SetText(std::to_string(rank));
+    }
+    kit::Widget(*rankBackgroundImage).Colored(ground);
+
+    leagueText->SetText(theme ? FirstWord(theme->leagueName) : "");
+    leagueImage->sprite = theme ? kit::Picture(theme->crownSprite).sprite : Sprite();
+    leagueImage->node.SetActive(static_cast<bool>(leagueImage->sprite));
+    kit::Widget(*leagueBg).Colored(ground);
+    // The plate follows the word, keeping its height.
+    ui::RectTransform& plate = ui::RectOf(leagueBg);
+    plate.SetSizeDelta({theme ? leagueText->PreferredWidth() + LeagueLabelPadding : 0, plate.SizeDelta().y});
+    leagueBg->SetActive(theme != nullptr);
+
+    playerRowFrame->SetActive(isPlayer);
+
+    const LeagueLeaderboardSocialHelper::PictureData data =
+        LeagueLeaderboardSocialHelper::GetSocialProfilePictureData(boardPlayer);
+    LeagueLeaderboardSocialHelper::HandleFrame(
+        LeagueLeaderboardSocialHelper::HandleAvatar(data, avatarFrameComponent.Get()), avatarFrameComponent.Get());
+    avatarFrameComponent->SetBadge(data && data->badgeId ? *data->badgeId : "");
+}
+
+void LeagueLeaderboardViewBase::OpenProfile(const BoardPlayer& boardPlayer, bool isPlayer) {
+    if (boardPlayer.socialId.empty()) return;
+    RewardChestView::CloseAll();
+    const Ref<ProfilePopUps> popups = ProfilePopUps::Instance();
+    if (!popups) return;
+    isPlayer ? popups->OpenOwnProfilePage(false) : popups->OpenOtherPlayerProfilePage(boardPlayer, true);
+}
+
+void LeagueLeaderboardViewBase::OnProfileClicked() {
+    if (_boundBoardPlayer) OpenProfile(*_boundBoardPlayer, _isPlayer);
+}
+
+}  // namespace vintral
