@@ -1,0 +1,187 @@
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RecycledList.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "game/kit/Kit.h"
+#include "game/league/LeagueLeaderboardManager.h"
+#include "game/league/leaderboard/LeagueLeaderboardCellView.h"
+#include "game/league/leaderboard/LeagueLeaderboardPinnedEntryView.h"
+#include "game/league/leaderboard/LeagueLeaderboardScrollComponent.h"
+#include "game/league/leaderboard/LeagueLeaderboardTabGroup.h"
+#include "game/league/leaderboard/LeagueLeaderboardView.h"
+#include "game/league/leaderboard/LeagueLeaderboardViewBase.h"
+#include "support/AppTest.h"
+
+using namespace vintral;
+
+namespace {
+
+constexpr auto Me = "me";
+
+std::vector<BoardPlayer> Players(int count, int playerAt = -1) {
+    std::vector<BoardPlayer> players;
+    for (int index = 0; index < count; ++index) {
+        players.push_back({.playerName = fmt::format("Knitter{}", index + 1),
+                           .socialId = index == playerAt ? Me : fmt::format("sim{}", index),
+                           .score = 5000 - index});
+    }
+    return players;
+}
+
+std::vector<std::string> TextsOf(const Node& node) {
+    std::vector<std::string> texts;
+    for (const Ref<ui::Text>& text : node.GetAllInChildren<ui::Text>()) texts.push_back(text->GetText());
+    return texts;
+}
+
+class LeagueLeaderboardListTest : public AppTest {
+protected:
+    LeagueLeaderboardListTest() {
+        const kit::Widget area = kit::Box(kit::LayerRoot(kit::Layer::Pages), {1000, 1200}, "area");
+        list = LeagueLeaderboardScrollComponent::Build(area);
+        Step();
+    }
+
+    bool Pinned(const Ref<LeagueLeaderboardPinnedEntryView>& view) const { return view->node.ActiveSelf(); }
+    ui::ScrollView& View() const { return *list->scroller->node.Get<ui::ScrollView>(); }
+    /// Whether the player's own row shows, where it is in sight.
+    std::optional<bool> OwnRowShown() const {
+        const Ref<Node> row = list->scroller->ShownRow(list->PlayerIndex());
+        if (!row) return std::nullopt;
+        return row->Get<LeagueLeaderboardCellView>()->canvasGroup->alpha == 1;
+    }
+    /// Scrolls as a finger would, so that the list moves.
+    void ScrollTo(int index) {
+        list->scroller->ScrollTo(index, 0.3f);
+        Wait(0.5);
+    }
+
+    Ref<LeagueLeaderboardScrollComponent> list;
+};
+
+TEST_F(LeagueLeaderboardListTest, APlayerBeyondAFullBoardIsPinnedAtItsFootAsUnranked) {
+    const BoardPlayer self{.playerName = "Me", .socialId = Me, .score = 3};
+    struct Case {
+        int rows;
+        bool pinned;
+    };
+    for (const Case& test : {Case{999, false}, Case{1000, true}}) {
+        list->Build(Me, Players(test.rows), self);
+        Step(2);
+        EXPECT_EQ(Pinned(list->bottomPinnedView), test.pinned) << test.rows;
+        EXPECT_FALSE(Pinned(list->topPinnedView));
+        EXPECT_EQ(View().Offset(), 0) << "a board without the player starts at the top";
+    }
+    const std::vector<std::string> texts = TextsOf(list->bottomPinnedView->node);
+    EXPECT_NE(std::ranges::find(texts, "1000+"), texts.end());
+    EXPECT_NE(std::ranges::find(texts, "Me"), texts.end());
+}
+
+TEST_F(LeagueLeaderboardListTest, TheOwnRowIsCentredAndPinnedToTheEdgeWhileScrolledOutOfSight) {
+    list->Build(Me, Players(200, 60), std::nullopt);
+    Step(2);
+    // Centred: the row's middle is the view's middle.
+    const float height = ui::RectOf(list->scroller->node).Size().y;
+    EXPECT_NEAR(View().Offset() + height / 2, list->scroller->RowPosition(60) + list->playerCellSize / 2, 0.5f);
+    EXPECT_EQ(OwnRowShown(), true);
+    EXPECT_FALSE(Pinned(list->topPinnedView) || Pinned(list->bottomPinnedView));
+
+    ScrollTo(150);
+    EXPECT_TRUE(Pinned(list->topPinnedView));
+    EXPECT_FALSE(Pinned(list->bottomPinnedView));
+    const std::vector<std::string> top = TextsOf(list->topPinnedView->node);
+    EXPECT_NE(std::ranges::find(top, "61"), top.end());
+
+    ScrollTo(0);
+    EXPECT_FALSE(Pinned(list->topPinnedView));
+    EXPECT_TRUE(Pinned(list->bottomPinnedView));
+    // Coming back into sight, the row shows again in place of its copy.
+    ScrollTo(58);
+    EXPECT_FALSE(Pinned(list->topPinnedView) || Pinned(list->bottomPinnedView));
+    EXPECT_EQ(OwnRowShown(), true);
+
+    // A board of the player alone is never pinned; an empty one leaves the rows as they were.
+    list->Build(Me, Players(1, 0), std::nullopt);
+    Step(2);
+    ScrollTo(0);
+    EXPECT_FALSE(Pinned(list->topPinnedView) || Pinned(list->bottomPinnedView));
+    list->Build(Me, {}, std::nullopt);
+    Step(2);
+    EXPECT_EQ(list->scroller->Count(), 1);
+}
+
+TEST_F(LeagueLeaderboardListTest, ScrollButtonsShowWhileTheListMovesAndFadeAfterItStops) {
+    list->Build(Me, Players(300), std::nullopt);
+    Step(2);
+    EXPECT_EQ(list->scrollToTopButton->alpha, 0);
+    EXPECT_FALSE(list->scrollToTopButton->blocksInput);
+    list->ScrollToBottom();
+    Wait(0.3);
+    EXPECT_EQ(list->scrollToTopButton->alpha, 1);
+    EXPECT_TRUE(list->scrollToBottomButton->interactable);
+    Wait(0.5);
+    EXPECT_EQ(View().Offset(), View().Range());
+    EXPECT_EQ(list->scrollToBottomButton->alpha, 1) << "they wait a second after the list stops";
+    Wait(1.5);
+    EXPECT_EQ(list->scrollToTopButton->alpha, 0);
+    EXPECT_FALSE(list->scrollToBottomButton->interactable);
+}
+
+class LeagueLeaderboardViewTest : public AppTest {
+protected:
+    LeagueLeaderboardViewTest() {
+        view = LeagueLeaderboardView::Build(kit::LayerRoot(kit::Layer::Pages));
+        view->node.SetActive(true);
+        Step();
+    }
+
+    static std::shared_ptr<BoardPlayer> Entry(std::string name, int score) {
+        return std::make_shared<BoardPlayer>(BoardPlayer{.playerName = name, .socialId = name, .score = score});
+    }
+
+    /// The names of the list's rows in sight, in order.
+    std::vector<std::string> RowNames() const {
+        std::vector<std::string> names;
+        const Ref<ui::RecycledList> list = view->leagueLeaderboardScrollComponent->scroller;
+        for (int index = 0; index < list->Count(); ++index) {
+            if (const Ref<Node> row = list->ShownRow(index))
+                names.push_back(row->GetInChildren<LeagueLeaderboardViewBase>()->nameText->GetText());
+        }
+        return names;
+    }
+
+    bool TimerShown() const { return view->timerText->node.Parent()->IsActive(); }
+
+    Ref<LeagueLeaderboardView> view;
+};
+
+TEST_F(LeagueLeaderboardViewTest, ShowsTheChosenBoardsEntriesOfNoNegativeScoreWithTheTimeToItsReset) {
+    auto container = std::make_shared<LeaderboardContainer>();
+    const int64_t now = DateTime::UtcNow().ToUnixMilliseconds() / 1000;
+    container->global = std::make_shared<LeaderboardRecords>(LeaderboardRecords{
+        .next = now + 3 * 3600 + 90, .records = BoardList{Entry("Ada", 90), Entry("Bob", -1), Entry("Cy", 40)}});
+    LeagueLeaderboardManager::OnLeaderboardUpdated.Raise(container);
+    Step(2);
+    EXPECT_EQ(RowNames(), (std::vector<std::string>{"Ada", "Cy"}));
+    EXPECT_TRUE(TimerShown());
+    EXPECT_EQ(view->timerText->GetText(), "3h 1m");
+    // Without a local board the Local tab shows the global one; with one, its own entries.
+    view->leagueLeaderboardTabGroup->Select(true);
+    Step(2);
+    EXPECT_EQ(RowNames(), (std::vector<std::string>{"Ada", "Cy"}));
+    container->local = std::make_shared<LeaderboardRecords>(LeaderboardRecords{.records = BoardList{Entry("Di", 7)}});
+    LeagueLeaderboardManager::OnLeaderboardUpdated.Raise(container);
+    Step(2);
+    EXPECT_EQ(RowNames(), (std::vector<std::string>{"Di"}));
+
+    // A reset time that has passed reads 0s; none hides the timer.
+    container->global->next = now - 5;
+    LeagueLeaderboardManager::OnLeaderboardUpdated.Raise(container);
+    EXPECT_EQ(view->timerText->GetText(), "0s");
+    container->global->next = 0;
+    LeagueLeaderboardManager::OnLeaderboardUpdated.Raise(container);
+    EXPECT_FALSE(TimerShown());
+}
+
+}  // namespace
