@@ -8,6 +8,7 @@
 #include "levels/Campaign.h"
 #include "levels/Maker.h"
 #include "levels/daily/DailyLevels.h"
+#include "levels/footage/FootageLevels.h"
 #include "levels/play/Trials.h"
 #include "levels/review/Plot.h"
 #include "playtest/Jobs.h"
@@ -26,9 +27,9 @@ struct Options {
     bool compares = false;
 };
 
-/// "7" and "20-29"; none means the whole campaign.
-std::vector<int> ChosenIds(std::vector<std::string> ranges) {
-    if (ranges.empty()) ranges.push_back(fmt::format("1-{}", LevelCount()));
+/// "7" and "20-29"; none means all from 1 to `last`.
+std::vector<int> ChosenIds(std::vector<std::string> ranges, int last) {
+    if (ranges.empty()) ranges.push_back(fmt::format("1-{}", last));
     std::vector<int> ids;
     for (const std::string& range : ranges) {
         const std::vector<int> ends = SplitInts(range, '-');
@@ -52,8 +53,10 @@ bool Holds(const std::function<void()>& work) {
 }
 
 /// Runs `work` for each chosen level in a process of its own. Gives what each has printed, and fails if any has.
-std::map<int, std::string> ForEachLevel(const Options& options, const std::function<void(int id)>& work) {
-    const std::vector<int> ids = ChosenIds(options.ranges);
+/// None chosen means the whole campaign, or the `last` levels of another set.
+std::map<int, std::string> ForEachLevel(const Options& options, const std::function<void(int id)>& work,
+                                        int last = LevelCount()) {
+    const std::vector<int> ids = ChosenIds(options.ranges, last);
     const bool showsProgress = isatty(STDERR_FILENO);
     std::map<int, std::string> outputs;
     std::vector<int> failed;
@@ -110,6 +113,14 @@ void GradeLevels(const Options& options) {
     CheckDifficulty(grades);
 }
 
+void MakeFootage(const Options& options) {
+    ForEachLevel(options, footage::MakeFootageLevel, footage::FootageLevelCount());
+}
+
+void CheckFootage(const Options& options) {
+    ForEachLevel(options, footage::CheckFootageLevel, footage::FootageLevelCount());
+}
+
 void MakeDaily(const Options& options) {
     daily::MakeDailyLevels(options.ranges, options.jobs);
 }
@@ -128,18 +139,22 @@ void DailySheet(const Options&) {
 int main(int argc, char** argv) {
     using namespace levels;
     const std::map<std::string, void (*)(const Options&)> actions = {
-        {"make", MakeLevels},      {"check", CheckLevels},      {"grade", GradeLevels},
-        {"daily-make", MakeDaily}, {"daily-check", CheckDaily}, {"daily-sheet", DailySheet}};
+        {"make", MakeLevels},          {"check", CheckLevels},         {"grade", GradeLevels},
+        {"daily-make", MakeDaily},     {"daily-check", CheckDaily},    {"daily-sheet", DailySheet},
+        {"footage-make", MakeFootage}, {"footage-check", CheckFootage}};
 
     Options options;
     CLI::App cli("Makes the campaign's levels, and proves and grades them on the real game", "vintral-levels");
-    cli.add_option("ACTION", options.action,
-                   "make from the recipes, check files and solutions, or grade the difficulty; the same for the daily "
-                   "levels, and daily-sheet for a picture of all their pictures")
+    cli.add_option(
+           "ACTION", options.action,
+           "make from the recipes, check files and solutions, or grade the difficulty; the same for the daily "
+           "levels, and daily-sheet for a picture of all their pictures; footage-make and footage-check for the "
+           "footage build's showcase levels")
         ->required()
         ->check(CLI::IsMember(actions));
     cli.add_option("IDS", options.ranges,
-                   "Levels, as 7 or 20-29, or days, as 03-10 or 03-01..03-31; all when none is named");
+                   "Levels, as 7 or 20-29, or days, as 03-10 or 03-01..03-31, or showcase levels, as 1-11; all when "
+                   "none is named");
     cli.add_option("--jobs", options.jobs, "How many levels are worked on at a time");
     cli.add_flag("--verbose", options.verbose, "Say why each attempt at a level was dropped");
     cli.add_flag("--compare", options.compares,

@@ -3,6 +3,7 @@
 #include "engine/core/Parse.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Strings.h"
+#include "game/levels/format/LevelFile.h"
 #include "game/levels/order/LevelManager.h"
 #include "game/levels/outcome/CompletedManager.h"
 #include "playtest/Command.h"
@@ -14,8 +15,13 @@ using namespace vintral;
 namespace playtest {
 namespace {
 
+/// The footage build's showcase levels keep theirs apart, by their number.
 std::filesystem::path ShippedSolution() {
-    const std::string name = fmt::format("{}.txt", LevelManager::Instance()->GetCurrentJsonId());
+    const int id = LevelManager::Instance()->GetCurrentJsonId();
+    const int showcase = id - LevelFile::FootageFirstId + 1;
+    const std::string name = showcase >= 1 && showcase <= LevelFile::FootageCount
+                                 ? fmt::format("footage/{}.txt", showcase)
+                                 : fmt::format("{}.txt", id);
     return (Paths::Asset("..") / "tests/solutions" / name).lexically_normal();
 }
 

@@ -60,12 +60,12 @@ Objects InBuildOrder(const LevelJsonData& level) {
     return order;
 }
 
-/// The footage build can play a level of its own choice, counted from 0, whatever the player's progress.
+/// The footage build can play one of its showcase levels in place of the player's, whatever the player's progress.
 LevelFile FileToPlay(const LevelFile& asked) {
     const bool isSpecial =
         LocalRemoteManager::Instance()->isSpecialEditorBuild && Prefs::GetInt("SpecialLevelState") == 1;
     if (!isSpecial) return asked;
-    return LevelFile::Shipped(std::clamp(Prefs::GetInt("SpecialLevelNumber"), 0, LevelFile::ShippedCount() - 1) + 1);
+    return LevelFile::Footage(std::clamp(Prefs::GetInt("SpecialLevelNumber"), 0, LevelFile::FootageCount - 1));
 }
 
 }  // namespace

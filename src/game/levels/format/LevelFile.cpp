@@ -1,5 +1,7 @@
 #include "game/levels/format/LevelFile.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/Paths.h"
 #include "engine/json/Json.h"
 
@@ -19,6 +21,10 @@ LevelFile LevelFile::Read(const std::filesystem::path& file) {
 LevelFile LevelFile::Shipped(int id) {
     const auto replacement = Replacements().find(id);
     return replacement != Replacements().end() ? replacement->second : Read(ShippedPath(id));
+}
+
+LevelFile LevelFile::Footage(int index) {
+    return Read(engine::Paths::Asset(fmt::format("levels/footage/{}.json", index + 1)));
 }
 
 int LevelFile::ShippedCount() {

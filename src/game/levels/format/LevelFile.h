@@ -22,6 +22,13 @@ struct LevelFile {
     static LevelFile Shipped(int id);
     /// Ids run from 1 to this.
     static int ShippedCount();
+    /// The showcase levels of the footage build, which stand apart from the campaign.
+    static constexpr int FootageCount = 11;
+    /// Their json ids, from the first on: past the campaign's, so that no per-level setting or tutorial takes them
+    /// for its own.
+    static constexpr int FootageFirstId = 1001;
+    /// That showcase level, counted from 0.
+    static LevelFile Footage(int index);
 
     /// Its "level_id", without making any record; nothing when the text is no level.
     std::optional<int> LevelId() const;
