@@ -6,9 +6,9 @@ Registry<SceneInstall>& GameSceneInstallers() {
     // Configuration and sound first: the others read them as they are made.
     static Registry<SceneInstall> installers{
         "The game scene",
-        {"Configuration", "Sound",      "Popups",  "Effects",  "Economy", "Startup", "Board",   "Rendering",
-         "Levels",        "Collection", "Menus",   "Boosters", "Ads",     "Offers",  "Pass",    "Events",
-         "Daily",         "Races",      "Profile", "Social",   "League",  "Teams",   "Devtools"}};
+        {"Configuration", "Sound",      "Popups",  "Effects",  "Economy", "Startup", "Board",    "Rendering",
+         "Levels",        "Collection", "Menus",   "Boosters", "Ads",     "Offers",  "Pass",     "Events",
+         "Daily",         "Races",      "Profile", "Social",   "League",  "Teams",   "Devtools", "Footage"}};
     return installers;
 }
 

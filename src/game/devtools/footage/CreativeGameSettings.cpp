@@ -1,0 +1,289 @@
+#include "game/devtools/footage/CreativeGameSettings.h"
+
+#include "engine/core/Parse.h"
+#include "engine/store/Store.h"
+#include "game/board/bobbins/BobbinModel.h"
+#include "game/board/bobbins/BobbinParent.h"
+#include "game/board/fabrics/KnotHandler.h"
+#include "game/board/fabrics/KnotHandlersParent.h"
+#include "game/board/fabrics/KnotManager.h"
+#include "game/board/grid/GridCell.h"
+#include "game/board/grid/GridManager.h"
+#include "game/board/slots/Slot.h"
+#include "game/board/slots/SlotBar.h"
+#include "game/board/slots/SlotManager.h"
+#include "game/boosters/BaseBooster.h"
+#include "game/boosters/BoosterManager.h"
+#include "game/devtools/sets/CoreOptionSets.h"
+#include "game/economy/currencies/Inventory.h"
+#include "game/foundation/save/PlayerData.h"
+#include "game/foundation/save/Prefs.h"
+#include "game/foundation/startup/GameManager.h"
+#include "game/kit/Ui.h"
+#include "game/levels/scenery/GlassControl.h"
+#include "game/mechanics/ice/IceParent.h"
+#include "game/menus/tutorial/FingerPointer.h"
+
+namespace vintral {
+namespace {
+
+enum Control { GameSpeed, KnotsPosition };
+
+constexpr float SpeedLo = 0.01f;
+constexpr float SpeedHi = 10;
+constexpr float KnotsLo = -3;
+constexpr float KnotsHi = 10;
+/// The fabrics' own depth, to which the knots control adds.
+constexpr float KnotHandlerZ = 0.9000001f;
+constexpr int CoinStep = 1000;
+constexpr int BoosterStep = 10;
+/// Scissors, bobbins up and shuffle.
+constexpr int CountedBoosters = 3;
+constexpr int SlotRowLength = 7;
+constexpr std::string_view SlotsKey = "SlotsCount";
+
+void Reload() {
+    Scenes::Load(GameManager::HomeSceneBuildIndex);
+}
+
+void ShowSlotBars(bool isShown) {
+    for (const Ref<SlotBar>& bar : Scenes::FindAll<SlotBar>(Inactive::Include)) bar->node.SetActive(isShown);
+}
+
+Ref<GlassControl> FirstGlassCover() {
+    return Scenes::Find<GlassControl>(Inactive::Include);
+}
+
+}  // namespace
+
+void CreativeGameSettings::OnStart() {
+    setLevelBtn->onClick.Subscribe(this, &CreativeGameSettings::SetLevel);
+    increaseCoinBtn->onClick.Subscribe(this, &CreativeGameSettings::IncreaseCoin);
+    decreaseCoinBtn->onClick.Subscribe(this, &CreativeGameSettings::DecreaseCoin);
+    addBoostersBtn->onClick.Subscribe(this, &CreativeGameSettings::AddBoosters);
+    resetBtn->onClick.Subscribe(this, &CreativeGameSettings::ResetGameSettings);
+    clearPrefsBtn->onClick.Subscribe(this, &CreativeGameSettings::ClearPrefs);
+    disableUiBtn->onClick.Subscribe(this, &CreativeGameSettings::DisableUI);
+    enableUiBtn->onClick.Subscribe(this, &CreativeGameSettings::EnableUI);
+    bobbinsUpBtn->onClick.Subscribe(this, &CreativeGameSettings::TriggerBobbinsUpEffect);
+    for (const Ref<ui::Toggle>& toggle : toggles) {
+        toggle->onChanged.Subscribe(this, [this](bool) { SlotsCountChange(); });
+    }
+    glassToggle->onChanged.Subscribe(this, &CreativeGameSettings::GlassChange);
+    fingerToogle->onChanged.Subscribe(this, &CreativeGameSettings::FingerChange);
+    showPercentagesToogle->onChanged.Subscribe(this, &CreativeGameSettings::ShowPercentagesChange);
+    bobbinIdleAnimation->onChanged.Subscribe(this, &CreativeGameSettings::BobbinAnimationChange);
+    openXEffect->onChanged.Subscribe(this, &CreativeGameSettings::XEffectChange);
+    StartControl();
+}
+
+void CreativeGameSettings::StartControl() {
+    levelNumberInputField->SetTextSilently(std::to_string(PlayerData::LevelNumber()));
+
+    const ScrollControl& speed = scrollControls.at(GameSpeed);
+    speed.Start(CreativeControl::PositionOf(Prefs::GetFloat("GameSpeed", 1), SpeedLo, SpeedHi), this,
+                [text = speed.text](float at) {
+                    const float value = CreativeControl::ValueAt(at, SpeedLo, SpeedHi);
+                    Time::SetScale(value);
+                    text->SetText(fmt::format("GameSpeed: {:.2f}", value));
+                    Prefs::SetFloat("GameSpeed", value);
+                    FlushCreativeValue();
+                });
+
+    knotHandlersParent = Scenes::Find<KnotHandlersParent>();
+    if (!notKnotsPositionControl) StartKnotsPositionControl();
+
+    if (Prefs::GetInt("UiState") == 1) {
+        DisableUI();
+    } else {
+        EnableUI();
+    }
+    ApplySlotsCount();
+
+    const bool isGlassHidden = Prefs::GetInt("Glass") == 1;
+    if (isGlassHidden) {
+        if (const auto glass = FirstGlassCover()) glass->node.SetActive(false);
+    }
+    glassToggle->SetOnSilently(isGlassHidden);
+    if (Prefs::GetInt("FingerCreativeState") == 1) {
+        SetFingerShown(true);
+        fingerToogle->SetOnSilently(true);
+    }
+    if (Prefs::GetInt("BobbinAnimationIdleState") == 1) {
+        bobbinIdleAnimation->SetOnSilently(true);
+        TriggerBobbinsUpEffect();
+    }
+    if (Prefs::GetInt("XEffect") == 1) openXEffect->SetOnSilently(true);
+    const bool areBarsHidden = Prefs::GetInt("ShowPercentagesd") == 1;
+    if (areBarsHidden) ShowSlotBars(false);
+    showPercentagesToogle->SetOnSilently(!areBarsHidden);
+}
+
+void CreativeGameSettings::StartKnotsPositionControl() {
+    initialKnotHandlerZValue = KnotHandlerZ;
+    const float stored = Prefs::GetFloat("KnotsPos", 0);
+    const float value = stored == 0 ? 0 : stored;
+    const ScrollControl& knots = scrollControls.at(KnotsPosition);
+    knots.Start(CreativeControl::PositionOf(value, KnotsLo, KnotsHi), this, [this, text = knots.text](float at) {
+        const float mapped = CreativeControl::ValueAt(at, KnotsLo, KnotsHi);
+        if (knotHandlersParent) {
+            Node& parent = knotHandlersParent->node;
+            const Vec3 position = parent.LocalPosition();
+            parent.SetLocalPosition({position.x, position.y, std::clamp(at, 0.0f, 1.0f)});
+        } else if (const auto fabrics = KnotManager::Instance()) {
+            for (const Ref<KnotHandler>& fabric : Snapshot(fabrics->GetKnotHandlers())) {
+                fabric->ChangePositionForCreative(mapped + initialKnotHandlerZValue);
+            }
+        }
+        text->SetText(fmt::format("Knots Position: {:.2f}", mapped));
+        Prefs::SetFloat("KnotsPos", mapped);
+        FlushCreativeValue();
+    });
+}
+
+/// The row as it was when the panel first started; a stored entry beyond it, or beyond the switches, is passed over.
+void CreativeGameSettings::ApplySlotsCount() {
+    if (slots.empty()) {
+        if (const auto row = SlotManager::Instance()) slots = row->GetSlots();
+        if (Count(slots) > SlotRowLength) slots.resize(SlotRowLength);
+    }
+    for (int index = 0; index < Count(toggles); ++index) toggles[index]->node.SetActive(index < Count(slots));
+    if (!engine::Store::Has(SlotsKey)) return;
+    notSlotChange = true;
+    const std::vector<int> entries = engine::Store::GetIntList(SlotsKey);
+    const int usable = std::min({Count(entries), Count(slots), Count(toggles)});
+    for (int index = 0; index < usable; ++index) {
+        if (entries[index] != 0) continue;
+        if (slots[index]->node.ActiveSelf()) SlotManager::Instance()->DisableSlot(slots[index]);
+        toggles[index]->SetOnSilently(false);
+    }
+    notSlotChange = false;
+}
+
+void CreativeGameSettings::SlotsCountChange() {
+    if (notSlotChange) return;
+    SlotManager& row = *SlotManager::Instance();
+    std::vector<int> entries;
+    const int usable = std::min(Count(toggles), Count(slots));
+    for (int index = 0; index < usable; ++index) {
+        if (toggles[index]->IsOn()) {
+            row.AddDisabledSlot(slots[index], index);
+            entries.push_back(1);
+        } else {
+            // A slot that is already out must not be taken out, and counted, twice.
+            if (slots[index]->node.ActiveSelf()) row.DisableSlot(slots[index]);
+            entries.push_back(0);
+        }
+    }
+    engine::Store::SetIntList(SlotsKey, entries);
+}
+
+void CreativeGameSettings::SetLevel() {
+    const std::optional<int> number = ParseInt(levelNumberInputField->GetText());
+    if (!number) return;
+    TamselGenericWrapper generic;
+    generic.InputValue = *number;
+    generic.SetLevel();
+}
+
+void CreativeGameSettings::IncreaseCoin() {
+    Inventory::Coin.Add(CoinStep, "", true);
+}
+
+void CreativeGameSettings::DecreaseCoin() {
+    Inventory::Coin.Spend(std::min(CoinStep, Inventory::Coin.Value()), "creative", true);
+}
+
+void CreativeGameSettings::AddBoosters() {
+    const auto boosters = BoosterManager::Instance();
+    if (!boosters) return;
+    const auto& bar = boosters->GetActiveBoosters();
+    for (int id = 0; id < std::min(CountedBoosters, Count(bar)); ++id) {
+        if (bar[id]) bar[id]->AddUses(BoosterStep, "");
+    }
+}
+
+void CreativeGameSettings::ResetGameSettings() {
+    Time::SetScale(1);
+    Prefs::SetFloat("GameSpeed", 1);
+    Prefs::SetInt("UiState", 0);
+    if (const auto boosters = BoosterManager::Instance()) {
+        const auto& bar = boosters->GetActiveBoosters();
+        for (int id = 0; id < std::min(CountedBoosters, Count(bar)); ++id) {
+            if (bar[id]) bar[id]->ResetCurrentUses();
+        }
+    }
+    Prefs::SetFloat("KnotsPos", 0);
+    const std::vector<int> allOn(SlotRowLength, 1);
+    engine::Store::SetIntList(SlotsKey, allOn);
+    for (const Ref<ui::Toggle>& toggle : toggles) toggle->SetOn(true);
+    Prefs::SetInt("Glass", 0);
+    Prefs::SetInt("ShowPercentagesd", 0);
+    Prefs::SetInt("UiState", 0);
+    StartControl();
+}
+
+void CreativeGameSettings::ClearPrefs() {
+    ResetGameSettings();
+    PlayerData::Level.Set(0);
+}
+
+void CreativeGameSettings::DisableUI() {
+    for (const Ref<Node>& object : uiObjects) object->SetActive(false);
+    Prefs::SetInt("UiState", 1);
+}
+
+void CreativeGameSettings::EnableUI() {
+    for (const Ref<Node>& object : uiObjects) object->SetActive(true);
+    Prefs::SetInt("UiState", 0);
+}
+
+void CreativeGameSettings::GlassChange(bool isOn) {
+    Prefs::SetInt("Glass", isOn ? 1 : 0);
+    if (const auto glass = FirstGlassCover()) glass->node.SetActive(!isOn);
+}
+
+void CreativeGameSettings::FingerChange(bool isOn) {
+    Prefs::SetInt("FingerCreativeState", isOn ? 1 : 0);
+    SetFingerShown(isOn);
+}
+
+void CreativeGameSettings::SetFingerShown(bool isShown) {
+    if (isShown) {
+        FingerPointer::Show();
+    } else {
+        FingerPointer::Hide();
+    }
+}
+
+void CreativeGameSettings::ShowPercentagesChange(bool isOn) {
+    Prefs::SetInt("ShowPercentagesd", isOn ? 0 : 1);
+    ShowSlotBars(isOn);
+}
+
+void CreativeGameSettings::BobbinAnimationChange(bool isOn) {
+    Prefs::SetInt("BobbinAnimationIdleState", isOn ? 1 : 0);
+    if (isOn) {
+        TriggerBobbinsUpEffect();
+    } else {
+        Reload();
+    }
+}
+
+void CreativeGameSettings::XEffectChange(bool isOn) {
+    Prefs::SetInt("XEffect", isOn ? 1 : 0);
+}
+
+void CreativeGameSettings::TriggerBobbinsUpEffect() {
+    const auto grid = GridManager::Instance();
+    if (!grid) return;
+    for (const Ref<GridCell>& cell : Snapshot(grid->GetAllGridCells())) {
+        cell->isAvailable = true;
+        const Ref<BobbinParent> bobbin = cell->GetBobbinParent();
+        if (!bobbin || !bobbin->node.IsActive() || !bobbin->GetBobbinModel()) continue;
+        bobbin->GetBobbinModel()->OpenForBobbinsUpBooster(bobbin);
+        if (bobbin->GetIsIceBobbin() && bobbin->GetIceParent()) bobbin->GetIceParent()->OpenBlendShape(bobbin);
+    }
+}
+
+}  // namespace vintral

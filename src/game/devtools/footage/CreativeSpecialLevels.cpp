@@ -1,0 +1,34 @@
+#include "game/devtools/footage/CreativeSpecialLevels.h"
+
+#include "game/foundation/save/Prefs.h"
+#include "game/foundation/startup/GameManager.h"
+#include "game/kit/Ui.h"
+
+namespace vintral {
+namespace {
+
+void Reload() {
+    Scenes::Load(GameManager::HomeSceneBuildIndex);
+}
+
+}  // namespace
+
+void CreativeSpecialLevels::OnStart() {
+    for (int index = 0; index < Count(levelButtons); ++index) {
+        levelButtons[index]->onClick.Subscribe(this, [index] { PlaySpecial(index); });
+    }
+    normalLevelsBtn->onClick.Subscribe(this, &CreativeSpecialLevels::ActivateSpecialLevelSetNull);
+}
+
+void CreativeSpecialLevels::PlaySpecial(int index) {
+    Prefs::SetInt("SpecialLevelState", 1);
+    Prefs::SetInt("SpecialLevelNumber", index);
+    Reload();
+}
+
+void CreativeSpecialLevels::ActivateSpecialLevelSetNull() {
+    Prefs::SetInt("SpecialLevelState", 0);
+    Reload();
+}
+
+}  // namespace vintral
