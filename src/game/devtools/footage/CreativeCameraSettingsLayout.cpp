@@ -9,7 +9,7 @@ Ref<CreativeCameraSettings> CreativeCameraSettings::Build(NodeArg overlay) {
         constexpr const char* Names[] = {"cameraX",      "cameraY",      "cameraZ",    "cameraXEuler",
                                          "cameraYEuler", "cameraZEuler", "cameraSize", "cameraFov"};
         constexpr float Half = (CreativeRowWidth - 40) / 2;
-        const kit::Widget grid = kit::Grid(panel.rows, 2, {Half, 180}, {40, 6});
+        const kit::Widget grid = kit::Grid(panel.rows, 2, {Half, CreativeControl::Height}, {40, 4});
         for (const char* name : Names) self.cameraControls.push_back(CreativeControl::Build(grid, name, Half));
 
         const kit::Widget views = kit::Row(panel.rows, 20);

@@ -9,7 +9,7 @@ namespace {
 constexpr float LabelHeight = 52;
 constexpr float TrackHeight = 40;
 /// Taller than the track, so that a finger finds it.
-constexpr float SliderHeight = 92;
+constexpr float SliderHeight = CreativeControl::Height - LabelHeight;
 constexpr float HandleSize = 80;
 constexpr float PanelWidth = 1080;
 /// Below the level's top bar, and ending above the board.

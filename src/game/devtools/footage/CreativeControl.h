@@ -12,6 +12,9 @@ namespace vintral {
 
 /// A slider of the footage panels with its label. The panel maps the slider's 0..1 onto a range of values.
 struct CreativeControl {
+    /// Of the label and the slider together.
+    static constexpr float Height = 144;
+
     Ref<ui::Slider> scrollbar;
     Ref<ui::Text> text;
 

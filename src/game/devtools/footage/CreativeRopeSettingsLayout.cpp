@@ -4,12 +4,12 @@
 namespace vintral {
 
 Ref<CreativeRopeSettings> CreativeRopeSettings::Build(NodeArg overlay) {
-    const CreativePanel panel(overlay, "ropeSettings", "Rope", 1000);
+    const CreativePanel panel(overlay, "ropeSettings", "Rope");
     return AssembleOn<CreativeRopeSettings>(*panel.frame, [&](CreativeRopeSettings& self, Node&) {
         constexpr const char* Names[] = {"ropeSpeed", "stretchShearFactor", "stretchShearIterations", "bendTwistFactor",
                                          "bendTwistIterations"};
         constexpr float Half = (CreativeRowWidth - 40) / 2;
-        const kit::Widget grid = kit::Grid(panel.rows, 2, {Half, 180}, {40, 6});
+        const kit::Widget grid = kit::Grid(panel.rows, 2, {Half, CreativeControl::Height}, {40, 4});
         for (const char* name : Names) self.cameraControls.push_back(CreativeControl::Build(grid, name, Half));
 
         self.bestModeToggle = CreativeSwitch(panel.rows, "bestModeToggle", "Best Mode", CreativeRowWidth);
