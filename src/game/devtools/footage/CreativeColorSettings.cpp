@@ -122,12 +122,13 @@ void CreativeColorSettings::SetWhiteGrid() {
 }
 
 void CreativeColorSettings::Preset(Target target, int preset) {
-    Paint(target, *ParseColor(Presets[preset]));
+    Paint(target, *ParseColor(Presets[preset]), false);
     PickerOf(target)->SetColorSilently(CurrentColor(target));
 }
 
-/// A preset or a picker: the grid's colour goes to every renderer under each slot.
-void CreativeColorSettings::Paint(Target target, Color color) {
+/// Stores the colour too. A preset's or a picker's grid colour goes to every renderer under each slot, a stored one
+/// only to those without a fill bar of their own.
+void CreativeColorSettings::Paint(Target target, Color color, bool isStored) {
     switch (target) {
         case Ground: SetGroundColor(color); break;
         case Walls:
@@ -137,24 +138,7 @@ void CreativeColorSettings::Paint(Target target, Color color) {
         case Grid:
             FindGrids();
             Recolor(allGrids, color);
-            Recolor(allSlots, color);
-            break;
-    }
-    StoreColor(Keys[target], color);
-}
-
-/// A stored colour: the grid's goes to the slots' renderers that have no fill bar of their own.
-void CreativeColorSettings::PaintStored(Target target, Color color) {
-    switch (target) {
-        case Ground: SetGroundColor(color); break;
-        case Walls:
-            FindWalls();
-            Recolor(allWalls, color);
-            break;
-        case Grid:
-            FindGrids();
-            Recolor(allGrids, color);
-            Recolor(allSlotsWithoutBar, color);
+            Recolor(isStored ? allSlotsWithoutBar : allSlots, color);
             break;
     }
     StoreColor(Keys[target], color);
@@ -195,13 +179,13 @@ void CreativeColorSettings::OpenPicker(Target target) {
 }
 
 void CreativeColorSettings::OnValueChangedGroundColorPicker(Color color) {
-    Paint(Ground, color);
+    Paint(Ground, color, false);
 }
 void CreativeColorSettings::OnValueChangedWallColorPicker(Color color) {
-    Paint(Walls, color);
+    Paint(Walls, color, false);
 }
 void CreativeColorSettings::OnValueChangedGridColorPicker(Color color) {
-    Paint(Grid, color);
+    Paint(Grid, color, false);
 }
 
 void CreativeColorSettings::LoadColors() {
@@ -209,7 +193,7 @@ void CreativeColorSettings::LoadColors() {
         if (const auto ground = Scenes::Find<GroundStencilEnable>()) groundRenderer = ground->node.Get<MeshRenderer>();
     }
     for (const Target target : {Ground, Walls, Grid}) {
-        if (const std::optional<Color> stored = StoredColor(Keys[target])) PaintStored(target, *stored);
+        if (const std::optional<Color> stored = StoredColor(Keys[target])) Paint(target, *stored, true);
     }
 }
 
@@ -218,9 +202,9 @@ void CreativeColorSettings::ResetColors() {
         for (int part = 0; part < 4; ++part) Prefs::SetFloat(PartKey(key, part), Unset);
     }
     EnabledGroundMeshEmission();
-    PaintStored(Ground, defaultGroundColor);
-    PaintStored(Walls, defaultWallColor);
-    PaintStored(Grid, defaultGridColor);
+    Paint(Ground, defaultGroundColor, true);
+    Paint(Walls, defaultWallColor, true);
+    Paint(Grid, defaultGridColor, true);
 }
 
 void CreativeColorSettings::Save() {
@@ -238,7 +222,7 @@ void CreativeColorSettings::Load() {
         for (int part = 0; part < 4; ++part) {
             Prefs::SetFloat(PartKey(Keys[target], part), Prefs::GetFloat(PartKey(second, part), Unset));
         }
-        if (const std::optional<Color> stored = StoredColor(Keys[target])) PaintStored(target, *stored);
+        if (const std::optional<Color> stored = StoredColor(Keys[target])) Paint(target, *stored, true);
     }
 }
 

@@ -79,8 +79,7 @@ private:
     void OnStart() override;
     void WirePresets();
     void Preset(Target target, int preset);
-    void Paint(Target target, Color color);
-    void PaintStored(Target target, Color color);
+    void Paint(Target target, Color color, bool isStored);
     Color CurrentColor(Target target);
     Ref<ui::ColorPicker> PickerOf(Target target) const;
     void OpenPicker(Target target);

@@ -18,7 +18,6 @@
 #include "game/economy/currencies/Inventory.h"
 #include "game/foundation/save/PlayerData.h"
 #include "game/foundation/save/Prefs.h"
-#include "game/foundation/startup/GameManager.h"
 #include "game/kit/Ui.h"
 #include "game/levels/scenery/GlassControl.h"
 #include "game/mechanics/ice/IceParent.h"
@@ -41,10 +40,6 @@ constexpr int BoosterStep = 10;
 constexpr int CountedBoosters = 3;
 constexpr int SlotRowLength = 7;
 constexpr std::string_view SlotsKey = "SlotsCount";
-
-void Reload() {
-    Scenes::Load(GameManager::HomeSceneBuildIndex);
-}
 
 void ShowSlotBars(bool isShown) {
     for (const Ref<SlotBar>& bar : Scenes::FindAll<SlotBar>(Inactive::Include)) bar->node.SetActive(isShown);

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "engine/store/Store.h"
+#include "game/devtools/sets/CoreOptionSets.h"
 #include "game/foundation/config/LocalRemoteManager.h"
 #include "game/foundation/save/Prefs.h"
-#include "game/foundation/startup/GameManager.h"
 #include "game/kit/Ui.h"
 
 namespace vintral {
@@ -101,7 +101,7 @@ void CreativeRopeSettings::DecreaseKnotCount() {
 }
 
 void CreativeRopeSettings::RestartLevel() {
-    Scenes::Load(GameManager::HomeSceneBuildIndex);
+    Reload();
 }
 
 void CreativeRopeSettings::Reset() {

@@ -1,17 +1,11 @@
 #include "game/devtools/footage/CreativeSpecialLevels.h"
 
+#include "game/devtools/sets/CoreOptionSets.h"
 #include "game/foundation/save/Prefs.h"
-#include "game/foundation/startup/GameManager.h"
 #include "game/kit/Ui.h"
 
 namespace vintral {
-namespace {
-
-void Reload() {
-    Scenes::Load(GameManager::HomeSceneBuildIndex);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void CreativeSpecialLevels::OnStart() {
     for (int index = 0; index < Count(levelButtons); ++index) {
