@@ -160,6 +160,11 @@ const Command reportPassScroll("report pass-scroll", [](Playtest&, Args&) {
     Report("pass_scroll_frame_ms", Percentile(frameMilliseconds, 0.95), "ms");
 });
 
+// The same for the League tab's board of a thousand rows, flung and jumped through by its scroll buttons.
+const Command reportLeagueBoardScroll("report league-board-scroll", [](Playtest&, Args&) {
+    Report("league_board_scroll_frame_ms", Percentile(frameMilliseconds, 0.95), "ms");
+});
+
 const Command reportHeaviest("report heaviest", [](Playtest&, Args&) {
     Report("draw_calls", heaviest.drawCalls, "calls");
     Report("triangles", heaviest.triangles, "triangles");

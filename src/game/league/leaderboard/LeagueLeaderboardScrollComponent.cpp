@@ -60,6 +60,7 @@ void LeagueLeaderboardScrollComponent::Build(const std::string& socialId, const 
     scrollToTopButton->alpha = 0;
     scrollToBottomButton->alpha = 0;
     if (records.empty()) {
+        _centreTween.Kill();
         _isInitialized = false;
         return;
     }
@@ -82,13 +83,12 @@ void LeagueLeaderboardScrollComponent::Build(const std::string& socialId, const 
 
     scroller->SetCount(GetNumberOfCells());
     scroller->JumpTo(0);
-    StopAllRoutines();
-    StartRoutine(CentreOnPlayer());
+    // The list knows its height once the layout has run, which a list built as its page opens has not yet.
+    _centreTween.Kill();
+    _centreTween = tween::DelayedCall(this, 0, [this] { CentreOnPlayer(); }).Unscaled();
 }
 
-Routine LeagueLeaderboardScrollComponent::CentreOnPlayer() {
-    // The list knows its height once the layout has run.
-    co_await NextStep();
+void LeagueLeaderboardScrollComponent::CentreOnPlayer() {
     scroller->SetCount(GetNumberOfCells());
     ScrollToPlayer(0.5f);
     _isInitialized = true;

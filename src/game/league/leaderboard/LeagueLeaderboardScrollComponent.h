@@ -58,7 +58,7 @@ public:
 
 private:
     void OnLateUpdate() override;
-    Routine CentreOnPlayer();
+    void CentreOnPlayer();
     void UpdatePinnedViews();
     void SetPlayerCellVisible(bool visible);
     void OnScrollStart();
@@ -76,6 +76,7 @@ private:
     bool _wasScrolling = false;
     Tween _fadeOutTween;
     Tween _fadeTween;
+    Tween _centreTween;
     bool _isInitialized = false;
 };
 

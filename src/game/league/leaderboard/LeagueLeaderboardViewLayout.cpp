@@ -1,4 +1,5 @@
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "game/kit/Kit.h"
 #include "game/league/leaderboard/LeagueLeaderboardScrollComponent.h"
 #include "game/league/leaderboard/LeagueLeaderboardTabGroup.h"
