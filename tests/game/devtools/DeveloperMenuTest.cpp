@@ -3,8 +3,10 @@
 #include "game/Game.h"
 #include "game/devtools/TamselDebugCategoryToggles.h"
 #include "game/devtools/sets/CoreOptionSets.h"
+#include "game/events/watchparty/TamselWatchPartyWrapper.h"
 #include "game/foundation/debug/DebugConsole.h"
 #include "game/foundation/save/PlayerData.h"
+#include "game/levels/order/LevelLoopManager.h"
 #include "support/AppTest.h"
 
 using namespace vintral;
@@ -17,6 +19,19 @@ protected:
         Scenes::Register("scene", [](Node&) {});
         Scenes::Load(0);
         Step();
+    }
+
+    /// What a restart and a reload load.
+    static void RegisterTheLoadingAndGameScenes() {
+        Scenes::Register("loading", [](Node&) {});
+        Scenes::Register("game", [](Node&) {});
+    }
+
+    static void Press(DebugContainer& set, std::string_view name) {
+        for (const DebugOption& option : set.Options()) {
+            if (option.name == name) return option.press();
+        }
+        FAIL() << "no option " << name;
     }
 
     static bool Shown(std::string_view key) {
@@ -84,6 +99,40 @@ TEST_F(DeveloperMenuTest, AmountsBelowZeroAreRaisedAndTheFieldShowsIt) {
         int field = typed;
         EXPECT_EQ(RaisedToZero(field), used);
         EXPECT_EQ(field, used);
+    }
+}
+
+// The console is in front of every scene, the daily puzzle's and the start-up's too, where the features' managers
+// are not: there every option does nothing rather than fault.
+TEST_F(DeveloperMenuTest, EveryOptionDoesNothingWhereItsFeatureIsAbsent) {
+    RegisterTheLoadingAndGameScenes();
+    std::vector<DebugContainer*> sets;
+    for (const auto& category : TamselDebugCategoryToggles::Switches) {
+        sets.push_back(TamselDebugCategoryToggles::Instance().Wrapper(category.key));
+        ASSERT_TRUE(sets.back()) << category.key;
+    }
+    TamselWatchPartyWrapper watchParty;
+    sets.push_back(&watchParty);
+    for (DebugContainer* set : sets) {
+        for (const DebugOption& option : set->Options()) {
+            if (option.kind != DebugOption::Kind::Button) continue;
+            EXPECT_NO_THROW(option.press()) << set->DefaultCategory() << " " << option.name;
+            Step();
+        }
+    }
+}
+
+TEST_F(DeveloperMenuTest, ALevelJumpWithoutTheLevelListsLeavesTheSaveAlone) {
+    RegisterTheLoadingAndGameScenes();
+    PlayerData::Level.Set(39);
+    LevelLoopManager::SavePlayedRemoteLevelIds({1, 2, 3});
+    TamselGenericWrapper generic;
+    for (int number : {30, 39, 40, 50}) {
+        generic.InputValue = number;
+        Press(generic, "SetLevel");
+        Step();
+        EXPECT_EQ(PlayerData::Level.Get(), 39) << number;
+        EXPECT_EQ(LevelLoopManager::LoadPlayedRemoteLevelIds(), (LevelLoopManager::Ids{1, 2, 3})) << number;
     }
 }
 

@@ -75,9 +75,12 @@ void TamselGenericWrapper::SetLevel() {
     const int number = InputValue;
     const int savedIndex = PlayerData::Level.Get();
     const int loopPosition = PlayerData::CurrentLoopLevelIndex.Get();
+    // Outside the game scene there are no level lists to mark or clear the played levels by, and a level index
+    // without them would load some other level under the number.
     const auto manager = LevelManager::Instance();
-    const std::vector<int> campaign = manager ? manager->TrimmedLevelFunnelIds() : std::vector<int>{};
-    const std::vector<int> loop = manager ? manager->TrimmedLevelFunnelLoopIds() : std::vector<int>{};
+    if (!manager) return;
+    const std::vector<int> campaign = manager->TrimmedLevelFunnelIds();
+    const std::vector<int> loop = manager->TrimmedLevelFunnelLoopIds();
     // Going back, the target level itself must be unplayed too, or the next level loads under its number.
     if (number <= savedIndex) {
         LevelLoopManager::ClearPlayedLevelsAfter(number - 1, loopPosition, campaign, loop);
@@ -133,7 +136,10 @@ void TamselLifeWrapper::DeclareOptions(DebugOptions& options) {
     options.Number("LifeInputValue", LifeInputValue)
         .Button("AddLife", [this] { AddLife(); })
         .Button("SpendLife", [this] { SpendLife(); })
-        .Button("Refill", [] { LifeTimerController::Instance()->SetRefill(); })
+        .Button("Refill",
+                [] {
+                    if (const auto lives = LifeTimerController::Instance()) lives->SetRefill();
+                })
         .Button("AddUnlimitedLife", [this] { AddUnlimitedLife(); })
         .Button("SetUnlimitedTime", [this] { SetUnlimitedTime(); })
         .Button("RemoveUnlimitedLife", RemoveUnlimitedLife);
