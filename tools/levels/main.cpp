@@ -8,6 +8,7 @@
 #include "levels/Campaign.h"
 #include "levels/Maker.h"
 #include "levels/daily/DailyLevels.h"
+#include "levels/design/DesignTools.h"
 #include "levels/footage/FootageLevels.h"
 #include "levels/play/Trials.h"
 #include "levels/review/Plot.h"
@@ -25,6 +26,8 @@ struct Options {
     int jobs = static_cast<int>(std::thread::hardware_concurrency());
     bool verbose = false;
     bool compares = false;
+    std::string color = "Pink";
+    std::string out;
 };
 
 /// "7" and "20-29"; none means all from 1 to `last`.
@@ -121,6 +124,13 @@ void CheckFootage(const Options& options) {
     ForEachLevel(options, footage::CheckFootageLevel, footage::FootageLevelCount());
 }
 
+/// A level designer's operation on each campaign level named.
+void Design(const Options& options, design::Operation operation) {
+    if (options.ranges.empty()) Fail("name the levels to work on");
+    const design::Request request{operation, options.color, options.out};
+    ForEachLevel(options, [&](int id) { design::Run(id, request); });
+}
+
 void MakeDaily(const Options& options) {
     daily::MakeDailyLevels(options.ranges, options.jobs);
 }
@@ -139,9 +149,18 @@ void DailySheet(const Options&) {
 int main(int argc, char** argv) {
     using namespace levels;
     const std::map<std::string, void (*)(const Options&)> actions = {
-        {"make", MakeLevels},          {"check", CheckLevels},         {"grade", GradeLevels},
-        {"daily-make", MakeDaily},     {"daily-check", CheckDaily},    {"daily-sheet", DailySheet},
-        {"footage-make", MakeFootage}, {"footage-check", CheckFootage}};
+        {"make", MakeLevels},
+        {"check", CheckLevels},
+        {"grade", GradeLevels},
+        {"daily-make", MakeDaily},
+        {"daily-check", CheckDaily},
+        {"daily-sheet", DailySheet},
+        {"footage-make", MakeFootage},
+        {"footage-check", CheckFootage},
+        {"shuffle-colors", [](const Options& options) { Design(options, design::Operation::ShuffleColors); }},
+        {"refill-fabrics", [](const Options& options) { Design(options, design::Operation::RefillFabrics); }},
+        {"count-knots", [](const Options& options) { Design(options, design::Operation::CountKnots); }},
+        {"analyze-colors", [](const Options& options) { Design(options, design::Operation::AnalyzeColors); }}};
 
     Options options;
     CLI::App cli("Makes the campaign's levels, and proves and grades them on the real game", "vintral-levels");
@@ -159,6 +178,8 @@ int main(int argc, char** argv) {
     cli.add_flag("--verbose", options.verbose, "Say why each attempt at a level was dropped");
     cli.add_flag("--compare", options.compares,
                  "Write nothing, and fail where the stored files differ from what make gives");
+    cli.add_option("--color", options.color, "For analyze-colors: the colour to find stand-ins for, as Pink");
+    cli.add_option("--out", options.out, "For shuffle-colors and refill-fabrics: the folder to write ID.json into");
     CLI11_PARSE(cli, argc, argv);
 
     return Holds([&] { actions.at(options.action)(options); }) ? 0 : 1;

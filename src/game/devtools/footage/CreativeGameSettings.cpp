@@ -244,6 +244,8 @@ void CreativeGameSettings::FingerChange(bool isOn) {
 }
 
 void CreativeGameSettings::SetFingerShown(bool isShown) {
+    if (!fingerObject) fingerObject = Scenes::Find<FingerPointer>(Inactive::Include);
+    if (!fingerObject) return;
     if (isShown) {
         FingerPointer::Show();
     } else {

@@ -10,6 +10,7 @@ class Toggle;
 
 namespace vintral {
 
+class FingerPointer;
 class KnotHandlersParent;
 class Slot;
 
@@ -59,6 +60,8 @@ public:
     Ref<ui::Button> disableUiBtn;
     Ref<ui::Button> enableUiBtn;
     Ref<ui::Button> bobbinsUpBtn;
+    /// The hand for recordings, which the footage build has in place of the cursor.
+    Ref<FingerPointer> fingerObject;
     Ref<KnotHandlersParent> knotHandlersParent;
     float initialKnotHandlerZValue = 0;
     /// Set once a rope has started in this build: the fabrics' depth is left alone from then on.
