@@ -149,15 +149,17 @@ void CreativeGameSettings::ApplySlotsCount() {
     const int usable = std::min({Count(entries), Count(slots), Count(toggles)});
     for (int index = 0; index < usable; ++index) {
         if (entries[index] != 0) continue;
-        if (slots[index]->node.ActiveSelf()) SlotManager::Instance()->DisableSlot(slots[index]);
+        if (slots[index]->node.ActiveSelf() && SlotManager::Instance())
+            SlotManager::Instance()->DisableSlot(slots[index]);
         toggles[index]->SetOnSilently(false);
     }
     notSlotChange = false;
 }
 
 void CreativeGameSettings::SlotsCountChange() {
-    if (notSlotChange) return;
-    SlotManager& row = *SlotManager::Instance();
+    const auto manager = SlotManager::Instance();
+    if (notSlotChange || !manager) return;
+    SlotManager& row = *manager;
     std::vector<int> entries;
     const int usable = std::min(Count(toggles), Count(slots));
     for (int index = 0; index < usable; ++index) {
