@@ -38,6 +38,7 @@ int main(int argc, char** argv) {
     std::string size;
     bool fullscreen = false;
     vintral::LaunchOptions options;
+    options.footage = VINTRAL_FOOTAGE_BUILD;
 
     CLI::App cli("Vintral, a knitting puzzle game", "vintral");
     cli.add_option("--data-dir", dataDir, "Where the saved game is kept")->type_name("DIR");
