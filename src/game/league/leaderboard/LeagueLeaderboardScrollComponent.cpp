@@ -30,8 +30,10 @@ Ref<LeagueLeaderboardScrollComponent> LeagueLeaderboardScrollComponent::Build(No
             };
             self.scroller->bind = [&self](Node& row, int index) { self.GetCellView(row, index); };
 
-            self.topPinnedView = LeagueLeaderboardPinnedEntryView::Build(root, ui::Top, self.playerCellSize);
-            self.bottomPinnedView = LeagueLeaderboardPinnedEntryView::Build(root, ui::Bottom, self.playerCellSize);
+            // Over the rows and inside the list, so that a drag that starts on them scrolls it too.
+            Node& view = self.scroller->node;
+            self.topPinnedView = LeagueLeaderboardPinnedEntryView::Build(view, ui::Top, self.playerCellSize);
+            self.bottomPinnedView = LeagueLeaderboardPinnedEntryView::Build(view, ui::Bottom, self.playerCellSize);
 
             const auto button = [&](const char* name, float turn, float y,
                                     void (LeagueLeaderboardScrollComponent::*jump)()) {
