@@ -6,22 +6,22 @@ namespace vintral {
 
 ConsecutiveWinRewards ConsecutiveWinRewardConfig::GetRewards(int consecutiveWins, int consecutiveWinVariant) const {
     const auto variant =
-        std::ranges::find(rewardVariants, consecutiveWinVariant, &ConsecutiveWinRewardVariant::consecutiveWinVariant);
+        std::ranges::find(rewardVariants, consecutiveWinVariant, &RewardVariant::consecutiveWinVariant);
     if (variant == rewardVariants.end()) return {};
     // The last tier in the list's order that the count has reached, whatever order the list is in.
-    const ConsecutiveWinRewardTier* reached = nullptr;
-    for (const ConsecutiveWinRewardTier& tier : variant->rewardTiers) {
+    const RewardTier* reached = nullptr;
+    for (const RewardTier& tier : variant->rewardTiers) {
         if (tier.requiredWins <= consecutiveWins) reached = &tier;
     }
     if (!reached) return {};
     ConsecutiveWinRewards rewards;
-    for (const ConsecutiveWinRewardItem& item : reached->rewards) rewards[item.rewardType] = item.count;
+    for (const RewardItem& item : reached->rewards) rewards[item.rewardType] = item.count;
     return rewards;
 }
 
 ConsecutiveWinRewardConfig ConsecutiveWinRewardConfig::Shipped() {
     const auto needles = [](int wins, int count) {
-        return ConsecutiveWinRewardTier{wins, {{ConsecutiveWinRewardType::Magic_Needle, count}}};
+        return RewardTier{wins, {{ConsecutiveWinRewardType::Magic_Needle, count}}};
     };
     return {{
         {1, {needles(1, 1), needles(3, 2), needles(5, 3)}},

@@ -24,27 +24,27 @@ struct DynamicCwRemoteConfig {
 
 enum class ConsecutiveWinRewardType { None = 0, Magic_Needle = 1 };
 
-struct ConsecutiveWinRewardItem {
-    ConsecutiveWinRewardType rewardType = ConsecutiveWinRewardType::None;
-    int count = 0;
-};
-
-struct ConsecutiveWinRewardTier {
-    /// The streak count from which the tier applies.
-    int requiredWins = 0;
-    std::vector<ConsecutiveWinRewardItem> rewards;
-};
-
-struct ConsecutiveWinRewardVariant {
-    int consecutiveWinVariant = 1;
-    std::vector<ConsecutiveWinRewardTier> rewardTiers;
-};
-
 using ConsecutiveWinRewards = std::map<ConsecutiveWinRewardType, int>;
 
 /// What each streak count gives, by variant. Only the tier reached counts: lower tiers are not added to it.
 struct ConsecutiveWinRewardConfig {
-    std::vector<ConsecutiveWinRewardVariant> rewardVariants;
+    struct RewardItem {
+        ConsecutiveWinRewardType rewardType = ConsecutiveWinRewardType::None;
+        int count = 0;
+    };
+
+    struct RewardTier {
+        /// The streak count from which the tier applies.
+        int requiredWins = 0;
+        std::vector<RewardItem> rewards;
+    };
+
+    struct RewardVariant {
+        int consecutiveWinVariant = 1;
+        std::vector<RewardTier> rewardTiers;
+    };
+
+    std::vector<RewardVariant> rewardVariants;
 
     ConsecutiveWinRewards GetRewards(int consecutiveWins, int consecutiveWinVariant) const;
 
