@@ -61,8 +61,15 @@ void DailyBonusManager::Initialize() {
 
 void DailyBonusManager::LoadRemoteConfig() {
     const Ref<RemoteManager> hub = RemoteManager::Instance();
-    _dailyBonusRemoteConfig = hub ? hub->Record<DailyBonusRemoteConfig>() : DailyBonusRemoteConfig();
-    _dailyBonusRemoteConfig->Clamp();
+    try {
+        _dailyBonusRemoteConfig = hub ? hub->Record<DailyBonusRemoteConfig>() : DailyBonusRemoteConfig();
+        _dailyBonusRemoteConfig->Clamp();
+    } catch (const std::exception& error) {
+        engine::Log::Error(
+            fmt::format("[DailyBonusManager] Failed to load remote config, falling down to default: {}", error.what()));
+        _dailyBonusRemoteConfig = DailyBonusRemoteConfig();
+        _dailyBonusRemoteConfig->Clamp();
+    }
     _isEnabled = _dailyBonusRemoteConfig->enabled;
     _unlockLevel = _dailyBonusRemoteConfig->unlockLevel;
 }
