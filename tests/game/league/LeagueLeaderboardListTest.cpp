@@ -146,7 +146,7 @@ protected:
         const Ref<ui::RecycledList> list = view->leagueLeaderboardScrollComponent->scroller;
         for (int index = 0; index < list->Count(); ++index) {
             if (const Ref<Node> row = list->ShownRow(index))
-                names.push_back(row->GetInChildren<LeagueLeaderboardViewBase>()->nameText->GetText());
+                names.push_back(row->GetInChildren<LeagueLeaderboardViewBase>()->nameText->PlainText());
         }
         return names;
     }
@@ -160,16 +160,19 @@ TEST_F(LeagueLeaderboardViewTest, ShowsTheChosenBoardsEntriesOfNoNegativeScoreWi
     auto container = std::make_shared<LeaderboardContainer>();
     const int64_t now = DateTime::UtcNow().ToUnixMilliseconds() / 1000;
     container->global = std::make_shared<LeaderboardRecords>(LeaderboardRecords{
-        .next = now + 3 * 3600 + 90, .records = BoardList{Entry("Ada", 90), Entry("Bob", -1), Entry("Cy", 40)}});
+        .next = now + 3 * 3600 + 90,
+        .records = BoardList{Entry("Ada", 90), Entry("Bob", -1), Entry("<b>Grandmother of Purls</b>", 40)}});
     LeagueLeaderboardManager::OnLeaderboardUpdated.Raise(container);
     Step(2);
-    EXPECT_EQ(RowNames(), (std::vector<std::string>{"Ada", "Cy"}));
+    // A name is shown as it is written, markup and all, cut after fourteen characters.
+    const std::vector<std::string> names{"Ada", "<b>Grandmother.."};
+    EXPECT_EQ(RowNames(), names);
     EXPECT_TRUE(TimerShown());
     EXPECT_EQ(view->timerText->GetText(), "3h 1m");
     // Without a local board the Local tab shows the global one; with one, its own entries.
     view->leagueLeaderboardTabGroup->Select(true);
     Step(2);
-    EXPECT_EQ(RowNames(), (std::vector<std::string>{"Ada", "Cy"}));
+    EXPECT_EQ(RowNames(), names);
     container->local = std::make_shared<LeaderboardRecords>(LeaderboardRecords{.records = BoardList{Entry("Di", 7)}});
     LeagueLeaderboardManager::OnLeaderboardUpdated.Raise(container);
     Step(2);
