@@ -14,6 +14,7 @@ namespace {
 
 constexpr float BoardTop = 1090;
 constexpr float BoardWidth = 1080;
+constexpr float BoardBottom = BottomMenu::Height + 24;
 
 }  // namespace
 
@@ -31,8 +32,12 @@ Ref<LeagueLeaderboardView> LeagueLeaderboardView::Build(Node& parent) {
             self.leaderboardTopPlayersComponent =
                 LeagueLeaderboardTopPlayersComponent::Build(podium, self.profileButtons);
 
-            const kit::Widget board =
-                kit::Panel(content, {BoardWidth, 0}, kit::Frame).Fill({30, BoardTop, 30, BottomMenu::Height + 24});
+            // As tall as the screen leaves it, and no wider than the podium on a wide one.
+            const kit::Widget board = kit::Panel(content, {BoardWidth, 0}, kit::Frame);
+            ui::RectOf(board)
+                .SetAnchors({0.5f, 0}, {0.5f, 1})
+                .SetSizeDelta({BoardWidth, -(BoardTop + BoardBottom)})
+                .SetAnchored({0, (BoardBottom - BoardTop) / 2});
             self.leagueLeaderboardScrollComponent =
                 LeagueLeaderboardScrollComponent::Build(kit::Group(board, "rows").Fill({16, 22}));
             self.loadingIndicator = kit::Icon(board, "spinner", 140).Hidden();
