@@ -12,6 +12,11 @@ namespace {
 
 using CollectionSystem::CollectionManager;
 
+/// After the card collection (-150), which it waits for, and ahead of the user interface (0): a game scene after the
+/// first of the run opens the home screen as it starts, and that landing would find a manager without passes, which
+/// a pass made anew by the developer menu then lacks until the next landing.
+constexpr int StartsAt = -140;
+
 /// Thrown for a version bound that does not parse: it ends the load, as a bad date does.
 struct BadVersion : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -79,6 +84,10 @@ void Load(BattlePassManager& manager, const RemoteBattlePassConfig& config) {
 }
 
 }  // namespace
+
+int BattlePassRemoteConfigLoader::StartOrder() const {
+    return StartsAt;
+}
 
 void BattlePassRemoteConfigLoader::OnStart() {
     if (!BattlePassManager::Instance()) {

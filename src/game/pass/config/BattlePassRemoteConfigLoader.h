@@ -14,6 +14,7 @@ public:
     static void InitializeFromRemote(const std::string& json);
 
 private:
+    int StartOrder() const override;
     void OnStart() override;
     void OnDestroy() override;
 
