@@ -15,6 +15,7 @@ namespace vintral {
 namespace {
 
 enum Template { OtherRow = 0, PlayerRow = 1 };
+constexpr float JumpSeconds = 0.4f;
 
 }  // namespace
 
@@ -116,16 +117,28 @@ void LeagueLeaderboardScrollComponent::ScrollToPlayer(float offset) {
 }
 
 void LeagueLeaderboardScrollComponent::ScrollToTop() {
-    if (GetNumberOfCells() > 0) scroller->ScrollTo(0, 0.4f);
+    JumpTo(0);
 }
 
 void LeagueLeaderboardScrollComponent::ScrollToBottom() {
-    if (GetNumberOfCells() > 0) scroller->ScrollTo(GetNumberOfCells() - 1, 0.4f);
+    JumpTo(scroller->node.Get<ui::ScrollView>()->Range());
+}
+
+void LeagueLeaderboardScrollComponent::JumpTo(float offset) {
+    if (GetNumberOfCells() == 0) return;
+    const Ref<ui::ScrollView> view = scroller->node.Get<ui::ScrollView>();
+    view->StopMovement();
+    _jumpTween.Kill();
+    _jumpTween = tween::Float(this, view->Offset(), offset, JumpSeconds, [view](float at) {
+                     if (view) view->SetOffset(at);
+                 }).Eased(Ease::InOutQuad);
 }
 
 void LeagueLeaderboardScrollComponent::OnLateUpdate() {
     if (!_isInitialized) return;
-    const bool moving = scroller->IsMoving();
+    // A finger on the list takes it over from a jump.
+    if (_jumpTween && scroller->IsMoving()) _jumpTween.Kill();
+    const bool moving = scroller->IsMoving() || _jumpTween;
     if (moving) {
         UpdatePinnedViews();
         if (!_wasScrolling) OnScrollStart();

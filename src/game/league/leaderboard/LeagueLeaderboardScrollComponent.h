@@ -59,6 +59,8 @@ public:
 private:
     void OnLateUpdate() override;
     void CentreOnPlayer();
+    /// Eased, to that distance from the top.
+    void JumpTo(float offset);
     void UpdatePinnedViews();
     void SetPlayerCellVisible(bool visible);
     void OnScrollStart();
@@ -77,6 +79,7 @@ private:
     Tween _fadeOutTween;
     Tween _fadeTween;
     Tween _centreTween;
+    Tween _jumpTween;
     bool _isInitialized = false;
 };
 
