@@ -54,6 +54,19 @@ bool ShowsWindows() {
     return SDL_getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy" && driver != "evdev");
 }
 
+/// The extension that copies a rectangle of the back buffer to the window, which a software driver does by sending
+/// only those pixels to the display.
+constexpr std::string_view PartCopyExtension = "GLX_MESA_copy_sub_buffer";
+
+bool HasExtension(std::string_view list, std::string_view name) {
+    for (size_t start = 0; start < list.size();) {
+        const size_t end = std::min(list.find(' ', start), list.size());
+        if (list.substr(start, end - start) == name) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
 }  // namespace
 
 VideoSystem::VideoSystem(Kind kind) {
@@ -104,7 +117,38 @@ GlWindow::GlWindow(const VideoSystem&, const std::string& title, Vec2i size) {
         if (_window) SDL_DestroyWindow(_window);
         FailForGraphics(reason);
     }
+    FindPartCopies();
     Renderer::Start();
+}
+
+/// Only on a display that speaks X with its own GL (not EGL), where the context's drawable is the window.
+void GlWindow::FindPartCopies() {
+    if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11") return;
+    using CurrentDisplay = void* (*)();
+    using CurrentDrawable = unsigned long (*)();
+    using Extensions = const char* (*)(void* display, int screen);
+    const auto currentDisplay = reinterpret_cast<CurrentDisplay>(SDL_GL_GetProcAddress("glXGetCurrentDisplay"));
+    const auto currentDrawable = reinterpret_cast<CurrentDrawable>(SDL_GL_GetProcAddress("glXGetCurrentDrawable"));
+    const auto extensions = reinterpret_cast<Extensions>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
+    const auto copyParts = reinterpret_cast<CopyParts>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
+    if (!currentDisplay || !currentDrawable || !extensions || !copyParts) return;
+    _display = currentDisplay();
+    _drawable = currentDrawable();
+    if (!_display || !_drawable) return;
+    // SDL opens its windows on the display's first screen.
+    const char* const list = extensions(_display, 0);
+    if (list && HasExtension(list, PartCopyExtension)) _copyParts = copyParts;
+}
+
+void GlWindow::Show() const {
+    SDL_GL_SwapWindow(_window);
+}
+
+void GlWindow::ShowParts(std::span<const Rect> parts) const {
+    for (const Rect& part : parts) {
+        const Vec2i from = glm::round(part.min), to = glm::round(part.max);
+        _copyParts(_display, _drawable, from.x, from.y, to.x - from.x, to.y - from.y);
+    }
 }
 
 GlWindow::~GlWindow() {

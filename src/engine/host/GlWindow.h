@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -27,9 +28,25 @@ public:
 
     SDL_Window* Native() const { return _window; }
 
+    /// Whether the window can be given parts of a picture, which keeps the rest of the one it shows.
+    bool ShowsParts() const { return _copyParts != nullptr; }
+    /// Shows the whole picture drawn since the last one, and waits for the display if it is set to.
+    void Show() const;
+    /// Shows only these parts of it, in pixels from the bottom left, without waiting: the window keeps showing the
+    /// rest of its picture. Only where ShowsParts.
+    void ShowParts(std::span<const Rect> parts) const;
+
 private:
+    /// Copies a part of the picture being drawn to the one shown.
+    using CopyParts = void (*)(void* display, unsigned long drawable, int x, int y, int width, int height);
+
+    void FindPartCopies();
+
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
+    CopyParts _copyParts = nullptr;
+    void* _display = nullptr;
+    unsigned long _drawable = 0;
 };
 
 }  // namespace engine

@@ -26,6 +26,10 @@ constexpr int MostStepsPerFrame = 6;
 /// A frame this close to a step counts as one, so that a 60 Hz display gets exactly one step for each frame.
 constexpr double StepTolerance = 0.002;
 constexpr int MinimizedWaitMilliseconds = 250;
+/// Left alone this long, a window whose frames change only in parts draws one for this many steps: the slow things
+/// that move on a screen at rest, as scenery does, look the same at that pace and cost that much less.
+constexpr double RestAfterSeconds = 1;
+constexpr int StepsPerRestingFrame = 3;
 
 /// Unlike the steady clock, this one runs on while the machine sleeps.
 double WallSeconds() {
@@ -54,6 +58,11 @@ WindowPlace StartingPlace(const WindowSettings& settings) {
     if (!place.size || glm::any(glm::lessThan(*place.size, SmallestSize))) place.size = FittedToDisplay();
     place.fullscreen = place.fullscreen || settings.fullscreen;
     return place;
+}
+
+/// Whether a frame drew the whole picture, which is shown by swapping it in.
+bool IsWhole(std::span<const Rect> parts) {
+    return parts.size() == 1 && parts[0] == Rect{{0, 0}, Vec2(Screen::WindowSize())};
 }
 
 }  // namespace
@@ -113,6 +122,7 @@ private:
 
     /// SDL reports the first finger as the left mouse button, and the game uses no other.
     void Handle(const SDL_Event& event, App& app) {
+        _lastEventTime = WallSeconds();
         switch (event.type) {
             case SDL_QUIT: return App::RequestQuit();
             case SDL_WINDOWEVENT: return HandleWindow(event.window, app);
@@ -228,13 +238,27 @@ private:
         const Vec2i window = PixelSize();
         if (window != Screen::WindowSize()) Screen::FitInto(window);
         for (int step = 0; step < steps; ++step) app.Step();
+        _stepsSinceFrame += steps;
+        if (IsResting() && _stepsSinceFrame < StepsPerRestingFrame) return;
+        _stepsSinceFrame = 0;
+        _drewParts = false;
         Guarded([&] {
             // A picture like the last is not shown again: the window still shows it.
             if (Renderer::DrawFrame().unchanged) return;
+            _drewParts = !IsWhole(Renderer::DrawnParts());
+            // A window of the picture's size that can take parts of it is sent only what was drawn again, which on a
+            // software driver saves copying the whole picture twice.
+            if (_window.ShowsParts() && window == Screen::WindowSize() && _drewParts) {
+                Renderer::PresentDrawnParts();
+                return _window.ShowParts(Renderer::DrawnParts());
+            }
             Renderer::Present(window);
-            SDL_GL_SwapWindow(_window.Native());
+            _window.Show();
         });
     }
+
+    /// A frame drawn whole, as with the world or a screen that changes all over, is never held back.
+    bool IsResting() const { return _drewParts && WallSeconds() - _lastEventTime > RestAfterSeconds; }
 
     VideoSystem _video{VideoSystem::Kind::Display};
     std::filesystem::path _placeFile;
@@ -244,6 +268,10 @@ private:
     double _lastTime = 0;
     /// Real time that no step has covered yet.
     double _owed = 0;
+    double _lastEventTime = 0;
+    int _stepsSinceFrame = 0;
+    /// The last frame drawn changed only parts of the picture.
+    bool _drewParts = false;
     bool _minimized = false;
     bool _pressed = false;
     bool _takingText = false;

@@ -55,6 +55,7 @@ std::vector<Rect> Joined(std::vector<Rect> parts) {
 std::vector<Rect> KeptPicture::Changes(Contents contents, const Rect& target) {
     const std::optional<Contents> kept = std::exchange(_kept, std::move(contents));
     const Contents& now = *_kept;
+    _changed.assign(now.size(), true);
     if (!kept) return {target};
 
     // What is painted more or fewer times than before has changed, wherever it lies then and now.
@@ -66,8 +67,10 @@ std::vector<Rect> KeptPicture::Changes(Contents contents, const Rect& target) {
     for (const auto& [digest, pixels] : *kept) {
         balance[digest] != 0 ? parts.push_back(ToWholePixels(pixels, target)) : before.push_back(digest);
     }
+    _changed.clear();
     for (const auto& [digest, pixels] : now) {
-        balance[digest] != 0 ? parts.push_back(ToWholePixels(pixels, target)) : after.push_back(digest);
+        _changed.push_back(balance[digest] != 0);
+        _changed.back() ? parts.push_back(ToWholePixels(pixels, target)) : after.push_back(digest);
     }
     // The same things in another order may cover each other otherwise.
     if (before != after) return {target};
@@ -78,6 +81,14 @@ std::vector<Rect> KeptPicture::Changes(Contents contents, const Rect& target) {
     for (const Rect& part : parts) area += AreaOf(part);
     if (area > MostShare * AreaOf(target)) return {target};
     return parts;
+}
+
+size_t KeptPicture::StillBelow(const Rect& part) const {
+    if (!_kept) return 0;
+    for (size_t i = 0; i < _kept->size(); ++i) {
+        if (_changed[i] && HasArea(Common((*_kept)[i].second, part))) return i;
+    }
+    return _kept->size();
 }
 
 }  // namespace engine

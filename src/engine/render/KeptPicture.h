@@ -18,10 +18,15 @@ public:
     /// The parts of the target to draw again, which do not overlap: none when the contents are the same, the whole
     /// target when nothing is kept or much has changed. Then the contents are kept.
     std::vector<Rect> Changes(Contents contents, const Rect& target);
+    /// Of the contents of the last Changes, how many from the first stand still inside the part: up to the first that
+    /// changed and reaches it.
+    size_t StillBelow(const Rect& part) const;
     void Forget() { _kept.reset(); }
 
 private:
     std::optional<Contents> _kept;
+    /// Whether each of those changed.
+    std::vector<bool> _changed;
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Static.h"
 #include "engine/render/KeptPicture.h"
+#include "engine/render/StillPicture.h"
 #include "engine/render/gl/RenderTarget.h"
 #include "engine/render/gl/WorldPass.h"
 #include "engine/render/paint/Painter.h"
@@ -27,6 +28,11 @@ constexpr Color MarginColor = Color::Hex(0x1d1033);
 struct Pictures {
     std::optional<gl::RenderTarget> screen;
     KeptPicture kept;
+    /// Made for a kept picture once only parts of it are drawn.
+    std::optional<gl::RenderTarget> still;
+    StillPicture stillPlan;
+    /// What the last frame drew again.
+    std::vector<Rect> drawn;
     /// By the id of their camera.
     std::map<uint64_t, gl::RenderTarget> textures;
     uint64_t sceneLoads = 0;
@@ -85,6 +91,63 @@ void DrawTextureCameras(Pictures& pictures) {
     }
 }
 
+/// Paints, into the bound target, the things of the two painters from the `from`th to before the `to`th, in the
+/// order of the contents, where the backdrop's come first and a mark of their end follows them.
+void PaintBetween(Painter& backdrop, Painter& overlay, size_t backdropCount, std::span<const Rect> areas,
+                  std::span<const size_t> from, std::span<const size_t> to) {
+    std::vector<Painter::Part> under, over;
+    for (size_t i = 0; i < areas.size(); ++i) {
+        const auto inOverlay = [&](size_t index) { return index > backdropCount ? index - backdropCount - 1 : 0; };
+        under.push_back({areas[i], std::min(from[i], backdropCount), std::min(to[i], backdropCount)});
+        over.push_back({areas[i], inOverlay(from[i]), to[i] == SIZE_MAX ? SIZE_MAX : inOverlay(to[i])});
+    }
+    backdrop.DrawParts(under);
+    overlay.DrawParts(over);
+}
+
+/// Draws the parts again: each starts from the still picture, painted first where it must be, or from nothing.
+void DrawParts(Pictures& pictures, std::span<const StillPicture::Use> uses, Painter& backdrop, Painter& overlay) {
+    const gl::RenderTarget& screen = *pictures.screen;
+    if (!pictures.still || pictures.still->Size() != screen.Size()) {
+        pictures.still.emplace(screen.Size(), Smoothing::Filter);
+        pictures.stillPlan.Forget();
+    }
+    const size_t backdropCount = backdrop.Contents().size();
+    std::vector<Rect> areas, cleared;
+    std::vector<size_t> from, to;
+    for (const StillPicture::Use& use : uses) {
+        if (!use.paint) continue;
+        areas.push_back(use.area);
+        from.push_back(0);
+        to.push_back(use.still);
+    }
+    if (!areas.empty()) {
+        pictures.still->BindForDrawing();
+        ClearWithin(areas, MarginColor);
+        PaintBetween(backdrop, overlay, backdropCount, areas, from, to);
+    }
+
+    screen.BindForDrawing();
+    areas.clear(), from.clear(), to.clear();
+    pictures.still->BindForReading();
+    for (const StillPicture::Use& use : uses) {
+        if (use.still == 0) {
+            cleared.push_back(use.part);
+        } else {
+            const Vec2i low = glm::round(use.part.min), high = glm::round(use.part.max);
+            glBlitFramebuffer(low.x, low.y, high.x, high.y, low.x, low.y, high.x, high.y, GL_COLOR_BUFFER_BIT,
+                              GL_NEAREST);
+        }
+        areas.push_back(use.part);
+        from.push_back(use.still);
+        to.push_back(SIZE_MAX);
+    }
+    ClearWithin(cleared, MarginColor);
+    PaintBetween(backdrop, overlay, backdropCount, areas, from, to);
+    backdrop.Discard();
+    overlay.Discard();
+}
+
 /// A flat frame, of canvases alone. Where the picture is kept, only what changed is drawn again. Gives whether
 /// nothing had.
 bool DrawFlat(Pictures& pictures, Painter& overlay) {
@@ -92,6 +155,7 @@ bool DrawFlat(Pictures& pictures, Painter& overlay) {
     Painter backdrop(CanvasToClip());
     if (!overlay.HidesTarget()) ui::Draw(backdrop, ui::Pass::BehindWorld);
     // What a camera draws into a texture can change with nothing else.
+    pictures.drawn = {Rect{{0, 0}, Vec2(screen.Size())}};
     if (!keepsPicture || !pictures.textures.empty()) {
         pictures.kept.Forget();
         screen.BeginFlat(MarginColor);
@@ -102,7 +166,8 @@ bool DrawFlat(Pictures& pictures, Painter& overlay) {
     contents.emplace_back(0, Rect{});
     for (const auto& painted : overlay.Contents()) contents.push_back(painted);
     const Rect whole{{0, 0}, Vec2(screen.Size())};
-    const std::vector<Rect> parts = pictures.kept.Changes(std::move(contents), whole);
+    const std::vector<Rect> parts = pictures.kept.Changes(contents, whole);
+    pictures.drawn = parts;
     if (parts.empty()) {
         backdrop.Discard();
         overlay.Discard();
@@ -112,9 +177,7 @@ bool DrawFlat(Pictures& pictures, Painter& overlay) {
         screen.BeginFlat(MarginColor);
         return false;
     }
-    ClearWithin(parts, MarginColor);
-    backdrop.FlushWithin(parts);
-    overlay.FlushWithin(parts);
+    DrawParts(pictures, pictures.stillPlan.Plan(pictures.kept, contents, parts, whole), backdrop, overlay);
     return false;
 }
 
@@ -129,6 +192,7 @@ bool DrawScreen(Pictures& pictures) {
     const Ref<Camera> camera = Camera::Main();
     if (camera && !overlay.HidesTarget()) {
         pictures.kept.Forget();
+        pictures.drawn = {Rect{{0, 0}, Vec2(screen.Size())}};
         DrawCamera(*camera, screen);
         return false;
     }
@@ -210,6 +274,20 @@ void Renderer::Present(Vec2i windowSize) {
     }
     screen.BindForReading();
     glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+std::span<const Rect> Renderer::DrawnParts() {
+    return gl::PerContext<Pictures>().drawn;
+}
+
+void Renderer::PresentDrawnParts() {
+    const Pictures& pictures = gl::PerContext<Pictures>();
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    pictures.screen.value().BindForReading();
+    for (const Rect& part : pictures.drawn) {
+        const Vec2i from = glm::round(part.min), to = glm::round(part.max);
+        glBlitFramebuffer(from.x, from.y, to.x, to.y, from.x, from.y, to.x, to.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
 }
 
 Pixels Renderer::ReadPixels() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/render/Camera.h"
@@ -56,6 +57,10 @@ void DrawAgain();
 FrameStats DrawFrame(Quality quality = Quality::Live);
 /// Copies that picture into the window.
 void Present(Vec2i windowSize);
+/// The parts of the picture that the last frame drew, in pixels from the bottom left: all of it unless it was kept.
+std::span<const Rect> DrawnParts();
+/// Copies only those into the window, whose picture, of the same size, shows the rest already.
+void PresentDrawnParts();
 Pixels ReadPixels();
 /// Waits until the device has done all that it was given.
 void Finish();

@@ -1,9 +1,13 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/Screen.h"
 #include "engine/host/Capture.h"
 #include "engine/render/KeptPicture.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/StillPicture.h"
+#include "engine/render/paint/RectMath.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Shape.h"
 #include "support/AppTest.h"
@@ -97,4 +101,111 @@ TEST_F(KeptWindowTest, DrawingAgainOnlyWhatChangedGivesTheWholePicture) {
     const Pixels whole = CaptureFrame();
     EXPECT_EQ(kept.size, whole.size);
     EXPECT_TRUE(kept.rgba == whole.rgba) << "the kept picture differs from one drawn whole";
+}
+
+TEST_F(KeptWindowTest, PartsStartedFromTheStillPictureGiveTheWholePicture) {
+    Screen::SetSize({360, 640});
+    Node& canvas = Node::Create("canvas").Add<ui::Canvas>().node;
+    ui::RectOf(canvas.AddChild("back"))
+        .Stretch({})
+        .node.Add<ui::Shape>(ShapeStyle{.fill = Color::Hex(0x8f7ae0), .top = Color::Hex(0xb5a8f0), .knit = 0.05f});
+    ui::Shape& hill = ui::RectOf(canvas.AddChild("hill"))
+                          .SetSize({900, 900})
+                          .SetAnchored({0, -600})
+                          .node.Add<ui::Shape>(ShapeStyle{.fill = Color::Hex(0x66d078),
+                                                          .radius = ShapeStyle::Round,
+                                                          .shadowColor = colors::Black.WithAlpha(0.3f),
+                                                          .shadowBlur = 14,
+                                                          .stitchColor = colors::White.WithAlpha(0.5f),
+                                                          .knit = 0.05f});
+    ui::RectTransform& mover = ui::RectOf(canvas.AddChild("mover")).SetSize({120, 120});
+    mover.node.Add<ui::Shape>(ShapeStyle{
+        .fill = Color::Hex(0xee4b4b).WithAlpha(0.7f), .radius = ShapeStyle::Round, .stitchColor = colors::White});
+    ui::RectOf(canvas.AddChild("label"))
+        .SetSize({700, 60})
+        .SetAnchored({0, -150})
+        .node.Add<ui::Shape>(ShapeStyle{.fill = Color::Hex(0xfff4d6).WithAlpha(0.6f), .radius = 20});
+
+    // It sways over the hill and the label, and the hill changes colour once, beneath it.
+    const auto show = [&](int frame) {
+        mover.SetAnchored({-60 + 7.5f * float(frame), -150 + 6 * std::sin(float(frame))});
+        hill.style.fill = Color::Hex(frame < 8 ? 0x66d078 : 0x84dc88);
+        Step();
+        return CaptureFrame();
+    };
+    constexpr int Frames = 16;
+    Renderer::KeepPicture(true);
+    std::vector<Pixels> kept;
+    for (int frame = 0; frame < Frames; ++frame) kept.push_back(show(frame));
+    Renderer::KeepPicture(false);
+    for (int frame = 0; frame < Frames; ++frame) {
+        const Pixels whole = show(frame);
+        ASSERT_EQ(kept[frame].size, whole.size);
+        EXPECT_TRUE(kept[frame].rgba == whole.rgba) << "frame " << frame << " differs from one drawn whole";
+    }
+}
+
+TEST(StillPictureTest, PaintsWhatLiesUnderAMoverOnceAndAgainWhenThatChanges) {
+    KeptPicture kept;
+    StillPicture still;
+    // Ground, a hill, the mover, and a label over it.
+    KeptPicture::Contents contents{
+        {1, Target}, {2, {{0, 0}, {1000, 400}}}, {3, {{300, 300}, {400, 400}}}, {4, {{0, 350}, {1000, 380}}}};
+    kept.Changes(contents, Target);
+    const auto moveTo = [&](float x) {
+        contents[2] = {uint64_t(100 + x), {{x, 300}, {x + 100, 400}}};
+        const std::vector<Rect> parts = kept.Changes(contents, Target);
+        return still.Plan(kept, contents, parts, Target);
+    };
+
+    std::vector<StillPicture::Use> uses = moveTo(302);
+    ASSERT_EQ(uses.size(), 1u);
+    EXPECT_EQ(uses[0].still, 2u) << "the ground and the hill stand still under it";
+    EXPECT_TRUE(uses[0].paint);
+    EXPECT_TRUE(Encloses(uses[0].area, Grown(uses[0].part, 32))) << "room to move on";
+    for (const float x : {305.0f, 310.0f, 320.0f}) {
+        uses = moveTo(x);
+        ASSERT_EQ(uses.size(), 1u);
+        EXPECT_FALSE(uses[0].paint) << x;
+        EXPECT_EQ(uses[0].still, 2u);
+    }
+
+    // The hill beneath changes, and is drawn again with it; then what lies under the mover is painted again.
+    contents[1].first = 5;
+    uses = moveTo(322);
+    ASSERT_EQ(uses.size(), 1u);
+    EXPECT_EQ(uses[0].still, 1u) << "the hill itself changed";
+    uses = moveTo(324);
+    ASSERT_EQ(uses.size(), 1u);
+    EXPECT_TRUE(uses[0].paint) << "the still picture holds only the ground there";
+    EXPECT_FALSE(moveTo(326)[0].paint);
+
+    // Out of reach, where it goes is painted; where it was, nothing changed that is still there, and all is drawn.
+    uses = moveTo(600);
+    ASSERT_EQ(uses.size(), 2u);
+    for (const StillPicture::Use& use : uses) {
+        const bool goes = use.part.min.x >= 600;
+        EXPECT_EQ(use.paint, goes);
+        EXPECT_EQ(use.still, goes ? 2u : 0u);
+    }
+}
+
+TEST(StillPictureTest, AnAreaReachesNoOtherPartOfTheFrame) {
+    KeptPicture kept;
+    StillPicture still;
+    KeptPicture::Contents contents{{1, Target}, {2, {{100, 100}, {150, 150}}}, {3, {{180, 100}, {230, 150}}}};
+    kept.Changes(contents, Target);
+    contents[1].first = 12, contents[2].first = 13;
+    const std::vector<Rect> parts = kept.Changes(contents, Target);
+    ASSERT_EQ(parts.size(), 2u);
+    const std::vector<StillPicture::Use> uses = still.Plan(kept, contents, parts, Target);
+    ASSERT_EQ(uses.size(), 2u);
+    for (const StillPicture::Use& use : uses) {
+        EXPECT_TRUE(use.paint);
+        EXPECT_TRUE(Encloses(use.area, use.part));
+        EXPECT_TRUE(Encloses(Target, use.area));
+    }
+    EXPECT_FALSE(Overlap(uses[0].area, uses[1].area));
+    EXPECT_FALSE(Overlap(uses[0].area, uses[1].part));
+    EXPECT_FALSE(Overlap(uses[1].area, uses[0].part));
 }

@@ -143,8 +143,7 @@ uint64_t PaintQueue::Digest(const Settings& settings, std::span<const Vertex> ve
     return digest;
 }
 
-void PaintQueue::Flush(Painter::Depth depth, std::span<const Rect> within) {
-    if (_batches.empty()) return _items.clear();
+void PaintQueue::BeginDrawing(Painter::Depth depth) {
     Upload();
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_CULL_FACE);
@@ -152,14 +151,28 @@ void PaintQueue::Flush(Painter::Depth depth, std::span<const Rect> within) {
     gl::SetEnabled(GL_DEPTH_TEST, depth == Painter::Depth::Test);
     glDepthMask(GL_FALSE);
     glActiveTexture(GL_TEXTURE0);
+}
 
-    if (within.empty()) DrawBatches(nullptr);
-    for (const Rect& part : within) DrawBatches(&part);
-    _batches.clear();
-    _items.clear();
-
+void PaintQueue::EndDrawing() {
     for (const GLenum capability : {GL_BLEND, GL_SCISSOR_TEST, GL_DEPTH_TEST}) glDisable(capability);
     glDepthMask(GL_TRUE);
+}
+
+void PaintQueue::Flush(Painter::Depth depth, std::span<const Rect> within) {
+    if (_batches.empty()) return Clear();
+    BeginDrawing(depth);
+    if (within.empty()) DrawBatches(nullptr);
+    for (const Rect& part : within) DrawBatches(&part);
+    Clear();
+    EndDrawing();
+}
+
+void PaintQueue::Draw(Painter::Depth depth, std::span<const Painter::Part> parts) {
+    if (_batches.empty() || parts.empty()) return;
+    // Another queue may have filled the buffers since.
+    BeginDrawing(depth);
+    for (const Painter::Part& part : parts) DrawBatches(part);
+    EndDrawing();
 }
 
 void PaintQueue::DrawBatches(const Rect* within) {
@@ -176,6 +189,38 @@ void PaintQueue::DrawBatches(const Rect* within) {
             gl::DrawIndexed(firstIndex, count);
         }
         firstIndex += count;
+    }
+}
+
+uint32_t PaintQueue::FirstVertexOf(size_t item) const {
+    return item < _items.size() ? _items[item].from : uint32_t(_vertices.size());
+}
+
+void PaintQueue::DrawBatches(const Painter::Part& part) {
+    const uint32_t from = FirstVertexOf(part.from), to = FirstVertexOf(part.to);
+    if (from >= to) return;
+    int firstIndex = 0;
+    for (const Batch& batch : _batches) {
+        const auto count = std::ptrdiff_t(batch.indices.size());
+        if (HasArea(Common(batch.bounds, part.pixels))) {
+            // A batch holds its quads in the order they came, six indices to each, the first its first vertex.
+            const auto quadAt = [&](uint32_t vertex) {
+                std::ptrdiff_t low = 0, high = count / 6;
+                while (low < high) {
+                    const std::ptrdiff_t middle = (low + high) / 2;
+                    batch.indices[size_t(middle * 6)] < vertex ? low = middle + 1 : high = middle;
+                }
+                return low * 6;
+            };
+            const std::ptrdiff_t begin = quadAt(from), end = quadAt(to);
+            if (begin < end) {
+                Settings settings = batch.settings;
+                settings.scissor = Common(settings.scissor, part.pixels);
+                Apply(settings);
+                gl::DrawIndexed(firstIndex + int(begin), int(end - begin));
+            }
+        }
+        firstIndex += int(count);
     }
 }
 
@@ -210,7 +255,6 @@ void PaintQueue::Upload() {
                          {4, 4, offsetof(Vertex, detail)}});
     buffers.vertices.Upload(_vertices);
     buffers.indices.Upload(indices);
-    _vertices.clear();
 }
 
 void PaintQueue::Apply(const Settings& settings) {

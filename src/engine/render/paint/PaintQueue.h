@@ -40,6 +40,8 @@ public:
     /// Draws what is queued and forgets it. With `within`, only inside those rectangles of pixels, which must not
     /// overlap.
     void Flush(Painter::Depth depth, std::span<const Rect> within = {});
+    /// Draws some of what is queued in some parts, and keeps it all.
+    void Draw(Painter::Depth depth, std::span<const Painter::Part> parts);
 
     /// One call to Add: what it drew, as a digest, and where.
     struct Item {
@@ -96,9 +98,14 @@ private:
     Batch& BatchFor(const Settings& settings, const Rect& pixels);
     void Upload();
     static void Apply(const Settings& settings);
+    void BeginDrawing(Painter::Depth depth);
+    static void EndDrawing();
 
     static uint64_t Digest(const Settings& settings, std::span<const Vertex> vertices);
     void DrawBatches(const Rect* within);
+    /// The first vertex of an item, or the end of all.
+    uint32_t FirstVertexOf(size_t item) const;
+    void DrawBatches(const Painter::Part& part);
 
     Rect _viewport;
     std::vector<Item> _items;

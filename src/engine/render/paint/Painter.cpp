@@ -28,6 +28,10 @@ void Painter::FlushWithin(std::span<const Rect> parts) {
     _pieces.clear();
 }
 
+void Painter::DrawParts(std::span<const Part> parts) {
+    _queue->Draw(_depth, parts);
+}
+
 void Painter::Discard() {
     _queue->Clear();
     _hidesTarget = false;

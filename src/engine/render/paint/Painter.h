@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -69,6 +70,16 @@ public:
     void Flush();
     /// The same, but only inside those rectangles of the target's pixels, which must not overlap.
     void FlushWithin(std::span<const Rect> parts);
+    /// A rectangle of the target's pixels, and the things queued that are drawn there: from the `from`th to before
+    /// the `to`th, in the order of Contents.
+    struct Part {
+        Rect pixels;
+        size_t from = 0;
+        size_t to = SIZE_MAX;
+    };
+    /// Draws only those, and keeps what is queued, so that other parts, into this target or another of its size,
+    /// can follow. The parts of one call must not overlap.
+    void DrawParts(std::span<const Part> parts);
     /// Forgets what is queued.
     void Discard();
     /// A digest and the pixels of each thing queued, in order: the same list paints the same picture.
