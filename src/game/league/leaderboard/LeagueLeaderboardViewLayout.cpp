@@ -40,7 +40,7 @@ Ref<LeagueLeaderboardView> LeagueLeaderboardView::Build(Node& parent) {
                 .SetAnchored({0, (BoardBottom - BoardTop) / 2});
             self.leagueLeaderboardScrollComponent =
                 LeagueLeaderboardScrollComponent::Build(kit::Group(board, "rows").Fill({16, 22}));
-            self.loadingIndicator = kit::Icon(board, "spinner", 140).Hidden();
+            self.loadingIndicator = kit::Icon(board, "spinner", 160).Colored(kit::Frame).Hidden();
 
             const kit::Widget offline = kit::Panel(root, {kit::PopupWidth, 900}).At(0, -300).Named("noInternetObject");
             self.noInternetObject = offline;
