@@ -57,6 +57,7 @@ void LeagueLeaderboardScrollComponent::Build(const std::string& socialId, const 
     topPinnedView->node.SetActive(false);
     bottomPinnedView->node.SetActive(false);
     _isPinned = false;
+    _jumpTween.Kill();
     _fadeOutTween.Kill();
     _fadeTween.Kill();
     SetButtonsLive(false);
