@@ -13,7 +13,10 @@ namespace vintral {
 
 bool FirstTimeProfileTutorialMaskStep::IsEligible(const MainMenuLandingContext& context) const {
     const Ref<ProfileButtonController> button = context.ProfileButton;
-    return button && button->node.IsActive() && button->IsEnabled() && FirstTimeProfileShower::ShouldShowTutorial();
+    // A mask over the profile button while a tab's page covers the home screen would leave nothing to tap, as when
+    // the shop was opened from the coin bar over an earlier step's popup.
+    return button && button->node.IsActive() && button->IsEnabled() && landing::IsHomeInFront() &&
+           FirstTimeProfileShower::ShouldShowTutorial();
 }
 
 Routine FirstTimeProfileTutorialMaskStep::Execute(MainMenuLandingContext& context) {
@@ -23,7 +26,8 @@ Routine FirstTimeProfileTutorialMaskStep::Execute(MainMenuLandingContext& contex
     float elapsed = 0;
     const float timeout = PlayerTimeout;
     co_await Seconds(landing::OpenDelay);
-    if (_cancelRequested || !button) co_return;
+    // The player may have gone to a tab's page during the pause, as from the coin bar over an earlier popup.
+    if (_cancelRequested || !button || !landing::IsHomeInFront()) co_return;
     button->ShowTutorialMask();
     while (!button->ActiveTutorialMask()) {
         if (_cancelRequested || elapsed >= MaskAppearTimeout || !button) co_return;
