@@ -4,8 +4,12 @@
 #include "game/league/LeagueManager.h"
 #include "game/league/button/LeagueMainButtonController.h"
 #include "game/league/leaderboard/LeagueLeaderboardTab.h"
+#include "game/league/popups/LeagueDowngradePopup.h"
 #include "game/league/popups/LeaguePlayOneLevelPopup.h"
+#include "game/league/popups/LeagueSeasonResetPopup.h"
 #include "game/league/popups/LeagueUnlockPopup.h"
+#include "game/league/popups/LeagueUpgradePopup.h"
+#include "game/league/view/LeagueInfoPanels.h"
 #include "game/league/view/LeagueThemes.h"
 #include "game/league/view/LeagueTournamentView.h"
 #include "game/menus/MainMenu.h"
@@ -29,14 +33,26 @@ void InstallLeague(Node& root) {
         if (const Ref<BottomMenu> tabs = BottomMenu::Instance())
             tab.BuildPage(*tabs, kit::LayerRoot(kit::Layer::Pages));
     }
-    const Ref<LeagueTournamentView> view = LeagueTournamentView::Build(kit::LayerRoot(kit::Layer::Screens));
+    const std::shared_ptr<LeagueVisualConfigSO>& themes = LeagueManager::Instance()->visualConfig;
+    Node& screens = kit::LayerRoot(kit::Layer::Screens);
+    Node& popups = kit::LayerRoot(kit::Layer::Popups);
+    const Ref<LeagueTournamentView> view = LeagueTournamentView::Build(screens);
+    // The league's change is told over the tournament screen, after its rewards.
+    view->leagueUpgradePopup = LeagueUpgradePopup::Build(screens, themes);
+    view->leagueDowngradePopup = LeagueDowngradePopup::Build(screens, themes);
+    view->leagueSeasonResetPopup = LeagueSeasonResetPopup::Build(popups, themes.get());
     const Ref<UserInterface> ui = UserInterface::Instance();
     if (!ui) return;
     MainMenu& menu = *ui->GetMainMenu();
-    Node& popups = kit::LayerRoot(kit::Layer::Popups);
-    menu.AddColumnButton(ColumnPlace::League,
-                         LeagueMainButtonController::Build(menu.ColumnButtonParent(), LeagueUnlockPopup::Build(popups),
-                                                           LeaguePlayOneLevelPopup::Build(popups), view));
+    const Ref<LeagueUnlockPopup> unlock = LeagueUnlockPopup::Build(popups);
+    unlock->infoPanelNormal = view->infoPanelNormal;
+    unlock->infoPanelAllStars = view->infoPanelAllStars;
+    const Ref<LeagueMainButtonController> button = LeagueMainButtonController::Build(
+        menu.ColumnButtonParent(), unlock, LeaguePlayOneLevelPopup::Build(popups), view);
+    button->leagueUpgradePopup = view->leagueUpgradePopup;
+    button->leagueDowngradePopup = view->leagueDowngradePopup;
+    button->seasonResetPopup = view->leagueSeasonResetPopup;
+    menu.AddColumnButton(ColumnPlace::League, button);
 }
 
 namespace {

@@ -11,8 +11,11 @@
 #include "game/landing/MainMenuLandingContext.h"
 #include "game/league/LeagueManager.h"
 #include "game/league/landing/LeagueLandingSteps.h"
+#include "game/league/popups/LeagueDowngradePopup.h"
 #include "game/league/popups/LeaguePlayOneLevelPopup.h"
+#include "game/league/popups/LeagueSeasonResetPopup.h"
 #include "game/league/popups/LeagueUnlockPopup.h"
+#include "game/league/popups/LeagueUpgradePopup.h"
 #include "game/league/records/LeagueVisualConfig.h"
 #include "game/league/view/LeagueTournamentView.h"
 #include "game/menus/UserInterface.h"
@@ -39,10 +42,13 @@ void LeagueMainButtonController::OnCreate() {
         context.LeagueMainButtonController = *this;
         context.LeagueUnlockPopup = unlockPopup;
         context.LeaguePlayOneLevelPopup = playOneLevelPopup;
+        context.LeagueUpgradePopup = leagueUpgradePopup;
+        context.LeagueSeasonResetPopup = seasonResetPopup;
     });
     LandingStepOrder.Join("LeagueLandingAnimStep", *this, [] { return std::make_unique<LeagueLandingAnimStep>(); });
     LandingStepOrder.Join("LeagueTokenCollectWaitStep", *this,
                           [] { return std::make_unique<LeagueTokenCollectWaitStep>(); });
+    LandingStepOrder.Join("SeasonResetStep", *this, [] { return std::make_unique<SeasonResetStep>(); });
     LandingStepOrder.Join("LeagueForcePopupShowStep", *this,
                           [] { return std::make_unique<LeagueForcePopupShowStep>(); });
 }
@@ -108,6 +114,8 @@ void LeagueMainButtonController::OnDestroy() {
     LeagueManager::OnRealtimeSeasonResetDetected.Unsubscribe(this);
     LeagueManager::OnOnlineStatusChanged.Unsubscribe(this);
     if (tournamentView) tournamentView->OnClosed.Unsubscribe(this);
+    if (leagueDowngradePopup) leagueDowngradePopup->OnClosed.Unsubscribe(this);
+    if (leagueUpgradePopup) leagueUpgradePopup->OnSequenceCompleted.Unsubscribe(this);
     StopTimerLoop();
 }
 
@@ -311,7 +319,24 @@ void LeagueMainButtonController::ApplyVisualTheme() {
 }
 
 void LeagueMainButtonController::OnLeagueChangedHandler(int /*leagueIndex*/) {
-    // TODO(league): after a promotion or a demotion, re-theme once its popup is done with.
+    // The button keeps the old league's look until the popup that tells of the change has played.
+    const auto& change = *LeagueManager::PendingLeagueUpgradeForUI;
+    if (change && change->newLeagueIndex < change->previousLeagueIndex && leagueDowngradePopup) {
+        leagueDowngradePopup->OnClosed.Subscribe(this, &LeagueMainButtonController::ReThemeAfterLeagueChange);
+        return;
+    }
+    // A promotion popup with nothing to show never completes, so the button does not wait for that one.
+    if (change && change->newLeagueIndex >= change->previousLeagueIndex && leagueUpgradePopup &&
+        LeagueUpgradePopup::CanOpen(change->previousLeagueIndex, change->newLeagueIndex)) {
+        leagueUpgradePopup->OnSequenceCompleted.Subscribe(this, &LeagueMainButtonController::ReThemeAfterLeagueChange);
+        return;
+    }
+    ApplyVisualTheme();
+}
+
+void LeagueMainButtonController::ReThemeAfterLeagueChange() {
+    if (leagueDowngradePopup) leagueDowngradePopup->OnClosed.Unsubscribe(this);
+    if (leagueUpgradePopup) leagueUpgradePopup->OnSequenceCompleted.Unsubscribe(this);
     ApplyVisualTheme();
 }
 
@@ -400,7 +425,9 @@ std::string LeagueMainButtonController::FormatCutoffDuration(int totalSeconds) {
 void LeagueMainButtonController::OnRealtimeSeasonReset() {
     const Ref<UserInterface> ui = UserInterface::Instance();
     if (!_isUIActive || !ui || !ui->GetMainMenu() || !_manager || _manager->LastJoinedTournamentId() != -1) return;
-    // TODO(league): unless the season-reset popup or the tournament view is open, apply the reset and open the popup.
+    if ((seasonResetPopup && seasonResetPopup->IsOpen()) || (tournamentView && tournamentView->IsOpen())) return;
+    _manager->ApplyPendingSeasonReset();
+    if (seasonResetPopup) seasonResetPopup->Open();
 }
 
 }  // namespace vintral

@@ -17,9 +17,12 @@ class Text;
 
 namespace vintral {
 
+class LeagueDowngradePopup;
 class LeaguePlayOneLevelPopup;
+class LeagueSeasonResetPopup;
 class LeagueTournamentView;
 class LeagueUnlockPopup;
+class LeagueUpgradePopup;
 class LeagueVisualConfigSO;
 
 /// The league's button on the home screen: whether a tournament can be joined and how long the joined one runs, a "!"
@@ -56,6 +59,9 @@ public:
     Ref<vintral::LeagueUnlockPopup> unlockPopup;
     Ref<vintral::LeaguePlayOneLevelPopup> playOneLevelPopup;
     Ref<LeagueTournamentView> tournamentView;
+    Ref<LeagueUpgradePopup> leagueUpgradePopup;
+    Ref<LeagueDowngradePopup> leagueDowngradePopup;
+    Ref<LeagueSeasonResetPopup> seasonResetPopup;
     Ref<ui::Text> labelText;
     std::shared_ptr<LeagueVisualConfigSO> visualConfig;
     Ref<ui::Image> backgroundImage;
@@ -151,6 +157,8 @@ private:
     void UpdateRankDisplay();
     void ApplyVisualTheme();
     void OnLeagueChangedHandler(int leagueIndex);
+    /// Once the popup of a league change is done with.
+    void ReThemeAfterLeagueChange();
     void RefreshStreakMultiplierBar();
     void SetMultiplier(int multiplier);
     void OnRealtimeSeasonReset();

@@ -5,6 +5,7 @@
 #include "game/league/LeagueManager.h"
 #include "game/league/button/LeagueMainButtonController.h"
 #include "game/league/popups/LeaguePlayOneLevelPopup.h"
+#include "game/league/popups/LeagueSeasonResetPopup.h"
 #include "game/league/popups/LeagueUnlockPopup.h"
 #include "game/profile/names/NameInputRequestManager.h"
 
@@ -84,6 +85,26 @@ Routine LeagueForcePopupShowStep::ShowPopup(Ref<Popup> popup) {
         if (!popup->IsOpen() && !closed.IsSet()) co_return;
     }
     while (!closed.IsSet() && !_cancelRequested) co_await NextStep();
+}
+
+bool SeasonResetStep::IsEligible(const MainMenuLandingContext& context) const {
+    if (!*LeagueManager::PendingSeasonReset) return false;
+    const Ref<LeagueManager> manager = LeagueManager::Instance();
+    return manager && manager->IsUnlockedAndEnabled() && manager->LastJoinedTournamentId() == -1 &&
+           context.LeagueSeasonResetPopup;
+}
+
+Routine SeasonResetStep::Execute(MainMenuLandingContext& context) {
+    _cancelRequested = false;
+    const Ref<LeagueSeasonResetPopup> popup = context.LeagueSeasonResetPopup;
+    if (!popup) co_return;
+    // The new season starts before it is told, so that it is told once however the landing ends.
+    if (const Ref<LeagueManager> manager = LeagueManager::Instance()) manager->ApplyPendingSeasonReset();
+    co_await Seconds(landing::OpenDelay);
+    if (_cancelRequested || !popup) co_return;
+    if (!popup->IsOpen()) popup->Open();
+    // A popup that did not open leaves nothing to wait for.
+    while (popup && popup->IsOpen() && !_cancelRequested) co_await NextStep();
 }
 
 }  // namespace vintral

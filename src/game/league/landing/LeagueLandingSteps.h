@@ -39,4 +39,18 @@ private:
     bool _cancelRequested = false;
 };
 
+/// Starts the league's new season that the manager noted, while no tournament is joined, and then tells the player
+/// with the season-reset popup; it lasts while the popup is open.
+class SeasonResetStep final : public LandingStep {
+public:
+    SeasonResetStep() : LandingStep("Season Reset") {}
+
+    bool IsEligible(const MainMenuLandingContext& context) const override;
+    Routine Execute(MainMenuLandingContext& context) override;
+    void Cancel(MainMenuLandingContext& /*context*/) override { _cancelRequested = true; }
+
+private:
+    bool _cancelRequested = false;
+};
+
 }  // namespace vintral

@@ -5,6 +5,8 @@
 #include "game/landing/MainMenuLandingContext.h"
 #include "game/league/LeagueManager.h"
 #include "game/league/button/LeagueMainButtonController.h"
+#include "game/league/popups/LeagueSeasonResetPopup.h"
+#include "game/league/popups/LeagueUpgradePopup.h"
 #include "game/league/view/LeagueTournamentView.h"
 
 namespace vintral {
@@ -32,7 +34,14 @@ Routine LeagueForceResultViewShowStep::Execute(MainMenuLandingContext& context) 
         co_await Until([&] { return collected.IsSet() || _cancelled; });
     }
     co_await Until([&] { return _cancelled || !view || !view->PendingLPAnimation; });
-    // TODO(league): then wait while the promotion popup is open (not when it did not open), and the season-reset popup.
+    // The promotion popup opens as the points have landed, and the season's reset after it; one that did not open
+    // is not waited for. A demotion's popup lets the landing go on.
+    if (const Ref<LeagueUpgradePopup> upgrade = context.LeagueUpgradePopup) {
+        co_await Until([&] { return _cancelled || !upgrade || !upgrade->IsOpen(); });
+    }
+    if (const Ref<LeagueSeasonResetPopup> reset = context.LeagueSeasonResetPopup) {
+        co_await Until([&] { return _cancelled || !reset || !reset->IsOpen(); });
+    }
 }
 
 void LeagueForceResultViewShowStep::Cancel(MainMenuLandingContext&) {

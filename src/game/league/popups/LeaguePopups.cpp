@@ -4,7 +4,10 @@
 #include "game/kit/Kit.h"
 #include "game/league/LeagueManager.h"
 #include "game/league/popups/LeaguePlayOneLevelPopup.h"
+#include "game/league/popups/LeagueSeasonResetPopup.h"
 #include "game/league/popups/LeagueUnlockPopup.h"
+#include "game/league/records/LeagueVisualConfig.h"
+#include "game/league/view/LeagueInfoPanels.h"
 
 namespace vintral {
 
@@ -84,12 +87,46 @@ void LeagueUnlockPopup::UpdateTimerText(const std::string& text) {
 
 void LeagueUnlockPopup::OnInfoNormalBtnClicked() {
     if (!_manager) _manager = LeagueManager::Instance();
-    // TODO(league): note the normal rules as seen and open their panel.
+    if (!infoPanelNormal) return;
+    if (_manager) _manager->SetHasSeenInfoNormal(true);
+    ShowRules(*infoPanelNormal);
 }
 
 void LeagueUnlockPopup::OnInfoAllStarsBtnClicked() {
     if (!_manager) _manager = LeagueManager::Instance();
-    // TODO(league): note the All Stars rules as seen and open their panel.
+    if (!infoPanelAllStars) return;
+    if (_manager) _manager->SetHasSeenInfoAllStars(true);
+    ShowRules(*infoPanelAllStars);
+}
+
+void LeagueUnlockPopup::ShowRules(LeagueInfoPanel& panel) {
+    // The panels are the tournament screen's, and lie behind a popup that has opened since: this one stays open
+    // beneath them.
+    panel.node.SetAsLastSibling();
+    panel.Open();
+}
+
+Ref<LeagueSeasonResetPopup> LeagueSeasonResetPopup::Build(Node& parent, const LeagueVisualConfigSO* themes) {
+    return Assemble<LeagueSeasonResetPopup>(
+        parent, "LeagueSeasonResetPopup", [themes](LeagueSeasonResetPopup& self, Node& root) {
+            const kit::Popup popup(root, "New Season!");
+            popup.Exit().OnClick(self, &LeagueSeasonResetPopup::OnExitBtnPressed);
+            // Everyone starts again from the first league, whose crown it shows.
+            const LeagueThemeEntry* first = themes ? themes->GetTheme(0) : nullptr;
+            const kit::Widget well = kit::Well(popup, {kit::PopupInnerWidth, 400}, kit::Frame);
+            kit::Rays(well, 420);
+            kit::Icon(well, first && !first->crownSprite.empty() ? kit::Picture(first->crownSprite) : "trophy", 260);
+            kit::Label(popup, "A new league season has begun! Everyone starts again from the first league.")
+                .Size({kit::PopupInnerWidth, 220});
+            kit::Button(popup, "continueButton", "Let's Go!")
+                .OnClick(self, &LeagueSeasonResetPopup::OnContinueBtnPressed);
+            self.Wire(popup);
+        });
+}
+
+void LeagueSeasonResetPopup::Close() {
+    OnClosed.Raise();
+    PopUpBase::Close();
 }
 
 }  // namespace vintral

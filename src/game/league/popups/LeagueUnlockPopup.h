@@ -11,6 +11,9 @@ class Text;
 
 namespace vintral {
 
+class LeagueInfoPanel;
+class LeagueInfoPanelAllStars;
+class LeagueInfoPanelNormal;
 class LeagueManager;
 
 /// Greets the player when the league opens to them: the time of the tournament, the rules of both kinds of
@@ -33,9 +36,14 @@ public:
     Ref<ui::Button> continueButton;
     Ref<ui::Button> infoNormalBtn;
     Ref<ui::Button> infoAllStarsBtn;
+    /// The rules of each kind of tournament, which the buttons open over the popup.
+    Ref<LeagueInfoPanelNormal> infoPanelNormal;
+    Ref<LeagueInfoPanelAllStars> infoPanelAllStars;
     Ref<ui::Text> timerText;
 
 private:
+    static void ShowRules(LeagueInfoPanel& panel);
+
     Ref<LeagueManager> _manager;
 };
 

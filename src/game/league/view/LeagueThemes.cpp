@@ -28,7 +28,7 @@ std::shared_ptr<LeagueVisualConfigSO> MakeLeagueThemes() {
         themes.push_back(LeagueThemeEntry{.leagueIndex = static_cast<int>(index),
                                           .leagueName = look.name,
                                           .crownSprite = crown,
-                                          .crownGlowSprite = "sparkle",
+                                          .crownGlowSprite = crown,
                                           .mainButtonCrownSprite = crown,
                                           .bottomBackgroundColor = look.bottom.WithAlpha(0.6f)});
     }

@@ -158,6 +158,7 @@ private:
                           const std::optional<vintral::PendingLPAnimation>& snapshot);
     void OnRewardUIClosed();
     void TryShowLeagueChangePopup();
+    void OnLeagueChangePopupClosed();
     void TryShowPendingSeasonResetPopup();
 
     bool _isOpen = false;

@@ -4,6 +4,9 @@
 #include "game/economy/rewards/RewardUIManager.h"
 #include "game/foundation/config/RemoteManager.h"
 #include "game/league/LeagueSystemUtilities.h"
+#include "game/league/popups/LeagueDowngradePopup.h"
+#include "game/league/popups/LeagueSeasonResetPopup.h"
+#include "game/league/popups/LeagueUpgradePopup.h"
 #include "game/league/view/LPCollectionAnimation.h"
 #include "game/league/view/LeagueTournamentView.h"
 #include "game/league/view/TournamentProgressBar.h"
@@ -202,8 +205,26 @@ void LeagueTournamentView::OnRewardUIClosed() {
 }
 
 void LeagueTournamentView::TryShowLeagueChangePopup() {
-    // TODO(league): a demotion opens the demotion popup and a promotion the promotion popup, and the season's reset
-    // waits for it to close.
+    const std::optional<LeagueManager::PendingLeagueUpgrade> change =
+        std::exchange(*LeagueManager::PendingLeagueUpgradeForUI, {});
+    if (change && change->newLeagueIndex < change->previousLeagueIndex && leagueDowngradePopup) {
+        leagueDowngradePopup->OnClosed.Subscribe(this, &LeagueTournamentView::OnLeagueChangePopupClosed);
+        leagueDowngradePopup->Open(change->previousLeagueIndex, change->newLeagueIndex);
+        return;
+    }
+    if (change && change->newLeagueIndex >= change->previousLeagueIndex && leagueUpgradePopup) {
+        leagueUpgradePopup->OnClosed.Subscribe(this, &LeagueTournamentView::OnLeagueChangePopupClosed);
+        leagueUpgradePopup->Open(change->previousLeagueIndex, change->newLeagueIndex, change->frameRewardId);
+        // A popup that had nothing to show leaves nothing to wait for.
+        if (leagueUpgradePopup->IsOpen()) return;
+        leagueUpgradePopup->OnClosed.Unsubscribe(this);
+    }
+    TryShowPendingSeasonResetPopup();
+}
+
+void LeagueTournamentView::OnLeagueChangePopupClosed() {
+    if (leagueDowngradePopup) leagueDowngradePopup->OnClosed.Unsubscribe(this);
+    if (leagueUpgradePopup) leagueUpgradePopup->OnClosed.Unsubscribe(this);
     TryShowPendingSeasonResetPopup();
 }
 
@@ -212,7 +233,7 @@ void LeagueTournamentView::TryShowPendingSeasonResetPopup() {
     LeagueManager* manager = Manager();
     if (manager && manager->LastJoinedTournamentId() != -1) return;
     if (const Ref<LeagueManager> league = LeagueManager::Instance()) league->ApplyPendingSeasonReset();
-    // TODO(league): the season-reset popup opens here.
+    if (leagueSeasonResetPopup) leagueSeasonResetPopup->Open();
 }
 
 }  // namespace vintral

@@ -15,6 +15,7 @@
 #include "game/kit/Kit.h"
 #include "game/league/LeagueManager.h"
 #include "game/league/LeagueSystemUtilities.h"
+#include "game/league/view/RankMedal.h"
 #include "game/league/view/RewardChestView.h"
 #include "game/menus/catalogues/AvatarFrameComponent.h"
 #include "game/profile/PlayerProfile.h"
@@ -24,22 +25,12 @@
 namespace vintral {
 namespace {
 
-constexpr auto Gold = Color::Hex(0xffc22e);
-constexpr auto Silver = Color::Hex(0xc5bde6);
-constexpr auto Bronze = Color::Hex(0xe8920f);
 constexpr auto OwnRow = Color::Hex(0xffe9a8);
 constexpr auto PromotionZone = Color::Hex(0x4cc463);
 constexpr auto DemotionZone = Color::Hex(0xee4b4b);
 constexpr float SeparatorHeight = 70;
 constexpr float RowSpacing = 14;
 constexpr float RewardIconScale = 0.5f;
-
-kit::Widget Medal(const kit::Widget& parent, Color color, std::string number, std::string name) {
-    const kit::Widget medal = kit::Box(parent, {110, 110}, std::move(name)).At(ui::Left, {80, 0});
-    kit::Disc(medal, 104, color);
-    kit::Label(medal, std::move(number), 60);
-    return medal;
-}
 
 }  // namespace
 
@@ -49,9 +40,9 @@ Ref<TournamentLeaderboardEntryView> TournamentLeaderboardEntryView::Build(Node& 
         self.canvasGroup = &root.Add<ui::CanvasGroup>();
         const kit::Widget tile = kit::Tile(box, {width, Height});
         self.rowImage = tile;
-        self.firstBadge = Medal(tile, Gold, "1", "firstBadge");
-        self.secondBadge = Medal(tile, Silver, "2", "secondBadge");
-        self.thirdBadge = Medal(tile, Bronze, "3", "thirdBadge");
+        self.firstBadge = RankMedal(tile, 1, "firstBadge");
+        self.secondBadge = RankMedal(tile, 2, "secondBadge");
+        self.thirdBadge = RankMedal(tile, 3, "thirdBadge");
         const kit::Widget other = kit::Box(tile, {110, 110}, "otherBadge").At(ui::Left, {80, 0});
         self.otherBadge = other;
         self.rankText = kit::Label(other, "4", 56).Size({110, 90});

@@ -1,0 +1,117 @@
+#include "engine/ui/Text.h"
+#include "game/foundation/config/RemoteManager.h"
+#include "game/foundation/sound/InstallSound.h"
+#include "game/kit/Kit.h"
+#include "game/league/popups/LeagueDowngradePopup.h"
+#include "game/league/popups/LeagueUpgradePopup.h"
+#include "game/league/popups/LeagueUpgradePopupRewardEntryView.h"
+#include "game/league/view/LeagueThemes.h"
+#include "support/AppTest.h"
+
+using namespace vintral;
+
+namespace {
+
+using Goods = std::vector<LeagueRewardEntry::RewardEntry>;
+
+LeagueRewardEntry Entry(int minRank, int maxRank, int points, Goods goods = {}) {
+    return {.minRank = minRank, .maxRank = maxRank, .lpReward = points, .otherRewards = std::move(goods)};
+}
+
+LeagueDefinition League(std::vector<LeagueTournamentConfig> tournaments) {
+    return {.name = "League", .tournaments = std::move(tournaments)};
+}
+
+class LeaguePopupsTest : public AppTest {
+protected:
+    LeaguePopupsTest() {
+        Node::Create("remote").Add<RemoteManager>();
+        InstallSound(Scenes::Root());
+    }
+
+    Node& layer = kit::LayerRoot(kit::Layer::Screens);
+
+    /// The visible prizes of a row: the text of each shown item, in order.
+    static std::vector<std::string> Shown(const LeagueUpgradePopupRewardEntryView& row) {
+        std::vector<std::string> texts;
+        for (const Node* item : row.rewardContainer->Children()) {
+            if (!item->ActiveSelf()) continue;
+            const Ref<ui::Text> text = item->GetInChildren<ui::Text>(Inactive::Include);
+            texts.push_back(text ? text->GetText() : "");
+        }
+        return texts;
+    }
+};
+
+TEST(LeagueUpgradePopup, RewardsComeFromTheActiveTournamentElseTheFirst) {
+    const std::vector<LeagueRewardEntry> first{Entry(1, 1, 60), Entry(3, 5, 20)};
+    const std::vector<LeagueRewardEntry> second{Entry(1, 2, 90)};
+    const std::vector<LeagueDefinition> leagues{
+        League({{.id = 1, .leagueRewardEntries = first}, {.id = 2, .leagueRewardEntries = second}}),
+        League({{.id = 1, .leagueRewardEntries = std::vector<LeagueRewardEntry>{}}}), League({})};
+    const auto& tournaments = *leagues[0].tournaments;
+    EXPECT_EQ(LeagueUpgradePopup::GetRewardEntriesFor(0, &leagues, 2), &*tournaments[1].leagueRewardEntries);
+    EXPECT_EQ(LeagueUpgradePopup::GetRewardEntriesFor(0, &leagues, 7), &*tournaments[0].leagueRewardEntries);
+    // An empty list, no tournaments, a league off the ladder or no ladder at all give nothing to show.
+    for (const int index : {1, 2, 3, -1}) EXPECT_FALSE(LeagueUpgradePopup::GetRewardEntriesFor(index, &leagues, 1));
+    EXPECT_FALSE(LeagueUpgradePopup::GetRewardEntriesFor(0, nullptr, 1));
+
+    const struct {
+        int rank;
+        const LeagueRewardEntry* entry;
+    } ranks[] = {{1, &first[0]}, {2, nullptr}, {3, &first[1]}, {5, &first[1]}, {6, nullptr}, {0, nullptr}};
+    for (const auto& c : ranks) EXPECT_EQ(LeagueUpgradePopup::FindRewardEntryForRank(first, c.rank), c.entry) << c.rank;
+}
+
+TEST_F(LeaguePopupsTest, RevealTurnsTheOldPrizesIntoTheNewOnesItemByItem) {
+    const Ref<LeagueUpgradePopupRewardEntryView> row = LeagueUpgradePopupRewardEntryView::Build(layer, {900, 200});
+    const LeagueRewardEntry old = Entry(1, 1, 60, {{0, 300, 0}, {7, 2, 0}});
+    row->Setup(2, &old);
+    EXPECT_FALSE(row->firstBadge->ActiveSelf());
+    EXPECT_TRUE(row->secondBadge->ActiveSelf());
+    EXPECT_EQ(Shown(*row), (std::vector<std::string>{"60", "300", "x2"}));
+
+    // Three old items and two new: the last old one goes first, with nothing in its place.
+    const LeagueRewardEntry next = Entry(1, 1, 80, {{0, 380, 0}});
+    row->RevealNew(&next);
+    Wait(row->preRevealDelay + row->rowScaleUpDuration + row->itemPrePunchDelay + 0.05);
+    EXPECT_EQ(Shown(*row), (std::vector<std::string>{"60", "300"}));
+    Wait(3);
+    EXPECT_EQ(Shown(*row), (std::vector<std::string>{"80", "380"}));
+    EXPECT_EQ(row->rewardContainer->Children().size(), 2u);
+    EXPECT_FLOAT_EQ(row->node.LocalScale().x, 1);
+
+    // A rank that the new league does not pay ends the row empty.
+    row->RevealNew(nullptr);
+    Wait(3);
+    EXPECT_TRUE(row->rewardContainer->Children().empty());
+}
+
+TEST_F(LeaguePopupsTest, DemotionNamesTheLeagueByItsNumberWithoutALadder) {
+    const Ref<LeagueDowngradePopup> popup = LeagueDowngradePopup::Build(layer, MakeLeagueThemes());
+    int opened = 0;
+    int closed = 0;
+    popup->OnOpened.Subscribe(&*popup, [&opened] { ++opened; });
+    popup->OnClosed.Subscribe(&*popup, [&closed] { ++closed; });
+    popup->Open(2, 7);
+    EXPECT_EQ(popup->mainText->GetText(), "You moved to 8 League.");
+    EXPECT_TRUE(popup->IsOpen());
+    EXPECT_EQ(opened, 1);
+    popup->OnContinueBtnPressed();
+    EXPECT_FALSE(popup->IsOpen());
+    EXPECT_FALSE(popup->node.ActiveSelf());
+    EXPECT_EQ(closed, 1);
+}
+
+TEST_F(LeaguePopupsTest, PromotionShowsNothingWithoutTheLeague) {
+    const Ref<LeagueUpgradePopup> popup = LeagueUpgradePopup::Build(layer, MakeLeagueThemes());
+    int opened = 0;
+    popup->OnOpened.Subscribe(&*popup, [&opened] { ++opened; });
+    popup->Open(0, 1, 6);
+    EXPECT_FALSE(popup->IsOpen());
+    EXPECT_FALSE(popup->node.ActiveSelf());
+    EXPECT_EQ(opened, 0);
+    EXPECT_FALSE(LeagueUpgradePopup::CanOpen(0, 1));
+}
+
+}  // namespace
