@@ -4,6 +4,8 @@
 #include "game/league/LeagueManager.h"
 #include "game/league/button/LeagueMainButtonController.h"
 #include "game/league/leaderboard/LeagueLeaderboardTab.h"
+#include "game/league/fail/LeagueFailPanel.h"
+#include "game/league/fail/LeagueFailPopUps.h"
 #include "game/league/popups/LeagueDowngradePopup.h"
 #include "game/league/popups/LeaguePlayOneLevelPopup.h"
 #include "game/league/popups/LeagueSeasonResetPopup.h"
@@ -41,6 +43,11 @@ void InstallLeague(Node& root) {
     view->leagueUpgradePopup = LeagueUpgradePopup::Build(screens, themes);
     view->leagueDowngradePopup = LeagueDowngradePopup::Build(screens, themes);
     view->leagueSeasonResetPopup = LeagueSeasonResetPopup::Build(popups, themes.get());
+    // What giving up a level would cost in the league: the All Stars streak, or a first try's double.
+    LeagueInGameFailPopUp::Build(popups);
+    LeagueFirstTryInGameFailPopUp::Build(popups, themes);
+    LeagueFailPanel::Build(popups, LeagueFailPanel::Stake::Streak, themes);
+    LeagueFailPanel::Build(popups, LeagueFailPanel::Stake::FirstTry, themes);
     const Ref<UserInterface> ui = UserInterface::Instance();
     if (!ui) return;
     MainMenu& menu = *ui->GetMainMenu();

@@ -235,6 +235,11 @@ public:
     void ResetTournamentProgress();
     int GetBaseTokenGainForCurrentLevel() const;
 
+    /// Giving up now would put the All Stars multiplier back to its first step.
+    bool IsStreakAtStake() const;
+    /// Giving up now would lose a normal tournament's first-try double.
+    bool IsFirstTryAtStake() const;
+
     // The level's hooks, after the statistics' own.
     void OnLevelCompleted();
     void OnLevelFailed();

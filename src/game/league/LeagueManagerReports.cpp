@@ -44,16 +44,20 @@ void LeagueManager::JoinPlaces() {
     // Giving up loses the All Stars multiplier above its first step, or a normal tournament's first-try double. The
     // league is the event at stake only where its panel can say so, so that it never hides another event's warning
     // behind none of its own.
-    EventAtStake.Join("LeagueManager.Streak", *this, [this] {
-        return FailEventPanel.IsJoined("LeagueManager.Streak") && ShouldShowSystem() &&
-               LastJoinedTournamentId() != -1 && IsCurrentTournamentStreakRequired() &&
-               GetMultiplierIndex(CurrentMultiplier()) > 0;
-    });
-    EventAtStake.Join("LeagueManager.FirstTry", *this, [this] {
-        return FailEventPanel.IsJoined("LeagueManager.FirstTry") && ShouldShowSystem() &&
-               LastJoinedTournamentId() != -1 && !IsCurrentTournamentStreakRequired() &&
-               PlayerInGameStatsManager::IsCurrentLevelFirstTry();
-    });
+    EventAtStake.Join("LeagueManager.Streak", *this,
+                      [this] { return FailEventPanel.IsJoined("LeagueManager.Streak") && IsStreakAtStake(); });
+    EventAtStake.Join("LeagueManager.FirstTry", *this,
+                      [this] { return FailEventPanel.IsJoined("LeagueManager.FirstTry") && IsFirstTryAtStake(); });
+}
+
+bool LeagueManager::IsStreakAtStake() const {
+    return ShouldShowSystem() && LastJoinedTournamentId() != -1 && IsCurrentTournamentStreakRequired() &&
+           GetMultiplierIndex(CurrentMultiplier()) > 0;
+}
+
+bool LeagueManager::IsFirstTryAtStake() const {
+    return ShouldShowSystem() && LastJoinedTournamentId() != -1 && !IsCurrentTournamentStreakRequired() &&
+           PlayerInGameStatsManager::IsCurrentLevelFirstTry();
 }
 
 // Analytics.

@@ -2,6 +2,7 @@
 #include "game/foundation/config/RemoteManager.h"
 #include "game/foundation/sound/InstallSound.h"
 #include "game/kit/Kit.h"
+#include "game/league/fail/LeagueFirstTryAnimationLooper.h"
 #include "game/league/popups/LeagueDowngradePopup.h"
 #include "game/league/popups/LeagueUpgradePopup.h"
 #include "game/league/popups/LeagueUpgradePopupRewardEntryView.h"
@@ -112,6 +113,35 @@ TEST_F(LeaguePopupsTest, PromotionShowsNothingWithoutTheLeague) {
     EXPECT_FALSE(popup->node.ActiveSelf());
     EXPECT_EQ(opened, 0);
     EXPECT_FALSE(LeagueUpgradePopup::CanOpen(0, 1));
+}
+
+TEST_F(LeaguePopupsTest, FirstTryCrownsDoubleOverAndOverAndStartAgainEmpty) {
+    const Ref<LeagueFirstTryAnimationLooper> looper = LeagueFirstTryAnimationLooper::Build(layer, MakeLeagueThemes());
+    Node& mark = *looper->x2Root;
+    const Vec3 rest = mark.LocalPosition();
+    EXPECT_FALSE(mark.ActiveSelf());
+    looper->Play();
+    // Three crowns 0.06 s apart and their pop, then the mark pops and jumps onto them for 0.58 s.
+    Wait(0.33);
+    EXPECT_EQ(looper->CrownCount(), 3);
+    EXPECT_TRUE(mark.ActiveSelf());
+    Wait(0.6);
+    EXPECT_FALSE(mark.ActiveSelf());
+    Wait(0.3);
+    EXPECT_EQ(looper->CrownCount(), 6);
+    // The cycle of 1.58 s ends with an empty anchor.
+    Wait(0.45);
+    EXPECT_LE(looper->CrownCount(), 1);
+
+    Wait(0.5);
+    looper->Play();
+    EXPECT_LE(looper->CrownCount(), 1);
+    looper->Stop();
+    EXPECT_EQ(looper->CrownCount(), 0);
+    Wait(0.02);
+    EXPECT_TRUE(looper->spawnAnchor->Children().empty());
+    EXPECT_FALSE(mark.ActiveSelf());
+    EXPECT_EQ(mark.LocalPosition(), rest);
 }
 
 }  // namespace
