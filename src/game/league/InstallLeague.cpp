@@ -9,6 +9,7 @@
 #include "game/league/popups/LeagueDowngradePopup.h"
 #include "game/league/popups/LeaguePlayOneLevelPopup.h"
 #include "game/league/popups/LeagueSeasonResetPopup.h"
+#include "game/league/popups/LeagueTournamentRewardUI.h"
 #include "game/league/popups/LeagueUnlockPopup.h"
 #include "game/league/popups/LeagueUpgradePopup.h"
 #include "game/league/view/LeagueInfoPanels.h"
@@ -43,6 +44,8 @@ void InstallLeague(Node& root) {
     view->leagueUpgradePopup = LeagueUpgradePopup::Build(screens, themes);
     view->leagueDowngradePopup = LeagueDowngradePopup::Build(screens, themes);
     view->leagueSeasonResetPopup = LeagueSeasonResetPopup::Build(popups, themes.get());
+    // Ready for a hand-out of league rewards of its own; the tournament screen shows its rewards on the shared one.
+    LeagueTournamentRewardUI::Build(kit::LayerRoot(kit::Layer::Rewards));
     // What giving up a level would cost in the league: the All Stars streak, or a first try's double.
     LeagueInGameFailPopUp::Build(popups);
     LeagueFirstTryInGameFailPopUp::Build(popups, themes);
