@@ -57,30 +57,11 @@ Ref<ButtonQuestFailPanel> ButtonQuestFailPanel::Build(Node& parent) {
 
 bool ButtonQuestFailPanel::ShowIn(Node& host, const std::function<void()>& next) {
     if (!ShouldShowButtonQuestFailPopup()) return false;
-    _next = next;
     // The give-up popup puts its own panels aside while this one shows; the out-of-space popup has hidden its own.
-    _hostPopup = nullptr;
-    _hostPanels = nullptr;
-    _hostCards = nullptr;
-    if (host.Get<AreYouSurePopUp>()) {
-        _hostPopup = host;
-        for (Node* child : host.Children()) {
-            if (child->name == "panels") _hostPanels = child;
-        }
-        if (_hostPanels) _hostPanels->SetActive(false);
-        const Ref<ui::Text> leave = kit::Widget(host)["areYouSurePanel"]["continueButton"];
-        buttonQuestContinueBtnText->SetText(leave ? leave->GetText() : std::string("Go Home"));
+    if (const std::optional<std::string> leave = _stand.Take(host, node, next)) {
+        buttonQuestContinueBtnText->SetText(*leave);
     }
-    continueButton->SetActive(_hostPopup != nullptr);
-    node.SetParent(&host, false);
-    node.SetAsLastSibling();
-    ui::RectOf(node).SetAnchored({0, 0});
-    node.SetActive(true);
-    // The out-of-space popup's rescue cards belong with its offer and its life panel.
-    for (Node* child : host.Children()) {
-        if (child->name == "rescueCards" && child->IsActive()) _hostCards = child;
-    }
-    if (_hostCards) _hostCards->SetActive(false);
+    continueButton->SetActive(_stand.InGiveUpPopup());
     buttonQuestMultiplierBarLooper->Play();
     return true;
 }
@@ -91,22 +72,12 @@ void ButtonQuestFailPanel::ButtonQuestContinueBtnPressed() {
 
 void ButtonQuestFailPanel::ExitPressedButtonQuest() {
     // In the out-of-space popup the exit leads on to the life panel; in the give-up popup it stays in the level.
-    Leave(_hostPopup == nullptr);
+    Leave(!_stand.InGiveUpPopup());
 }
 
 void ButtonQuestFailPanel::Leave(bool goOn) {
     buttonQuestMultiplierBarLooper->Stop();
-    node.SetActive(false);
-    if (_hostPanels) _hostPanels->SetActive(true);
-    if (const Ref<Node> cards = std::exchange(_hostCards, nullptr)) cards->SetActive(true);
-    const std::function<void()> next = std::exchange(_next, {});
-    const Ref<Node> popup = std::exchange(_hostPopup, nullptr);
-    _hostPanels = nullptr;
-    if (goOn) {
-        if (next) next();
-    } else if (popup) {
-        if (const Ref<AreYouSurePopUp> host = popup->Get<AreYouSurePopUp>()) host->Close();
-    }
+    _stand.Leave(node, goOn);
 }
 
 Ref<ButtonQuestInGameFailPopUp> ButtonQuestInGameFailPopUp::Build(Node& parent) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "game/menus/fail/FailPanelStand.h"
 #include "game/popups/framework/PopUpBase.h"
 
 namespace engine::ui {
@@ -30,10 +31,7 @@ private:
     bool ShowIn(Node& host, const std::function<void()>& next);
     void Leave(bool goOn);
 
-    Ref<Node> _hostPanels;
-    Ref<Node> _hostPopup;
-    Ref<Node> _hostCards;
-    std::function<void()> _next;
+    FailPanelStand _stand;
 };
 
 /// With unlimited lives, giving up a level while the multiplier is above its first step asks first.

@@ -1,12 +1,10 @@
 #include "game/league/fail/LeagueFailPanel.h"
 
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/kit/Kit.h"
 #include "game/league/LeagueManager.h"
 #include "game/league/fail/LeagueFirstTryAnimationLooper.h"
 #include "game/league/fail/LeagueMultiplierBarLooper.h"
-#include "game/menus/fail/AreYouSurePopUp.h"
 #include "game/menus/fail/FailPlaces.h"
 
 namespace vintral {
@@ -74,30 +72,9 @@ bool LeagueFailPanel::ShowIn(Node& host, const std::function<void()>& next) {
     if (!league || !(leagueMultiplierBarLooper ? league->IsStreakAtStake() : league->IsFirstTryAtStake())) {
         return false;
     }
-    _next = next;
-    _hostPopup = nullptr;
-    _hostPanels = nullptr;
-    _hostCards = nullptr;
     // In the give-up popup this stands in for its own panels, and leaves as the player asked: home or a retry.
-    if (host.Get<AreYouSurePopUp>()) {
-        _hostPopup = host;
-        for (Node* child : host.Children()) {
-            if (child->name == "panels") _hostPanels = child;
-        }
-        if (_hostPanels) _hostPanels->SetActive(false);
-        const Ref<ui::Text> leave = kit::Widget(host)["areYouSurePanel"]["continueButton"];
-        continueBtnText->SetText(leave ? leave->GetText() : std::string("Go Home"));
-    }
-    continueButton->SetActive(_hostPopup != nullptr);
-    node.SetParent(&host, false);
-    node.SetAsLastSibling();
-    ui::RectOf(node).SetAnchored({0, 0});
-    node.SetActive(true);
-    // The out-of-space popup's rescue cards would stand over the warning; they come back with its life panel.
-    for (Node* child : host.Children()) {
-        if (child->name == "rescueCards" && child->IsActive()) _hostCards = child;
-    }
-    if (_hostCards) _hostCards->SetActive(false);
+    if (const std::optional<std::string> leave = _stand.Take(host, node, next)) continueBtnText->SetText(*leave);
+    continueButton->SetActive(_stand.InGiveUpPopup());
     PlayLooper();
     return true;
 }
@@ -114,16 +91,7 @@ void LeagueFailPanel::StopLooper() {
 
 void LeagueFailPanel::Leave(bool goOn) {
     StopLooper();
-    node.SetActive(false);
-    if (const Ref<Node> panels = std::exchange(_hostPanels, nullptr)) panels->SetActive(true);
-    if (const Ref<Node> cards = std::exchange(_hostCards, nullptr)) cards->SetActive(true);
-    const std::function<void()> next = std::exchange(_next, {});
-    const Ref<Node> popup = std::exchange(_hostPopup, nullptr);
-    if (goOn) {
-        if (next) next();
-    } else if (popup) {
-        if (const Ref<AreYouSurePopUp> host = popup->Get<AreYouSurePopUp>()) host->Close();
-    }
+    _stand.Leave(node, goOn);
 }
 
 }  // namespace vintral

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "game/Game.h"
+#include "game/menus/fail/FailPanelStand.h"
 
 namespace engine::ui {
 class Text;
@@ -26,7 +27,7 @@ public:
 
     void ContinueBtnPressed() { Leave(true); }
     /// In the out-of-space popup it leads on to the life panel.
-    void ExitBtnPressed() { Leave(_hostPopup == nullptr); }
+    void ExitBtnPressed() { Leave(!_stand.InGiveUpPopup()); }
 
     Ref<LeagueMultiplierBarLooper> leagueMultiplierBarLooper;
     Ref<LeagueFirstTryAnimationLooper> leagueFirstTryAnimationLooper;
@@ -39,10 +40,7 @@ private:
     void StopLooper();
     void Leave(bool goOn);
 
-    Ref<Node> _hostPanels;
-    Ref<Node> _hostPopup;
-    Ref<Node> _hostCards;
-    std::function<void()> _next;
+    FailPanelStand _stand;
 };
 
 /// The warnings' shared parts: the looping picture on a well, and the words under it.

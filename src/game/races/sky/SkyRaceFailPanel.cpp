@@ -43,26 +43,10 @@ void SkyRaceFailPanel::JoinFailFlows() {
 bool SkyRaceFailPanel::ShowIn(Node& host, const std::function<void()>& next) {
     const Ref<SkyRaceManager> race = SkyRaceManager::Instance();
     if (!race || !race->IsRunning()) return false;
-    _next = next;
     // The give-up popup puts its own panels aside while this one shows; the out-of-space popup has hidden its own.
-    _hostPopup = nullptr;
-    _hostPanels = nullptr;
-    _hostCards = nullptr;
-    if (const Ref<AreYouSurePopUp> popup = host.Get<AreYouSurePopUp>()) {
-        _hostPopup = host;
-        for (Node* child : host.Children()) {
-            if (child->name == "panels") _hostPanels = child;
-        }
-        if (_hostPanels) _hostPanels->SetActive(false);
-        // Its own leave button already reads "Retry" or "Go Home" as the player asked.
-        const Ref<ui::Text> leave = kit::Widget(host)["areYouSurePanel"]["continueButton"];
-        skyRaceContinueBtnText->SetText(leave ? leave->GetText() : std::string("Go Home"));
-    }
-    continueBtnSkyRace->SetActive(_hostPopup != nullptr);
-    node.SetParent(&host, false);
-    node.SetAsLastSibling();
-    node.SetActive(true);
-    PutOfferAside(host);
+    // Its own leave button already reads "Retry" or "Go Home" as the player asked.
+    if (const std::optional<std::string> leave = _stand.Take(host, node, next)) skyRaceContinueBtnText->SetText(*leave);
+    continueBtnSkyRace->SetActive(_stand.InGiveUpPopup());
 
     const int steps = race->CurrentStageSteps();
     const int passed = std::clamp(race->CurrentStepIndex() + 1, 0, std::max(steps, 0));
@@ -78,38 +62,18 @@ bool SkyRaceFailPanel::ShowIn(Node& host, const std::function<void()>& next) {
     return true;
 }
 
-void SkyRaceFailPanel::PutOfferAside(Node& host) {
-    // The out-of-space popup's rescue cards belong with its offer and its life panel; they wait while the race's
-    // warning shows, which would stand over them.
-    ui::RectOf(node).SetAnchored({0, 0});
-    for (Node* child : host.Children()) {
-        if (child->name == "rescueCards" && child->IsActive()) _hostCards = child;
-    }
-    if (_hostCards) _hostCards->SetActive(false);
-}
-
 void SkyRaceFailPanel::SkyRaceContinueBtnPressed() {
     Leave(true);
 }
 
 void SkyRaceFailPanel::SkyRaceExitBtnPressed() {
     // In the out-of-space popup the exit leads on to the life panel; in the give-up popup it stays in the level.
-    Leave(_hostPopup == nullptr);
+    Leave(!_stand.InGiveUpPopup());
 }
 
 void SkyRaceFailPanel::Leave(bool goOn) {
     StopSkyRaceAvatarLoop();
-    node.SetActive(false);
-    if (_hostPanels) _hostPanels->SetActive(true);
-    if (const Ref<Node> cards = std::exchange(_hostCards, nullptr)) cards->SetActive(true);
-    const std::function<void()> next = std::exchange(_next, {});
-    const Ref<Node> popup = std::exchange(_hostPopup, nullptr);
-    _hostPanels = nullptr;
-    if (goOn) {
-        if (next) next();
-    } else if (popup) {
-        if (const Ref<AreYouSurePopUp> host = popup->Get<AreYouSurePopUp>()) host->Close();
-    }
+    _stand.Leave(node, goOn);
 }
 
 bool SkyRaceFailPanel::OpenRunViewAfterGiveUp(const std::function<void()>& then) {

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "game/Game.h"
+#include "game/menus/fail/FailPanelStand.h"
 
 namespace engine::ui {
 class Text;
@@ -39,14 +40,10 @@ private:
     bool ShowIn(Node& host, const std::function<void()>& next);
     bool OpenRunViewAfterGiveUp(const std::function<void()>& then);
     void Leave(bool goOn);
-    void PutOfferAside(Node& host);
     Routine SkyRaceAvatarLoop();
     void StopSkyRaceAvatarLoop();
 
-    Ref<Node> _hostPanels;
-    Ref<Node> _hostPopup;
-    Ref<Node> _hostCards;
-    std::function<void()> _next;
+    FailPanelStand _stand;
     RoutineHandle _avatarLoop;
     Vec3 _avatarPosition{};
     Vec3 _avatarScale{1, 1, 1};
