@@ -39,6 +39,7 @@ Ref<LeagueUpgradePopupRewardEntryView> LeagueUpgradePopupRewardEntryView::Build(
         const kit::Widget rewards = kit::Row(tile, RewardSpacing).Pivot(ui::Right).At(ui::Right, {-40, 0});
         rewards->SetLocalScale(RewardScale);
         self.rewardContainer = rewards;
+        self.itemRevealParticle = kit::Picture("sparkle").sprite;
     });
 }
 
@@ -96,7 +97,8 @@ void LeagueUpgradePopupRewardEntryView::RevealNew(const LeagueRewardEntry* rewar
         sequence.AppendCallback([this, oldItem, newItem] {
             if (oldItem) oldItem->SetActive(false);
             if (newItem) newItem->SetActive(true);
-            if (const Ref<Node> shown = newItem ? newItem : oldItem) StartRoutine(RevealParticle(shown));
+            const Ref<Node> shown = newItem ? newItem : oldItem;
+            if (shown && itemRevealParticle) StartRoutine(RevealParticle(shown));
             if (const Ref<HapticManager> haptics = HapticManager::Instance()) haptics->PlaySoft();
             if (const Ref<AudioManager> audio = AudioManager::Instance()) audio->PlaySound(SoundName::TokenAppear);
         });
@@ -119,7 +121,7 @@ Routine LeagueUpgradePopupRewardEntryView::RevealParticle(Ref<Node> item) {
     if (!item) co_return;
     const kit::Widget holder = kit::Box(node, {}, "revealSparkle");
     holder->SetPosition(item->Position());
-    ui::Particles& sparkle = holder->Add<ui::Particles>(ui::ParticleStyle::Burst(kit::Picture("sparkle").sprite, 10));
+    ui::Particles& sparkle = holder->Add<ui::Particles>(ui::ParticleStyle::Burst(itemRevealParticle, 10));
     sparkle.Play();
     const Ref<Node> gone = holder;
     tween::DelayedCall(node, SparkleSeconds + SparkleGrace, [gone] {

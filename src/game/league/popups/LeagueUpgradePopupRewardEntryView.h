@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/paint/Sprite.h"
 #include "game/Game.h"
 
 namespace vintral {
@@ -27,6 +28,8 @@ public:
     Ref<Node> secondBadge;
     Ref<Node> thirdBadge;
     Ref<Node> rewardContainer;
+    /// What the burst over each revealed item is made of; none shows no burst.
+    Sprite itemRevealParticle;
     float preRevealDelay = 0.2f;
     float rowScaleUp = 1.1f;
     float rowScaleUpDuration = 0.25f;
