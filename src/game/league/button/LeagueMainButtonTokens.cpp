@@ -9,6 +9,7 @@
 #include "game/foundation/sound/AudioManager.h"
 #include "game/foundation/sound/HapticManager.h"
 #include "game/league/button/LeagueMainButtonController.h"
+#include "game/menus/effects/TokenFlight.h"
 
 namespace vintral {
 namespace {
@@ -169,57 +170,28 @@ void LeagueMainButtonController::PlayFirstTryDoubleTokenAnim(int baseTokens) {
 }
 
 float LeagueMainButtonController::SpawnBatch(int count, float from, Vec3 spawn) {
-    for (int i = 0; i < count; ++i) {
-        tween::DelayedCall(this, from + static_cast<float>(i) * tokenSpawnInterval,
-                           [this, spawn] { SpawnToken(spawn); });
-    }
-    return from + static_cast<float>(count) * tokenSpawnInterval + tokenScaleDuration;
+    return tokenflight::SpawnBatch(*this, count, from, tokenSpawnInterval, tokenScaleDuration,
+                                   [this, spawn] { SpawnToken(spawn); });
 }
 
 void LeagueMainButtonController::SpawnToken(Vec3 spawn) {
     if (!tokenTemplate || !tokenContainer) return;
-    PlaySound(SoundName::TokenAppear);
-    PlaySoftHaptic();
-    Node& token = tokenTemplate->Copy(*tokenContainer);
-    token.SetActive(true);
+    Node& token =
+        tokenflight::SpawnToken(*tokenTemplate, *tokenContainer, spawn, tokenSpawnSpread, tokenScaleDuration, _spread);
     if (_tokenSprite) {
         if (const Ref<ui::Image> image = token.Get<ui::Image>()) image->sprite = _tokenSprite;
     }
-    token.SetLocalPosition(spawn + Vec3{_spread.Range(-tokenSpawnSpread.x, tokenSpawnSpread.x),
-                                        _spread.Range(-tokenSpawnSpread.y, tokenSpawnSpread.y), 0});
-    token.SetLocalScale(0);
-    tween::Scale(token, 1, tokenScaleDuration).Eased(Ease::OutBack);
     _flowTokens.push_back(token);
 }
 
 void LeagueMainButtonController::JumpTokens(size_t count, Vec3 to) {
     if (count == 0) return FinishTokenFlow();
+    const tokenflight::Jump jump{
+        .power = tokenJumpPower, .seconds = tokenJumpDuration, .fadeSeconds = tokenFadeDuration};
     for (size_t k = 0; k < count; ++k) {
-        const Ref<Node> token = _flowTokens[k];
-        const bool isLast = k + 1 == count;
-        tween::DelayedCall(this, static_cast<float>(k) * tokenJumpInterval, [=, this] {
-            // A token gone before its flight is skipped; the last one still ends the flow.
-            if (!token) {
-                if (isLast) FinishTokenFlow();
-                return;
-            }
-            tween::LocalJump(*token, to, tokenJumpPower, 1, tokenJumpDuration)
-                .Eased(Ease::OutCubic)
-                .OwnedBy(this)
-                .OnComplete([=, this] {
-                    PlaySoftHaptic();
-                    PlaySound(SoundName::TokenCollect);
-                    if (token) {
-                        const Ref<ui::CanvasGroup> group = token->Get<ui::CanvasGroup>();
-                        const Tween fade = group ? tween::Fade(group, 0, tokenFadeDuration)
-                                                 : tween::Scale(*token, 0, tokenFadeDuration);
-                        fade.OnComplete([token] {
-                            if (token) token->Destroy();
-                        });
-                    }
-                    if (isLast) FinishTokenFlow();
-                });
-        });
+        // A token gone before its flight is skipped; the last one still ends the flow.
+        const Action last = k + 1 == count ? Action([this] { FinishTokenFlow(); }) : Action();
+        tokenflight::JumpToken(*this, static_cast<float>(k) * tokenJumpInterval, _flowTokens[k], to, jump, last, last);
     }
 }
 
@@ -234,12 +206,7 @@ void LeagueMainButtonController::FinishTokenFlow() {
 }
 
 void LeagueMainButtonController::PlayParticles(const Ref<ui::Particles>& particles, Vec3 at) {
-    if (!particles) return;
-    Node& effect = particles->node;
-    effect.SetActive(true);
-    effect.SetAsLastSibling();
-    effect.SetLocalPosition(at);
-    particles->Play();
+    tokenflight::PlayParticles(particles, at);
 }
 
 Routine LeagueMainButtonController::PlayStreakPendingAnimSequence(LeagueManager::PendingAnimation pending) {

@@ -7,6 +7,7 @@
 #include "game/boosters/timed/DoubleRewardManager.h"
 #include "game/foundation/slots/Orders.h"
 #include "game/landing/MainMenuLandingContext.h"
+#include "game/menus/effects/TokenFlight.h"
 #include "game/races/token/VidEdudLandingSteps.h"
 #include "game/races/token/VidEdudLook.h"
 #include "game/races/token/VidEdudPopup.h"
@@ -261,51 +262,25 @@ void VidEdudMainButtonController::FinishFlow() {
 }
 
 void VidEdudMainButtonController::PlayParticles(const Ref<ui::Particles>& particles, Vec3 at) {
-    if (!particles) return;
-    Node& effect = particles->node;
-    effect.SetActive(true);
-    effect.SetAsLastSibling();
-    effect.SetLocalPosition(at);
-    particles->Play();
+    tokenflight::PlayParticles(particles, at);
 }
 
 Ref<Node> VidEdudMainButtonController::SpawnToken(Vec3 centre) {
-    AudioManager::Instance()->PlaySound(SoundName::TokenAppear);
-    PlaySoftHaptic();
-    Node& token = tokenTemplate->Copy(*tokenContainer);
-    token.SetActive(true);
-    token.SetLocalPosition(centre + Vec3{_spread.Range(-tokenSpawnSpread.x, tokenSpawnSpread.x),
-                                         _spread.Range(-tokenSpawnSpread.y, tokenSpawnSpread.y), 0});
-    token.SetLocalScale(0);
-    tween::Scale(token, 1, tokenScaleDuration).Eased(Ease::OutBack);
+    Node& token =
+        tokenflight::SpawnToken(*tokenTemplate, *tokenContainer, centre, tokenSpawnSpread, tokenScaleDuration, _spread);
     _flowTokens.push_back(token);
     return token;
 }
 
 void VidEdudMainButtonController::JumpTokens(float at, size_t count, Vec3 to, Action onFirst, Action onAll) {
+    const tokenflight::Jump jump{
+        .power = tokenJumpPower, .seconds = tokenJumpDuration, .fadeSeconds = tokenFadeDuration};
     for (size_t k = 0; k < count; ++k) {
-        const Ref<Node> token = _flowTokens[k];
         const bool isFirst = k == 0;
         const bool isLast = k + 1 == count;
-        tween::DelayedCall(this, at + static_cast<float>(k) * tokenJumpInterval, [=, this] {
-            if (!token) return;
-            tween::LocalJump(*token, to, tokenJumpPower, 1, tokenJumpDuration)
-                .Eased(Ease::OutCubic)
-                .OwnedBy(this)
-                .OnComplete([=, this] {
-                    PlaySoftHaptic();
-                    AudioManager::Instance()->PlaySound(SoundName::TokenCollect);
-                    if (token) {
-                        const Ref<ui::CanvasGroup> group = token->Get<ui::CanvasGroup>();
-                        const Tween fade = group ? tween::Fade(group, 0, tokenFadeDuration)
-                                                 : tween::Scale(*token, 0, tokenFadeDuration);
-                        fade.OnComplete([token] {
-                            if (token) token->Destroy();
-                        });
-                    }
-                    if (isFirst && onFirst) onFirst();
-                    if (isLast && onAll) onAll();
-                });
+        tokenflight::JumpToken(*this, at + static_cast<float>(k) * tokenJumpInterval, _flowTokens[k], to, jump, [=] {
+            if (isFirst && onFirst) onFirst();
+            if (isLast && onAll) onAll();
         });
     }
 }
@@ -322,11 +297,8 @@ bool VidEdudMainButtonController::BeginFlow(int count, const Ref<Node>& target, 
 }
 
 float VidEdudMainButtonController::SpawnBatch(int count, float from, Vec3 centre) {
-    for (int i = 0; i < count; ++i) {
-        tween::DelayedCall(this, from + static_cast<float>(i) * tokenSpawnInterval,
-                           [this, centre] { SpawnToken(centre); });
-    }
-    return from + static_cast<float>(count) * tokenSpawnInterval + tokenScaleDuration;
+    return tokenflight::SpawnBatch(*this, count, from, tokenSpawnInterval, tokenScaleDuration,
+                                   [this, centre] { SpawnToken(centre); });
 }
 
 void VidEdudMainButtonController::JumpAllAt(float at, int most, Vec3 to, Action onFirst, Action onAll) {
