@@ -231,8 +231,9 @@ Routine ButtonQuestMainMenuUIController::PlayRewardSequenceAndNewCardFill(Pendin
                                                                       : playButtonTarget;
     if (!target) target = mainTokenIcon;
 
-    bool closed = false;
-    buttonQuestRewardUI->OnClosed.Subscribe(this, [&closed] { closed = true; });
+    // Held apart from the routine: a landing that gives up on the replay stops it while the screen is still up.
+    const auto closed = std::make_shared<bool>(false);
+    buttonQuestRewardUI->OnClosed.Subscribe(this, [closed] { *closed = true; });
     const std::string subtitle =
         pending.rewardGoodType == static_cast<int>(GoodType::DoubleReward) ? std::string(DoubleRewardSubtitle) : "";
     std::optional<std::vector<RewardModel>> chest;
@@ -253,7 +254,7 @@ Routine ButtonQuestMainMenuUIController::PlayRewardSequenceAndNewCardFill(Pendin
         }
         co_await AnimateProgressBar(0, pending.newCardCurrentTokenCount, std::max(1, next->targetTokenCount));
     }
-    while (!closed) co_await NextStep();
+    while (!*closed) co_await NextStep();
     buttonQuestRewardUI->OnClosed.Unsubscribe(this);
     co_await Seconds(0.1f);
 }
@@ -324,10 +325,11 @@ Routine ButtonQuestMainMenuUIController::ShowMultipleRewardPopupForPending(Pendi
             ButtonQuestUtilities::BuildDisplayRewardModel(reward.goodType, reward.amount, reward.coinEquivalent));
     }
     manager->ClaimPendingRewardsNow();
-    bool completed = false;
+    // The grid may outlive a replay that the landing stops.
+    const auto completed = std::make_shared<bool>(false);
     RewardUIManager::Instance()->Show(GridRewardRequest("Button Quest Rewards", "Tap to Claim", shown),
-                                      [&completed] { completed = true; });
-    while (!completed) co_await NextStep();
+                                      [completed] { *completed = true; });
+    while (!*completed) co_await NextStep();
 }
 
 Routine ButtonQuestMainMenuUIController::PlayMultiplierBarSequence(int previousMultiplier, int newMultiplier) {
