@@ -4,16 +4,13 @@
 
 #include "engine/core/Calendar.h"
 #include "engine/core/Paths.h"
-#include "engine/net/Http.h"
 #include "game/economy/currencies/Inventory.h"
+#include "game/events/ServerClockTest.h"
 #include "game/events/dailybonus/DailyBonusManager.h"
 #include "game/foundation/config/RemoteManager.h"
 #include "game/foundation/save/PlayerData.h"
 #include "game/foundation/time/ServerTimeProvider.h"
-#include "services/publisher/Journal.h"
-#include "services/publisher/OlvendCore.h"
 #include "services/publisher/RemoteConfig.h"
-#include "support/AppTest.h"
 
 namespace vintral {
 namespace {
@@ -22,11 +19,9 @@ namespace Calendar = engine::Calendar;
 using engine::DateTime;
 using Entry = DailyBonusRemoteConfig::RewardEntry;
 
-constexpr auto TimeUrl = "https://time.invalid";
-
 /// The bonus from level 50 with a pool of nine coin rewards of 100 to 900 and equal weights, the server's clock
 /// pinned to 10 March 2026 at 08:05 UTC.
-class DailyBonusManagerTest : public AppTest {
+class DailyBonusManagerTest : public ServerClockTest {
 protected:
     DailyBonusManagerTest() {
         config.enabled = true;
@@ -40,20 +35,8 @@ protected:
 
     /// The app started with the time service answering, or not at all.
     DailyBonusManager& Launch(bool withServerTime = true) {
-        Node::Create("core").Add<OlvendSDK::OlvendCore>("game", "key");
-        OlvendSDK::Journal::OnAppended.Subscribe(
-            AppOwner(),
-            [this](OlvendSDK::Journal::Kind, const engine::Json& record) { journal += record.Dump() + "\n"; });
-        Node::Create("RemoteManager").Add<RemoteManager>();
+        StartServices(withServerTime);
         RemoteManager::Instance()->Record<DailyBonusRemoteConfig>() = config;
-        if (withServerTime) {
-            engine::http::Embed(TimeUrl, [](const engine::http::Request&) {
-                const int64_t ms = (Calendar::ServerTicks() - Calendar::UnixEpochTicks) / 10'000;
-                return engine::http::Response{200, fmt::format(R"({{"time":{}}})", ms)};
-            });
-            InstallServerTime(Scenes::Root(), TimeUrl);
-            for (int step = 0; step < 120 && !ServerTimeProvider::Instance()->IsReady(); ++step) Step();
-        }
         Node::Create("DailyBonusManager").Add<DailyBonusManager>();
         Step();
         return *DailyBonusManager::Instance();
@@ -71,8 +54,6 @@ protected:
     }
 
     DailyBonusRemoteConfig config;
-    /// What the publisher was sent in this run.
-    std::string journal;
 };
 
 TEST_F(DailyBonusManagerTest, WindowsOpenAtTheHourAndTheSeedIsTheClaimsMinute) {

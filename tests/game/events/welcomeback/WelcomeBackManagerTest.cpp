@@ -1,17 +1,12 @@
-#include <fmt/format.h>
-
 #include "engine/core/Calendar.h"
 #include "engine/core/Paths.h"
-#include "engine/net/Http.h"
 #include "game/economy/currencies/Inventory.h"
+#include "game/events/ServerClockTest.h"
 #include "game/events/welcomeback/WelcomeBackManager.h"
 #include "game/foundation/config/RemoteManager.h"
 #include "game/foundation/save/PlayerData.h"
 #include "game/foundation/time/ServerTimeProvider.h"
-#include "services/publisher/Journal.h"
-#include "services/publisher/OlvendCore.h"
 #include "services/publisher/RemoteConfig.h"
-#include "support/AppTest.h"
 
 namespace vintral {
 namespace {
@@ -21,7 +16,6 @@ using engine::DateTime;
 using Tier = WelcomeBackRemoteConfig::Tier;
 using Entry = WelcomeBackRemoteConfig::RewardEntry;
 
-constexpr auto TimeUrl = "https://time.invalid";
 constexpr int Day = 86400;
 
 Tier TierOf(int minSeconds, std::vector<std::optional<Entry>> rewards) {
@@ -30,7 +24,7 @@ Tier TierOf(int minSeconds, std::vector<std::optional<Entry>> rewards) {
 
 /// The gift from level 50, with tiers of 100 coins after two days and 300 coins and a shuffle after five, listed out of
 /// order; the server's clock pinned to 10 March 2026 at 08:00 UTC.
-class WelcomeBackManagerTest : public AppTest {
+class WelcomeBackManagerTest : public ServerClockTest {
 protected:
     WelcomeBackManagerTest() {
         config.enabled = true;
@@ -42,20 +36,8 @@ protected:
     }
 
     WelcomeBackManager& Launch(bool withServerTime = true) {
-        Node::Create("core").Add<OlvendSDK::OlvendCore>("game", "key");
-        OlvendSDK::Journal::OnAppended.Subscribe(
-            AppOwner(),
-            [this](OlvendSDK::Journal::Kind, const engine::Json& record) { journal += record.Dump() + "\n"; });
-        Node::Create("RemoteManager").Add<RemoteManager>();
+        StartServices(withServerTime);
         RemoteManager::Instance()->Record<WelcomeBackRemoteConfig>() = config;
-        if (withServerTime) {
-            engine::http::Embed(TimeUrl, [](const engine::http::Request&) {
-                const int64_t ms = (Calendar::ServerTicks() - Calendar::UnixEpochTicks) / 10'000;
-                return engine::http::Response{200, fmt::format(R"({{"time":{}}})", ms)};
-            });
-            InstallServerTime(Scenes::Root(), TimeUrl);
-            for (int step = 0; step < 120 && !ServerTimeProvider::Instance()->IsReady(); ++step) Step();
-        }
         Node::Create("WelcomeBackManager").Add<WelcomeBackManager>();
         Step();
         return *WelcomeBackManager::Instance();
@@ -74,7 +56,6 @@ protected:
     }
 
     WelcomeBackRemoteConfig config;
-    std::string journal;
 };
 
 TEST_F(WelcomeBackManagerTest, AnAbsenceEarnsItsTierOnceAndAShortOneNothing) {
