@@ -186,6 +186,8 @@ void ButtonQuestMainMenuUIController::ApplyVisibility() {
         if (IsViewOpen()) buttonQuestView->Close();
         StopTimerLoop();
         SetTimerText({});
+        // Hiding stops the replay, which would then never say that it has finished: the landing would wait on it.
+        if (_pendingAnimationRoutine) CancelPendingAnimationFromLanding();
     }
     node.SetActive(_isUIActive);
 }
