@@ -20,9 +20,10 @@ Rect Graphic::DrawnRect() const {
     // What lies wholly in a margin stays as it is. A wide window has margins at the sides, a tall one above and below.
     if (high.x <= screen.min.x || low.x >= screen.max.x || high.y <= screen.min.y || low.y >= screen.max.y) return rect;
     for (int axis = 0; axis < 2; ++axis) {
-        if (low[axis] <= screen.min[axis] + Rounding)
+        const float reach = Rounding + fillsFrom * scale[axis];
+        if (low[axis] <= screen.min[axis] + reach)
             rect.min[axis] -= std::max(low[axis] - window.min[axis], 0.0f) / scale[axis];
-        if (high[axis] >= screen.max[axis] - Rounding)
+        if (high[axis] >= screen.max[axis] - reach)
             rect.max[axis] += std::max(window.max[axis] - high[axis], 0.0f) / scale[axis];
     }
     return rect;

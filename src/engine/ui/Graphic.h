@@ -28,6 +28,8 @@ public:
     /// For backgrounds: it reaches the margins, and a side of its rectangle on the screen's edge or beyond runs on to
     /// the window's edge.
     bool fillsMargins = false;
+    /// A side that stops this far short of the screen's edge, in its own units, still runs on from there.
+    float fillsFrom = 0;
 
     void SetAlpha(float alpha) { color.a = alpha; }
     RectTransform& Transform() const { return *_transform; }

@@ -26,9 +26,10 @@ public:
 
 class Stitches final : public ui::Graphic {
 public:
+    static constexpr float Period = 36;
+    static constexpr float Dash = 21;
+
     void Paint(Painter& painter) override {
-        constexpr float Period = 36;
-        constexpr float Dash = 21;
         // Reaching into the margins, the dashes keep their places on the screen.
         const Rect own = LocalRect(), line = DrawnRect();
         const float first = own.min.x - std::ceil((own.min.x - line.min.x) / Period) * Period;
@@ -174,6 +175,8 @@ Widget Seam(NodeArg parent, float length, Color color) {
     Stitches& stitches = seam->Add<Stitches>();
     stitches.color = color;
     stitches.fillsMargins = true;
+    // One that ends within a stitch of the screen's edge runs on as if it met it.
+    stitches.fillsFrom = Stitches::Period;
     return seam;
 }
 

@@ -19,17 +19,22 @@ TEST_F(MarginsTest, OnlyBackgroundsOnTheScreensEdgeRunOnToTheWindowsEdge) {
         Vec2 size, position;
         bool fills;
         float left, right;
+        float from = 0;
     } cases[] = {
-        {{1899, 200}, {}, true, -2249.3f, 2252},        // a bar across the screen
-        {{2000, 200}, {0, 300}, true, -2249.3f, 2252},  // or beyond its edges
-        {{1000, 200}, {449.5f, 0}, true, -50, 2252},    // on one edge only
-        {{800, 200}, {}, true, -400, 400},              // a panel in the middle
-        {{1899, 200}, {}, false, -949.5f, 949.5f},      // a bar that is not a background
-        {{400, 200}, {-1600, 0}, true, -1800, -1400},   // a thing wholly in a margin
+        {{1899, 200}, {}, true, -2249.3f, 2252},             // a bar across the screen
+        {{2000, 200}, {0, 300}, true, -2249.3f, 2252},       // or beyond its edges
+        {{1000, 200}, {449.5f, 0}, true, -50, 2252},         // on one edge only
+        {{800, 200}, {}, true, -400, 400},                   // a panel in the middle
+        {{1899, 200}, {}, false, -949.5f, 949.5f},           // a bar that is not a background
+        {{400, 200}, {-1600, 0}, true, -1800, -1400},        // a thing wholly in a margin
+        {{1891, 200}, {4, 0}, true, -941.5f, 2252},          // a seam that stops short of the edge
+        {{1891, 200}, {4, 0}, true, -2249.3f, 2252, 36},     // but by less than it may
+        {{1800, 200}, {49.5f, 0}, true, -850.5f, 2252, 36},  // or by more
     };
-    for (const auto& [size, position, fills, left, right] : cases) {
+    for (const auto& [size, position, fills, left, right, from] : cases) {
         Graphic& graphic = Box(canvas, size, position).Add<Graphic>();
         graphic.fillsMargins = fills;
+        graphic.fillsFrom = from;
         const Rect drawn = graphic.DrawnRect();
         EXPECT_NEAR(drawn.min.x + position.x, left, 1) << size.x << " at " << position.x;
         EXPECT_NEAR(drawn.max.x + position.x, right, 1) << size.x << " at " << position.x;

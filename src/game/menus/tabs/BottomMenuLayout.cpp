@@ -17,10 +17,7 @@ kit::Widget Band(Node& parent) {
     cloth->style.fill = kit::Shade(kit::Frame, 0.3f);
     cloth->style.shadowColor = kit::Dimming.WithAlpha(0.25f);
     cloth->style.shadowOffset = {0, 8};
-    // Its first dash lies 8 units in from the screen's edge. The line itself starts one period of the dashes (36)
-    // before that, out of sight, so that it touches the edge and runs on into a wide window's margin as its other end
-    // does.
-    kit::Seam(bar, 0, colors::White.WithAlpha(0.5f)).Fill({8 - 36, 16, 0, BottomMenu::Height - 21});
+    kit::Seam(bar, 0, colors::White.WithAlpha(0.5f)).Fill({8, 16, 0, BottomMenu::Height - 21});
     return bar;
 }
 
