@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/config/RemoteManager.h"
@@ -108,6 +110,54 @@ TEST_F(LeagueTournamentViewTest, BoardMovesAClimberUpAndPinsNoRowWithoutThePlaye
     EXPECT_EQ(board->SelfRank(), 0);
     EXPECT_TRUE(std::ranges::none_of(Rows(*board), [](const auto& row) { return row.second; }));
     EXPECT_EQ(board->scrollRect->Position(), 1);
+}
+
+TEST_F(LeagueTournamentViewTest, ARowKeepsItsPrizesClearOfTheNameAndTheScore) {
+    const Ref<LeagueTournamentView> view = LeagueTournamentView::Build(layer);
+    view->node.SetActive(true);
+    TournamentViewLeaderboardManager& board = *view->leaderboardManager;
+    board.Open(Board(1, 1), "me", 1, 1, nullptr, {}, 0, 0, -1);
+    Step();
+    // The first rank pays the most: league points, coins and a chest of three goods.
+    const LeagueRewardEntry first{
+        .lpReward = 60,
+        .otherRewards = {{{.goodType = 0, .amount = 300}}},
+        .chestRewards = {
+            {{.goodType = 7, .amount = 3}, {.goodType = 9, .amount = 3}, {.goodType = 10, .amount = 3600}}}};
+    const BoardPlayer player{.playerName = "Player_92062", .socialId = "me", .score = 12345};
+    TournamentLeaderboardEntryView& row = *board.Entries().front();
+    row.SetData(&player, 1, true, &first);
+    Step();
+
+    // What a node draws, its children included: a pill's icon stands out over its end.
+    const std::function<Rect(Node&)> bounds = [&bounds](Node& node) {
+        Rect rect{{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()},
+                  {std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()}};
+        for (const Vec3& corner : ui::RectOf(node).WorldCorners()) {
+            rect.min = {std::min(rect.min.x, corner.x), std::min(rect.min.y, corner.y)};
+            rect.max = {std::max(rect.max.x, corner.x), std::max(rect.max.y, corner.y)};
+        }
+        for (Node* child : node.Children()) {
+            if (!child->IsActive()) continue;
+            const Rect inner = bounds(*child);
+            rect.min = {std::min(rect.min.x, inner.min.x), std::min(rect.min.y, inner.min.y)};
+            rect.max = {std::max(rect.max.x, inner.max.x), std::max(rect.max.y, inner.max.y)};
+        }
+        return rect;
+    };
+    const auto overlap = [](const Rect& a, const Rect& b) {
+        return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+    };
+    const std::vector<Node*> prizes = row.rewardsContainer->Children();
+    ASSERT_EQ(prizes.size(), 3u);
+    const Rect whole = bounds(row.node);
+    for (Node* words : {&row.userNameText->node, row.scoreText->node.Parent()}) {
+        for (Node* prize : prizes) EXPECT_FALSE(overlap(bounds(*words), bounds(*prize))) << prize->name;
+    }
+    for (Node* prize : prizes) {
+        EXPECT_LE(bounds(*prize).max.x, whole.max.x) << prize->name;
+        EXPECT_FALSE(overlap(bounds(*prize), bounds(row.crownImage->node))) << prize->name;
+    }
 }
 
 TEST_F(LeagueTournamentViewTest, ARowOpensTheOwnPageOrTheOtherPlayers) {

@@ -30,7 +30,10 @@ constexpr auto PromotionZone = Color::Hex(0x4cc463);
 constexpr auto DemotionZone = Color::Hex(0xee4b4b);
 constexpr float SeparatorHeight = 70;
 constexpr float RowSpacing = 14;
+// The prizes of the first ranks (points, coins and a chest) fit between the score and the crown.
 constexpr float RewardIconScale = 0.5f;
+// The chest carries no words, and can be drawn smaller than the labelled prizes beside it.
+constexpr float ChestSize = 160;
 
 }  // namespace
 
@@ -46,19 +49,19 @@ Ref<TournamentLeaderboardEntryView> TournamentLeaderboardEntryView::Build(Node& 
         const kit::Widget other = kit::Box(tile, {110, 110}, "otherBadge").At(ui::Left, {80, 0});
         self.otherBadge = other;
         self.rankText = kit::Label(other, "4", 56).Size({110, 90});
-        self.avatarFrameComponent = AvatarFrameComponent::Build(tile, 124);
-        kit::Widget(self.avatarFrameComponent).At(ui::Left, {210, 0});
-        self.userNameText = kit::Label(tile, "-", 46).Size({210, 64}).At(ui::Left, {395, 24});
+        self.avatarFrameComponent = AvatarFrameComponent::Build(tile, 110);
+        kit::Widget(self.avatarFrameComponent).At(ui::Left, {190, 0});
+        self.userNameText = kit::Label(tile, "-", 46).Size({160, 64}).At(ui::Left, {330, 24});
         self.userNameText->SetMarkup(false);
-        const kit::Widget score = kit::Pill(tile, "0", {}, {170, 60}).At(ui::Left, {385, -38});
+        const kit::Widget score = kit::Pill(tile, "0", {}, {150, 60}).At(ui::Left, {328, -38});
         self.scoreText = score["label"];
-        const kit::Widget rewards = kit::Row(tile, 6).Pivot(ui::Right).At(ui::Right, {-140, 0});
+        const kit::Widget rewards = kit::Row(tile, 6).Pivot(ui::Right).At(ui::Right, {-105, 0});
         rewards->SetLocalScale(RewardIconScale);
         self.rewardsContainer = rewards;
-        self.crownImage = kit::Icon(tile, {}, 80).At(ui::Right, {-75, 0});
+        self.crownImage = kit::Icon(tile, {}, 80).At(ui::Right, {-60, 0});
         self.promotionArrow = kit::Icon(tile, "arrow_up", 60).At(ui::Right, {-20, 40}).Hidden();
         self.profileButton =
-            kit::TapArea(kit::Box(tile, {300, Height}, "profile").At(ui::Left, {340, 0}), "profileButton");
+            kit::TapArea(kit::Box(tile, {300, Height}, "profile").At(ui::Left, {320, 0}), "profileButton");
         self.profileButton->onClick.Subscribe(&self, &TournamentLeaderboardEntryView::OnProfileClicked);
     });
 }
@@ -110,7 +113,7 @@ void TournamentLeaderboardEntryView::ShowRewards(const LeagueRewardEntry* entry)
     if (entry->otherRewards && !entry->otherRewards->empty())
         BuildRewardIconList(*entry->otherRewards, *rewardsContainer);
     if (entry->chestRewards && !entry->chestRewards->empty()) {
-        RewardChestView::Build(*rewardsContainer, 280)->Setup(&*entry->chestRewards, entry->chestType);
+        RewardChestView::Build(*rewardsContainer, ChestSize)->Setup(&*entry->chestRewards, entry->chestType);
     }
 }
 
