@@ -11,6 +11,9 @@
 /// The records of the chat's envelopes, in both directions. A member that is none is not written, and one that arrives
 /// as null stays unset (ChatJson.h reads and writes them so).
 namespace vintral {
+// The chat's records keep their short names in a namespace of their own: the pass has a `RewardData` too, and two
+// records of one name in one program would share one reader and writer, whichever the linker kept.
+inline namespace chat {
 
 /// An envelope as the server sends it. The payload stays unread until the type says what it holds.
 struct IncomingMessageWrapper {
@@ -247,4 +250,5 @@ struct HistoryRequestedPayload {
     JSON_MEMBERS(from_message_id, limit, request_id)
 };
 
+}  // namespace chat
 }  // namespace vintral

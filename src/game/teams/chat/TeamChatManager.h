@@ -19,7 +19,9 @@ namespace vintral {
 class ChatClient;
 class Team;
 class TeamMember;
+inline namespace chat {
 struct MessageContentPayload;
+}
 struct ConnectionStatusEventArgs;
 struct ErrorEventArgs;
 struct RequestDeniedEventArgs;
