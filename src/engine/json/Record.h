@@ -1,12 +1,20 @@
 #pragma once
 
+#include <algorithm>
+#include <string_view>
+#include <tuple>
+
 #include "engine/json/Codec.h"
 
 /// Lists the members that a record reads and writes, in order and under their own names:
 ///
 ///     struct Reward { int amount = 1; std::vector<Good> goods; JSON_MEMBERS(amount, goods) };
 ///
-/// Where a name differs, write the function by hand: `void Members(JsonMembers& m) { m("is_on", isOn); }`.
+/// Where the names differ, give them apart, separated by commas:
+///
+///     struct Switch { bool isOn = false; int maxCount = 0; JSON_NAMED_MEMBERS("is_on, max_count", isOn, maxCount) };
+///
+/// A record that does more than list its members writes the function by hand: `void Members(JsonMembers& m)`.
 ///
 /// A member is a bool, a number, a text, an `enum class`, a Vec2, Vec3, Color, DateTime or Json, another record, or a
 /// list, set, map, `optional` or `shared_ptr` of those. Reading ignores unknown members, leaves absent ones alone and
@@ -30,7 +38,31 @@
         jsonMembers.All(#__VA_ARGS__, __VA_ARGS__);    \
     }
 
+/// The members under the names of `names`, in the same order; a name too many or too few does not compile.
+#define JSON_NAMED_MEMBERS(names, ...)                                                                        \
+    void Members(::engine::JsonMembers& jsonMembers) {                                                        \
+        static_assert(::engine::json::NameCount(names) == std::tuple_size_v<decltype(std::tie(__VA_ARGS__))>, \
+                      "one name a member");                                                                   \
+        jsonMembers.All(names, __VA_ARGS__);                                                                  \
+    }
+
+/// The same for a derived record; the members of `Base` come first.
+#define JSON_NAMED_MEMBERS_AFTER(Base, names, ...)                                                            \
+    void Members(::engine::JsonMembers& jsonMembers) {                                                        \
+        Base::Members(jsonMembers);                                                                           \
+        static_assert(::engine::json::NameCount(names) == std::tuple_size_v<decltype(std::tie(__VA_ARGS__))>, \
+                      "one name a member");                                                                   \
+        jsonMembers.All(names, __VA_ARGS__);                                                                  \
+    }
+
 namespace engine {
+
+namespace json {
+/// How many names a list separated by commas holds.
+constexpr size_t NameCount(std::string_view names) {
+    return static_cast<size_t>(std::ranges::count(names, ',')) + 1;
+}
+}  // namespace json
 
 template <class T>
 Json ToJsonValue(const T& value, JsonLists lists = JsonLists::Bare) {

@@ -22,12 +22,7 @@ struct IncomingMessageWrapper {
     std::string Channel;
     engine::Json Payload;
 
-    void Members(engine::JsonMembers& m) {
-        m("id", Id);
-        m("type", Type);
-        m("channel", Channel);
-        m("payload", Payload);
-    }
+    JSON_NAMED_MEMBERS("id, type, channel, payload", Id, Type, Channel, Payload)
 };
 
 /// "acked": the answer to a sent envelope, or a delivered history.
@@ -36,11 +31,7 @@ struct AckPayloadWrapper {
     engine::Json Payload;
     std::string SourceEventId;
 
-    void Members(engine::JsonMembers& m) {
-        m("payload_type", PayloadType);
-        m("payload", Payload);
-        m("source_event_id", SourceEventId);
-    }
+    JSON_NAMED_MEMBERS("payload_type, payload, source_event_id", PayloadType, Payload, SourceEventId)
 };
 
 /// "denied": why the server refused an envelope.
@@ -48,17 +39,14 @@ struct DeniedPayload {
     std::string Reason;
     std::string SourceEventId;
 
-    void Members(engine::JsonMembers& m) {
-        m("reason", Reason);
-        m("source_event_id", SourceEventId);
-    }
+    JSON_NAMED_MEMBERS("reason, source_event_id", Reason, SourceEventId)
 };
 
 /// "message_deleted".
 struct DeletedMessagePayload {
     std::string Id;
 
-    void Members(engine::JsonMembers& m) { m("id", Id); }
+    JSON_NAMED_MEMBERS("id", Id)
 };
 
 struct HelpRequestData {
@@ -66,11 +54,7 @@ struct HelpRequestData {
     int32_t Received = 0;
     std::vector<std::string> Senders;
 
-    void Members(engine::JsonMembers& m) {
-        m("requested", Requested);
-        m("received", Received);
-        m("senders", Senders);
-    }
+    JSON_NAMED_MEMBERS("requested, received, senders", Requested, Received, Senders)
 };
 
 struct RewardData {
@@ -78,11 +62,7 @@ struct RewardData {
     int32_t MaxReceiver = 0;
     std::vector<std::string> Receivers;
 
-    void Members(engine::JsonMembers& m) {
-        m("reward_id", RewardId);
-        m("max_receiver", MaxReceiver);
-        m("receivers", Receivers);
-    }
+    JSON_NAMED_MEMBERS("reward_id, max_receiver, receivers", RewardId, MaxReceiver, Receivers)
 };
 
 struct JoinRequestData {
@@ -90,11 +70,7 @@ struct JoinRequestData {
     std::string PlayerName;
     std::string ProfilePicture;
 
-    void Members(engine::JsonMembers& m) {
-        m("social_id", SocialId);
-        m("player_name", PlayerName);
-        m("profile_picture", ProfilePicture);
-    }
+    JSON_NAMED_MEMBERS("social_id, player_name, profile_picture", SocialId, PlayerName, ProfilePicture)
 };
 
 /// Who did it, and to whom: the content of an acceptance, a rejection and a kick.
@@ -106,14 +82,9 @@ struct JoinAcceptData {
     std::string TargetPlayerName;
     std::string TargetProfilePicture;
 
-    void Members(engine::JsonMembers& m) {
-        m("social_id", SocialId);
-        m("player_name", PlayerName);
-        m("profile_picture", ProfilePicture);
-        m("target_social_id", TargetSocialId);
-        m("target_player_name", TargetPlayerName);
-        m("target_profile_picture", TargetProfilePicture);
-    }
+    JSON_NAMED_MEMBERS(
+        "social_id, player_name, profile_picture, target_social_id, target_player_name, target_profile_picture",
+        SocialId, PlayerName, ProfilePicture, TargetSocialId, TargetPlayerName, TargetProfilePicture)
 };
 using JoinRejectData = JoinAcceptData;
 using KickData = JoinAcceptData;
@@ -124,12 +95,7 @@ struct MemberLeftData {
     std::string ProfilePicture;
     std::string TeamId;
 
-    void Members(engine::JsonMembers& m) {
-        m("social_id", SocialId);
-        m("player_name", PlayerName);
-        m("profile_picture", ProfilePicture);
-        m("team_id", TeamId);
-    }
+    JSON_NAMED_MEMBERS("social_id, player_name, profile_picture, team_id", SocialId, PlayerName, ProfilePicture, TeamId)
 };
 
 struct MemberRoleUpdatedData : JoinAcceptData {
@@ -137,12 +103,7 @@ struct MemberRoleUpdatedData : JoinAcceptData {
     int32_t OldRole = 0;
     int32_t NewRole = 0;
 
-    void Members(engine::JsonMembers& m) {
-        JoinAcceptData::Members(m);
-        m("team_id", TeamId);
-        m("old_role", OldRole);
-        m("new_role", NewRole);
-    }
+    JSON_NAMED_MEMBERS_AFTER(JoinAcceptData, "team_id, old_role, new_role", TeamId, OldRole, NewRole)
 };
 
 /// A chat message's content: the member that "payload_type" names is the one set.
@@ -159,17 +120,10 @@ struct MessagePayload {
     std::optional<MemberLeftData> MemberLeft;
     std::optional<MemberRoleUpdatedData> MemberRoleUpdated;
 
-    void Members(engine::JsonMembers& m) {
-        m("text_message", TextMessage);
-        m("help_request", HelpRequest);
-        m("reward", Reward);
-        m("join_request", JoinRequest);
-        m("join_accept", JoinAccept);
-        m("join_reject", JoinReject);
-        m("kick", Kick);
-        m("member_left", MemberLeft);
-        m("member_role_updated", MemberRoleUpdated);
-    }
+    JSON_NAMED_MEMBERS(
+        "text_message, help_request, reward, join_request, join_accept, join_reject, kick, member_left, "
+        "member_role_updated",
+        TextMessage, HelpRequest, Reward, JoinRequest, JoinAccept, JoinReject, Kick, MemberLeft, MemberRoleUpdated)
 };
 
 /// One chat message as the server keeps it.
@@ -190,21 +144,11 @@ struct MessageContentPayload {
     int64_t Version = 0;
     std::optional<int64_t> DeletedAt;
 
-    void Members(engine::JsonMembers& m) {
-        m("id", Id);
-        m("sender", SenderId);
-        m("sender_name", SenderName);
-        m("sender_profile_picture", SenderProfilePicture);
-        m("sender_status", SenderStatus);
-        m("sender_badge", SenderBadge);
-        m("sender_level", SenderLevel);
-        m("payload_type", PayloadType);
-        m("payload", SpecificPayload);
-        m("created_at", CreatedAt);
-        m("updated_at", UpdatedAt);
-        m("version", Version);
-        m("deleted_at", DeletedAt);
-    }
+    JSON_NAMED_MEMBERS(
+        "id, sender, sender_name, sender_profile_picture, sender_status, sender_badge, sender_level, payload_type, "
+        "payload, created_at, updated_at, version, deleted_at",
+        Id, SenderId, SenderName, SenderProfilePicture, SenderStatus, SenderBadge, SenderLevel, PayloadType,
+        SpecificPayload, CreatedAt, UpdatedAt, Version, DeletedAt)
 };
 
 /// Inside an "acked" of "history_delivered".
@@ -212,10 +156,7 @@ struct HistoryDeliveredPayload {
     std::vector<MessageContentPayload> Messages;
     bool HasMore = false;
 
-    void Members(engine::JsonMembers& m) {
-        m("messages", Messages);
-        m("has_more", HasMore);
-    }
+    JSON_NAMED_MEMBERS("messages, has_more", Messages, HasMore)
 };
 
 /// What the client sends. A none member is left out.

@@ -14,11 +14,7 @@ struct TeamCoopEventMember {
     std::string SocialId;
     int Score = 0;
     std::shared_ptr<vintral::PlayerInfo> PlayerInfo;
-    void Members(engine::JsonMembers& m) {
-        m("social_id", SocialId);
-        m("score", Score);
-        m("player_info", PlayerInfo);
-    }
+    JSON_NAMED_MEMBERS("social_id, score, player_info", SocialId, Score, PlayerInfo)
 };
 
 /// A reward step: the total that earns it, and whether it has been marked claimed.
@@ -26,11 +22,7 @@ struct TeamCoopEventReward {
     int RewardId = 0;
     int64_t Goal = 0;
     bool Claimed = false;
-    void Members(engine::JsonMembers& m) {
-        m("reward_id", RewardId);
-        m("goal", Goal);
-        m("claimed", Claimed);
-    }
+    JSON_NAMED_MEMBERS("reward_id, goal, claimed", RewardId, Goal, Claimed)
 };
 
 struct TeamCoopEventResponse {
@@ -43,16 +35,8 @@ struct TeamCoopEventResponse {
     std::vector<TeamCoopEventMember> EventMembers;
     std::vector<TeamCoopEventReward> Rewards;
     int ScheduleId = 0;
-    void Members(engine::JsonMembers& m) {
-        m("id", Id);
-        m("name", Name);
-        m("description", Description);
-        m("total_score", TotalScore);
-        m("end_date", EndDate);
-        m("members", EventMembers);
-        m("rewards", Rewards);
-        m("schedule_id", ScheduleId);
-    }
+    JSON_NAMED_MEMBERS("id, name, description, total_score, end_date, members, rewards, schedule_id", Id, Name,
+                       Description, TotalScore, EndDate, EventMembers, Rewards, ScheduleId)
 };
 
 }  // namespace vintral

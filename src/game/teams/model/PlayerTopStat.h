@@ -17,14 +17,8 @@ struct PlayerTopStatEntry {
     std::string Dimension;
     int64_t Value = 0;
     std::shared_ptr<vintral::Player> Player;
-    void Members(engine::JsonMembers& m) {
-        m("name", Name);
-        m("stat_meta_id", StatMetaId);
-        m("schedule_id", ScheduleId);
-        m("dimension", Dimension);
-        m("value", Value);
-        m("player", Player);
-    }
+    JSON_NAMED_MEMBERS("name, stat_meta_id, schedule_id, dimension, value, player", Name, StatMetaId, ScheduleId,
+                       Dimension, Value, Player)
 };
 
 using PlayerTopStatResponse = std::vector<PlayerTopStatEntry>;

@@ -16,26 +16,17 @@ using NullableText = std::optional<std::string>;
 
 struct SuggestTeamsRequest : SocialBaseData {
     int64_t Level = 0;
-    void Members(engine::JsonMembers& m) {
-        SocialBaseData::Members(m);
-        m("level", Level);
-    }
+    JSON_NAMED_MEMBERS_AFTER(SocialBaseData, "level", Level)
 };
 
 struct SearchTeamsRequest : SocialBaseData {
     NullableText SearchTerm;
-    void Members(engine::JsonMembers& m) {
-        SocialBaseData::Members(m);
-        m("search", SearchTerm);
-    }
+    JSON_NAMED_MEMBERS_AFTER(SocialBaseData, "search", SearchTerm)
 };
 
 struct GetTeamRequest : SocialBaseData {
     NullableText TeamId;
-    void Members(engine::JsonMembers& m) {
-        SocialBaseData::Members(m);
-        m("team_id", TeamId);
-    }
+    JSON_NAMED_MEMBERS_AFTER(SocialBaseData, "team_id", TeamId)
 };
 
 struct CreateTeamRequest : SocialBaseData {
@@ -45,15 +36,8 @@ struct CreateTeamRequest : SocialBaseData {
     int RequiredLevel = 0;
     int TeamType = 0;
     NullableText Description;
-    void Members(engine::JsonMembers& m) {
-        SocialBaseData::Members(m);
-        m("badge", Badge);
-        m("capacity", Capacity);
-        m("name", Name);
-        m("required_level", RequiredLevel);
-        m("team_type", TeamType);
-        m("description", Description);
-    }
+    JSON_NAMED_MEMBERS_AFTER(SocialBaseData, "badge, capacity, name, required_level, team_type, description", Badge,
+                             Capacity, Name, RequiredLevel, TeamType, Description)
 };
 
 /// The same six members as a creation, in another order.
@@ -64,23 +48,13 @@ struct UpdateTeamRequest : SocialBaseData {
     NullableText Name;
     int RequiredLevel = 0;
     int TeamType = 0;
-    void Members(engine::JsonMembers& m) {
-        SocialBaseData::Members(m);
-        m("badge", Badge);
-        m("capacity", Capacity);
-        m("description", Description);
-        m("name", Name);
-        m("required_level", RequiredLevel);
-        m("team_type", TeamType);
-    }
+    JSON_NAMED_MEMBERS_AFTER(SocialBaseData, "badge, capacity, description, name, required_level, team_type", Badge,
+                             Capacity, Description, Name, RequiredLevel, TeamType)
 };
 
 struct JoinTeamRequest : SocialBaseData {
     NullableText TeamId;
-    void Members(engine::JsonMembers& m) {
-        SocialBaseData::Members(m);
-        m("team_id", TeamId);
-    }
+    JSON_NAMED_MEMBERS_AFTER(SocialBaseData, "team_id", TeamId)
 };
 
 /// The backend applies it to the team that it has for the player.
@@ -89,10 +63,7 @@ struct LeaveTeamRequest : SocialBaseData {};
 /// An action on one member or applicant of the player's team, named by social id.
 struct TargetMemberRequest : SocialBaseData {
     NullableText TargetSocialId;
-    void Members(engine::JsonMembers& m) {
-        SocialBaseData::Members(m);
-        m("target_social_id", TargetSocialId);
-    }
+    JSON_NAMED_MEMBERS_AFTER(SocialBaseData, "target_social_id", TargetSocialId)
 };
 
 struct PromoteMemberRequest : TargetMemberRequest {};
@@ -107,11 +78,7 @@ struct PlayerJoinRequestsRequest : SocialBaseData {};
 struct IncrementStatRequest : SocialBaseData {
     int IncrementValue = 0;
     NullableText StatId;
-    void Members(engine::JsonMembers& m) {
-        SocialBaseData::Members(m);
-        m("incr_val", IncrementValue);
-        m("stat_meta_id", StatId);
-    }
+    JSON_NAMED_MEMBERS_AFTER(SocialBaseData, "incr_val, stat_meta_id", IncrementValue, StatId)
 };
 
 struct UpdateStatRequest : SocialBaseData {
@@ -136,43 +103,27 @@ struct UpdateStatRequest : SocialBaseData {
 struct TopStatRequest : SocialBaseData {
     NullableText StatMetaId;
     int Limit = 0;
-    void Members(engine::JsonMembers& m) {
-        SocialBaseData::Members(m);
-        m("stat_meta_id", StatMetaId);
-        m("limit", Limit);
-    }
+    JSON_NAMED_MEMBERS_AFTER(SocialBaseData, "stat_meta_id, limit", StatMetaId, Limit)
 };
 
 // The co-operative event's requests.
 
 struct TeamCoopEventRequest : SocialBaseData {
     int CoopEventId = 0;
-    void Members(engine::JsonMembers& m) {
-        SocialBaseData::Members(m);
-        m("coop_event_id", CoopEventId);
-    }
+    JSON_NAMED_MEMBERS_AFTER(SocialBaseData, "coop_event_id", CoopEventId)
 };
 
 struct TeamCoopEventIncrementRequest : SocialBaseData {
     int CoopEventId = 0;
     int64_t Score = 0;
-    void Members(engine::JsonMembers& m) {
-        SocialBaseData::Members(m);
-        m("coop_event_id", CoopEventId);
-        m("score", Score);
-    }
+    JSON_NAMED_MEMBERS_AFTER(SocialBaseData, "coop_event_id, score", CoopEventId, Score)
 };
 
 struct TeamCoopEventSetClaimedRequest : SocialBaseData {
     int CoopEventId = 0;
     int RewardId = 0;
     int ScheduleId = 0;
-    void Members(engine::JsonMembers& m) {
-        SocialBaseData::Members(m);
-        m("coop_event_id", CoopEventId);
-        m("reward_id", RewardId);
-        m("schedule_id", ScheduleId);
-    }
+    JSON_NAMED_MEMBERS_AFTER(SocialBaseData, "coop_event_id, reward_id, schedule_id", CoopEventId, RewardId, ScheduleId)
 };
 
 struct TeamCoopEventCheckRewardsRequest : SocialBaseData {};
@@ -181,36 +132,23 @@ struct TeamCoopEventCheckRewardsRequest : SocialBaseData {};
 
 struct TeamWarRequest : SocialBaseData {
     NullableText TeamWarId;
-    void Members(engine::JsonMembers& m) {
-        SocialBaseData::Members(m);
-        m("team_war_id", TeamWarId);
-    }
+    JSON_NAMED_MEMBERS_AFTER(SocialBaseData, "team_war_id", TeamWarId)
 };
 
 struct TeamWarRankingRequest : TeamWarRequest {
     NullableText TeamId;
-    void Members(engine::JsonMembers& m) {
-        TeamWarRequest::Members(m);
-        m("team_id", TeamId);
-    }
+    JSON_NAMED_MEMBERS_AFTER(TeamWarRequest, "team_id", TeamId)
 };
 
 struct TeamWarPhaseRankingRequest : TeamWarRankingRequest {
     int Phase = 0;
-    void Members(engine::JsonMembers& m) {
-        TeamWarRankingRequest::Members(m);
-        m("phase", Phase);
-    }
+    JSON_NAMED_MEMBERS_AFTER(TeamWarRankingRequest, "phase", Phase)
 };
 
 struct TeamWarAddScoreRequest : TeamWarRequest {
     int64_t Score = 0;
     int Phase = 0;
-    void Members(engine::JsonMembers& m) {
-        TeamWarRequest::Members(m);
-        m("score", Score);
-        m("phase", Phase);
-    }
+    JSON_NAMED_MEMBERS_AFTER(TeamWarRequest, "score, phase", Score, Phase)
 };
 
 }  // namespace vintral

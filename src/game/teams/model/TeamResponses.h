@@ -18,12 +18,7 @@ struct MemberStat {
     std::string StatMetaId;
     int64_t ScheduleId = 0;
     int64_t Value = 0;
-    void Members(engine::JsonMembers& m) {
-        m("name", Name);
-        m("stat_meta_id", StatMetaId);
-        m("schedule_id", ScheduleId);
-        m("value", Value);
-    }
+    JSON_NAMED_MEMBERS("name, stat_meta_id, schedule_id, value", Name, StatMetaId, ScheduleId, Value)
 };
 
 /// One objective of a team; its `Id` is the statistic that operations name "stat_meta_id".
@@ -34,23 +29,13 @@ struct Objective {
     int64_t Value = 0;
     int64_t Goal = 0;
     int64_t EndDate = 0;
-    void Members(engine::JsonMembers& m) {
-        m("id", Id);
-        m("name", Name);
-        m("description", Description);
-        m("value", Value);
-        m("goal", Goal);
-        m("end_date", EndDate);
-    }
+    JSON_NAMED_MEMBERS("id, name, description, value, goal, end_date", Id, Name, Description, Value, Goal, EndDate)
 };
 
 struct TeamStat {
     std::vector<std::shared_ptr<Objective>> PreviousObjectives;
     std::vector<std::shared_ptr<Objective>> CurrentObjectives;
-    void Members(engine::JsonMembers& m) {
-        m("previous_stats", PreviousObjectives);
-        m("current_stats", CurrentObjectives);
-    }
+    JSON_NAMED_MEMBERS("previous_stats, current_stats", PreviousObjectives, CurrentObjectives)
 };
 
 /// A player's public data inside the team records.
@@ -63,16 +48,8 @@ struct PlayerInfo {
     int64_t Level = 0;
     bool IsOnline = false;
     int64_t LastSeen = 0;
-    void Members(engine::JsonMembers& m) {
-        m("player_name", PlayerName);
-        m("profile_picture", ProfilePicture);
-        m("status", Status);
-        m("badge", Badge);
-        m("country", Country);
-        m("level", Level);
-        m("is_online", IsOnline);
-        m("last_seen", LastSeen);
-    }
+    JSON_NAMED_MEMBERS("player_name, profile_picture, status, badge, country, level, is_online, last_seen", PlayerName,
+                       ProfilePicture, Status, Badge, Country, Level, IsOnline, LastSeen)
 };
 
 /// A member of a team, or a join request when its role is `REQUESTED`.
@@ -87,17 +64,8 @@ struct TeamMemberResponse {
     std::string TeamId;
     int Status = 0;
     std::vector<MemberStat> Stats;
-    void Members(engine::JsonMembers& m) {
-        m("helps", Helps);
-        m("player_info", PlayerInfo);
-        m("role", Role);
-        m("score", Score);
-        m("score_2", Score2);
-        m("social_id", SocialId);
-        m("team_id", TeamId);
-        m("status", Status);
-        m("stats", Stats);
-    }
+    JSON_NAMED_MEMBERS("helps, player_info, role, score, score_2, social_id, team_id, status, stats", Helps, PlayerInfo,
+                       Role, Score, Score2, SocialId, TeamId, Status, Stats)
 };
 
 struct TeamResponse {
@@ -115,21 +83,11 @@ struct TeamResponse {
     int OnlineCount = 0;
     std::string Country;
     std::shared_ptr<vintral::TeamStat> TeamStat;
-    void Members(engine::JsonMembers& m) {
-        m("badge", Badge);
-        m("capacity", Capacity);
-        m("description", Description);
-        m("name", Name);
-        m("required_level", RequiredLevel);
-        m("server_id", ServerId);
-        m("size", Size);
-        m("team_id", TeamId);
-        m("team_members", TeamMembers);
-        m("team_type", TeamType);
-        m("online_count", OnlineCount);
-        m("country", Country);
-        m("team_stat", TeamStat);
-    }
+    JSON_NAMED_MEMBERS(
+        "badge, capacity, description, name, required_level, server_id, size, team_id, team_members, team_type, "
+        "online_count, country, team_stat",
+        Badge, Capacity, Description, Name, RequiredLevel, ServerId, Size, TeamId, TeamMembers, TeamType, OnlineCount,
+        Country, TeamStat)
 };
 
 /// One team of the ranking by a statistic.
@@ -140,14 +98,8 @@ struct TeamTopStatEntry {
     std::string Dimension;
     int64_t Value = 0;
     std::shared_ptr<TeamResponse> Team;
-    void Members(engine::JsonMembers& m) {
-        m("name", Name);
-        m("stat_meta_id", StatMetaId);
-        m("schedule_id", ScheduleId);
-        m("dimension", Dimension);
-        m("value", Value);
-        m("team", Team);
-    }
+    JSON_NAMED_MEMBERS("name, stat_meta_id, schedule_id, dimension, value, team", Name, StatMetaId, ScheduleId,
+                       Dimension, Value, Team)
 };
 
 // Five replies are bare arrays.

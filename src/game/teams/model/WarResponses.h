@@ -15,11 +15,7 @@ struct WarTeamPhase {
     std::string TeamId;
     int64_t PhaseScore = 0;
     std::string MvpSocialId;
-    void Members(engine::JsonMembers& m) {
-        m("team_id", TeamId);
-        m("phase_score", PhaseScore);
-        m("mvp_social_id", MvpSocialId);
-    }
+    JSON_NAMED_MEMBERS("team_id, phase_score, mvp_social_id", TeamId, PhaseScore, MvpSocialId)
 };
 
 struct WarPhase {
@@ -27,12 +23,7 @@ struct WarPhase {
     std::string PhaseEndsAt;
     std::shared_ptr<WarTeamPhase> Mine;
     std::shared_ptr<WarTeamPhase> Enemy;
-    void Members(engine::JsonMembers& m) {
-        m("phase", Phase);
-        m("phase_ends_at", PhaseEndsAt);
-        m("mine", Mine);
-        m("enemy", Enemy);
-    }
+    JSON_NAMED_MEMBERS("phase, phase_ends_at, mine, enemy", Phase, PhaseEndsAt, Mine, Enemy)
 };
 
 /// A war between the player's team and another, its phases and its outcome.
@@ -53,38 +44,29 @@ struct WarState {
     engine::DateTime StartDateUtc() const { return ParseUtc(Phase1StartDate); }
     bool IsFinished() const { return !Outcome.empty() && Outcome != "unfinished"; }
 
-    void Members(engine::JsonMembers& m) {
-        m("end_date", EndDate);
-        m("phase_1_start_date", Phase1StartDate);
-        m("my_team_id", MyTeamId);
-        m("enemy_team_id", EnemyTeamId);
-        m("phases", Phases);
-        m("outcome", Outcome);
-    }
+    JSON_NAMED_MEMBERS("end_date, phase_1_start_date, my_team_id, enemy_team_id, phases, outcome", EndDate,
+                       Phase1StartDate, MyTeamId, EnemyTeamId, Phases, Outcome)
 };
 
 struct TeamWarStateResponse {
     std::shared_ptr<WarState> State;
-    void Members(engine::JsonMembers& m) { m("state", State); }
+    JSON_NAMED_MEMBERS("state", State)
 };
 
 struct WarRankingEntry {
     std::string SocialId;
     int64_t Score = 0;
-    void Members(engine::JsonMembers& m) {
-        m("social_id", SocialId);
-        m("score", Score);
-    }
+    JSON_NAMED_MEMBERS("social_id, score", SocialId, Score)
 };
 
 struct WarRanking {
     std::vector<WarRankingEntry> Board;
-    void Members(engine::JsonMembers& m) { m("board", Board); }
+    JSON_NAMED_MEMBERS("board", Board)
 };
 
 struct TeamWarRankingResponse {
     std::shared_ptr<WarRanking> Ranking;
-    void Members(engine::JsonMembers& m) { m("ranking", Ranking); }
+    JSON_NAMED_MEMBERS("ranking", Ranking)
 };
 
 }  // namespace vintral
