@@ -15,10 +15,7 @@ struct GetInboxRequest : SocialBaseData {};
 
 struct MarkAsReadRequest : SocialBaseData {
     int Id = 0;
-    void Members(engine::JsonMembers& m) {
-        SocialBaseData::Members(m);
-        m("id", Id);
-    }
+    JSON_NAMED_MEMBERS_AFTER(SocialBaseData, "id", Id)
 };
 
 struct InboxItem {
@@ -29,19 +26,13 @@ struct InboxItem {
     engine::Json SenderPlayerInfo;
     std::string Metadata;
     std::string CreatedAt;
-    void Members(engine::JsonMembers& m) {
-        m("id", Id);
-        m("owner_social_id", OwnerSocialId);
-        m("sender_social_id", SenderSocialId);
-        m("sender_player_info", SenderPlayerInfo);
-        m("metadata", Metadata);
-        m("created_at", CreatedAt);
-    }
+    JSON_NAMED_MEMBERS("id, owner_social_id, sender_social_id, sender_player_info, metadata, created_at", Id,
+                       OwnerSocialId, SenderSocialId, SenderPlayerInfo, Metadata, CreatedAt)
 };
 
 struct InboxResponse {
     std::vector<InboxItem> Items;
-    void Members(engine::JsonMembers& m) { m("items", Items); }
+    JSON_NAMED_MEMBERS("items", Items)
 };
 
 class InboxOperationException : public std::runtime_error {

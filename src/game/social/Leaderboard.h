@@ -46,11 +46,7 @@ struct LeaderboardPlayerRequest : BaseLeaderboardRequest {
     int score = 0;
     /// "set" or "incr".
     std::string operation;
-    void Members(engine::JsonMembers& m) {
-        BaseLeaderboardRequest::Members(m);
-        m("score", score);
-        m("operation", operation);
-    }
+    JSON_NAMED_MEMBERS_AFTER(BaseLeaderboardRequest, "score, operation", score, operation)
 };
 
 /// Records of the protocol that no operation sends or reads.
@@ -58,7 +54,7 @@ struct LeaderboardConfigRequest : SocialBaseData {};
 
 struct LeaderboardConfigResponse {
     int globalLeaderboardId = 0;
-    void Members(engine::JsonMembers& m) { m("global_leaderboard_id", globalLeaderboardId); }
+    JSON_NAMED_MEMBERS("global_leaderboard_id", globalLeaderboardId)
 };
 
 using LeaderboardResponse = ScoreEntryResponse;

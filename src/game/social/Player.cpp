@@ -39,24 +39,28 @@ Player Player::Clone() const {
     return copy;
 }
 
+namespace {
+
+/// What an entry of a board shows of a player.
+template <class Source>
+void CopyShown(BoardPlayer& entry, const Source& source) {
+    entry.playerName = source.playerName;
+    entry.profilePicture = source.profilePicture;
+    entry.status = source.status;
+    entry.socialId = source.socialId;
+    entry.country = source.country;
+    entry.badge = source.badge;
+    entry.serverId = source.serverId;
+}
+
+}  // namespace
+
 void BoardPlayer::FillBaseData(const Player& player) {
-    playerName = player.playerName;
-    profilePicture = player.profilePicture;
-    status = player.status;
-    socialId = player.socialId;
-    country = player.country;
-    badge = player.badge;
-    serverId = player.serverId;
+    CopyShown(*this, player);
 }
 
 void BoardPlayer::FillBaseData(const BoardPlayer& other) {
-    playerName = other.playerName;
-    profilePicture = other.profilePicture;
-    status = other.status;
-    socialId = other.socialId;
-    country = other.country;
-    badge = other.badge;
-    serverId = other.serverId;
+    CopyShown(*this, other);
     teamInfo = other.teamInfo ? std::make_shared<TeamInfo>(*other.teamInfo) : nullptr;
 }
 

@@ -37,28 +37,15 @@ struct Player {
     void FillBaseData(const Player& other);
     Player Clone() const;
 
-    void Members(engine::JsonMembers& m) {
-        m("player_name", playerName);
-        m("country", country);
-        m("social_id", socialId);
-        m("profile_picture", profilePicture);
-        m("content", content);
-        m("status", status);
-        m("badge", badge);
-        m("level", level);
-        m("server_id", serverId);
-        m("team", team);
-        m("stats", stats);
-    }
+    JSON_NAMED_MEMBERS(
+        "player_name, country, social_id, profile_picture, content, status, badge, level, server_id, team, stats",
+        playerName, country, socialId, profilePicture, content, status, badge, level, serverId, team, stats)
 };
 
 struct TeamInfo {
     std::string teamId;
     std::string teamName;
-    void Members(engine::JsonMembers& m) {
-        m("team_id", teamId);
-        m("team_name", teamName);
-    }
+    JSON_NAMED_MEMBERS("team_id, team_name", teamId, teamName)
 };
 
 /// One entry of a leaderboard or of a tournament's board.
@@ -80,17 +67,8 @@ struct BoardPlayer {
     void FillBaseData(const BoardPlayer& other);
     BoardPlayer Clone() const;
 
-    void Members(engine::JsonMembers& m) {
-        m("player_name", playerName);
-        m("country", country);
-        m("social_id", socialId);
-        m("profile_picture", profilePicture);
-        m("status", status);
-        m("badge", badge);
-        m("score", score);
-        m("server_id", serverId);
-        m("team_info", teamInfo);
-    }
+    JSON_NAMED_MEMBERS("player_name, country, social_id, profile_picture, status, badge, score, server_id, team_info",
+                       playerName, country, socialId, profilePicture, status, badge, score, serverId, teamInfo)
 };
 
 /// The body of the own player's fetch and of a fetch by social id.
@@ -119,15 +97,8 @@ struct ScoreEntryResponse {
     std::string profilePicture;
     std::string teamId;
     std::string teamName;
-    void Members(engine::JsonMembers& m) {
-        m("score", score);
-        m("status", status);
-        m("social_id", socialId);
-        m("player_name", playerName);
-        m("profile_picture", profilePicture);
-        m("team_id", teamId);
-        m("team_name", teamName);
-    }
+    JSON_NAMED_MEMBERS("score, status, social_id, player_name, profile_picture, team_id, team_name", score, status,
+                       socialId, playerName, profilePicture, teamId, teamName)
 };
 
 namespace Filter {

@@ -38,10 +38,6 @@ void SocialDataStore::SaveText(std::string_view key, const std::string& text) {
     Store::SetString(GenerateKey(key), text);
 }
 
-void SocialDataStore::LogUnreadable(const std::exception& error, bool isJson) {
-    LogError(isJson ? "TournamentDataStoreInternalJson" : "TournamentDataStoreInternal", error.what());
-}
-
 // The requests.
 
 Routine SocialOps::GetPlayer(OnPlayerResponse onResponse, OnText onError) const {

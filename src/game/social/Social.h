@@ -8,6 +8,7 @@
 #include "engine/core/Event.h"
 #include "game/social/GenericResponseOps.h"
 #include "game/social/Player.h"
+#include "game/social/StoredRecord.h"
 
 namespace vintral {
 
@@ -26,7 +27,6 @@ public:
 private:
     static std::string LoadText(std::string_view key);
     static void SaveText(std::string_view key, const std::string& text);
-    static void LogUnreadable(const std::exception& error, bool isJson);
 };
 
 /// The own player's two requests. The leaderboard's operations build on it.
@@ -118,16 +118,7 @@ private:
 
 template <class T>
 std::optional<T> SocialDataStore::Load(std::string_view key) {
-    const std::string text = LoadText(key);
-    if (text.empty()) return std::nullopt;
-    try {
-        return engine::FromJson<T>(text);
-    } catch (const engine::JsonError& error) {
-        LogUnreadable(error, true);
-    } catch (const std::exception& error) {
-        LogUnreadable(error, false);
-    }
-    return std::nullopt;
+    return StoredRecord::Read<T>(LoadText(key));
 }
 
 template <class T>

@@ -8,6 +8,7 @@
 #include "game/teams/model/TeamRequests.h"
 #include "game/teams/model/TeamResponses.h"
 #include "game/teams/model/WarResponses.h"
+#include "support/RecordText.h"
 
 using namespace engine;
 using namespace vintral;
@@ -121,125 +122,116 @@ TEST(TeamRecordsTest, ChatMessagesStartEmptyAndOnlyTheirOwnMarksChange) {
     EXPECT_EQ(KickMessage().Type, ChatMessageType::KICK);
 }
 
-namespace {
-
-/// The common members that every request carries first, as a request of the table writes them.
-std::string RequestText(std::string_view own) {
-    SocialBaseData base;
-    base.request_id = 1767225600000;
-    std::string text = ToJson(base);
-    text.pop_back();
-    if (own.empty()) return text + "}";
-    return fmt::format("{},{}}}", text, own);
-}
-
-template <class T>
-std::string ReadAndWrite(const std::string& text) {
-    return ToJson(FromJson<T>(text).value());
-}
-
-struct WireCase {
-    const char* record;
-    std::string (*readAndWrite)(const std::string&);
-    std::string text;
-};
-
-}  // namespace
-
 // What the game sends the backend and reads from it, and what the chat keeps in its history, to the byte: every
 // member under its own name and in its place. A record reads each one back into the member that writes it.
 TEST(TeamRecordsTest, EveryRecordWritesBackWhatItReadsByteForByte) {
-    const std::vector<WireCase> cases{
-        {"SuggestTeamsRequest", ReadAndWrite<SuggestTeamsRequest>, RequestText(R"("level":42)")},
-        {"SearchTeamsRequest", ReadAndWrite<SearchTeamsRequest>, RequestText(R"("search":"purl")")},
-        {"GetTeamRequest", ReadAndWrite<GetTeamRequest>, RequestText(R"("team_id":"t1")")},
-        {"CreateTeamRequest", ReadAndWrite<CreateTeamRequest>,
-         RequestText(R"("badge":3,"capacity":50,"name":"Purl Jam","required_level":20,"team_type":1,)"
-                     R"("description":null)")},
-        {"UpdateTeamRequest", ReadAndWrite<UpdateTeamRequest>,
-         RequestText(R"("badge":4,"capacity":40,"description":"Knit on","name":null,"required_level":9,)"
-                     R"("team_type":0)")},
-        {"JoinTeamRequest", ReadAndWrite<JoinTeamRequest>, RequestText(R"("team_id":null)")},
-        {"LeaveTeamRequest", ReadAndWrite<LeaveTeamRequest>, RequestText("")},
-        {"TargetMemberRequest", ReadAndWrite<TargetMemberRequest>, RequestText(R"("target_social_id":"s2")")},
-        {"KickMemberRequest", ReadAndWrite<KickMemberRequest>, RequestText(R"("target_social_id":"s3")")},
-        {"JoinRequestsRequest", ReadAndWrite<JoinRequestsRequest>, RequestText("")},
-        {"PlayerJoinRequestsRequest", ReadAndWrite<PlayerJoinRequestsRequest>, RequestText("")},
-        {"IncrementStatRequest", ReadAndWrite<IncrementStatRequest>,
-         RequestText(R"("incr_val":5,"stat_meta_id":"helps")")},
-        {"UpdateStatRequest", ReadAndWrite<UpdateStatRequest>,
-         RequestText(R"("stat_meta_id":"stars","op":"set","val":77)")},
-        {"TopStatRequest", ReadAndWrite<TopStatRequest>, RequestText(R"("stat_meta_id":"stars","limit":25)")},
-        {"TeamCoopEventRequest", ReadAndWrite<TeamCoopEventRequest>, RequestText(R"("coop_event_id":6)")},
-        {"TeamCoopEventIncrementRequest", ReadAndWrite<TeamCoopEventIncrementRequest>,
-         RequestText(R"("coop_event_id":6,"score":12)")},
-        {"TeamCoopEventSetClaimedRequest", ReadAndWrite<TeamCoopEventSetClaimedRequest>,
-         RequestText(R"("coop_event_id":6,"reward_id":2,"schedule_id":31)")},
-        {"TeamCoopEventCheckRewardsRequest", ReadAndWrite<TeamCoopEventCheckRewardsRequest>, RequestText("")},
-        {"TeamWarRequest", ReadAndWrite<TeamWarRequest>, RequestText(R"("team_war_id":"w1")")},
-        {"TeamWarRankingRequest", ReadAndWrite<TeamWarRankingRequest>,
-         RequestText(R"("team_war_id":"w1","team_id":"t1")")},
-        {"TeamWarPhaseRankingRequest", ReadAndWrite<TeamWarPhaseRankingRequest>,
-         RequestText(R"("team_war_id":"w1","team_id":null,"phase":2)")},
-        {"TeamWarAddScoreRequest", ReadAndWrite<TeamWarAddScoreRequest>,
-         RequestText(R"("team_war_id":"w2","score":900,"phase":1)")},
+    const std::vector<recordtext::Case> cases{
+        recordtext::RoundTrip<SuggestTeamsRequest>("SuggestTeamsRequest", recordtext::Request(R"("level":42)")),
+        recordtext::RoundTrip<SearchTeamsRequest>("SearchTeamsRequest", recordtext::Request(R"("search":"purl")")),
+        recordtext::RoundTrip<GetTeamRequest>("GetTeamRequest", recordtext::Request(R"("team_id":"t1")")),
+        recordtext::RoundTrip<CreateTeamRequest>(
+            "CreateTeamRequest",
+            recordtext::Request(R"("badge":3,"capacity":50,"name":"Purl Jam","required_level":20,"team_type":1,)"
+                                R"("description":null)")),
+        recordtext::RoundTrip<UpdateTeamRequest>(
+            "UpdateTeamRequest",
+            recordtext::Request(R"("badge":4,"capacity":40,"description":"Knit on","name":null,"required_level":9,)"
+                                R"("team_type":0)")),
+        recordtext::RoundTrip<JoinTeamRequest>("JoinTeamRequest", recordtext::Request(R"("team_id":null)")),
+        recordtext::RoundTrip<LeaveTeamRequest>("LeaveTeamRequest", recordtext::Request("")),
+        recordtext::RoundTrip<TargetMemberRequest>("TargetMemberRequest",
+                                                   recordtext::Request(R"("target_social_id":"s2")")),
+        recordtext::RoundTrip<KickMemberRequest>("KickMemberRequest",
+                                                 recordtext::Request(R"("target_social_id":"s3")")),
+        recordtext::RoundTrip<JoinRequestsRequest>("JoinRequestsRequest", recordtext::Request("")),
+        recordtext::RoundTrip<PlayerJoinRequestsRequest>("PlayerJoinRequestsRequest", recordtext::Request("")),
+        recordtext::RoundTrip<IncrementStatRequest>("IncrementStatRequest",
+                                                    recordtext::Request(R"("incr_val":5,"stat_meta_id":"helps")")),
+        recordtext::RoundTrip<UpdateStatRequest>("UpdateStatRequest",
+                                                 recordtext::Request(R"("stat_meta_id":"stars","op":"set","val":77)")),
+        recordtext::RoundTrip<TopStatRequest>("TopStatRequest",
+                                              recordtext::Request(R"("stat_meta_id":"stars","limit":25)")),
+        recordtext::RoundTrip<TeamCoopEventRequest>("TeamCoopEventRequest",
+                                                    recordtext::Request(R"("coop_event_id":6)")),
+        recordtext::RoundTrip<TeamCoopEventIncrementRequest>("TeamCoopEventIncrementRequest",
+                                                             recordtext::Request(R"("coop_event_id":6,"score":12)")),
+        recordtext::RoundTrip<TeamCoopEventSetClaimedRequest>(
+            "TeamCoopEventSetClaimedRequest",
+            recordtext::Request(R"("coop_event_id":6,"reward_id":2,"schedule_id":31)")),
+        recordtext::RoundTrip<TeamCoopEventCheckRewardsRequest>("TeamCoopEventCheckRewardsRequest",
+                                                                recordtext::Request("")),
+        recordtext::RoundTrip<TeamWarRequest>("TeamWarRequest", recordtext::Request(R"("team_war_id":"w1")")),
+        recordtext::RoundTrip<TeamWarRankingRequest>("TeamWarRankingRequest",
+                                                     recordtext::Request(R"("team_war_id":"w1","team_id":"t1")")),
+        recordtext::RoundTrip<TeamWarPhaseRankingRequest>(
+            "TeamWarPhaseRankingRequest", recordtext::Request(R"("team_war_id":"w1","team_id":null,"phase":2)")),
+        recordtext::RoundTrip<TeamWarAddScoreRequest>(
+            "TeamWarAddScoreRequest", recordtext::Request(R"("team_war_id":"w2","score":900,"phase":1)")),
 
-        {"TeamResponse", ReadAndWrite<TeamResponse>,
-         R"({"badge":2,"capacity":50,"description":"d","name":"Purl Jam","required_level":10,"server_id":3,"size":1,)"
-         R"("team_id":"t1","team_members":[{"helps":4,"player_info":{"player_name":"Ann","profile_picture":"p7",)"
-         R"("status":1,"badge":5,"country":"NL","level":88,"is_online":true,"last_seen":1767225600},"role":2,)"
-         R"("score":30,"score_2":31,"social_id":"s1","team_id":"t1","status":0,"stats":[{"name":"Stars",)"
-         R"("stat_meta_id":"stars","schedule_id":12,"value":400}]}],"team_type":1,"online_count":1,"country":"NL",)"
-         R"("team_stat":{"previous_stats":[{"id":"o1","name":"Old","description":"gone","value":3,"goal":10,)"
-         R"("end_date":1767000000}],"current_stats":[]}})"},
-        {"TeamTopStatEntry", ReadAndWrite<TeamTopStatEntry>,
-         R"({"name":"Top","stat_meta_id":"stars","schedule_id":4,"dimension":"team","value":91,"team":null})"},
-        {"PlayerTopStatEntry", ReadAndWrite<PlayerTopStatEntry>,
-         R"({"name":"Top","stat_meta_id":"helps","schedule_id":5,"dimension":"player","value":19,"player":null})"},
-        {"TeamCoopEventResponse", ReadAndWrite<TeamCoopEventResponse>,
-         R"({"id":7,"name":"Bee","description":"All hands","total_score":120,"end_date":1767300000,"members":)"
-         R"([{"social_id":"s1","score":60,"player_info":null}],"rewards":[{"reward_id":1,"goal":100,"claimed":true}],)"
-         R"("schedule_id":8})"},
-        {"TeamWarStateResponse", ReadAndWrite<TeamWarStateResponse>,
-         R"({"state":{"end_date":"2026-03-14T18:30:00Z","phase_1_start_date":"2026-03-10T18:30:00Z","my_team_id":)"
-         R"("t1","enemy_team_id":"t2","phases":[{"phase":1,"phase_ends_at":"2026-03-11T18:30:00Z","mine":)"
-         R"({"team_id":"t1","phase_score":50,"mvp_social_id":"s1"},"enemy":null}],"outcome":"unfinished"}})"},
-        {"TeamWarRankingResponse", ReadAndWrite<TeamWarRankingResponse>,
-         R"({"ranking":{"board":[{"social_id":"s1","score":70},{"social_id":"s2","score":60}]}})"},
+        recordtext::RoundTrip<TeamResponse>(
+            "TeamResponse",
+            R"({"badge":2,"capacity":50,"description":"d","name":"Purl Jam","required_level":10,"server_id":3,"size":1,)"
+            R"("team_id":"t1","team_members":[{"helps":4,"player_info":{"player_name":"Ann","profile_picture":"p7",)"
+            R"("status":1,"badge":5,"country":"NL","level":88,"is_online":true,"last_seen":1767225600},"role":2,)"
+            R"("score":30,"score_2":31,"social_id":"s1","team_id":"t1","status":0,"stats":[{"name":"Stars",)"
+            R"("stat_meta_id":"stars","schedule_id":12,"value":400}]}],"team_type":1,"online_count":1,"country":"NL",)"
+            R"("team_stat":{"previous_stats":[{"id":"o1","name":"Old","description":"gone","value":3,"goal":10,)"
+            R"("end_date":1767000000}],"current_stats":[]}})"),
+        recordtext::RoundTrip<TeamTopStatEntry>(
+            "TeamTopStatEntry",
+            R"({"name":"Top","stat_meta_id":"stars","schedule_id":4,"dimension":"team","value":91,"team":null})"),
+        recordtext::RoundTrip<PlayerTopStatEntry>(
+            "PlayerTopStatEntry",
+            R"({"name":"Top","stat_meta_id":"helps","schedule_id":5,"dimension":"player","value":19,"player":null})"),
+        recordtext::RoundTrip<TeamCoopEventResponse>(
+            "TeamCoopEventResponse",
+            R"({"id":7,"name":"Bee","description":"All hands","total_score":120,"end_date":1767300000,"members":)"
+            R"([{"social_id":"s1","score":60,"player_info":null}],"rewards":[{"reward_id":1,"goal":100,"claimed":true}],)"
+            R"("schedule_id":8})"),
+        recordtext::RoundTrip<TeamWarStateResponse>(
+            "TeamWarStateResponse",
+            R"({"state":{"end_date":"2026-03-14T18:30:00Z","phase_1_start_date":"2026-03-10T18:30:00Z","my_team_id":)"
+            R"("t1","enemy_team_id":"t2","phases":[{"phase":1,"phase_ends_at":"2026-03-11T18:30:00Z","mine":)"
+            R"({"team_id":"t1","phase_score":50,"mvp_social_id":"s1"},"enemy":null}],"outcome":"unfinished"}})"),
+        recordtext::RoundTrip<TeamWarRankingResponse>(
+            "TeamWarRankingResponse",
+            R"({"ranking":{"board":[{"social_id":"s1","score":70},{"social_id":"s2","score":60}]}})"),
 
-        {"IncomingMessageWrapper", ReadAndWrite<IncomingMessageWrapper>,
-         R"({"id":"e1","type":"acked","channel":"team:t1","payload":{"any":[1,2]}})"},
-        {"AckPayloadWrapper", ReadAndWrite<AckPayloadWrapper>,
-         R"({"payload_type":"history_delivered","payload":null,"source_event_id":"e0"})"},
-        {"DeniedPayload", ReadAndWrite<DeniedPayload>, R"({"reason":"muted","source_event_id":"e2"})"},
-        {"DeletedMessagePayload", ReadAndWrite<DeletedMessagePayload>, R"({"id":"m9"})"},
-        {"HistoryDeliveredPayload", ReadAndWrite<HistoryDeliveredPayload>,
-         R"({"messages":[{"id":"m1","sender":"s1","sender_name":"Ann","sender_profile_picture":"p7",)"
-         R"("sender_status":1,"sender_badge":5,"sender_level":88,"payload_type":"help_request","payload":)"
-         R"({"help_request":{"requested":5,"received":2,"senders":["s2","s3"]}},"created_at":100,"updated_at":101,)"
-         R"("version":2,"deleted_at":102},{"id":"m2","sender":"s2","sender_name":"Bo","sender_profile_picture":"",)"
-         R"("sender_status":0,"sender_badge":0,"sender_level":3,"payload_type":"text_message","payload":)"
-         R"({"text_message":"hi"},"created_at":200,"updated_at":200,"version":1}],"has_more":true})"},
-        {"MessagePayload", ReadAndWrite<MessagePayload>,
-         R"({"reward":{"reward_id":"r1","max_receiver":5,"receivers":["s1"]},"join_request":{"social_id":"s4",)"
-         R"("player_name":"Cy","profile_picture":"p1"},"join_accept":{"social_id":"s1","player_name":"Ann",)"
-         R"("profile_picture":"p7","target_social_id":"s4","target_player_name":"Cy","target_profile_picture":"p1"},)"
-         R"("join_reject":{"social_id":"s1","player_name":"Ann","profile_picture":"p7","target_social_id":"s5",)"
-         R"("target_player_name":"Di","target_profile_picture":"p2"},"kick":{"social_id":"s1","player_name":"Ann",)"
-         R"("profile_picture":"p7","target_social_id":"s6","target_player_name":"Ed","target_profile_picture":"p3"},)"
-         R"("member_left":{"social_id":"s7","player_name":"Flo","profile_picture":"p4","team_id":"t1"},)"
-         R"("member_role_updated":{"social_id":"s1","player_name":"Ann","profile_picture":"p7","target_social_id":)"
-         R"("s2","target_player_name":"Bo","target_profile_picture":"","team_id":"t1","old_role":0,"new_role":1}})"},
-        {"NewMessagePayload", ReadAndWrite<NewMessagePayload>, R"({"body":"hello"})"},
-        {"NewMessagePayload without a body", ReadAndWrite<NewMessagePayload>, R"({"body":null})"},
-        {"RequestHelpPayload", ReadAndWrite<RequestHelpPayload>, R"({"requested":5})"},
-        {"GrantRewardPayload", ReadAndWrite<GrantRewardPayload>, R"({"max_receiver":3,"reward_id":"r2"})"},
-        {"GrantRewardPayload without a reward", ReadAndWrite<GrantRewardPayload>, R"({"max_receiver":3})"},
-        {"TargetMessagePayload", ReadAndWrite<TargetMessagePayload>, R"({"target_message_id":"m1"})"},
-        {"HistoryRequestedPayload", ReadAndWrite<HistoryRequestedPayload>,
-         R"({"from_message_id":"m1","limit":30,"request_id":"q1"})"},
-        {"HistoryRequestedPayload from the newest", ReadAndWrite<HistoryRequestedPayload>,
-         R"({"limit":30,"request_id":"q2"})"},
+        recordtext::RoundTrip<IncomingMessageWrapper>(
+            "IncomingMessageWrapper", R"({"id":"e1","type":"acked","channel":"team:t1","payload":{"any":[1,2]}})"),
+        recordtext::RoundTrip<AckPayloadWrapper>(
+            "AckPayloadWrapper", R"({"payload_type":"history_delivered","payload":null,"source_event_id":"e0"})"),
+        recordtext::RoundTrip<DeniedPayload>("DeniedPayload", R"({"reason":"muted","source_event_id":"e2"})"),
+        recordtext::RoundTrip<DeletedMessagePayload>("DeletedMessagePayload", R"({"id":"m9"})"),
+        recordtext::RoundTrip<HistoryDeliveredPayload>(
+            "HistoryDeliveredPayload",
+            R"({"messages":[{"id":"m1","sender":"s1","sender_name":"Ann","sender_profile_picture":"p7",)"
+            R"("sender_status":1,"sender_badge":5,"sender_level":88,"payload_type":"help_request","payload":)"
+            R"({"help_request":{"requested":5,"received":2,"senders":["s2","s3"]}},"created_at":100,"updated_at":101,)"
+            R"("version":2,"deleted_at":102},{"id":"m2","sender":"s2","sender_name":"Bo","sender_profile_picture":"",)"
+            R"("sender_status":0,"sender_badge":0,"sender_level":3,"payload_type":"text_message","payload":)"
+            R"({"text_message":"hi"},"created_at":200,"updated_at":200,"version":1}],"has_more":true})"),
+        recordtext::RoundTrip<MessagePayload>(
+            "MessagePayload",
+            R"({"reward":{"reward_id":"r1","max_receiver":5,"receivers":["s1"]},"join_request":{"social_id":"s4",)"
+            R"("player_name":"Cy","profile_picture":"p1"},"join_accept":{"social_id":"s1","player_name":"Ann",)"
+            R"("profile_picture":"p7","target_social_id":"s4","target_player_name":"Cy","target_profile_picture":"p1"},)"
+            R"("join_reject":{"social_id":"s1","player_name":"Ann","profile_picture":"p7","target_social_id":"s5",)"
+            R"("target_player_name":"Di","target_profile_picture":"p2"},"kick":{"social_id":"s1","player_name":"Ann",)"
+            R"("profile_picture":"p7","target_social_id":"s6","target_player_name":"Ed","target_profile_picture":"p3"},)"
+            R"("member_left":{"social_id":"s7","player_name":"Flo","profile_picture":"p4","team_id":"t1"},)"
+            R"("member_role_updated":{"social_id":"s1","player_name":"Ann","profile_picture":"p7","target_social_id":)"
+            R"("s2","target_player_name":"Bo","target_profile_picture":"","team_id":"t1","old_role":0,"new_role":1}})"),
+        recordtext::RoundTrip<NewMessagePayload>("NewMessagePayload", R"({"body":"hello"})"),
+        recordtext::RoundTrip<NewMessagePayload>("NewMessagePayload without a body", R"({"body":null})"),
+        recordtext::RoundTrip<RequestHelpPayload>("RequestHelpPayload", R"({"requested":5})"),
+        recordtext::RoundTrip<GrantRewardPayload>("GrantRewardPayload", R"({"max_receiver":3,"reward_id":"r2"})"),
+        recordtext::RoundTrip<GrantRewardPayload>("GrantRewardPayload without a reward", R"({"max_receiver":3})"),
+        recordtext::RoundTrip<TargetMessagePayload>("TargetMessagePayload", R"({"target_message_id":"m1"})"),
+        recordtext::RoundTrip<HistoryRequestedPayload>("HistoryRequestedPayload",
+                                                       R"({"from_message_id":"m1","limit":30,"request_id":"q1"})"),
+        recordtext::RoundTrip<HistoryRequestedPayload>("HistoryRequestedPayload from the newest",
+                                                       R"({"limit":30,"request_id":"q2"})"),
     };
-    for (const WireCase& wire : cases) EXPECT_EQ(wire.readAndWrite(wire.text), wire.text) << wire.record;
+    for (const recordtext::Case& wire : cases) EXPECT_EQ(wire.written, wire.text) << wire.record;
 }

@@ -40,10 +40,6 @@ void TournamentDataStore::SaveText(std::string_view key, const std::string& text
     Store::SetString(key, text);
 }
 
-void TournamentDataStore::LogUnreadable(const std::exception& error, bool isJson) {
-    LogError(isJson ? "TournamentDataStoreInternalJson" : "TournamentDataStoreInternal", error.what());
-}
-
 std::string TournamentDataStore::PrepareBoardPrefKey(int tournamentId, int scheduleId) {
     return fmt::format("{}-{}-{}", TournamentBoardResponseStoreKey, tournamentId, scheduleId);
 }

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/social/StoredRecord.h"
 #include "game/social/tournament/TournamentRecords.h"
 
 namespace vintral {
@@ -78,21 +79,11 @@ private:
     void SaveKeyIndex(const std::vector<std::string>& keys);
     static std::string LoadText(std::string_view key);
     static void SaveText(std::string_view key, const std::string& text);
-    static void LogUnreadable(const std::exception& error, bool isJson);
 };
 
 template <class T>
 std::optional<T> TournamentDataStore::Load(std::string_view key) {
-    const std::string text = LoadText(key);
-    if (text.empty()) return std::nullopt;
-    try {
-        return engine::FromJson<T>(text);
-    } catch (const engine::JsonError& error) {
-        LogUnreadable(error, true);
-    } catch (const std::exception& error) {
-        LogUnreadable(error, false);
-    }
-    return std::nullopt;
+    return StoredRecord::Read<T>(LoadText(key));
 }
 
 template <class T>

@@ -52,20 +52,17 @@ struct TournamentAndScheduleId {
 struct TournamentsResponse {
     int64_t serverTime = 0;
     std::optional<std::vector<TournamentData>> tournaments = std::vector<TournamentData>();
-    void Members(engine::JsonMembers& m) {
-        m("server_time", serverTime);
-        m("tournaments", tournaments);
-    }
+    JSON_NAMED_MEMBERS("server_time, tournaments", serverTime, tournaments)
 };
 
 struct MyTournamentsResponse {
     std::optional<std::vector<TournamentAndScheduleId>> myTournamentIds = std::vector<TournamentAndScheduleId>();
-    void Members(engine::JsonMembers& m) { m("tournaments", myTournamentIds); }
+    JSON_NAMED_MEMBERS("tournaments", myTournamentIds)
 };
 
 struct MyTournamentResultsResponse {
     std::optional<std::vector<TournamentData>> myTournamentResults = std::vector<TournamentData>();
-    void Members(engine::JsonMembers& m) { m("tournaments", myTournamentResults); }
+    JSON_NAMED_MEMBERS("tournaments", myTournamentResults)
 };
 
 struct BaseTournamentRequest : SocialBaseData {
@@ -73,11 +70,7 @@ struct BaseTournamentRequest : SocialBaseData {
         : tournamentId(tournamentId), scheduleID(scheduleID) {}
     int tournamentId = 0;
     int scheduleID = 0;
-    void Members(engine::JsonMembers& m) {
-        SocialBaseData::Members(m);
-        m("tournament_id", tournamentId);
-        m("schedule_id", scheduleID);
-    }
+    JSON_NAMED_MEMBERS_AFTER(SocialBaseData, "tournament_id, schedule_id", tournamentId, scheduleID)
 };
 
 struct TournamentRequest : BaseTournamentRequest {
@@ -92,10 +85,7 @@ struct TournamentJoinRequest : BaseTournamentRequest {
     TournamentJoinRequest(int tournamentId, int scheduleID, int segmentId)
         : BaseTournamentRequest(tournamentId, scheduleID), SegmentId(segmentId) {}
     int SegmentId = 0;
-    void Members(engine::JsonMembers& m) {
-        BaseTournamentRequest::Members(m);
-        m("segment_id", SegmentId);
-    }
+    JSON_NAMED_MEMBERS_AFTER(BaseTournamentRequest, "segment_id", SegmentId)
 };
 
 struct TournamentAddScoreRequest : BaseTournamentRequest {
@@ -103,11 +93,7 @@ struct TournamentAddScoreRequest : BaseTournamentRequest {
         : BaseTournamentRequest(tournamentId, scheduleID), score(scoreToAdd) {}
     int score = 0;
     bool Online = true;
-    void Members(engine::JsonMembers& m) {
-        BaseTournamentRequest::Members(m);
-        m("score", score);
-        m("online", Online);
-    }
+    JSON_NAMED_MEMBERS_AFTER(BaseTournamentRequest, "score, online", score, Online)
 };
 
 struct PlayerScore {
@@ -117,21 +103,14 @@ struct PlayerScore {
     /// Unix seconds at which the score was queued.
     int64_t Date = 0;
     bool Online = false;
-    void Members(engine::JsonMembers& m) {
-        m("score", Score);
-        m("date", Date);
-        m("online", Online);
-    }
+    JSON_NAMED_MEMBERS("score, date, online", Score, Date, Online)
 };
 
 struct TournamentAddScoresRequest : BaseTournamentRequest {
     TournamentAddScoresRequest(int tournamentId, int scheduleID, std::vector<PlayerScore> scores)
         : BaseTournamentRequest(tournamentId, scheduleID), PlayerScores(std::move(scores)) {}
     std::vector<PlayerScore> PlayerScores;
-    void Members(engine::JsonMembers& m) {
-        BaseTournamentRequest::Members(m);
-        m("player_scores", PlayerScores);
-    }
+    JSON_NAMED_MEMBERS_AFTER(BaseTournamentRequest, "player_scores", PlayerScores)
 };
 
 struct ScoreUpdate {
@@ -139,20 +118,14 @@ struct ScoreUpdate {
     ScoreUpdate(std::string socialId, int score) : SocialId(std::move(socialId)), Score(score) {}
     std::string SocialId;
     int Score = 0;
-    void Members(engine::JsonMembers& m) {
-        m("social_id", SocialId);
-        m("score", Score);
-    }
+    JSON_NAMED_MEMBERS("social_id, score", SocialId, Score)
 };
 
 struct TournamentAddMatchRequest : BaseTournamentRequest {
     TournamentAddMatchRequest(int tournamentId, int scheduleID, std::vector<ScoreUpdate> updates = {})
         : BaseTournamentRequest(tournamentId, scheduleID), ScoreUpdates(std::move(updates)) {}
     std::vector<ScoreUpdate> ScoreUpdates;
-    void Members(engine::JsonMembers& m) {
-        BaseTournamentRequest::Members(m);
-        m("score_updates", ScoreUpdates);
-    }
+    JSON_NAMED_MEMBERS_AFTER(BaseTournamentRequest, "score_updates", ScoreUpdates)
 };
 
 /// The claim of a finished run.
@@ -160,11 +133,7 @@ struct TournamentFinishRequest : SocialBaseData {
     TournamentFinishRequest(int tournamentId, int scheduleID) : tournamentId(tournamentId), scheduleID(scheduleID) {}
     int tournamentId = 0;
     int scheduleID = 0;
-    void Members(engine::JsonMembers& m) {
-        SocialBaseData::Members(m);
-        m("tournament_id", tournamentId);
-        m("schedule_id", scheduleID);
-    }
+    JSON_NAMED_MEMBERS_AFTER(SocialBaseData, "tournament_id, schedule_id", tournamentId, scheduleID)
 };
 
 /// The lists' body: the SDK's members, with the user id again as "olvend_id", and no request id.
@@ -175,22 +144,22 @@ struct GeneralTournamentRequest : OlvendSDK::BaseData {
 
 struct TournamentBoardResponse {
     std::optional<std::vector<BoardPlayer>> boardPlayers = std::vector<BoardPlayer>();
-    void Members(engine::JsonMembers& m) { m("board_players", boardPlayers); }
+    JSON_NAMED_MEMBERS("board_players", boardPlayers)
 };
 
 struct TournamentJoinResponse {
     std::optional<std::vector<BoardPlayer>> boardPlayers = std::vector<BoardPlayer>();
-    void Members(engine::JsonMembers& m) { m("board_players", boardPlayers); }
+    JSON_NAMED_MEMBERS("board_players", boardPlayers)
 };
 
 struct TournamentAddScoreResponse {
     int addedScore = 0;
-    void Members(engine::JsonMembers& m) { m("added_score", addedScore); }
+    JSON_NAMED_MEMBERS("added_score", addedScore)
 };
 
 struct TournamentBulkAddScoresResponse {
     int addedScore = 0;
-    void Members(engine::JsonMembers& m) { m("added_score", addedScore); }
+    JSON_NAMED_MEMBERS("added_score", addedScore)
 };
 
 struct TournamentFinishResponse {
@@ -204,25 +173,15 @@ struct TournamentPlayerInfo {
     int Badge = 0;
     std::string Country;
     int Level = 0;
-    void Members(engine::JsonMembers& m) {
-        m("player_name", PlayerName);
-        m("profile_picture", ProfilePicture);
-        m("status", Status);
-        m("badge", Badge);
-        m("country", Country);
-        m("level", Level);
-    }
+    JSON_NAMED_MEMBERS("player_name, profile_picture, status, badge, country, level", PlayerName, ProfilePicture,
+                       Status, Badge, Country, Level)
 };
 
 struct TournamentScoreUpdateWithInfo {
     int Score = 0;
     std::string SocialId;
     TournamentPlayerInfo PlayerInfo;
-    void Members(engine::JsonMembers& m) {
-        m("score", Score);
-        m("social_id", SocialId);
-        m("player_info", PlayerInfo);
-    }
+    JSON_NAMED_MEMBERS("score, social_id, player_info", Score, SocialId, PlayerInfo)
 };
 
 struct TournamentMatchItem {
@@ -233,15 +192,8 @@ struct TournamentMatchItem {
     std::string Metadata;
     std::vector<TournamentScoreUpdateWithInfo> ScoreUpdates;
     std::string CreatedAt;
-    void Members(engine::JsonMembers& m) {
-        m("game_id", GameId);
-        m("server_id", ServerId);
-        m("tournament_id", TournamentId);
-        m("schedule_id", ScheduleId);
-        m("metadata", Metadata);
-        m("score_updates", ScoreUpdates);
-        m("created_at", CreatedAt);
-    }
+    JSON_NAMED_MEMBERS("game_id, server_id, tournament_id, schedule_id, metadata, score_updates, created_at", GameId,
+                       ServerId, TournamentId, ScheduleId, Metadata, ScoreUpdates, CreatedAt)
 };
 
 /// Records of the protocol that no operation of the client sends or reads.
@@ -250,16 +202,12 @@ struct TournamentRefreshRequest : SocialBaseData {
     TournamentRefreshRequest(int tournamentId, int scheduleId) : tournamentId(tournamentId), scheduleId(scheduleId) {}
     int tournamentId = 0;
     int scheduleId = 0;
-    void Members(engine::JsonMembers& m) {
-        SocialBaseData::Members(m);
-        m("tournament_id", tournamentId);
-        m("schedule_id", scheduleId);
-    }
+    JSON_NAMED_MEMBERS_AFTER(SocialBaseData, "tournament_id, schedule_id", tournamentId, scheduleId)
 };
 
 struct TournamentStatesRequest {
     std::vector<TournamentAndScheduleId> tournamentScheduleIds;
-    void Members(engine::JsonMembers& m) { m("tournament_schedule_ids", tournamentScheduleIds); }
+    JSON_NAMED_MEMBERS("tournament_schedule_ids", tournamentScheduleIds)
 };
 
 struct StateInfo {
@@ -281,21 +229,18 @@ struct StateInfo {
 
 struct TournamentStatesResponse {
     std::vector<StateInfo> tournamentStates;
-    void Members(engine::JsonMembers& m) { m("tournament_states", tournamentStates); }
+    JSON_NAMED_MEMBERS("tournament_states", tournamentStates)
 };
 
 struct TournamentInitResponse {
     engine::Json tournaments;
     engine::Json playerTournaments;
-    void Members(engine::JsonMembers& m) {
-        m("tournaments", tournaments);
-        m("player_tournaments", playerTournaments);
-    }
+    JSON_NAMED_MEMBERS("tournaments, player_tournaments", tournaments, playerTournaments)
 };
 
 struct TournamentListMatchesResponse {
     std::vector<TournamentMatchItem> Matches;
-    void Members(engine::JsonMembers& m) { m("matches", Matches); }
+    JSON_NAMED_MEMBERS("matches", Matches)
 };
 
 using TournamentResponse = ScoreEntryResponse;
