@@ -16,16 +16,13 @@
 #include "game/races/rope/KnittingRaceMainMenuFailView.h"
 #include "game/races/rope/KnittingRaceManager.h"
 #include "game/races/weekly/WeeklyRaceDisplay.h"
+#include "game/races/weekly/WeeklyRaceRunViewImpl.h"
 
 namespace vintral {
 namespace {
 
 /// After the runners have moved, before the result shows.
 constexpr float SettleSeconds = 0.6f;
-
-bool HasParticipants(const KnittingRaceRunViewState* state) {
-    return state && state->participants && !state->participants->empty();
-}
 
 }  // namespace
 
@@ -41,83 +38,25 @@ KnittingRaceRunViewState KnittingRaceRunView::CloneState(const KnittingRaceRunVi
     return copy;
 }
 
-std::optional<std::string> KnittingRaceRunView::ComputeLeaderId(const KnittingRaceRunViewState* state) {
-    if (!HasParticipants(state)) return std::nullopt;
-    const KnittingRaceParticipantViewData* leader = nullptr;
-    for (const auto& participant : *state->participants) {
-        if (!participant) continue;
-        if (!leader || participant->currentStep > leader->currentStep ||
-            (participant->currentStep == leader->currentStep && participant->isUser && !leader->isUser)) {
-            leader = &*participant;
-        }
-    }
-    if (!leader) return std::nullopt;
-    return leader->participantId;
+KnittingRaceRunViewState KnittingRaceRunTraits::Clone(const KnittingRaceRunViewState& state) {
+    return KnittingRaceRunView::CloneState(state);
 }
+
+std::vector<RewardModel> KnittingRaceRunTraits::PendingRewards(KnittingRaceManager& manager) {
+    return manager.GetPendingStageRewardsSnapshot();
+}
+
+template class WeeklyRaceRunView<KnittingRaceRunTraits>;
 
 void KnittingRaceRunView::OnCreate() {
     LandingStepOrder.Join("KnittingRaceForceRunViewShowStep", *this,
                           [] { return std::make_unique<KnittingRaceForceRunViewShowStep>(); });
-    KnittingRaceManager::OnRunViewStateUpdated.Subscribe(this, &KnittingRaceRunView::OnRunViewStateUpdated);
-    if (bottomCtaButton) bottomCtaButton->onClick.Subscribe(this, &KnittingRaceRunView::OnBottomCtaClicked);
-    if (rewardsPanelButton) {
-        rewardsPanelButton->onClick.Subscribe(this, &KnittingRaceRunView::OnRewardsPanelButtonClicked);
-    }
+    WeeklyRaceRunView::OnCreate();
 }
 
-void KnittingRaceRunView::OnDestroy() {
-    KnittingRaceManager::OnRunViewStateUpdated.Unsubscribe(*this);
-    if (bottomCtaButton) bottomCtaButton->onClick.Unsubscribe(*this);
-    if (rewardsPanelButton) rewardsPanelButton->onClick.Unsubscribe(*this);
-}
-
-bool KnittingRaceRunView::TakeManager() {
-    if (!_knittingRaceManager) _knittingRaceManager = KnittingRaceManager::Instance();
-    return static_cast<bool>(_knittingRaceManager);
-}
-
-void KnittingRaceRunView::Open(bool isFirstOpen) {
-    WeeklyRaceViews::SetShown(root, true);
-    _isOpen = true;
-    OnOpened.Raise();
-
-    _knittingRaceManager = KnittingRaceManager::Instance();
-    if (!_knittingRaceManager) {
-        Log::Error("[KnittingRaceRunView] KnittingRaceManager.Instance is null.");
-        return;
-    }
-    const KnittingRaceRunViewState* current = _knittingRaceManager->GetOrCreateCurrentRunViewState();
-    if (!HasParticipants(current)) {
-        Log::Error("[KnittingRaceRunView] No valid run state from manager.");
-        return;
-    }
-    const KnittingRaceRunViewState* saved = _knittingRaceManager->LastSeenRunViewState();
-    const KnittingRaceRunViewState& lastSeen = WeeklyRaceViews::LastSeenOr(saved, *current);
-    const KnittingRaceRunViewState latest = CloneState(*current);
-    const KnittingRaceRunViewState seen = CloneState(lastSeen);
-
-    CacheBottomCtaDefaults();
-    UpdateRaceBackgroundForStage(latest.stageId);
+void KnittingRaceRunView::ShowStage(int stageId) {
+    UpdateRaceBackgroundForStage(stageId);
     UpdateStageText();
-    RefreshStageInfoText();
-    RefreshTimeTextOnce();
-    ShowWithStates(seen, latest);
-    _hasBuiltInitialLanes = true;
-
-    WeeklyRaceViews::SetShown(bottomCtaRoot, false);
-    UpdateCloseButtonVisibility();
-    RefreshRewardsPanelButton();
-
-    WeeklyRaceViews::ScheduleOpeningExtras(*this, isFirstOpen, *_knittingRaceManager, knittingRaceInfoPanel,
-                                           [this] { OpenRewardsPanelForCurrentStage(); });
-}
-
-void KnittingRaceRunView::ShowWithStates(const KnittingRaceRunViewState& lastSeen,
-                                         const KnittingRaceRunViewState& latest) {
-    _lastSeenState = lastSeen;
-    _latestState = latest;
-    BuildLanesFromState(*_lastSeenState);
-    RestartTransition();
 }
 
 void KnittingRaceRunView::ClearLanes() {
@@ -219,11 +158,6 @@ void KnittingRaceRunView::UpdateLeader(const std::string& newLeaderId) {
     }
 }
 
-void KnittingRaceRunView::RestartTransition() {
-    _transitionRoutine.Stop();
-    _transitionRoutine = StartRoutine(TransitionToLatestAfterDelay());
-}
-
 Routine KnittingRaceRunView::TransitionToLatestAfterDelay() {
     if (!_latestState || !_latestState->participants) co_return;
     if (transitionDelaySeconds > 0) co_await Seconds(transitionDelaySeconds);
@@ -277,11 +211,10 @@ void KnittingRaceRunView::RefreshBottomCta() {
         StopBottomCtaPop();
         return;
     }
-    if (_knittingRaceManager->HasPendingStageResult() &&
-        _knittingRaceManager->PendingStageId() == _latestState->stageId) {
+    if (_manager->HasPendingStageResult() && _manager->PendingStageId() == _latestState->stageId) {
         _hasPendingStageResult = true;
-        _userWonPending = _knittingRaceManager->PendingUserWon();
-        _knittingRaceManager->NotifyPendingStageResultShownToUser();
+        _userWonPending = _manager->PendingUserWon();
+        _manager->NotifyPendingStageResultShownToUser();
         if (bottomCtaLabel) bottomCtaLabel->SetText(_userWonPending ? "Collect" : "Continue");
         const bool wasHidden = !bottomCtaRoot->ActiveSelf();
         WeeklyRaceViews::SetShown(bottomCtaRoot, true);
@@ -318,57 +251,19 @@ void KnittingRaceRunView::ClearWinnerCards() {
     }
 }
 
-void KnittingRaceRunView::CacheBottomCtaDefaults() {
-    if (!bottomCtaRect && bottomCtaRoot) bottomCtaRect = ui::RectTransform::On(*bottomCtaRoot);
-    _bottomCtaPop.CacheDefaults(bottomCtaRect);
-}
-
 void KnittingRaceRunView::PlayBottomCtaPopAnimation() {
-    if (!_bottomCtaPop.HasDefaults() || !bottomCtaRect) return;
-    _bottomCtaPop.Play(bottomCtaRect, bottomCtaParticle,
-                       {bottomCtaPopScale, bottomCtaPopUpOffsetY, bottomCtaPopUpDuration, bottomCtaPopDownDuration,
-                        bottomCtaPopEaseUp, bottomCtaPopEaseDown});
+    if (_bottomCtaPop.HasDefaults() && bottomCtaRect) PopBottomCta();
 }
 
-void KnittingRaceRunView::StopBottomCtaPop() {
-    _bottomCtaPop.Stop(bottomCtaRect);
-}
-
-void KnittingRaceRunView::OnBottomCtaClicked() {
-    TakeManager();
-    if (!_knittingRaceManager || !_hasPendingStageResult) {
-        Close();
-        return;
-    }
-    if (!_userWonPending) {
-        _knittingRaceManager->ConfirmPendingStageResult();
-        Close();
-        if (knittingRaceMainMenuFailView) knittingRaceMainMenuFailView->Open();
-        return;
-    }
-    if (!InternetChecker::IsConnected()) {
-        WeeklyRaceViews::RefuseOffline(closeButtonRoot, node);
-        return;
-    }
-    std::vector<RewardModel> rewards = _knittingRaceManager->GetPendingStageRewardsSnapshot();
-    if (rewards.empty()) {
-        _knittingRaceManager->ConfirmPendingStageResult();
-        Close();
-        return;
-    }
-    CollectButtonClicked = true;
-    Close();
-    _knittingRaceManager->ClaimPendingStageRewardsNow();
-    if (const Ref<RewardUIManager> screen = RewardUIManager::Instance()) {
-        screen->Show(GridRewardRequest("Rope Race", "Tap to Collect", std::move(rewards)));
-    }
+void KnittingRaceRunView::OpenFailView() {
+    if (knittingRaceMainMenuFailView) knittingRaceMainMenuFailView->Open();
 }
 
 // The stage's prizes.
 
 bool KnittingRaceRunView::HasRewards(int stageId) const {
-    if (!_knittingRaceManager) return false;
-    const KnittingRaceStageConfig* stage = _knittingRaceManager->GetStageConfigById(stageId);
+    if (!_manager) return false;
+    const KnittingRaceStageConfig* stage = _manager->GetStageConfigById(stageId);
     return stage && stage->rewards && !stage->rewards->empty();
 }
 
@@ -378,18 +273,9 @@ void KnittingRaceRunView::RefreshRewardsPanelButton() {
     rewardsPanelButton->node.SetActive(_latestState && HasRewards(_latestState->stageId));
 }
 
-void KnittingRaceRunView::OnRewardsPanelButtonClicked() {
-    WeeklyRaceViews::PlayTap();
-    if (_prizeList.IsShown()) {
-        ClosePanelAnimated(WeeklyRaceViews::PrizeList::CloseSeconds);
-    } else {
-        OpenRewardsPanelForCurrentStage();
-    }
-}
-
 void KnittingRaceRunView::OpenRewardsPanelForCurrentStage() {
     if (!TakeManager() || !_latestState || !HasRewards(_latestState->stageId)) return;
-    const KnittingRaceStageConfig* stage = _knittingRaceManager->GetStageConfigById(_latestState->stageId);
+    const KnittingRaceStageConfig* stage = _manager->GetStageConfigById(_latestState->stageId);
     OpenPanelAnimatedInternal(WeeklyRaceViews::PrizeList::OpenSeconds, WeeklyRaceViews::PrizeList::AutoCloseSeconds,
                               true, *stage->rewards);
 }
@@ -407,10 +293,6 @@ void KnittingRaceRunView::OpenPanelAnimatedInternal(
                     autoClose ? autoCloseSeconds : 0);
 }
 
-void KnittingRaceRunView::ClosePanelAnimated(float duration) {
-    _prizeList.Close(duration);
-}
-
 // The header.
 
 void KnittingRaceRunView::UpdateCloseButtonVisibility() {
@@ -419,14 +301,13 @@ void KnittingRaceRunView::UpdateCloseButtonVisibility() {
 
 void KnittingRaceRunView::UpdateStageText() {
     if (!stageText) return;
-    stageText->SetText(WeeklyRaceViews::StageName(_knittingRaceManager ? _knittingRaceManager->CurrentStageId() : -1));
+    stageText->SetText(WeeklyRaceViews::StageName(_manager ? _manager->CurrentStageId() : -1));
 }
 
 void KnittingRaceRunView::RefreshStageInfoText() {
     if (!stageInfoText) return;
     const KnittingRaceStageConfig* stage =
-        _knittingRaceManager ? _knittingRaceManager->GetStageConfigById(_knittingRaceManager->CurrentStageId())
-                             : nullptr;
+        _manager ? _manager->GetStageConfigById(_manager->CurrentStageId()) : nullptr;
     stageInfoText->SetText(stage ? fmt::format("Beat <color=#F2C50D>{0} levels</color> before others to win the prize!",
                                                stage->stageWinRequirement)
                                  : std::string());
@@ -434,13 +315,9 @@ void KnittingRaceRunView::RefreshStageInfoText() {
 
 void KnittingRaceRunView::RefreshTimeTextOnce() {
     TimeSpan remaining;
-    SetUpperTimeText(_knittingRaceManager && _knittingRaceManager->TryGetActiveRemaining(remaining)
+    SetUpperTimeText(_manager && _manager->TryGetActiveRemaining(remaining)
                          ? TimeDisplayFormatter::FormatRemaining(remaining)
                          : std::string());
-}
-
-void KnittingRaceRunView::SetUpperTimeText(const std::string& timeText) {
-    if (upperTimeText) upperTimeText->SetText(timeText);
 }
 
 void KnittingRaceRunView::UpdateRaceBackgroundForStage(int stageId) {
@@ -453,26 +330,6 @@ void KnittingRaceRunView::UpdateRaceBackgroundForStage(int stageId) {
     replace(*backgroundTop,
             WeeklyRaceViews::ByStage(stageId, stage1BackgroundTop, stage2BackgroundTop, stage3BackgroundTop));
     replace(*chestImage, WeeklyRaceViews::ByStage(stageId, stage1Chest, stage2Chest, stage3Chest));
-}
-
-void KnittingRaceRunView::InfoBtnPressed() {
-    WeeklyRaceViews::PlaySoftHaptic();
-    if (knittingRaceInfoPanel) knittingRaceInfoPanel->Open();
-}
-
-void KnittingRaceRunView::Close() {
-    TakeManager();
-    if (_knittingRaceManager && _latestState) _knittingRaceManager->SetLastSeenRunViewState(CloneState(*_latestState));
-    WeeklyRaceViews::SetShown(confettiFullScreen, false);
-    WeeklyRaceViews::SetShown(root, false);
-    _prizeList.Hide();
-    StopBottomCtaPop();
-    WeeklyRaceViews::SetShown(bottomCtaRoot, false);
-    UpdateCloseButtonVisibility();
-    WeeklyRaceViews::PlayTap();
-    _transitionRoutine.Stop();
-    _isOpen = false;
-    OnClosed.Raise();
 }
 
 }  // namespace vintral

@@ -45,12 +45,6 @@ void DressLanes(KnittingRaceRunView& self) {
     self.stage1RaceBackground = kit::Picture("🌼").sprite;
     self.stage2RaceBackground = kit::Picture("🍂").sprite;
     self.stage3RaceBackground = kit::Picture("❄️").sprite;
-    self.stage1BackgroundTop = kit::Picture("🐑").sprite;
-    self.stage2BackgroundTop = kit::Picture("🦙").sprite;
-    self.stage3BackgroundTop = kit::Picture("🐏").sprite;
-    self.stage1Chest = Sprite::Named("chest1");
-    self.stage2Chest = Sprite::Named("chest2");
-    self.stage3Chest = Sprite::Named("chest3");
 }
 
 }  // namespace

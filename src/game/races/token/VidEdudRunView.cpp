@@ -19,13 +19,10 @@
 #include "game/races/token/VidEdudLbElementView.h"
 #include "game/races/token/VidEdudMainMenuFailView.h"
 #include "game/races/token/VidEdudManager.h"
+#include "game/races/weekly/WeeklyRaceRunViewImpl.h"
 
 namespace vintral {
 namespace {
-
-bool HasParticipants(const VidEdudRunViewState* state) {
-    return state && state->participants && !state->participants->empty();
-}
 
 /// The state's own leader when it names one, else the computed one.
 std::string LeaderOf(const VidEdudRunViewState& state) {
@@ -49,20 +46,6 @@ std::vector<VidEdudParticipantViewData> VidEdudRunView::GetOrderedParticipants(c
         return a.participantId < b.participantId;
     });
     return ordered;
-}
-
-std::optional<std::string> VidEdudRunView::ComputeLeaderId(const VidEdudRunViewState* state) {
-    if (!HasParticipants(state)) return std::nullopt;
-    const VidEdudParticipantViewData* leader = nullptr;
-    for (const auto& participant : *state->participants) {
-        if (!participant) continue;
-        if (!leader || participant->currentTokens > leader->currentTokens ||
-            (participant->currentTokens == leader->currentTokens && participant->isUser && !leader->isUser)) {
-            leader = &*participant;
-        }
-    }
-    if (!leader) return std::nullopt;
-    return leader->participantId;
 }
 
 bool VidEdudRunView::IsLeaderChanged(const VidEdudRunViewState* from, const VidEdudRunViewState* to) {
@@ -98,101 +81,45 @@ VidEdudRunViewState VidEdudRunView::CloneState(const VidEdudRunViewState& src) {
     return copy;
 }
 
+VidEdudRunViewState VidEdudRunTraits::Clone(const VidEdudRunViewState& state) {
+    return VidEdudRunView::CloneState(state);
+}
+
+std::vector<RewardModel> VidEdudRunTraits::PendingRewards(VidEdudManager& manager) {
+    std::vector<RewardModel> rewards;
+    for (const auto& entry : manager.GetPendingStageRewardsSnapshot()) {
+        rewards.emplace_back(static_cast<GoodType>(entry.goodType), entry.amount, entry.coinEquivalent);
+    }
+    return rewards;
+}
+
+template class WeeklyRaceRunView<VidEdudRunTraits>;
+
 // Opening and closing.
 
 void VidEdudRunView::OnCreate() {
     LandingStepOrder.Join("VidEdudForceRunViewShowStep", *this,
                           [] { return std::make_unique<VidEdudForceRunViewShowStep>(); });
-    _transitionRoutine.Stop();
-    VidEdudManager::OnRunViewStateUpdated.Subscribe(this, &VidEdudRunView::OnRunViewStateUpdated);
-    if (bottomCtaButton) bottomCtaButton->onClick.Subscribe(this, &VidEdudRunView::OnBottomCtaClicked);
-    if (rewardsPanelButton) rewardsPanelButton->onClick.Subscribe(this, &VidEdudRunView::OnRewardsPanelButtonClicked);
+    WeeklyRaceRunView::OnCreate();
     CacheChestDefaults();
 }
 
 void VidEdudRunView::OnDestroy() {
-    VidEdudManager::OnRunViewStateUpdated.Unsubscribe(*this);
-    if (bottomCtaButton) bottomCtaButton->onClick.Unsubscribe(*this);
-    if (rewardsPanelButton) rewardsPanelButton->onClick.Unsubscribe(*this);
+    WeeklyRaceRunView::OnDestroy();
     _transitionSequence.Kill();
 }
 
-bool VidEdudRunView::TakeManager() {
-    if (!_vidEdudManager) _vidEdudManager = VidEdudManager::Instance();
-    return static_cast<bool>(_vidEdudManager);
+void VidEdudRunView::OnOpenedWithState() {
+    if (!_manager->HasPendingStageResult()) return;
+    _manager->NotifyPendingStageResultShownToUser();
+    RefreshBottomCta();
 }
 
-void VidEdudRunView::Open(bool isFirstOpen) {
-    WeeklyRaceViews::SetShown(root, true);
-    _isOpen = true;
-    OnOpened.Raise();
-
-    _vidEdudManager = VidEdudManager::Instance();
-    if (!_vidEdudManager) {
-        Log::Error("[VidEdudRunView] VidEdudManager.Instance is null.");
-        return;
-    }
-    const VidEdudRunViewState* current = _vidEdudManager->GetOrCreateCurrentRunViewState();
-    if (!HasParticipants(current)) {
-        Log::Error("[VidEdudRunView] No valid run state from manager.");
-        return;
-    }
-    const VidEdudRunViewState* saved = _vidEdudManager->LastSeenRunViewState();
-    const VidEdudRunViewState& lastSeen = WeeklyRaceViews::LastSeenOr(saved, *current);
-    const VidEdudRunViewState seen = CloneState(lastSeen);
-    const VidEdudRunViewState latest = CloneState(*current);
-
-    CacheBottomCtaDefaults();
-    UpdateStageBackgroundForStage(latest.stageId);
-    UpdateStageText(latest.stageId);
-    RefreshStageInfoText();
-    RefreshTimeTextOnce();
-    ShowWithStates(seen, latest);
-    _hasBuiltInitialList = true;
-
-    WeeklyRaceViews::SetShown(bottomCtaRoot, false);
-    UpdateCloseButtonVisibility();
-    RefreshRewardsPanelButton();
-
-    WeeklyRaceViews::ScheduleOpeningExtras(*this, isFirstOpen, *_vidEdudManager, vidEdudInfoPanel,
-                                           [this] { OpenRewardsPanelForCurrentStage(); });
-    if (_vidEdudManager->HasPendingStageResult()) {
-        _vidEdudManager->NotifyPendingStageResultShownToUser();
-        RefreshBottomCta();
-    }
-}
-
-void VidEdudRunView::Close() {
-    TakeManager();
-    if (_vidEdudManager && _latestState) _vidEdudManager->SetLastSeenRunViewState(CloneState(*_latestState));
-    SetActiveFullScreenConfetti(false);
-    WeeklyRaceViews::SetShown(root, false);
-    _prizeList.Hide();
-    StopBottomCtaTweenAndReset();
-    WeeklyRaceViews::SetShown(bottomCtaRoot, false);
-    UpdateCloseButtonVisibility();
-    _transitionRoutine.Stop();
-    _isOpen = false;
-    OnClosed.Raise();
-}
-
-void VidEdudRunView::InfoBtnPressed() {
-    if (vidEdudInfoPanel) vidEdudInfoPanel->Open();
+void VidEdudRunView::OpenFailView() {
+    if (vidEdudMainMenuFailView) vidEdudMainMenuFailView->Open();
 }
 
 // The list.
-
-void VidEdudRunView::ShowWithStates(const VidEdudRunViewState& lastSeen, const VidEdudRunViewState& latest) {
-    _lastSeenState = lastSeen;
-    _latestState = latest;
-    BuildListFromState(*_lastSeenState);
-    RestartTransition();
-}
-
-void VidEdudRunView::RestartTransition() {
-    _transitionRoutine.Stop();
-    _transitionRoutine = StartRoutine(TransitionToLatestAfterDelay());
-}
 
 Routine VidEdudRunView::TransitionToLatestAfterDelay() {
     if (transitionDelaySeconds > 0) co_await Seconds(transitionDelaySeconds);
@@ -319,13 +246,17 @@ void VidEdudRunView::OnRunViewStateUpdated(const VidEdudRunViewState& state) {
         RestartTransition();
     } else {
         ShowWithStates(*_latestState, *_latestState);
-        _hasBuiltInitialList = true;
     }
     RefreshBottomCta();
     UpdateCloseButtonVisibility();
 }
 
 // The header.
+
+void VidEdudRunView::ShowStage(int stageId) {
+    UpdateStageBackgroundForStage(stageId);
+    UpdateStageText(stageId);
+}
 
 void VidEdudRunView::UpdateStageText(int stageId) {
     if (stageText) stageText->SetText(WeeklyRaceViews::StageName(stageId));
@@ -341,8 +272,7 @@ void VidEdudRunView::UpdateStageBackgroundForStage(int stageId) {
 
 void VidEdudRunView::RefreshStageInfoText() {
     if (!stageInfoText) return;
-    const VidEdudStageConfig* stage =
-        _vidEdudManager ? _vidEdudManager->GetStageConfigById(_vidEdudManager->CurrentStageId()) : nullptr;
+    const VidEdudStageConfig* stage = _manager ? _manager->GetStageConfigById(_manager->CurrentStageId()) : nullptr;
     if (!stage) {
         stageInfoText->SetText({});
         return;
@@ -355,27 +285,22 @@ void VidEdudRunView::RefreshStageInfoText() {
 
 void VidEdudRunView::RefreshTimeTextOnce() {
     TimeSpan remaining;
-    if (!_vidEdudManager || !_vidEdudManager->TryGetStageRemaining(remaining)) {
+    if (!_manager || !_manager->TryGetStageRemaining(remaining)) {
         SetUpperTimeText({});
         return;
     }
     SetUpperTimeText(remaining <= TimeSpan() ? "Finished!" : TimeDisplayFormatter::FormatRemaining(remaining));
 }
 
-void VidEdudRunView::SetUpperTimeText(const std::string& timeText) {
-    if (upperTimeText) upperTimeText->SetText(timeText);
-}
-
 void VidEdudRunView::UpdateCloseButtonVisibility() {
-    WeeklyRaceViews::SetShown(closeButtonRoot, !TakeManager() || !_vidEdudManager->HasPendingStageResult());
+    WeeklyRaceViews::SetShown(closeButtonRoot, !TakeManager() || !_manager->HasPendingStageResult());
 }
 
 // The stage's prizes.
 
 const VidEdudStageConfig* VidEdudRunView::ShownStageConfig() const {
-    if (!_vidEdudManager) return nullptr;
-    return _vidEdudManager->GetStageConfigById(_latestState ? _latestState->stageId
-                                                            : _vidEdudManager->CurrentStageId());
+    if (!_manager) return nullptr;
+    return _manager->GetStageConfigById(_latestState ? _latestState->stageId : _manager->CurrentStageId());
 }
 
 void VidEdudRunView::RefreshRewardsPanelButton() {
@@ -383,14 +308,6 @@ void VidEdudRunView::RefreshRewardsPanelButton() {
     TakeManager();
     const VidEdudStageConfig* stage = ShownStageConfig();
     rewardsPanelButton->node.SetActive(stage && stage->rewards && !stage->rewards->empty());
-}
-
-void VidEdudRunView::OnRewardsPanelButtonClicked() {
-    if (_prizeList.IsShown()) {
-        CloseRewardsPanel();
-    } else {
-        OpenRewardsPanelForCurrentStage();
-    }
 }
 
 void VidEdudRunView::OpenRewardsPanelForCurrentStage() {
@@ -405,16 +322,12 @@ void VidEdudRunView::OpenRewardsPanelForCurrentStage() {
                     WeeklyRaceViews::PrizeList::AutoCloseSeconds);
 }
 
-void VidEdudRunView::CloseRewardsPanel() {
-    _prizeList.Close(WeeklyRaceViews::PrizeList::CloseSeconds);
-}
-
 // The stage's result.
 
 void VidEdudRunView::RefreshBottomCta() {
     if (!bottomCtaRoot || !bottomCtaLabel || !TakeManager()) return;
-    _hasPendingStageResult = _vidEdudManager->HasPendingStageResult();
-    _userWonPending = _vidEdudManager->PendingUserWon();
+    _hasPendingStageResult = _manager->HasPendingStageResult();
+    _userWonPending = _manager->PendingUserWon();
     if (!_hasPendingStageResult) {
         WeeklyRaceViews::SetShown(bottomCtaRoot, false);
         return;
@@ -425,22 +338,11 @@ void VidEdudRunView::RefreshBottomCta() {
     PlayBottomCtaPop();
 }
 
-void VidEdudRunView::CacheBottomCtaDefaults() {
-    if (!bottomCtaRect && bottomCtaRoot) bottomCtaRect = ui::RectTransform::On(*bottomCtaRoot);
-    _bottomCtaPop.CacheDefaults(bottomCtaRect);
-}
-
 void VidEdudRunView::PlayBottomCtaPop() {
     if (!bottomCtaRoot || !bottomCtaRect) return;
     CacheBottomCtaDefaults();
     WeeklyRaceViews::SetShown(bottomCtaRoot, true);
-    _bottomCtaPop.Play(bottomCtaRect, bottomCtaParticle,
-                       {bottomCtaPopScale, bottomCtaPopUpOffsetY, bottomCtaPopUpDuration, bottomCtaPopDownDuration,
-                        bottomCtaPopEaseUp, bottomCtaPopEaseDown});
-}
-
-void VidEdudRunView::StopBottomCtaTweenAndReset() {
-    _bottomCtaPop.Stop(bottomCtaRect);
+    PopBottomCta();
 }
 
 void VidEdudRunView::CacheChestDefaults() {
@@ -448,42 +350,6 @@ void VidEdudRunView::CacheChestDefaults() {
     _chestDefaultScale = chestImage->node.LocalScale();
     if (const auto* rect = ui::RectTransform::On(chestImage->node)) _chestDefaultAnchoredPos = rect->Anchored();
     _chestDefaultsCached = true;
-}
-
-void VidEdudRunView::SetActiveFullScreenConfetti(bool active) {
-    WeeklyRaceViews::SetShown(confettiFullScreen, active);
-}
-
-void VidEdudRunView::OnBottomCtaClicked() {
-    TakeManager();
-    if (_vidEdudManager && _hasPendingStageResult) {
-        if (!_userWonPending) {
-            _vidEdudManager->ConfirmPendingStageResult();
-            Close();
-            if (vidEdudMainMenuFailView) vidEdudMainMenuFailView->Open();
-            return;
-        }
-        if (!InternetChecker::IsConnected()) {
-            WeeklyRaceViews::RefuseOffline(closeButtonRoot, node);
-            return;
-        }
-        const std::vector<VidEdudStageConfig::RewardEntry> snapshot = _vidEdudManager->GetPendingStageRewardsSnapshot();
-        if (!snapshot.empty()) {
-            CollectButtonClicked = true;
-            Close();
-            std::vector<RewardModel> rewards;
-            for (const auto& entry : snapshot) {
-                rewards.emplace_back(static_cast<GoodType>(entry.goodType), entry.amount, entry.coinEquivalent);
-            }
-            _vidEdudManager->ClaimPendingStageRewardsNow();
-            if (const Ref<RewardUIManager> screen = RewardUIManager::Instance()) {
-                screen->Show(GridRewardRequest("Vid Edud", "Tap to Collect", std::move(rewards)));
-            }
-            return;
-        }
-        _vidEdudManager->ConfirmPendingStageResult();
-    }
-    Close();
 }
 
 }  // namespace vintral

@@ -25,12 +25,6 @@ Ref<VidEdudRunView> VidEdudRunView::Build(Node& parent) {
         BuildList(self, root);
         WeeklyRaceRunViewLayout::LayHeader(self, root, "Vid Edud", kit::Accent, 40);
         WeeklyRaceRunViewLayout::LayResult(self, root, -1000);
-        self.stage1BackgroundTop = kit::Picture("🐑").sprite;
-        self.stage2BackgroundTop = kit::Picture("🦙").sprite;
-        self.stage3BackgroundTop = kit::Picture("🐏").sprite;
-        self.stage1Chest = Sprite::Named("chest1");
-        self.stage2Chest = Sprite::Named("chest2");
-        self.stage3Chest = Sprite::Named("chest3");
         self.vidEdudInfoPanel = BuildVidEdudInfoPanel(kit::LayerRoot(kit::Layer::Rewards));
     });
 }

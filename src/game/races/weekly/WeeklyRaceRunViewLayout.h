@@ -44,6 +44,14 @@ void LayHeader(View& self, const kit::Widget& root, std::string title, Color col
     const kit::Widget prizes = kit::Bubble(root, {640, 220}, ui::Top).At(200, 560).Hidden();
     self.rewardsPanelRoot = prizes;
     self.rewardsPanelContent = kit::Row(prizes, 20);
+
+    // The header's picture and chest by stage.
+    self.stage1BackgroundTop = kit::Picture("🐑").sprite;
+    self.stage2BackgroundTop = kit::Picture("🦙").sprite;
+    self.stage3BackgroundTop = kit::Picture("🐏").sprite;
+    self.stage1Chest = Sprite::Named("chest1");
+    self.stage2Chest = Sprite::Named("chest2");
+    self.stage3Chest = Sprite::Named("chest3");
 }
 
 /// The confetti of a won stage, and the button of its result at `ctaY`.
