@@ -26,6 +26,11 @@ void DailyPanelMotion::Reset() const {
 }
 
 void DailyPanelMotion::Open(Owner owner, float restingHeight, float blackAlpha) const {
+    // A screen opened again while it fades out would otherwise be hidden by the end of that fade, and stay open
+    // with nothing to show or tap.
+    for (const Owner fading : {Owner(panel), Owner(canvasGroup), Owner(blackScreen)}) {
+        if (fading.IsSet()) tween::Kill(fading);
+    }
     if (panel) panel->SetActive(true);
     if (canvasGroup) tween::Fade(canvasGroup, 1, FadeInSeconds).Eased(Ease::Linear).OwnedBy(owner);
     if (blackScreen) {
@@ -48,7 +53,7 @@ void DailyPanelMotion::Close(Owner owner) const {
         });
     }
     const Ref<Node> hidden = panel;
-    tween::DelayedCall(owner, FadeOutSeconds, [hidden] {
+    tween::DelayedCall(panel, FadeOutSeconds, [hidden] {
         if (hidden) hidden->SetActive(false);
     });
 }
