@@ -32,6 +32,8 @@ Routine ShowForcedPopup(Action open, Condition isOpen) {
 
 Routine ShowTutorialMask(const MainMenuLandingContext& context, Action show, Condition isUp) {
     co_await Seconds(OpenDelay);
+    // The player may have gone to a tab's page during the pause, as from the coin bar over an earlier popup.
+    if (!IsHomeInFront()) co_return;
     show();
     if (isUp()) context.SetUIBlockerActive(false);
     while (isUp()) co_await NextStep();

@@ -39,7 +39,8 @@ Routine ShowForcedPopup(Action open, Condition isOpen);
 /// screen button would then leave nothing to tap.
 bool IsHomeInFront();
 
-/// Puts a tutorial mask up after the pause, lets taps through to the menu, and lasts until the mask has gone.
+/// Puts a tutorial mask up after the pause, lets taps through to the menu, and lasts until the mask has gone. A tab's
+/// page in front by then ends it with no mask.
 Routine ShowTutorialMask(const MainMenuLandingContext& context, Action show, Condition isUp);
 
 /// Starts a button's animation, and lasts until it raises `gate`. `start` gives false when there was none to play.

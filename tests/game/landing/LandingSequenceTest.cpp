@@ -1,7 +1,11 @@
 #include "engine/core/Fault.h"
+#include "game/foundation/config/RemoteManager.h"
+#include "game/foundation/sound/InstallSound.h"
+#include "game/kit/Kit.h"
 #include "game/landing/LandingFrames.h"
 #include "game/landing/MainMenuLandingContext.h"
 #include "game/landing/MainMenuLandingSequenceRunner.h"
+#include "game/menus/tabs/BottomMenu.h"
 #include "support/AppTest.h"
 
 using namespace vintral;
@@ -121,6 +125,40 @@ TEST_F(LandingSequenceTest, APopupOrMaskThatDoesNotOpenEndsItsStep) {
     Wait(0.7);
     EXPECT_FALSE(runner->IsRunning());
     EXPECT_TRUE(context.MainCanvasUIBlocker->ActiveSelf());
+}
+
+TEST_F(LandingSequenceTest, AMaskWaitsForTheHomeScreenToBeInFrontAfterItsPause) {
+    InstallSound(Scenes::Root());
+    Node::Create("RemoteManager").Add<RemoteManager>();
+    const Ref<BottomMenu> tabs = BottomMenu::Build(kit::LayerRoot(kit::Layer::TabBar));
+    const MainMenuLandingContext context{.MainCanvasUIBlocker = Node::Create("blocker")};
+    int shown = 0;
+    bool isUp = false;
+    Add("a", [&] {
+        return landing::ShowTutorialMask(
+            context, [&] { ++shown; }, [&] { return isUp; });
+    });
+    Run();
+    // A tab's page opened during the pause, as from the coin bar over an earlier popup.
+    Wait(0.1);
+    tabs->SettingsPressed();
+    Wait(0.5);
+    EXPECT_EQ(shown, 0);
+    EXPECT_FALSE(runner->IsRunning());
+
+    tabs->HomePressed();
+    isUp = true;
+    Add("b", [&] {
+        return landing::ShowTutorialMask(
+            context, [&] { ++shown; }, [&] { return isUp; });
+    });
+    Run();
+    Wait(0.5);
+    EXPECT_EQ(shown, 1);
+    EXPECT_FALSE(context.MainCanvasUIBlocker->ActiveSelf());
+    isUp = false;
+    Step(2);
+    EXPECT_FALSE(runner->IsRunning());
 }
 
 TEST_F(LandingSequenceTest, AnAnimationHoldsTheLandingUntilItsGateAndThenItsEnd) {

@@ -114,9 +114,12 @@ bool BattlePassTutorialMaskStep::IsEligible(const MainMenuLandingContext& contex
 
 Routine BattlePassTutorialMaskStep::Execute(MainMenuLandingContext& context) {
     const Ref<BattlePassUIFactory> factory = Factory(context);
-    if (!factory || BattlePassManager::ConsumeAutoPopupForNextLanding() != Reason::FirstUnlock) co_return;
-    co_await Seconds(landing::OpenDelay);
     if (!factory) co_return;
+    co_await Seconds(landing::OpenDelay);
+    // The player may have gone to a tab's page during the pause, as from the coin bar over an earlier popup: the
+    // first unlock then waits for the next landing at home.
+    if (!factory || !landing::IsHomeInFront()) co_return;
+    if (BattlePassManager::ConsumeAutoPopupForNextLanding() != Reason::FirstUnlock) co_return;
     factory->CreateBpTutorialMaskIfPending();
     // The mask may come up a little later, once the button has been made; waiting longer would hold the menu.
     for (float elapsed = 0; !factory->ActiveButtonTutorialMask && elapsed < MaskAppearTimeout;
