@@ -13,6 +13,8 @@ namespace {
 
 /// A campaign level with eight colours, a pipe and walls, and fabrics of whole blocks.
 constexpr int CampaignLevel = 100;
+/// A level that opens on the popup of the mechanic it brings in: the walls.
+constexpr int IntroLevel = 6;
 
 class LevelDesignCommandsTest : public AppTest {
 protected:
@@ -103,6 +105,11 @@ TEST_F(LevelDesignCommandsTest, CountingAndAnalysingLogWhatTheLevelHolds) {
     ASSERT_EQ(analysis.status, 0) << analysis.output;
     EXPECT_NE(analysis.output.find("level 100: Closest color to Yellow: Orange - "), std::string::npos);
     EXPECT_NE(analysis.output.find("level 100: Replacements for Red:\n"), std::string::npos);
+
+    // The popup of a new mechanic is closed first, as a designer would, rather than keep the board from the tools.
+    const ProgramRun introduced = Levels(fmt::format("count-knots {}", IntroLevel));
+    ASSERT_EQ(introduced.status, 0) << introduced.output;
+    EXPECT_NE(introduced.output.find(fmt::format("level {}: Knot data:", IntroLevel)), std::string::npos);
 
     EXPECT_NE(Levels(fmt::format("analyze-colors {} --color Mauve", CampaignLevel)).status, 0);
     EXPECT_NE(Levels("count-knots").status, 0);

@@ -12,6 +12,7 @@
 #include "game/levels/format/LevelController.h"
 #include "levels/Campaign.h"
 #include "playtest/Failure.h"
+#include "playtest/MenuView.h"
 #include "playtest/Playtest.h"
 
 using namespace engine;
@@ -66,8 +67,10 @@ void Run(int id, const Request& request) {
     std::optional<std::string> level;
     {
         playtest::Playtest play(AppSettings{folder, ScreenSize});
-        play.RunScript(folder / "script",
-                       fmt::format("at-level {}\nlanding hold-back\nstart\nuntil board\nsettle", id));
+        play.RunScript(folder / "script", fmt::format("at-level {}\nlanding hold-back\nstart", id));
+        // A level that brings in a mechanic opens on its popup, which holds the board until it is closed.
+        playtest::LeaveIntroPopups(play);
+        play.RunScript(folder / "script", "settle");
         Log::Redirect([](Log::Level, std::string_view line) { fmt::print("{}\n", line); });
         const bool changed = Apply(request);
         Log::Redirect({});
