@@ -7,9 +7,11 @@
 #include "game/board/slots/SlotManager.h"
 #include "game/devtools/footage/CreativeGameSettings.h"
 #include "game/devtools/footage/CreativeManager.h"
+#include "game/devtools/footage/CreativeRopeSettings.h"
 #include "game/devtools/footage/XIconCreative.h"
 #include "game/foundation/slots/FootageHooks.h"
 #include "game/menus/UserInterface.h"
+#include "game/menus/tutorial/FingerPointer.h"
 #include "support/JoinsTest.h"
 
 using namespace vintral;
@@ -85,6 +87,34 @@ TEST_F(FootageBuildTest, EachTapOnABlockedBobbinHasACrossThatClosesByItself) {
     EXPECT_EQ(shown(), 1);
     Wait(0.4);
     EXPECT_EQ(shown(), 0);
+}
+
+TEST_F(FootageBuildTest, TheHandForRecordingsShowsAsItsSwitchWasLeftAtEveryLevel) {
+    LaunchFootage();
+    const auto isHandShown = [] { return Scenes::Find<FingerPointer>()->node.Find("finger")->IsActive(); };
+    EXPECT_FALSE(isHandShown());
+
+    CreativeManager::Instance()->OpenGameSettings();
+    Step(2);
+    const auto reload = [this] {
+        const Ref<CreativeManager> before = CreativeManager::Instance();
+        before->creativeRopeSettings->RestartLevel();
+        for (int step = 0; step < MostSteps && CreativeManager::Instance().Get() == before.Get(); ++step) Step();
+        ASSERT_TRUE(CreativeManager::Instance());
+        Wait(3);
+    };
+    CreativeManager::Instance()->creativeGameSettings->fingerToogle->SetOn(true);
+    EXPECT_TRUE(isHandShown());
+    reload();
+    EXPECT_TRUE(isHandShown());
+    EXPECT_TRUE(CreativeManager::Instance()->creativeGameSettings->fingerToogle->IsOn());
+
+    CreativeManager::Instance()->OpenGameSettings();
+    Step(2);
+    CreativeManager::Instance()->creativeGameSettings->fingerToogle->SetOn(false);
+    EXPECT_FALSE(isHandShown());
+    reload();
+    EXPECT_FALSE(isHandShown());
 }
 
 }  // namespace

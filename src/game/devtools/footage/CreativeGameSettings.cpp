@@ -100,10 +100,10 @@ void CreativeGameSettings::StartControl() {
         if (const auto glass = FirstGlassCover()) glass->node.SetActive(false);
     }
     glassToggle->SetOnSilently(isGlassHidden);
-    if (Prefs::GetInt("FingerCreativeState") == 1) {
-        SetFingerShown(true);
-        fingerToogle->SetOnSilently(true);
-    }
+    // The hand is made with every level and shows at first: a hand switched off stays off at the next level.
+    const bool isFingerShown = Prefs::GetInt("FingerCreativeState") == 1;
+    SetFingerShown(isFingerShown);
+    fingerToogle->SetOnSilently(isFingerShown);
     if (Prefs::GetInt("BobbinAnimationIdleState") == 1) {
         bobbinIdleAnimation->SetOnSilently(true);
         TriggerBobbinsUpEffect();
