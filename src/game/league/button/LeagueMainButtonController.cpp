@@ -71,6 +71,9 @@ void LeagueMainButtonController::OnManagerInitialized() {
     SubscribeManagerEvents();
     InitUI();
     StartOrStopTimerLoop();
+    // The home screen is built anew after every level, and its menu may open before this button has begun: that visit
+    // still owes the button its landing-time work, which the landing of the same visit relies on.
+    if (_isUIActive && ShouldBeVisible()) OnOpened();
 }
 
 void LeagueMainButtonController::TakeManager() {
