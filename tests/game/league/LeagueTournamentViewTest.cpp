@@ -33,6 +33,30 @@ protected:
         return players;
     }
 
+    /// A node's own rectangle, and with `drawn` the rectangles of all it shows beneath it: a pill's icon stands out
+    /// over its end.
+    static Rect Bounds(Node& node, bool drawn = true) {
+        Rect rect{{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()},
+                  {std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()}};
+        for (const Vec3& corner : ui::RectOf(node).WorldCorners()) {
+            rect.min = {std::min(rect.min.x, corner.x), std::min(rect.min.y, corner.y)};
+            rect.max = {std::max(rect.max.x, corner.x), std::max(rect.max.y, corner.y)};
+        }
+        if (!drawn) return rect;
+        for (Node* child : node.Children()) {
+            if (!child->IsActive()) continue;
+            const Rect inner = Bounds(*child);
+            rect.min = {std::min(rect.min.x, inner.min.x), std::min(rect.min.y, inner.min.y)};
+            rect.max = {std::max(rect.max.x, inner.max.x), std::max(rect.max.y, inner.max.y)};
+        }
+        return rect;
+    }
+
+    static bool Overlap(const Rect& one, const Rect& other) {
+        return one.min.x < other.max.x && other.min.x < one.max.x && one.min.y < other.max.y && other.min.y < one.max.y;
+    }
+    static bool Overlap(Node& a, Node& b) { return Overlap(Bounds(a), Bounds(b)); }
+
     /// Each row's shown rank and whether it is the player's.
     static std::vector<std::pair<int, bool>> Rows(const TournamentViewLeaderboardManager& board) {
         std::vector<std::pair<int, bool>> rows;
@@ -129,35 +153,40 @@ TEST_F(LeagueTournamentViewTest, ARowKeepsItsPrizesClearOfTheNameAndTheScore) {
     row.SetData(&player, 1, true, &first);
     Step();
 
-    // What a node draws, its children included: a pill's icon stands out over its end.
-    const std::function<Rect(Node&)> bounds = [&bounds](Node& node) {
-        Rect rect{{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()},
-                  {std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()}};
-        for (const Vec3& corner : ui::RectOf(node).WorldCorners()) {
-            rect.min = {std::min(rect.min.x, corner.x), std::min(rect.min.y, corner.y)};
-            rect.max = {std::max(rect.max.x, corner.x), std::max(rect.max.y, corner.y)};
-        }
-        for (Node* child : node.Children()) {
-            if (!child->IsActive()) continue;
-            const Rect inner = bounds(*child);
-            rect.min = {std::min(rect.min.x, inner.min.x), std::min(rect.min.y, inner.min.y)};
-            rect.max = {std::max(rect.max.x, inner.max.x), std::max(rect.max.y, inner.max.y)};
-        }
-        return rect;
-    };
-    const auto overlap = [](const Rect& a, const Rect& b) {
-        return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-    };
     const std::vector<Node*> prizes = row.rewardsContainer->Children();
     ASSERT_EQ(prizes.size(), 3u);
-    const Rect whole = bounds(row.node);
     for (Node* words : {&row.userNameText->node, row.scoreText->node.Parent()}) {
-        for (Node* prize : prizes) EXPECT_FALSE(overlap(bounds(*words), bounds(*prize))) << prize->name;
+        for (Node* prize : prizes) EXPECT_FALSE(Overlap(*words, *prize)) << prize->name;
     }
     for (Node* prize : prizes) {
-        EXPECT_LE(bounds(*prize).max.x, whole.max.x) << prize->name;
-        EXPECT_FALSE(overlap(bounds(*prize), bounds(row.crownImage->node))) << prize->name;
+        EXPECT_LE(Bounds(*prize).max.x, Bounds(row.node).max.x) << prize->name;
+        EXPECT_FALSE(Overlap(*prize, row.crownImage->node)) << prize->name;
     }
+}
+
+TEST_F(LeagueTournamentViewTest, AllStarsBarsStandClearOfEachOtherAndTheTitle) {
+    const Ref<LeagueTournamentView> view = LeagueTournamentView::Build(layer);
+    view->node.SetActive(true);
+    view->streakMultiplierBarRoot->SetActive(true);
+    view->allStarsCurtainRoot->SetActive(true);
+    const Cards cards{{.id = 0, .targetTokenCount = 10, .rewardGoodType = 0, .rewardAmount = 80}};
+    view->progressBarController->SetProgressImmediate(0, 1, cards);
+    Step();
+    // The bar's felt stands clear of the progress track, the prize's icon, the countdown and its clock.
+    const Rect streak = Bounds(*view->streakMultiplierBarRoot, false);
+    const Rect track = Bounds(view->progressBarController->progressBarFillImage->node, false);
+    const std::vector<Node*> prize = view->progressBarController->rewardIconContainer->Children();
+    ASSERT_EQ(prize.size(), 1u);
+    const Rect board = Bounds(*view->leaderboardManager->node.Parent(), false);
+    EXPECT_FALSE(Overlap(streak, track));
+    EXPECT_FALSE(Overlap(streak, Bounds(*prize[0], false)));
+    EXPECT_FALSE(Overlap(streak, Bounds(*view->timerText->node.Parent())));
+    EXPECT_FALSE(Overlap(board, track));
+    EXPECT_FALSE(Overlap(board, Bounds(*prize[0], false)));
+    // The curtains slide behind the title's ribbon, which keeps its words in front.
+    Node& title = *view->titleText->node.Parent();
+    ASSERT_EQ(view->allStarsCurtainRoot->Parent(), title.Parent());
+    EXPECT_LT(view->allStarsCurtainRoot->SiblingIndex(), title.SiblingIndex());
 }
 
 TEST_F(LeagueTournamentViewTest, ARowOpensTheOwnPageOrTheOtherPlayers) {

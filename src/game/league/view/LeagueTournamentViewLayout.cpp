@@ -18,12 +18,20 @@ namespace {
 constexpr auto Curtain = Color::Hex(0xc22c3c);
 constexpr Vec2 HeaderSize{1000, 420};
 constexpr float BoardWidth = 1000;
-constexpr float BoardTop = 880;
+// Below the header come the All Stars multiplier bar and the progress bar, each clear of the other.
+constexpr float StreakBarTop = 743;
+constexpr float ProgressBarTop = 853;
+constexpr float BoardTop = 937;
 // Room below the board for Continue, so that it covers no row.
 constexpr float BoardBottom = 250;
 constexpr float MarkerY = 0;
 
 void BuildHeader(LeagueTournamentView& self, const kit::Widget& root) {
+    // The curtains of an All Stars tournament draw apart behind the title, never over its words.
+    const kit::Widget curtains = kit::Box(root, {HeaderSize.x, 120}, "allStarsCurtain").At(ui::Top, {0, -210}).Hidden();
+    self.allStarsCurtainRoot = curtains;
+    self.allStarsCurtainLeft = kit::Plate(curtains, {340, 60}, Curtain, 30).At(ui::Center, {-185, 0});
+    self.allStarsCurtainRight = kit::Plate(curtains, {340, 60}, Curtain, 30).At(ui::Center, {185, 0});
     self.titleText = kit::Ribbon(root, "League", kit::Neutral, {640, 170}).At(ui::Top, {0, -150}).Named("title");
     kit::RoundButton(root, "infoBtn", "info", kit::Neutral, 130)
         .At(ui::TopLeft, {110, -150})
@@ -65,19 +73,15 @@ void BuildHeader(LeagueTournamentView& self, const kit::Widget& root) {
 
     const kit::Widget badge = kit::Tag(root, "All Stars", kit::Reward, {300, 72}).At(ui::Top, {0, -250}).Hidden();
     self.allStarsBadgeTitle = badge;
-    const kit::Widget curtains = kit::Box(header, {HeaderSize.x, 120}, "allStarsCurtain").At(ui::Top, {0, 40}).Hidden();
-    self.allStarsCurtainRoot = curtains;
-    self.allStarsCurtainLeft = kit::Plate(curtains, {340, 60}, Curtain, 30).At(ui::Center, {-185, 0});
-    self.allStarsCurtainRight = kit::Plate(curtains, {340, 60}, Curtain, 30).At(ui::Center, {185, 0});
 }
 
 void BuildStreakBar(LeagueTournamentView& self, const kit::Widget& root) {
-    const kit::Widget bar = kit::Felt(root, {700, 110}, kit::Accent).At(ui::Top, {0, -760}).Hidden();
+    const kit::Widget bar = kit::Felt(root, {640, 76}, kit::Accent).At(ui::Top, {0, -StreakBarTop}).Hidden();
     self.streakMultiplierBarRoot = bar;
     for (const float x : {-250.0f, -125.0f, 0.0f, 125.0f, 250.0f}) {
-        self.streakMultiplierBarTexts.push_back(kit::Label(bar, "x1", 44).Size({110, 60}).At(x, -6));
+        self.streakMultiplierBarTexts.push_back(kit::Label(bar, "x1", 44).Size({110, 60}).At(x, -4));
     }
-    self.streakMultiplierImage = kit::Plate(bar, {118, 86}, colors::White.WithAlpha(0.35f), 20).At(-250, MarkerY);
+    self.streakMultiplierImage = kit::Plate(bar, {118, 64}, colors::White.WithAlpha(0.35f), 20).At(-250, MarkerY);
 }
 
 }  // namespace
@@ -93,7 +97,7 @@ Ref<LeagueTournamentView> LeagueTournamentView::Build(Node& parent) {
         const Ref<TournamentProgressPanelView> panel =
             TournamentProgressPanelView::Build(kit::LayerRoot(kit::Layer::Popups));
         self.progressBarController = TournamentProgressBarController::Build(root, panel);
-        kit::Widget(self.progressBarController).At(ui::Top, {0, -790});
+        kit::Widget(self.progressBarController).At(ui::Top, {0, -ProgressBarTop});
 
         // The board takes the rest of the screen, whatever its height.
         const kit::Widget board = kit::Panel(root, {BoardWidth, 0}, kit::Frame).Fill({40, BoardTop, 40, BoardBottom});
