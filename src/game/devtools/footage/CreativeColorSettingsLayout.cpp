@@ -9,6 +9,7 @@ constexpr Color Swatches[] = {Color::Hex(0x00b140), Color::Hex(0x0000ff), Color:
                               Color::Hex(0xffffff)};
 constexpr std::string_view SwatchNames[] = {"Green", "Blue", "Magenta", "Black", "White"};
 constexpr float SwatchSize = 110;
+constexpr float SwatchRim = 5;
 
 /// A target's name, its five presets and the button that opens its picker.
 std::vector<Ref<ui::Button>> PresetRow(NodeArg rows, std::string_view target, std::string label,
@@ -20,6 +21,10 @@ std::vector<Ref<ui::Button>> PresetRow(NodeArg rows, std::string_view target, st
     for (int preset = 0; preset < 5; ++preset) {
         const std::string name = fmt::format("{}{}", SwatchNames[preset], target);
         const kit::Widget swatch = kit::Plate(row, Vec2(SwatchSize), Swatches[preset], SwatchSize / 2).AsButton(name);
+        // A rim, so that the white swatch stands out from the panel's paper.
+        const Ref<ui::Shape> disc = swatch;
+        disc->style.border = SwatchRim;
+        disc->style.borderColor = kit::Ink.WithAlpha(0.3f);
         buttons.push_back(swatch);
     }
     pickerButton = CreativeButton(row, std::string(target) + "PickerBtn", "Pick", kit::Frame, 170);
