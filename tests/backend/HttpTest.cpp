@@ -1,4 +1,5 @@
 #include <future>
+#include <thread>
 
 #include "backend/HttpServer.h"
 #include "engine/core/Parse.h"
@@ -69,6 +70,20 @@ TEST_F(HttpTest, NoServerASilentServerAndAFileAddressAreConnectionErrors) {
     });
     EXPECT_TRUE(Ask({.url = silent.Url(), .timeoutSeconds = 1}).IsConnectionError());
     release.set_value();
+}
+
+TEST_F(HttpTest, AServerWaitedForIsNeverCutShortByItsTimeOut) {
+    const auto slow = [](const Request&) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        return Response{200, "late"};
+    };
+    const backend::HttpServer waitedFor(0, slow);
+    const backend::HttpServer other(0, slow);
+    EXPECT_TRUE(Ask({.url = waitedFor.Url(), .timeoutSeconds = 1}).IsConnectionError());
+
+    WaitForServer(waitedFor.Url());
+    EXPECT_EQ(Ask({.url = waitedFor.Url() + "/below", .timeoutSeconds = 1}).body, "late");
+    EXPECT_TRUE(Ask({.url = other.Url(), .timeoutSeconds = 1}).IsConnectionError());
 }
 
 TEST_F(HttpTest, AStoppedRoutineGetsNoAnswer) {

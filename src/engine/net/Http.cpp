@@ -19,6 +19,7 @@ struct Exchanges {
     uint64_t lastId = 0;
     std::string embeddedUrl;
     Handler embedded;
+    std::string patientUrl;
     bool isOut = false;
     double lateSeconds = 0;
 };
@@ -39,8 +40,12 @@ void Answer(uint64_t id, Response response) {
                      [id, response = std::move(response)] { Finish(id, response); });
 }
 
+bool IsBelow(const std::string& url, const std::string& baseUrl) {
+    return (url + '/').starts_with(baseUrl + '/');
+}
+
 bool IsEmbedded(const std::string& url) {
-    return exchanges->embedded && (url + '/').starts_with(exchanges->embeddedUrl + '/');
+    return exchanges->embedded && IsBelow(url, exchanges->embeddedUrl);
 }
 
 Response AskEmbedded(Request request) {
@@ -66,6 +71,7 @@ void Send(Owner owner, Request request, std::function<void(const Response&)> don
         Threads::PostToMain([id, request = std::move(request)] { Answer(id, AskEmbedded(request)); });
         return;
     }
+    if (!exchanges->patientUrl.empty() && IsBelow(request.url, exchanges->patientUrl)) request.timeoutSeconds = 0;
     Threads::RunOnWorker([id, request = std::move(request)] {
         Threads::PostToMain([id, response = PerformWithCurl(request)] { Answer(id, response); });
     });
@@ -85,6 +91,10 @@ Routine Fetch(Request request, Response& response) {
 void Embed(std::string baseUrl, Handler handler) {
     exchanges->embeddedUrl = std::move(baseUrl);
     exchanges->embedded = std::move(handler);
+}
+
+void WaitForServer(std::string baseUrl) {
+    exchanges->patientUrl = std::move(baseUrl);
 }
 
 void SimulateOutage(bool isOut) {

@@ -86,6 +86,10 @@ const Command overHttp("backend http", [](Playtest& play, Args&) {
     backend::Backend& server = Ensure(play);
     Held().overHttp = std::make_unique<backend::HttpServer>(backend::HttpServer::Options{}, Answer, &server.Sockets());
     play.options.backendUrl = Held().overHttp->Url();
+    // The game's clock is the script's and a step waits for the server, which answers late on the wall clock only
+    // when the machine is busy: that is no part of the script, and must not end in a time-out. `backend late` is the
+    // script's own latency.
+    play.OnEachStart([url = play.options.backendUrl] { http::WaitForServer(url); });
 });
 
 /// The server goes away with its handlers and comes back on the same address and store, as a restarted program.
