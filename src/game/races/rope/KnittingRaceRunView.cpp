@@ -208,7 +208,7 @@ void KnittingRaceRunView::RefreshBottomCta() {
         _userWonPending = false;
         WeeklyRaceViews::SetShown(confettiFullScreen, false);
         UpdateCloseButtonVisibility();
-        StopBottomCtaPop();
+        StopBottomCtaTweenAndReset();
         return;
     }
     if (_manager->HasPendingStageResult() && _manager->PendingStageId() == _latestState->stageId) {
@@ -230,7 +230,7 @@ void KnittingRaceRunView::RefreshBottomCta() {
     WeeklyRaceViews::SetShown(confettiFullScreen, false);
     ClearWinnerCards();
     UpdateCloseButtonVisibility();
-    StopBottomCtaPop();
+    StopBottomCtaTweenAndReset();
 }
 
 void KnittingRaceRunView::ShowWinnerCardForWinnerLane() {

@@ -116,7 +116,7 @@ protected:
     void RestartTransition();
     void CacheBottomCtaDefaults();
     void PopBottomCta();
-    void StopBottomCtaPop();
+    void StopBottomCtaTweenAndReset();
     /// A won stage's prizes go to the reward screen when the player is online; a lost one opens the stage-lost view.
     void OnBottomCtaClicked();
     void OnRewardsPanelButtonClicked();

@@ -59,7 +59,7 @@ void WeeklyRaceRunView<Traits>::Close() {
     WeeklyRaceViews::SetShown(confettiFullScreen, false);
     WeeklyRaceViews::SetShown(root, false);
     _prizeList.Hide();
-    StopBottomCtaPop();
+    StopBottomCtaTweenAndReset();
     WeeklyRaceViews::SetShown(bottomCtaRoot, false);
     UpdateCloseButtonVisibility();
     if (Traits::PlaysTaps) WeeklyRaceViews::PlayTap();
@@ -186,7 +186,7 @@ void WeeklyRaceRunView<Traits>::OnRewardsPanelButtonClicked() {
 }
 
 template <class Traits>
-void WeeklyRaceRunView<Traits>::StopBottomCtaPop() {
+void WeeklyRaceRunView<Traits>::StopBottomCtaTweenAndReset() {
     _bottomCtaPop.Stop(bottomCtaRect);
 }
 }  // namespace vintral
