@@ -1,6 +1,7 @@
 #include "engine/host/Window.h"
 
 #include <chrono>
+#include <optional>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -36,10 +37,17 @@ double WallSeconds() {
     return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
-Vec2i FittedToDisplay() {
+/// The room that the display leaves for windows, where it tells.
+std::optional<Vec2i> DisplayRoom() {
     SDL_Rect display;
-    if (SDL_GetDisplayUsableBounds(0, &display) != 0) return FallbackSize;
-    const int unit = int(std::min(float(display.h) / 16, float(display.w) / 9) * ShareOfDisplay);
+    if (SDL_GetDisplayUsableBounds(0, &display) != 0) return std::nullopt;
+    return Vec2i(display.w, display.h);
+}
+
+Vec2i FittedToDisplay() {
+    const std::optional<Vec2i> room = DisplayRoom();
+    if (!room) return FallbackSize;
+    const int unit = int(std::min(float(room->y) / 16, float(room->x) / 9) * ShareOfDisplay);
     return Vec2i(9, 16) * unit;
 }
 
@@ -54,6 +62,10 @@ bool TogglesFullscreen(const SDL_KeyboardEvent& event) {
 WindowPlace StartingPlace(const WindowSettings& settings) {
     WindowPlace place;
     if (!settings.placeFile.empty()) place = WindowPlace::Load(settings.placeFile).value_or(place);
+    // A size left on a larger display, or by a spoilt file, would open a window that this display cannot show whole,
+    // or no window at all.
+    const std::optional<Vec2i> room = DisplayRoom();
+    if (place.size && room && glm::any(glm::greaterThan(*place.size, *room))) place.size.reset();
     if (settings.size) place.size = settings.size;
     if (!place.size || glm::any(glm::lessThan(*place.size, SmallestSize))) place.size = FittedToDisplay();
     place.fullscreen = place.fullscreen || settings.fullscreen;
