@@ -2,7 +2,10 @@
 
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <map>
+#include <set>
+#include <string_view>
 #include <system_error>
 
 #include <fmt/format.h>
@@ -16,6 +19,10 @@ struct Running {
     int index;
     std::FILE* output;
 };
+
+/// What the leak checker prints when it crashes itself while stopping the job's threads at exit, before it has looked
+/// for a single leak. It says nothing of the job, so the job is run once more; a leak that it finds is another text.
+constexpr std::string_view LeakCheckerCrash = "LeakSanitizer has encountered a fatal error";
 
 JobResult Collect(std::FILE* output, int status) {
     JobResult result{.succeeded = WIFEXITED(status) && WEXITSTATUS(status) == 0};
@@ -33,24 +40,41 @@ void RunJobs(int count, int parallel, const std::function<bool(int)>& work,
              const std::function<void(int, const JobResult&)>& done) {
     std::map<pid_t, Running> running;
     std::map<int, JobResult> finished;
+    std::deque<int> again;
+    std::set<int> retried;
+    const auto start = [&](int index) {
+        std::fflush(nullptr);
+        std::FILE* output = std::tmpfile();
+        const pid_t child = output ? fork() : -1;
+        if (child < 0) throw std::system_error(errno, std::generic_category(), "cannot start a job");
+        if (child == 0) {
+            dup2(fileno(output), STDOUT_FILENO);
+            dup2(fileno(output), STDERR_FILENO);
+            std::setvbuf(stdout, nullptr, _IOLBF, 0);
+            std::exit(work(index) ? EXIT_SUCCESS : EXIT_FAILURE);
+        }
+        running[child] = {index, output};
+    };
     for (int started = 0, reported = 0; reported < count;) {
-        for (; started < count && std::ssize(running) < std::max(parallel, 1); ++started) {
-            std::fflush(nullptr);
-            std::FILE* output = std::tmpfile();
-            const pid_t child = output ? fork() : -1;
-            if (child < 0) throw std::system_error(errno, std::generic_category(), "cannot start a job");
-            if (child == 0) {
-                dup2(fileno(output), STDOUT_FILENO);
-                dup2(fileno(output), STDERR_FILENO);
-                std::setvbuf(stdout, nullptr, _IOLBF, 0);
-                std::exit(work(started) ? EXIT_SUCCESS : EXIT_FAILURE);
+        while (std::ssize(running) < std::max(parallel, 1) && (!again.empty() || started < count)) {
+            if (again.empty()) {
+                start(started++);
+            } else {
+                start(again.front());
+                again.pop_front();
             }
-            running[child] = {started, output};
         }
 
         int status = 0;
-        if (const auto job = running.extract(wait(&status))) {
-            finished[job.mapped().index] = Collect(job.mapped().output, status);
+        if (auto job = running.extract(wait(&status))) {
+            const int index = job.mapped().index;
+            JobResult result = Collect(job.mapped().output, status);
+            if (!result.succeeded && result.output.find(LeakCheckerCrash) != std::string::npos &&
+                retried.insert(index).second) {
+                again.push_back(index);
+            } else {
+                finished[index] = std::move(result);
+            }
         }
         for (; finished.contains(reported); ++reported) done(reported, finished.extract(reported).mapped());
     }
