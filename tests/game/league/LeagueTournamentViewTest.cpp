@@ -1,4 +1,5 @@
 #include <functional>
+#include <map>
 
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -134,6 +135,127 @@ TEST_F(LeagueTournamentViewTest, BoardMovesAClimberUpAndPinsNoRowWithoutThePlaye
     EXPECT_EQ(board->SelfRank(), 0);
     EXPECT_TRUE(std::ranges::none_of(Rows(*board), [](const auto& row) { return row.second; }));
     EXPECT_EQ(board->scrollRect->Position(), 1);
+}
+
+TEST_F(LeagueTournamentViewTest, AClimbGlidesACopyOverRowsThatNeitherJumpNorOverlap) {
+    struct Case {
+        const char* what;
+        int from, to, explicitRank;
+    };
+    for (const Case& test : std::vector<Case>{{"within the list", 12, 4, -1},
+                                              {"into the promotion zone", 12, 4, 6},
+                                              {"onto the zone's last place", 12, 6, 6},
+                                              {"from the foot to the top", 20, 1, -1}}) {
+        SCOPED_TRACE(test.what);
+        const Ref<TournamentViewLeaderboardManager> board =
+            TournamentViewLeaderboardManager::Build(layer, {1000, 1000});
+        board->Open(Board(20, test.to), "me", 1, test.from, nullptr, {}, 0, 0, test.explicitRank);
+        const auto ownRow = [&] { return board->Entries()[board->SelfRank() - 1]; };
+        // Where each row stands, by the player it shows (the player's own by its copy while that moves), and the
+        // zone's marker while it is wholly shown.
+        const auto places = [&] {
+            std::map<std::string, float> shown;
+            for (const auto& row : board->Entries()) {
+                if (row->node.IsActive())
+                    shown[row->CachedBoardPlayer()->socialId] = Bounds(row->node, false).Center().y;
+            }
+            if (const auto copy = board->ActiveRankChangeOverlay()) shown["me"] = Bounds(copy->node, false).Center().y;
+            for (Node* child : board->contentParent->Children()) {
+                if (child->Get<ZoneSeparatorView>() && child->LocalScale().y > 0.999f) {
+                    shown["zone"] = Bounds(*child, false).Center().y;
+                }
+            }
+            return shown;
+        };
+        Wait(0.45);
+        std::map<std::string, float> before = places();
+        std::map<std::string, float> lastStep;
+        bool started = false;
+        for (int step = 0; step < 120 && (!started || board->IsAnimating()); ++step) {
+            Step();
+            if (board->IsAnimating() && !started) {
+                started = true;
+                ASSERT_TRUE(board->ActiveRankChangeOverlay());
+                EXPECT_EQ(board->ActiveRankChangeOverlay()->CachedRank(), test.from);
+                EXPECT_TRUE(board->ActiveRankChangeOverlay()->CachedIsSelf());
+                EXPECT_EQ(board->ActiveSpacerFrom()->name, "SpacerFrom");
+                EXPECT_EQ(board->ActiveSpacerTo()->name, "SpacerTo");
+                EXPECT_FALSE(ownRow()->node.IsActive());
+            }
+            const std::map<std::string, float> now = places();
+            std::map<std::string, float> moved;
+            for (const auto& [who, y] : now) {
+                if (!before.contains(who)) continue;
+                moved[who] = y - before[who];
+                // Smooth motion changes its speed little from one step to the next; a jump changes it at once.
+                if (lastStep.contains(who)) {
+                    EXPECT_NEAR(moved[who], lastStep[who], 10) << who << " at step " << step;
+                }
+            }
+            lastStep = moved;
+            before = now;
+
+            std::vector<Rect> stack;
+            for (Node* child : board->contentParent->Children()) {
+                if (!child->IsActive() || child->name.starts_with("Spacer")) continue;
+                // A row's tile, which its landing bounce swells into the row's own gaps.
+                const auto row = child->Get<TournamentLeaderboardEntryView>();
+                stack.push_back(Bounds(row ? *row->rowImage : *child, false));
+            }
+            std::ranges::sort(stack, {}, [](const Rect& place) { return -place.max.y; });
+            for (size_t i = 1; i < stack.size(); ++i) {
+                EXPECT_LE(stack[i].max.y, stack[i - 1].min.y + 0.01f) << i;
+            }
+        }
+        ASSERT_TRUE(started);
+        EXPECT_FALSE(board->IsAnimating());
+        EXPECT_FALSE(board->ActiveRankChangeOverlay());
+        EXPECT_FALSE(board->ActiveSpacerFrom());
+        EXPECT_FALSE(board->ActiveSpacerTo());
+        EXPECT_TRUE(ownRow()->node.IsActive());
+        EXPECT_EQ(board->SelfRank(), test.to);
+        for (int rank = 1; rank <= 20; ++rank) {
+            const auto& row = board->Entries()[rank - 1];
+            EXPECT_EQ(row->CachedRank(), rank);
+            EXPECT_EQ(row->CachedIsSelf(), rank == test.to) << rank;
+            EXPECT_EQ(row->promotionArrow->ActiveSelf(), rank <= test.explicitRank) << rank;
+        }
+        int separators = 0;
+        for (Node* child : board->contentParent->Children()) separators += child->Get<ZoneSeparatorView>() ? 1 : 0;
+        EXPECT_EQ(separators, test.explicitRank > 0 ? 1 : 0);
+        if (test.explicitRank > 0) {
+            const int after = board->Entries()[test.explicitRank - 1]->node.SiblingIndex();
+            EXPECT_EQ(board->PromotionSeparator()->node.SiblingIndex(), after + 1);
+            EXPECT_EQ(board->PromotionSeparator()->node.LocalScale().y, 1);
+        }
+        board->node.DestroyNow();
+    }
+}
+
+TEST_F(LeagueTournamentViewTest, ClosingTheBoardMidClimbLeavesNoCopyOrSpacer) {
+    const Ref<TournamentViewLeaderboardManager> board = TournamentViewLeaderboardManager::Build(layer, {1000, 1000});
+    board->Open(Board(20, 4), "me", 1, 12, nullptr, {}, 20, 0, -1);
+    Wait(1);
+    ASSERT_TRUE(board->IsAnimating());
+    board->node.SetActive(false);
+    Step();
+    EXPECT_FALSE(board->IsAnimating());
+    EXPECT_FALSE(board->ActiveRankChangeOverlay());
+    EXPECT_FALSE(board->ActiveSpacerFrom());
+    EXPECT_FALSE(board->ActiveSpacerTo());
+    EXPECT_TRUE(board->scrollRect->IsEnabled());
+    for (Node* child : board->contentParent->Children()) EXPECT_EQ(child->name.find("Spacer"), std::string::npos);
+
+    // A new board while one climbs starts afresh.
+    board->node.SetActive(true);
+    board->Open(Board(20, 4), "me", 1, 12, nullptr, {}, 20, 0, -1);
+    Wait(1);
+    board->ClearEntries();
+    board->Open(Board(20, 8), "me", 1, 8, nullptr, {}, 20, 0, -1);
+    Wait(3);
+    EXPECT_FALSE(board->IsAnimating());
+    EXPECT_EQ(board->SelfRank(), 8);
+    EXPECT_EQ(Rows(*board)[7], std::pair(8, true));
 }
 
 TEST_F(LeagueTournamentViewTest, ARowKeepsItsPrizesClearOfTheNameAndTheScore) {

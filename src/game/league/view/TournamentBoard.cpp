@@ -29,7 +29,6 @@ constexpr auto OwnRow = Color::Hex(0xffe9a8);
 constexpr auto PromotionZone = Color::Hex(0x4cc463);
 constexpr auto DemotionZone = Color::Hex(0xee4b4b);
 constexpr float SeparatorHeight = 70;
-constexpr float RowSpacing = 14;
 // The prizes of the first ranks (points, coins and a chest) fit between the score and the crown.
 constexpr float RewardIconScale = 0.5f;
 // The chest carries no words, and can be drawn smaller than the labelled prizes beside it.
@@ -38,7 +37,7 @@ constexpr float ChestSize = 160;
 }  // namespace
 
 Ref<TournamentLeaderboardEntryView> TournamentLeaderboardEntryView::Build(Node& parent, float width) {
-    const kit::Widget box = kit::Box(parent, {width, Height}, "TournamentRow");
+    const kit::Widget box = kit::Box(parent, {width, Height + 2 * Gap}, "TournamentRow");
     return AssembleOn<TournamentLeaderboardEntryView>(box, [&](TournamentLeaderboardEntryView& self, Node& root) {
         self.canvasGroup = &root.Add<ui::CanvasGroup>();
         const kit::Widget tile = kit::Tile(box, {width, Height});
@@ -153,7 +152,8 @@ void TournamentLeaderboardEntryView::OnProfileClicked() {
 
 Ref<ZoneSeparatorView> ZoneSeparatorView::Build(Node& parent, float width, ZoneType type) {
     const bool promotion = type == ZoneType::Promotion;
-    const kit::Widget band = kit::Box(parent, {width, SeparatorHeight}, promotion ? "PromotionZone" : "DemotionZone");
+    const kit::Widget band = kit::Box(parent, {width, SeparatorHeight + 2 * TournamentLeaderboardEntryView::Gap},
+                                      promotion ? "PromotionZone" : "DemotionZone");
     return AssembleOn<ZoneSeparatorView>(band, [&](ZoneSeparatorView& self, Node&) {
         self.Type = type;
         const Color color = promotion ? PromotionZone : DemotionZone;
@@ -166,11 +166,22 @@ Ref<ZoneSeparatorView> ZoneSeparatorView::Build(Node& parent, float width, ZoneT
 Ref<TournamentViewLeaderboardManager> TournamentViewLeaderboardManager::Build(Node& parent, Vec2 size) {
     const kit::Widget area = kit::Box(parent, size, "TournamentBoard");
     return AssembleOn<TournamentViewLeaderboardManager>(area, [&](TournamentViewLeaderboardManager& self, Node&) {
-        self._rowWidth = size.x - 20;
-        const kit::Widget content = kit::ScrollColumn(area, {}, RowSpacing);
+        const float width = size.x - 20;
+        self._rowWidth = width;
+        // The rows carry their own gaps, so that a spacer of no height adds none.
+        const kit::Widget content = kit::ScrollColumn(area, {}, 0);
+        content->Get<ui::StackLayout>()->padding = ui::Insets(0, TournamentLeaderboardEntryView::Gap);
         self.contentParent = content;
         self.pinnedArea = content->Parent();
         self.scrollRect = self.pinnedArea->Get<ui::ScrollView>();
+        self.entryPrefab = [width](Node& under) { return TournamentLeaderboardEntryView::Build(under, width); };
+        self.overlayPrefab = self.entryPrefab;
+        self.promotionZoneSeparatorPrefab = [width](Node& under) {
+            return ZoneSeparatorView::Build(under, width, ZoneSeparatorView::ZoneType::Promotion);
+        };
+        self.demotionZoneSeparatorPrefab = [width](Node& under) {
+            return ZoneSeparatorView::Build(under, width, ZoneSeparatorView::ZoneType::Demotion);
+        };
     });
 }
 
@@ -184,16 +195,8 @@ void TournamentViewLeaderboardManager::OnDisable() {
     if (scrollRect) {
         scrollRect->onMoved.Unsubscribe(this);
         scrollRect->onDragBegan.Unsubscribe(this);
-        scrollRect->SetEnabled(true);
     }
-    StopAllRoutines();
-    tween::Kill(this);
-    _isAnimating = false;
-    _suppressPinnedOverlaysDuringAnim = false;
-}
-
-Ref<TournamentLeaderboardEntryView> TournamentViewLeaderboardManager::MakeRow(Node& parent) {
-    return TournamentLeaderboardEntryView::Build(parent, _rowWidth);
+    StopRankChange();
 }
 
 std::pair<int, int> TournamentViewLeaderboardManager::ZoneBoundaries(int rows, int promotionPercent,
@@ -263,6 +266,7 @@ void TournamentViewLeaderboardManager::Open(const std::vector<BoardPlayer>& play
 
 void TournamentViewLeaderboardManager::Populate(const std::vector<BoardPlayer>& players, int current, int shownAt) {
     ClearRows();
+    if (!contentParent || !entryPrefab) return;
     std::vector<std::pair<const BoardPlayer*, bool>> display;
     const auto isMine = [this](const BoardPlayer& player) {
         return !_mySocialId.empty() && player.socialId == _mySocialId;
@@ -284,11 +288,13 @@ void TournamentViewLeaderboardManager::Populate(const std::vector<BoardPlayer>& 
     const int n = static_cast<int>(display.size());
     std::tie(_promotionSeparatorAfterRank, _demotionSeparatorAfterRank) =
         ZoneBoundaries(n, _promotionZonePercent, _demotionZonePercent, _explicitPromotionAfterRank);
+    const bool wantsPromotion = _promotionSeparatorAfterRank >= 1 && promotionZoneSeparatorPrefab;
+    const bool wantsDemotion = _demotionSeparatorAfterRank >= 1 && demotionZoneSeparatorPrefab;
 
     for (int rank = 1; rank <= n; ++rank) {
         const auto& [player, isSelf] = display[rank - 1];
         const LeagueRewardEntry* reward = RewardFor(rank);
-        const Ref<TournamentLeaderboardEntryView> row = MakeRow(*contentParent);
+        const Ref<TournamentLeaderboardEntryView> row = entryPrefab(*contentParent);
         row->SetData(player, rank, isSelf, reward);
         row->SetCrownSprite(_crownSprite);
         row->SetPromotionArrowActive(ArrowFor(rank));
@@ -297,14 +303,12 @@ void TournamentViewLeaderboardManager::Populate(const std::vector<BoardPlayer>& 
             _selfBoardPlayer = *player;
             _selfRewardEntry = reward;
         }
-        if (rank == _promotionSeparatorAfterRank) {
-            _promotionSeparator =
-                ZoneSeparatorView::Build(*contentParent, _rowWidth, ZoneSeparatorView::ZoneType::Promotion);
+        if (wantsPromotion && rank == _promotionSeparatorAfterRank) {
+            _promotionSeparator = promotionZoneSeparatorPrefab(*contentParent);
             _promotionSeparator->Setup(ZoneSeparatorView::ZoneType::Promotion);
         }
-        if (rank == _demotionSeparatorAfterRank) {
-            _demotionSeparator =
-                ZoneSeparatorView::Build(*contentParent, _rowWidth, ZoneSeparatorView::ZoneType::Demotion);
+        if (wantsDemotion && rank == _demotionSeparatorAfterRank) {
+            _demotionSeparator = demotionZoneSeparatorPrefab(*contentParent);
             _demotionSeparator->Setup(ZoneSeparatorView::ZoneType::Demotion);
         }
     }
@@ -314,6 +318,7 @@ void TournamentViewLeaderboardManager::Populate(const std::vector<BoardPlayer>& 
 }
 
 void TournamentViewLeaderboardManager::ClearRows() {
+    StopRankChange();
     if (contentParent) contentParent->DestroyChildren();
     _entries.clear();
     _promotionSeparator = {};
@@ -331,10 +336,10 @@ void TournamentViewLeaderboardManager::ClearEntries() {
 }
 
 void TournamentViewLeaderboardManager::EnsurePinnedOverlays() {
-    if (!pinnedArea || (_pinnedTop && _pinnedBottom)) return;
+    if (!pinnedArea || !overlayPrefab || (_pinnedTop && _pinnedBottom)) return;
     const float height = _entries.empty() ? 80 : ui::RectOf(_entries.front()->node).Size().y;
     if (!_pinnedTop) {
-        _pinnedTop = MakeRow(*pinnedArea);
+        _pinnedTop = overlayPrefab(*pinnedArea);
         ui::RectOf(_pinnedTop->node)
             .SetAnchors({0, 1}, {1, 1})
             .SetPivot({0.5f, 1})
@@ -343,7 +348,7 @@ void TournamentViewLeaderboardManager::EnsurePinnedOverlays() {
         _pinnedTop->node.SetActive(false);
     }
     if (!_pinnedBottom) {
-        _pinnedBottom = MakeRow(*pinnedArea);
+        _pinnedBottom = overlayPrefab(*pinnedArea);
         ui::RectOf(_pinnedBottom->node)
             .SetAnchors({0, 0}, {1, 0})
             .SetPivot({0.5f, 0})
@@ -375,13 +380,8 @@ void TournamentViewLeaderboardManager::UpdatePinnedOverlays() {
     const Ref<TournamentLeaderboardEntryView> own = _entries[index];
     if (!own || !own->node.IsActive() || !own->CachedIsSelf()) return HidePinnedOverlays();
     EnsurePinnedOverlays();
-    float top = -std::numeric_limits<float>::infinity();
-    float bottom = std::numeric_limits<float>::infinity();
-    for (const Vec3& corner : ui::RectOf(own->node).WorldCorners()) {
-        const float y = pinnedArea->InverseTransformPoint(corner).y;
-        top = std::max(top, y);
-        bottom = std::min(bottom, y);
-    }
+    if (!_pinnedTop || !_pinnedBottom) return HidePinnedOverlays();
+    const Rect row = ui::RectOf(own->node).BoundsIn(pinnedArea);
     const Rect area = ui::RectOf(pinnedArea).LocalRect();
     const auto pin = [&](const Ref<TournamentLeaderboardEntryView>& shown,
                          const Ref<TournamentLeaderboardEntryView>& hidden) {
@@ -390,19 +390,25 @@ void TournamentViewLeaderboardManager::UpdatePinnedOverlays() {
         shown->node.SetActive(true);
         own->SetVisible(false);
     };
-    if (top > area.max.y - pinnedTopOffset + 0.5f) return pin(_pinnedTop, _pinnedBottom);
-    if (bottom < area.min.y + pinnedBottomOffset - 0.5f) return pin(_pinnedBottom, _pinnedTop);
+    if (row.max.y > area.max.y - pinnedTopOffset + 0.5f) return pin(_pinnedTop, _pinnedBottom);
+    if (row.min.y < area.min.y + pinnedBottomOffset - 0.5f) return pin(_pinnedBottom, _pinnedTop);
     HidePinnedOverlays();
+}
+
+float TournamentViewLeaderboardManager::DepthInContent(Node& node) const {
+    return ui::RectOf(contentParent).LocalRect().max.y - ui::RectOf(node).BoundsIn(contentParent).max.y;
 }
 
 void TournamentViewLeaderboardManager::CenterOnIndex(int index) {
     if (!scrollRect || !pinnedArea || index < 0 || index >= static_cast<int>(_entries.size())) return;
     ui::RebuildLayout(contentParent);
     if (scrollRect->Range() <= 0) return scrollRect->SetPosition(1);
-    // The row's middle, in the list's own space: the list moves it to its own middle, within its ends.
-    const float rowY = pinnedArea->InverseTransformPoint(ui::RectOf(_entries[index]->node).WorldCenter()).y;
-    const float middle = ui::RectOf(pinnedArea).LocalRect().Center().y;
-    scrollRect->SetOffset(std::clamp(scrollRect->Offset() + middle - rowY, 0.0f, scrollRect->Range()));
+    Node& row = _entries[index]->node;
+    if (!row.ActiveSelf()) return;
+    // The row's middle goes to the middle of the visible area, as near as the list's ends allow.
+    const float middle = DepthInContent(row) + ui::RectOf(row).Size().y / 2;
+    const float height = ui::RectOf(pinnedArea).Size().y;
+    scrollRect->SetOffset(std::clamp(middle - height / 2, 0.0f, scrollRect->Range()));
 }
 
 Routine TournamentViewLeaderboardManager::CenterAtEndOfFrame() {
@@ -421,7 +427,47 @@ Routine TournamentViewLeaderboardManager::RankUpOpening(int fromRank, int toRank
 
 void TournamentViewLeaderboardManager::AnimateSelfRankChange(int newRank) {
     if (newRank < 1 || _isAnimating || newRank > static_cast<int>(_entries.size()) || newRank == _selfRank) return;
+    if (!scrollRect || !pinnedArea || !overlayPrefab) return;
     StartRoutine(RankChange(_selfRank - 1, newRank - 1, newRank));
+}
+
+float TournamentViewLeaderboardManager::Spacing() const {
+    const Ref<ui::StackLayout> layout = contentParent ? contentParent->Get<ui::StackLayout>() : nullptr;
+    return layout ? layout->spacing : 0;
+}
+
+Ref<Node> TournamentViewLeaderboardManager::MakeSpacer(const char* name, float height, int siblingIndex) {
+    Node& spacer = contentParent->AddChild(name);
+    ui::RectOf(spacer).SetSize({_rowWidth, height});
+    spacer.Add<ui::LayoutElement>();
+    SetSpacerHeight(&spacer, height);
+    spacer.SetSiblingIndex(siblingIndex);
+    return &spacer;
+}
+
+void TournamentViewLeaderboardManager::SetSpacerHeight(const Ref<Node>& spacer, float height) {
+    if (!spacer) return;
+    const Ref<ui::LayoutElement> room = spacer->Get<ui::LayoutElement>();
+    room->minSize.y = height;
+    room->preferredSize.y = height;
+    room->flexible = 0;
+    ui::MarkLayoutStale(*spacer);
+}
+
+void TournamentViewLeaderboardManager::CoverWithMovingCopy(TournamentLeaderboardEntryView& own, float itemHeight,
+                                                           int newRank) {
+    const Rect row = ui::RectOf(own.node).BoundsIn(pinnedArea);
+    const Rect area = ui::RectOf(pinnedArea).LocalRect();
+    _activeRankChangeOverlay = overlayPrefab(*pinnedArea);
+    _activeRankChangeOverlay->node.name = "RankChangeOverlay";
+    ui::RectOf(_activeRankChangeOverlay->node)
+        .SetAnchors({0, 0.5f}, {1, 0.5f})
+        .SetPivot({0.5f, 0.5f})
+        .SetSizeDelta({0, itemHeight})
+        .SetAnchored({0, row.Center().y - area.Center().y});
+    FillAsSelf(*_activeRankChangeOverlay, _selfRank);
+    _activeRankChangeOverlay->SetPromotionArrowActive(ArrowFor(newRank));
+    _activeRankChangeOverlay->node.SetActive(true);
 }
 
 Routine TournamentViewLeaderboardManager::RankChange(int fromIndex, int toIndex, int newRank) {
@@ -429,34 +475,146 @@ Routine TournamentViewLeaderboardManager::RankChange(int fromIndex, int toIndex,
     _suppressPinnedOverlaysDuringAnim = true;
     HidePinnedOverlays();
     const Ref<TournamentLeaderboardEntryView> own = _entries[fromIndex];
+    const float itemHeight = ui::RectOf(own->node).Size().y;
     CenterOnIndex(fromIndex);
-    const bool wasEnabled = scrollRect && scrollRect->IsEnabled();
-    if (scrollRect) scrollRect->SetEnabled(false);
+    UpdatePinnedOverlays();
 
-    // The row takes its new place at once; the list scrolls with it and the row lands with a bounce.
-    const float before = scrollRect ? scrollRect->Offset() : 0;
+    // A copy lifts off the row, which leaves its room to a spacer of its height; a spacer of none waits at the new
+    // place, above the row there when climbing and below it when falling.
+    CoverWithMovingCopy(*own, itemHeight, newRank);
+    const int fromSibling = own->node.SiblingIndex();
+    const int toSibling = _entries[toIndex]->node.SiblingIndex() + (toIndex > fromIndex ? 1 : 0);
+    const float neutral = std::max(0.0f, -Spacing());
+    own->node.SetActive(false);
+    _activeSpacerFrom = MakeSpacer("SpacerFrom", itemHeight, fromSibling);
+    _activeSpacerTo = MakeSpacer("SpacerTo", neutral, toSibling + (toSibling > fromSibling ? 1 : 0));
+    FoldSeparatorsAcross(fromIndex, toIndex);
+    ui::RebuildLayout(contentParent);
+
+    // Where the list ends, centred on the new place, and where the copy then lies over it. The content keeps its
+    // height throughout: one spacer gives up what the other takes.
+    const float height = ui::RectOf(pinnedArea).Size().y;
+    const float depth = DepthInContent(*_activeSpacerTo);
+    const float rowMiddle = depth + (toIndex > fromIndex ? neutral - itemHeight : 0) + itemHeight / 2;
+    const float range = scrollRect->Range();
+    const float target = range > 0 ? std::clamp(rowMiddle - height / 2, 0.0f, range) : 0;
+    const float finalY = height / 2 - (rowMiddle - target);
+
+    const bool wasEnabled = scrollRect->IsEnabled();
+    scrollRect->SetEnabled(false);
+    const Ref<ui::ScrollView> list = scrollRect;
+    const Ref<Node> from = _activeSpacerFrom;
+    const Ref<Node> to = _activeSpacerTo;
+    const float start = list->Offset();
+    const engine::Sequence move =
+        tween::Sequence(this)
+            .Append(tween::Float(this, start, target, scrollDuration,
+                                 [this, list](float offset) {
+                                     if (list) list->SetOffset(offset);
+                                     UpdatePinnedOverlays();
+                                 })
+                        .Eased(scrollEase))
+            .Join(tween::Float(this, 0, 1, scrollDuration,
+                               [this, from, to, neutral, itemHeight](float t) {
+                                   t = std::clamp(t, 0.0f, 1.0f);
+                                   SetSpacerHeight(to, neutral + t * (itemHeight - neutral));
+                                   SetSpacerHeight(from, itemHeight + t * (neutral - itemHeight));
+                                   UnfoldSeparators(t);
+                               })
+                      .Eased(scrollEase))
+            .Join(tween::AnchoredY(_activeRankChangeOverlay->node, finalY, scrollDuration).Eased(scrollEase));
+    co_await move;
+    if (!own) co_return;
+
+    // The row takes the copy's place, and lands with a bounce.
+    const int landing = _activeSpacerTo ? _activeSpacerTo->SiblingIndex() : own->node.SiblingIndex();
     MoveSelfAndFixRanks(fromIndex, toIndex, newRank);
+    own->node.SetSiblingIndex(landing);
+    own->node.SetActive(true);
+    const Vec3 scale = own->node.LocalScale();
+    tween::Sequence(this)
+        .Append(tween::Scale(own->node, scale * bounceScale, bounceDuration).Eased(Ease::OutQuad))
+        .Append(tween::Scale(own->node, scale, bounceDuration).Eased(Ease::OutQuad));
+
+    RemoveRankChangeParts(true);
     PlaceSeparators();
     RefreshPromotionArrows();
-    const float rowY = pinnedArea->InverseTransformPoint(ui::RectOf(own->node).WorldCenter()).y;
-    const float middle = ui::RectOf(pinnedArea).LocalRect().Center().y;
-    const float target = scrollRect ? std::clamp(before + middle - rowY, 0.0f, scrollRect->Range()) : 0;
-    if (scrollRect) {
-        const Ref<ui::ScrollView> list = scrollRect;
-        // Made apart from the co_await: GCC 12 destroys the lambda's captures twice inside a co_await expression.
-        const Tween scroll = tween::Float(this, before, target, scrollDuration, [list](float offset) {
-                                 if (list) list->SetOffset(offset);
-                             }).Eased(scrollEase);
-        co_await scroll;
-    }
-    const Vec3 scale = own->node.LocalScale();
-    co_await tween::Scale(own->node, scale * bounceScale, bounceDuration).Eased(Ease::OutQuad).OwnedBy(this);
-    co_await tween::Scale(own->node, scale, bounceDuration).Eased(Ease::OutQuad).OwnedBy(this);
-
-    if (scrollRect) scrollRect->SetEnabled(wasEnabled);
+    scrollRect->SetEnabled(wasEnabled);
+    CenterOnIndex(toIndex);
     _isAnimating = false;
     _suppressPinnedOverlaysDuringAnim = false;
     UpdatePinnedOverlays();
+}
+
+/// Ends a running rank change where it is, and what waits to start one: the moving copy and the spacers go, and
+/// the list can be dragged again.
+void TournamentViewLeaderboardManager::StopRankChange() {
+    if (_isAnimating && !_entries.empty()) {
+        const Ref<TournamentLeaderboardEntryView> own =
+            _entries[std::clamp(_selfRank - 1, 0, static_cast<int>(_entries.size()) - 1)];
+        if (own) own->node.SetActive(true);
+    }
+    StopAllRoutines();
+    tween::Kill(this);
+    RemoveRankChangeParts(false);
+    if (scrollRect) scrollRect->SetEnabled(true);
+    _isAnimating = false;
+    _suppressPinnedOverlaysDuringAnim = false;
+}
+
+void TournamentViewLeaderboardManager::RemoveRankChangeParts(bool landed) {
+    if (_activeRankChangeOverlay) _activeRankChangeOverlay->node.DestroyNow();
+    if (_activeSpacerFrom) _activeSpacerFrom->DestroyNow();
+    if (_activeSpacerTo) _activeSpacerTo->DestroyNow();
+    _activeRankChangeOverlay = {};
+    _activeSpacerFrom = {};
+    _activeSpacerTo = {};
+    // A finished climb keeps the markers that unfolded; a stopped one the markers it began with.
+    for (SeparatorFold& fold : _folds) {
+        const Ref<ZoneSeparatorView> gone = landed ? fold.leaving : fold.arriving;
+        const Ref<ZoneSeparatorView> stays = landed ? fold.arriving : fold.leaving;
+        if (gone) gone->node.DestroyNow();
+        if (!stays) continue;
+        stays->node.SetLocalScale(1);
+        stays->node.Get<ui::LayoutElement>()->SetEnabled(false);
+        *fold.kept = stays;
+    }
+    _folds.clear();
+}
+
+void TournamentViewLeaderboardManager::FoldSeparatorsAcross(int fromIndex, int toIndex) {
+    std::vector<Ref<TournamentLeaderboardEntryView>> after = _entries;
+    const Ref<TournamentLeaderboardEntryView> own = after[fromIndex];
+    after.erase(after.begin() + fromIndex);
+    after.insert(after.begin() + std::min(toIndex, static_cast<int>(after.size())), own);
+    const auto fold = [&](Ref<ZoneSeparatorView>& separator, int afterRank, const SeparatorTemplate& make) {
+        if (!separator || !make || afterRank < 1 || afterRank > static_cast<int>(after.size())) return;
+        if (after[afterRank - 1] == _entries[afterRank - 1]) return;
+        // The own row lands where the far spacer stands.
+        Node& landmark = after[afterRank - 1] == own ? *_activeSpacerTo : after[afterRank - 1]->node;
+        const Ref<ZoneSeparatorView> arriving = make(*contentParent);
+        arriving->Setup(separator->Type);
+        arriving->node.SetSiblingIndex(landmark.SiblingIndex() + 1);
+        const float height = ui::RectOf(separator->node).Size().y;
+        for (const auto& [marker, room] : {std::pair(separator, height), std::pair(arriving, 0.0f)}) {
+            marker->node.Add<ui::LayoutElement>();
+            SetSpacerHeight(&marker->node, room);
+            marker->node.SetLocalScale({1, room / height, 1});
+        }
+        _folds.push_back({&separator, separator, arriving, height});
+    };
+    fold(_promotionSeparator, _promotionSeparatorAfterRank, promotionZoneSeparatorPrefab);
+    fold(_demotionSeparator, _demotionSeparatorAfterRank, demotionZoneSeparatorPrefab);
+}
+
+void TournamentViewLeaderboardManager::UnfoldSeparators(float done) {
+    for (const SeparatorFold& fold : _folds) {
+        for (const auto& [marker, share] : {std::pair(fold.leaving, 1 - done), std::pair(fold.arriving, done)}) {
+            if (!marker) continue;
+            SetSpacerHeight(&marker->node, share * fold.height);
+            marker->node.SetLocalScale({1, share, 1});
+        }
+    }
 }
 
 void TournamentViewLeaderboardManager::MoveSelfAndFixRanks(int fromIndex, int toIndex, int newRank) {
@@ -470,7 +628,6 @@ void TournamentViewLeaderboardManager::MoveSelfAndFixRanks(int fromIndex, int to
         TournamentLeaderboardEntryView& row = *_entries[i];
         const std::optional<BoardPlayer> player = i == at ? _selfBoardPlayer : row.CachedBoardPlayer();
         row.SetData(player ? &*player : nullptr, i + 1, i == at, RewardFor(i + 1));
-        row.node.SetSiblingIndex(i);
     }
     ui::RebuildLayout(contentParent);
 }
@@ -479,11 +636,12 @@ void TournamentViewLeaderboardManager::PlaceSeparators() {
     const int rows = static_cast<int>(_entries.size());
     const auto place = [&](const Ref<ZoneSeparatorView>& separator, int afterRank) {
         if (!separator || afterRank < 1 || afterRank > rows) return;
-        separator->node.SetSiblingIndex(_entries[afterRank - 1]->node.SiblingIndex() + 1);
+        const int row = _entries[afterRank - 1]->node.SiblingIndex();
+        // Taken out first, the separator leaves a gap that moves the rows after it up by one.
+        separator->node.SetSiblingIndex(separator->node.SiblingIndex() < row ? row : row + 1);
     };
-    // Rows first take their order; each separator then goes in after its row, the lower one first.
-    place(_demotionSeparator, _demotionSeparatorAfterRank);
     place(_promotionSeparator, _promotionSeparatorAfterRank);
+    place(_demotionSeparator, _demotionSeparatorAfterRank);
     ui::RebuildLayout(contentParent);
 }
 

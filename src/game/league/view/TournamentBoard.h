@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,9 @@ class RewardChestView;
 class TournamentLeaderboardEntryView final : public Component {
 public:
     static constexpr float Height = 170;
+    /// Room above and below the row's tile, inside the row, so that rows stand apart in a list with no spacing and a
+    /// gap that opens or closes by a row's height moves the rows below by exactly one place.
+    static constexpr float Gap = 7;
     static constexpr int NameLength = 9;
 
     static Ref<TournamentLeaderboardEntryView> Build(Node& parent, float width);
@@ -83,9 +87,13 @@ public:
 
 /// The tournament screen's board: a row per player in the order received, numbered from 1, with each place's
 /// rewards, the zones marked, and the player's own row, which stays pinned to the edge while it is scrolled out of
-/// sight. A player who has climbed since last looking sees the row move up from the old place.
+/// sight. A player who has climbed since last looking sees a copy of the row lift off the old place and glide to the
+/// new one while the gap closes below it and opens above it.
 class TournamentViewLeaderboardManager final : public Component {
 public:
+    using RowTemplate = std::function<Ref<TournamentLeaderboardEntryView>(Node& parent)>;
+    using SeparatorTemplate = std::function<Ref<ZoneSeparatorView>(Node& parent)>;
+
     static Ref<TournamentViewLeaderboardManager> Build(Node& parent, Vec2 size);
 
     void Open(const std::vector<BoardPlayer>& players, const std::string& mySocialId, int joinedTournamentId,
@@ -101,9 +109,23 @@ public:
     const std::vector<Ref<TournamentLeaderboardEntryView>>& Entries() const { return _entries; }
     int SelfRank() const { return _selfRank; }
     bool IsAnimating() const { return _isAnimating; }
+    /// The copy of the own row that moves, and the rows of room that close and open, while a rank change runs.
+    Ref<TournamentLeaderboardEntryView> ActiveRankChangeOverlay() const { return _activeRankChangeOverlay; }
+    Ref<Node> ActiveSpacerFrom() const { return _activeSpacerFrom; }
+    Ref<Node> ActiveSpacerTo() const { return _activeSpacerTo; }
+    Ref<TournamentLeaderboardEntryView> PinnedTop() const { return _pinnedTop; }
+    Ref<TournamentLeaderboardEntryView> PinnedBottom() const { return _pinnedBottom; }
+    Ref<ZoneSeparatorView> PromotionSeparator() const { return _promotionSeparator; }
+    Ref<ZoneSeparatorView> DemotionSeparator() const { return _demotionSeparator; }
 
     Ref<ui::ScrollView> scrollRect;
     Ref<Node> contentParent;
+    RowTemplate entryPrefab;
+    /// The pinned copies of the own row and the copy that moves in a rank change.
+    RowTemplate overlayPrefab;
+    SeparatorTemplate promotionZoneSeparatorPrefab;
+    SeparatorTemplate demotionZoneSeparatorPrefab;
+    /// The visible area, which does not scroll: the pinned copies and the moving copy lie on it.
     Ref<Node> pinnedArea;
     float pinnedTopOffset = 0;
     float pinnedBottomOffset = 0;
@@ -116,7 +138,6 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    Ref<TournamentLeaderboardEntryView> MakeRow(Node& parent);
     void Populate(const std::vector<BoardPlayer>& players, int current, int shownAt);
     void ClearRows();
     void EnsurePinnedOverlays();
@@ -127,6 +148,16 @@ private:
     Routine CenterAtEndOfFrame();
     Routine RankUpOpening(int fromRank, int toRank);
     Routine RankChange(int fromIndex, int toIndex, int newRank);
+    void CoverWithMovingCopy(TournamentLeaderboardEntryView& own, float itemHeight, int newRank);
+    Ref<Node> MakeSpacer(const char* name, float height, int siblingIndex);
+    static void SetSpacerHeight(const Ref<Node>& spacer, float height);
+    float Spacing() const;
+    /// From the top of the content to the node's top.
+    float DepthInContent(Node& node) const;
+    void StopRankChange();
+    void RemoveRankChangeParts(bool landed);
+    void FoldSeparatorsAcross(int fromIndex, int toIndex);
+    void UnfoldSeparators(float done);
     void MoveSelfAndFixRanks(int fromIndex, int toIndex, int newRank);
     void PlaceSeparators();
     void RefreshPromotionArrows();
@@ -152,6 +183,17 @@ private:
     Ref<TournamentLeaderboardEntryView> _pinnedTop;
     Ref<TournamentLeaderboardEntryView> _pinnedBottom;
     bool _suppressPinnedOverlaysDuringAnim = false;
+    Ref<TournamentLeaderboardEntryView> _activeRankChangeOverlay;
+    Ref<Node> _activeSpacerFrom;
+    Ref<Node> _activeSpacerTo;
+    /// A zone's marker that a climb moves past a row folds up where it was and unfolds where it goes.
+    struct SeparatorFold {
+        Ref<ZoneSeparatorView>* kept;
+        Ref<ZoneSeparatorView> leaving;
+        Ref<ZoneSeparatorView> arriving;
+        float height;
+    };
+    std::vector<SeparatorFold> _folds;
     std::string _mySocialId;
     float _rowWidth = 0;
 };
