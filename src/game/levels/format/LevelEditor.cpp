@@ -61,17 +61,19 @@ Objects InBuildOrder(const LevelJsonData& level) {
 }
 
 /// The footage build can play one of its showcase levels in place of the player's, whatever the player's progress.
-LevelFile FileToPlay(const LevelFile& asked) {
-    const bool isSpecial =
-        LocalRemoteManager::Instance()->isSpecialEditorBuild && Prefs::GetInt("SpecialLevelState") == 1;
-    if (!isSpecial) return asked;
+bool IsShowcaseChosen() {
+    return LocalRemoteManager::Instance()->isSpecialEditorBuild && Prefs::GetInt("SpecialLevelState") == 1;
+}
+
+LevelFile ChosenShowcase() {
     return LevelFile::Footage(std::clamp(Prefs::GetInt("SpecialLevelNumber"), 0, LevelFile::FootageCount - 1));
 }
 
 }  // namespace
 
 Ref<LevelController> LevelEditor::Generate(const LevelFile& levelJSON) {
-    const LevelFile file = FileToPlay(levelJSON);
+    const bool isShowcase = IsShowcaseChosen();
+    const LevelFile file = isShowcase ? ChosenShowcase() : levelJSON;
     LevelJsonData level;
     try {
         level.Read(file);
@@ -85,7 +87,9 @@ Ref<LevelController> LevelEditor::Generate(const LevelFile& levelJSON) {
     LevelController& controller = root.Add<LevelController>();
     controller.level_id = level.level_id;
     controller.export_name = root.name;
-    LevelManager::Instance()->SetCurrentJsonId(level.level_id);
+    LevelManager& levels = *LevelManager::Instance();
+    levels.SetCurrentJsonId(level.level_id);
+    levels.isShowcaseInPlay = isShowcase;
     Generate(level, root);
     if (const auto screens = UserInterface::Instance()) {
         screens->jsonIdText->SetText(fmt::format("JSON: {}", level.level_id));

@@ -44,7 +44,7 @@ public:
     // Its start and its end.
 
     void SendLevelStartedEvent();
-    /// Also does the bookkeeping of a win: this is what advances the saved level.
+    /// Also does the bookkeeping of a win: this is what advances the saved level, unless a showcase level stood in.
     void SendCompletedEvent();
     /// Saves the win's bookkeeping with its coins, for the next start to complete if the game ends first.
     void BookWin() const;
@@ -71,6 +71,9 @@ public:
     int currentDifficultyId = 0;
     /// A designer is trying a file out: nothing is counted or reported.
     bool levelTestMode = false;
+    /// A showcase level of the footage build stands in for the player's level, and its win leaves the player's
+    /// progress where it was.
+    bool isShowcaseInPlay = false;
     int activeKeepPlayingCount = 0;
     /// The store's own screen takes the focus, which must not cost a life.
     bool isPurchasing = false;

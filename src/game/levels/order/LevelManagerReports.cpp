@@ -65,7 +65,7 @@ void LevelManager::SendCompletedEvent() {
                                      LevelStats::GetInt("move_count"), RainbowYarnUsedCount(),
                                      LevelStats::GetInt("seed"));
     AnalyticsManager::TryResult(level, _currentJsonId, "true");
-    WinBooking::Advance(WinToBook());
+    if (!isShowcaseInPlay) WinBooking::Advance(WinToBook());
     AnalyticsManager::Event("consecutive_win_count", level,
                             Params::New().Set("consecutive_win_count", PlayerData::ConsecutiveWinCount.Get()));
     DoubleRewardManager::Instance()->ClearSnapshotForCurrentAttempt();
@@ -78,7 +78,7 @@ WinBooking::Win LevelManager::WinToBook() const {
 }
 
 void LevelManager::BookWin() const {
-    if (!levelTestMode) WinBooking::Book(WinToBook());
+    if (!levelTestMode && !isShowcaseInPlay) WinBooking::Book(WinToBook());
 }
 
 void LevelManager::SendLevelFailedEvent(std::string_view failureReason) {
