@@ -15,6 +15,8 @@ enum Index { X, Y, Z, XEuler, YEuler, ZEuler, Size, Fov, ControlCount };
 
 struct Row {
     std::string_view key;
+    /// Where the panel's second slot keeps it.
+    std::string_view savedKey;
     float lo, hi;
     std::string_view label;
 };
@@ -22,22 +24,22 @@ struct Row {
 /// The ranges of the positions and angles are the panel's own fields.
 Row RowOf(const CreativeCameraSettings& panel, int index) {
     switch (index) {
-        case X: return {"CameraX", panel.min, panel.max, "Camera X: {:.2f}"};
-        case Y: return {"CameraY", panel.min, panel.max, "Camera Y: {:.2f}"};
-        case Z: return {"CameraZ", panel.min, panel.max, "Camera Z: {:.2f}"};
-        case XEuler: return {"CameraXEuler", panel.minEuler, panel.maxEuler, "CameraX Euler: {:.2f}"};
-        case YEuler: return {"CameraYEuler", panel.minEuler, panel.maxEuler, "CameraY Euler: {:.2f}"};
-        case ZEuler: return {"CameraZEuler", panel.minEuler, panel.maxEuler, "CameraZ Euler: {:.2f}"};
-        case Size: return {"CameraSize", 0.1f, 50, "Camera Size: {:.2f}"};
-        default: return {"CameraFov", 0.1f, 120, "Camera Fov: {:.2f}"};
+        case X: return {"CameraX", "CameraX2", panel.min, panel.max, "Camera X: {:.2f}"};
+        case Y: return {"CameraY", "CameraY2", panel.min, panel.max, "Camera Y: {:.2f}"};
+        case Z: return {"CameraZ", "CameraZ2", panel.min, panel.max, "Camera Z: {:.2f}"};
+        case XEuler: return {"CameraXEuler", "CameraXEuler2", panel.minEuler, panel.maxEuler, "CameraX Euler: {:.2f}"};
+        case YEuler: return {"CameraYEuler", "CameraYEuler2", panel.minEuler, panel.maxEuler, "CameraY Euler: {:.2f}"};
+        case ZEuler: return {"CameraZEuler", "CameraZEuler2", panel.minEuler, panel.maxEuler, "CameraZ Euler: {:.2f}"};
+        case Size: return {"CameraSize", "CameraSize2", 0.1f, 50, "Camera Size: {:.2f}"};
+        default: return {"CameraFov", "CameraFov2", 0.1f, 120, "Camera Fov: {:.2f}"};
     }
 }
 
 constexpr std::string_view ProjectionKey = "OrthoCameraState";
+constexpr std::string_view SavedProjectionKey = "OrthoCameraState2";
 /// Where an unset field of view starts: 60 degrees.
 constexpr float UnsetFovPosition = 0.499583f;
 constexpr float ResetFov = 60;
-constexpr std::string_view SecondSlot = "2";
 
 /// Angles as the camera gives them, 0..360, are shown as the nearest turn to 0.
 float Signed(float degrees) {
@@ -139,20 +141,21 @@ void CreativeCameraSettings::SetReset() {
     StartControls(Size, ControlCount);
 }
 
+/// An unset value stays unset in the copy.
 void CreativeCameraSettings::Save() {
     for (int index = 0; index < ControlCount; ++index) {
-        const std::string_view key = RowOf(*this, index).key;
-        Prefs::SetFloat(std::string(key) + std::string(SecondSlot), Prefs::GetFloat(key, std::nanf("")));
+        const Row row = RowOf(*this, index);
+        Prefs::SetFloat(row.savedKey, Prefs::GetFloat(row.key, std::nanf("")));
     }
-    Prefs::SetInt(std::string(ProjectionKey) + std::string(SecondSlot), Prefs::GetInt(ProjectionKey));
+    Prefs::SetInt(SavedProjectionKey, Prefs::GetInt(ProjectionKey));
 }
 
 void CreativeCameraSettings::Load() {
     for (int index = 0; index < ControlCount; ++index) {
-        const std::string_view key = RowOf(*this, index).key;
-        Prefs::SetFloat(key, Prefs::GetFloat(std::string(key) + std::string(SecondSlot), std::nanf("")));
+        const Row row = RowOf(*this, index);
+        Prefs::SetFloat(row.key, Prefs::GetFloat(row.savedKey, std::nanf("")));
     }
-    Prefs::SetInt(ProjectionKey, Prefs::GetInt(std::string(ProjectionKey) + std::string(SecondSlot)));
+    Prefs::SetInt(ProjectionKey, Prefs::GetInt(SavedProjectionKey));
     StartControl();
 }
 

@@ -15,10 +15,15 @@ namespace vintral {
 namespace {
 
 constexpr std::string_view Presets[] = {"#00B140", "#0000ff", "#ff00ff", "#000000", "#ffffff"};
-constexpr std::string_view Keys[] = {"groundColor", "wallColor", "gridColor"};
+/// By target: where its colour is stored, and where the panel's second slot keeps it.
+struct StoredKeys {
+    std::string_view key;
+    std::string_view savedKey;
+};
+constexpr StoredKeys Keys[] = {
+    {"groundColor", "groundColor2"}, {"wallColor", "wallColor2"}, {"gridColor", "gridColor2"}};
 constexpr std::string_view Parts[] = {"_r", "_g", "_b", "_a"};
 constexpr float Unset = -1;
-constexpr std::string_view SecondSlot = "2";
 
 std::string PartKey(std::string_view key, int part) {
     return std::string(key) + std::string(Parts[part]);
@@ -35,6 +40,11 @@ std::optional<Color> StoredColor(std::string_view key) {
     if (red == Unset) return std::nullopt;
     return Color{red, Prefs::GetFloat(PartKey(key, 1), Unset), Prefs::GetFloat(PartKey(key, 2), Unset),
                  Prefs::GetFloat(PartKey(key, 3), Unset)};
+}
+
+void CopyColor(std::string_view from, std::string_view to) {
+    for (int part = 0; part < 4; ++part)
+        Prefs::SetFloat(PartKey(to, part), Prefs::GetFloat(PartKey(from, part), Unset));
 }
 
 void Recolor(const std::vector<Ref<MeshRenderer>>& renderers, Color color) {
@@ -141,7 +151,7 @@ void CreativeColorSettings::Paint(Target target, Color color, bool isStored) {
             Recolor(isStored ? allSlotsWithoutBar : allSlots, color);
             break;
     }
-    StoreColor(Keys[target], color);
+    StoreColor(Keys[target].key, color);
 }
 
 void CreativeColorSettings::SetGroundColor(Color color) {
@@ -193,13 +203,13 @@ void CreativeColorSettings::LoadColors() {
         if (const auto ground = Scenes::Find<GroundStencilEnable>()) groundRenderer = ground->node.Get<MeshRenderer>();
     }
     for (const Target target : {Ground, Walls, Grid}) {
-        if (const std::optional<Color> stored = StoredColor(Keys[target])) Paint(target, *stored, true);
+        if (const std::optional<Color> stored = StoredColor(Keys[target].key)) Paint(target, *stored, true);
     }
 }
 
 void CreativeColorSettings::ResetColors() {
-    for (const std::string_view key : Keys) {
-        for (int part = 0; part < 4; ++part) Prefs::SetFloat(PartKey(key, part), Unset);
+    for (const StoredKeys& keys : Keys) {
+        for (int part = 0; part < 4; ++part) Prefs::SetFloat(PartKey(keys.key, part), Unset);
     }
     EnabledGroundMeshEmission();
     Paint(Ground, defaultGroundColor, true);
@@ -208,21 +218,13 @@ void CreativeColorSettings::ResetColors() {
 }
 
 void CreativeColorSettings::Save() {
-    for (const std::string_view key : Keys) {
-        const std::string second = std::string(key) + std::string(SecondSlot);
-        for (int part = 0; part < 4; ++part) {
-            Prefs::SetFloat(PartKey(second, part), Prefs::GetFloat(PartKey(key, part), Unset));
-        }
-    }
+    for (const StoredKeys& keys : Keys) CopyColor(keys.key, keys.savedKey);
 }
 
 void CreativeColorSettings::Load() {
     for (const Target target : {Ground, Walls, Grid}) {
-        const std::string second = std::string(Keys[target]) + std::string(SecondSlot);
-        for (int part = 0; part < 4; ++part) {
-            Prefs::SetFloat(PartKey(Keys[target], part), Prefs::GetFloat(PartKey(second, part), Unset));
-        }
-        if (const std::optional<Color> stored = StoredColor(Keys[target])) Paint(target, *stored, true);
+        CopyColor(Keys[target].savedKey, Keys[target].key);
+        if (const std::optional<Color> stored = StoredColor(Keys[target].key)) Paint(target, *stored, true);
     }
 }
 
