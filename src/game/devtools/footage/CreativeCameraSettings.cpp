@@ -14,24 +14,25 @@ namespace {
 enum Index { X, Y, Z, XEuler, YEuler, ZEuler, Size, Fov, ControlCount };
 
 struct Row {
-    std::string_view key;
+    CreativeSetting setting;
     /// Where the panel's second slot keeps it.
     std::string_view savedKey;
-    float lo, hi;
-    std::string_view label;
 };
 
 /// The ranges of the positions and angles are the panel's own fields.
 Row RowOf(const CreativeCameraSettings& panel, int index) {
     switch (index) {
-        case X: return {"CameraX", "CameraX2", panel.min, panel.max, "Camera X: {:.2f}"};
-        case Y: return {"CameraY", "CameraY2", panel.min, panel.max, "Camera Y: {:.2f}"};
-        case Z: return {"CameraZ", "CameraZ2", panel.min, panel.max, "Camera Z: {:.2f}"};
-        case XEuler: return {"CameraXEuler", "CameraXEuler2", panel.minEuler, panel.maxEuler, "CameraX Euler: {:.2f}"};
-        case YEuler: return {"CameraYEuler", "CameraYEuler2", panel.minEuler, panel.maxEuler, "CameraY Euler: {:.2f}"};
-        case ZEuler: return {"CameraZEuler", "CameraZEuler2", panel.minEuler, panel.maxEuler, "CameraZ Euler: {:.2f}"};
-        case Size: return {"CameraSize", "CameraSize2", 0.1f, 50, "Camera Size: {:.2f}"};
-        default: return {"CameraFov", "CameraFov2", 0.1f, 120, "Camera Fov: {:.2f}"};
+        case X: return {{"CameraX", panel.min, panel.max, "Camera X: {:.2f}"}, "CameraX2"};
+        case Y: return {{"CameraY", panel.min, panel.max, "Camera Y: {:.2f}"}, "CameraY2"};
+        case Z: return {{"CameraZ", panel.min, panel.max, "Camera Z: {:.2f}"}, "CameraZ2"};
+        case XEuler:
+            return {{"CameraXEuler", panel.minEuler, panel.maxEuler, "CameraX Euler: {:.2f}"}, "CameraXEuler2"};
+        case YEuler:
+            return {{"CameraYEuler", panel.minEuler, panel.maxEuler, "CameraY Euler: {:.2f}"}, "CameraYEuler2"};
+        case ZEuler:
+            return {{"CameraZEuler", panel.minEuler, panel.maxEuler, "CameraZ Euler: {:.2f}"}, "CameraZEuler2"};
+        case Size: return {{"CameraSize", 0.1f, 50, "Camera Size: {:.2f}"}, "CameraSize2"};
+        default: return {{"CameraFov", 0.1f, 120, "Camera Fov: {:.2f}"}, "CameraFov2"};
     }
 }
 
@@ -96,25 +97,19 @@ void CreativeCameraSettings::StartControl() {
 void CreativeCameraSettings::StartControls(int first, int last) {
     Camera& camera = *Camera::Main();
     for (int index = first; index < last; ++index) {
-        const Row row = RowOf(*this, index);
-        const float stored = Prefs::GetFloat(row.key, std::nanf(""));
+        const CreativeSetting setting = RowOf(*this, index).setting;
+        const float stored = setting.Stored(std::nanf(""));
         float position;
         if (!std::isnan(stored)) {
             Apply(camera, index, stored);
-            position = CreativeControl::PositionOf(stored, row.lo, row.hi);
+            position = setting.PositionOf(stored);
         } else if (index == Fov) {
             position = UnsetFovPosition;
         } else {
-            position = CreativeControl::PositionOf(CurrentValue(camera, index), row.lo, row.hi);
+            position = setting.PositionOf(CurrentValue(camera, index));
         }
-        const CameraControl& control = cameraControls.at(index);
-        control.Start(position, this, [this, index, row, text = control.text](float at) {
-            const float value = CreativeControl::ValueAt(at, row.lo, row.hi);
-            Apply(*Camera::Main(), index, value);
-            text->SetText(fmt::format(fmt::runtime(row.label), value));
-            Prefs::SetFloat(row.key, value);
-            FlushCreativeValue();
-        });
+        cameraControls.at(index).Start(position, setting, this,
+                                       [index](float value) { Apply(*Camera::Main(), index, value); });
     }
 }
 
@@ -129,7 +124,7 @@ void CreativeCameraSettings::SetPerspective() {
 }
 
 void CreativeCameraSettings::SetReset() {
-    for (int index = 0; index < ControlCount; ++index) Prefs::SetFloat(RowOf(*this, index).key, std::nanf(""));
+    for (int index = 0; index < ControlCount; ++index) RowOf(*this, index).setting.Store(std::nanf(""));
     SetOrthographic();
     if (const auto design = LevelDesign::Instance()) {
         design->SetCamera();
@@ -145,7 +140,7 @@ void CreativeCameraSettings::SetReset() {
 void CreativeCameraSettings::Save() {
     for (int index = 0; index < ControlCount; ++index) {
         const Row row = RowOf(*this, index);
-        Prefs::SetFloat(row.savedKey, Prefs::GetFloat(row.key, std::nanf("")));
+        Prefs::SetFloat(row.savedKey, row.setting.Stored(std::nanf("")));
     }
     Prefs::SetInt(SavedProjectionKey, Prefs::GetInt(ProjectionKey));
 }
@@ -153,7 +148,7 @@ void CreativeCameraSettings::Save() {
 void CreativeCameraSettings::Load() {
     for (int index = 0; index < ControlCount; ++index) {
         const Row row = RowOf(*this, index);
-        Prefs::SetFloat(row.key, Prefs::GetFloat(row.savedKey, std::nanf("")));
+        row.setting.Store(Prefs::GetFloat(row.savedKey, std::nanf("")));
     }
     Prefs::SetInt(ProjectionKey, Prefs::GetInt(SavedProjectionKey));
     StartControl();

@@ -1,6 +1,9 @@
 #include "game/devtools/footage/CreativeControl.h"
 
+#include <cmath>
+
 #include "engine/store/Store.h"
+#include "game/foundation/save/Prefs.h"
 #include "game/kit/Kit.h"
 
 namespace vintral {
@@ -79,6 +82,39 @@ void CreativeControl::Start(float position, Owner owner, std::function<void(floa
     scrollbar->SetValueSilently(position);
     scrollbar->onChanged.Subscribe(owner, handler);
     handler(scrollbar->Value());
+}
+
+void CreativeControl::Start(float position, const CreativeSetting& setting, Owner owner,
+                            std::function<void(float)> apply) const {
+    Start(position, owner, [setting, apply = std::move(apply), label = text](float at) {
+        const float value = setting.ValueAt(at);
+        apply(value);
+        label->SetText(fmt::format(fmt::runtime(setting.label), value));
+        setting.Store(value);
+        FlushCreativeValue();
+    });
+}
+
+float CreativeSetting::Stored(float unset) const {
+    if (isWhole) return static_cast<float>(Prefs::GetInt(key, static_cast<int>(unset)));
+    return Prefs::GetFloat(key, unset);
+}
+
+void CreativeSetting::Store(float value) const {
+    if (isWhole) {
+        Prefs::SetInt(key, static_cast<int>(value));
+    } else {
+        Prefs::SetFloat(key, value);
+    }
+}
+
+float CreativeSetting::ValueAt(float position) const {
+    const float value = CreativeControl::ValueAt(position, lo, hi);
+    return isWhole ? std::trunc(value) : value;
+}
+
+float CreativeSetting::PositionOf(float value) const {
+    return CreativeControl::PositionOf(value, lo, hi);
 }
 
 void FlushCreativeValue() {

@@ -10,6 +10,23 @@ class Text;
 
 namespace vintral {
 
+/// A value of the footage panels that a slider edits and the store keeps, under its key.
+struct CreativeSetting {
+    std::string_view key;
+    float lo, hi;
+    /// Shows the value, a format with one place.
+    std::string_view label;
+    /// Whole steps, kept as an int: lo + s (hi - lo), cut to an integer.
+    bool isWhole = false;
+
+    /// What the store holds, or `unset`.
+    float Stored(float unset) const;
+    void Store(float value) const;
+    /// The value at a slider position, as it is stored.
+    float ValueAt(float position) const;
+    float PositionOf(float value) const;
+};
+
 /// A slider of the footage panels with its label. The panel maps the slider's 0..1 onto a range of values.
 struct CreativeControl {
     /// Of the label and the slider together.
@@ -29,6 +46,9 @@ struct CreativeControl {
     /// Puts the slider at `position`, wires it to `handler` in place of any earlier one, and calls the handler with
     /// that position.
     void Start(float position, Owner owner, std::function<void(float)> handler) const;
+    /// Starts the slider at `position` for `setting`: each move hands the value to `apply`, shows it in the label and
+    /// stores it, and writes the store to disk.
+    void Start(float position, const CreativeSetting& setting, Owner owner, std::function<void(float)> apply) const;
 };
 
 /// The inner width of a panel, which its rows fill.

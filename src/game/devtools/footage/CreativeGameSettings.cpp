@@ -28,10 +28,8 @@ namespace {
 
 enum Control { GameSpeed, KnotsPosition };
 
-constexpr float SpeedLo = 0.01f;
-constexpr float SpeedHi = 10;
-constexpr float KnotsLo = -3;
-constexpr float KnotsHi = 10;
+constexpr CreativeSetting Speed{"GameSpeed", 0.01f, 10, "GameSpeed: {:.2f}"};
+constexpr CreativeSetting KnotsPos{"KnotsPos", -3, 10, "Knots Position: {:.2f}"};
 /// The fabrics' own depth, to which the knots control adds.
 constexpr float KnotHandlerZ = 0.9000001f;
 constexpr int CoinStep = 1000;
@@ -75,15 +73,7 @@ void CreativeGameSettings::OnStart() {
 void CreativeGameSettings::StartControl() {
     levelNumberInputField->SetTextSilently(std::to_string(PlayerData::LevelNumber()));
 
-    const ScrollControl& speed = scrollControls.at(GameSpeed);
-    speed.Start(CreativeControl::PositionOf(Prefs::GetFloat("GameSpeed", 1), SpeedLo, SpeedHi), this,
-                [text = speed.text](float at) {
-                    const float value = CreativeControl::ValueAt(at, SpeedLo, SpeedHi);
-                    Time::SetScale(value);
-                    text->SetText(fmt::format("GameSpeed: {:.2f}", value));
-                    Prefs::SetFloat("GameSpeed", value);
-                    FlushCreativeValue();
-                });
+    scrollControls.at(GameSpeed).Start(Speed.PositionOf(Speed.Stored(1)), Speed, this, &Time::SetScale);
 
     knotHandlersParent = Scenes::Find<KnotHandlersParent>();
     if (!notKnotsPositionControl) StartKnotsPositionControl();
@@ -116,23 +106,19 @@ void CreativeGameSettings::StartControl() {
 
 void CreativeGameSettings::StartKnotsPositionControl() {
     initialKnotHandlerZValue = KnotHandlerZ;
-    const float stored = Prefs::GetFloat("KnotsPos", 0);
-    const float value = stored == 0 ? 0 : stored;
-    const ScrollControl& knots = scrollControls.at(KnotsPosition);
-    knots.Start(CreativeControl::PositionOf(value, KnotsLo, KnotsHi), this, [this, text = knots.text](float at) {
-        const float mapped = CreativeControl::ValueAt(at, KnotsLo, KnotsHi);
+    // An unset depth, like a stored 0, starts at 0.
+    const float position = KnotsPos.PositionOf(KnotsPos.Stored(0));
+    scrollControls.at(KnotsPosition).Start(position, KnotsPos, this, [this](float value) {
         if (knotHandlersParent) {
+            // The parent takes the slider's own 0..1 as its depth.
             Node& parent = knotHandlersParent->node;
-            const Vec3 position = parent.LocalPosition();
-            parent.SetLocalPosition({position.x, position.y, std::clamp(at, 0.0f, 1.0f)});
+            const Vec3 at = parent.LocalPosition();
+            parent.SetLocalPosition({at.x, at.y, KnotsPos.PositionOf(value)});
         } else if (const auto fabrics = KnotManager::Instance()) {
             for (const Ref<KnotHandler>& fabric : Snapshot(fabrics->GetKnotHandlers())) {
-                fabric->ChangePositionForCreative(mapped + initialKnotHandlerZValue);
+                fabric->ChangePositionForCreative(value + initialKnotHandlerZValue);
             }
         }
-        text->SetText(fmt::format("Knots Position: {:.2f}", mapped));
-        Prefs::SetFloat("KnotsPos", mapped);
-        FlushCreativeValue();
     });
 }
 
@@ -202,7 +188,7 @@ void CreativeGameSettings::AddBoosters() {
 
 void CreativeGameSettings::ResetGameSettings() {
     Time::SetScale(1);
-    Prefs::SetFloat("GameSpeed", 1);
+    Speed.Store(1);
     Prefs::SetInt("UiState", 0);
     if (const auto boosters = BoosterManager::Instance()) {
         const auto& bar = boosters->GetActiveBoosters();
@@ -210,7 +196,7 @@ void CreativeGameSettings::ResetGameSettings() {
             if (bar[id]) bar[id]->ResetCurrentUses();
         }
     }
-    Prefs::SetFloat("KnotsPos", 0);
+    KnotsPos.Store(0);
     const std::vector<int> allOn(SlotRowLength, 1);
     engine::Store::SetIntList(SlotsKey, allOn);
     for (const Ref<ui::Toggle>& toggle : toggles) toggle->SetOn(true);

@@ -14,20 +14,17 @@ namespace {
 enum Index { Speed, StretchShearFactor, StretchShearIterations, BendTwistFactor, BendTwistIterations, ControlCount };
 
 struct Row {
-    std::string_view key;
-    float lo, hi;
-    /// A whole number of steps: lo + s (hi - lo), cut to an integer.
-    bool isWhole;
+    CreativeSetting setting;
+    /// Where the panel's reset puts it, and what an unset value reads as.
     float usual;
-    std::string_view label;
 };
 
 constexpr Row Rows[] = {
-    {"ropespeedd", 0.01f, 0.05f, false, NAN, "Rope Speed: {:.3f}"},
-    {"StretchShearFactor", 0.1f, 2.0f, false, 1.4f, "StretchShearFactor: {:.2f}"},
-    {"StretchSheariterations", 1, 40, true, 8, "StretchShearIterations: {:.2f}"},
-    {"BendTwistFactor", 0.1f, 2.0f, false, 1, "BendTwistFactor: {:.2f}"},
-    {"BendTwistiterations", 1, 10, true, 8, "BendTwistIterations: {:.2f}"},
+    {{"ropespeedd", 0.01f, 0.05f, "Rope Speed: {:.3f}"}, NAN},
+    {{"StretchShearFactor", 0.1f, 2.0f, "StretchShearFactor: {:.2f}"}, 1.4f},
+    {{"StretchSheariterations", 1, 40, "StretchShearIterations: {:.2f}", true}, 8},
+    {{"BendTwistFactor", 0.1f, 2.0f, "BendTwistFactor: {:.2f}"}, 1},
+    {{"BendTwistiterations", 1, 10, "BendTwistIterations: {:.2f}", true}, 8},
 };
 
 /// Where an unset speed starts: 0.04.
@@ -36,11 +33,6 @@ constexpr std::string_view KnotCountKey = "RequiredKnotCount";
 constexpr int UsualKnotCount = 60;
 /// A bobbin's knots come in rows of this many.
 constexpr int KnotStep = 20;
-
-float StoredValue(const Row& row) {
-    if (row.isWhole) return static_cast<float>(Prefs::GetInt(row.key, static_cast<int>(row.usual)));
-    return Prefs::GetFloat(row.key, row.usual);
-}
 
 }  // namespace
 
@@ -62,21 +54,10 @@ void CreativeRopeSettings::StartControl() {
 void CreativeRopeSettings::StartControls(int first, int last) {
     for (int index = first; index < last; ++index) {
         const Row& row = Rows[index];
-        const float stored = StoredValue(row);
-        const float position =
-            std::isnan(stored) ? UnsetSpeedPosition : CreativeControl::PositionOf(stored, row.lo, row.hi);
-        const CameraControl& control = cameraControls.at(index);
-        control.Start(position, this, [index, &row, text = control.text](float at) {
-            float value = CreativeControl::ValueAt(at, row.lo, row.hi);
-            if (row.isWhole) {
-                value = std::trunc(value);
-                Prefs::SetInt(row.key, static_cast<int>(value));
-            } else {
-                Prefs::SetFloat(row.key, value);
-            }
+        const float stored = row.setting.Stored(row.usual);
+        const float position = std::isnan(stored) ? UnsetSpeedPosition : row.setting.PositionOf(stored);
+        cameraControls.at(index).Start(position, row.setting, this, [index](float value) {
             if (index == Speed) LocalRemoteManager::Instance()->obiRopeSpeed = value;
-            text->SetText(fmt::format(fmt::runtime(row.label), value));
-            FlushCreativeValue();
         });
     }
 }
@@ -106,11 +87,7 @@ void CreativeRopeSettings::RestartLevel() {
 
 void CreativeRopeSettings::Reset() {
     Prefs::SetInt("BestModee", 0);
-    Prefs::SetFloat("ropespeedd", NAN);
-    Prefs::SetInt("StretchSheariterations", 8);
-    Prefs::SetInt("BendTwistiterations", 8);
-    Prefs::SetFloat("BendTwistFactor", 1);
-    Prefs::SetFloat("StretchShearFactor", 1.4f);
+    for (const Row& row : Rows) row.setting.Store(row.usual);
     engine::Store::SetInt(KnotCountKey, UsualKnotCount);
     StartControl();
     StartControls(Speed, Speed + 1);
