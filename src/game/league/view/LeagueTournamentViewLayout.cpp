@@ -18,6 +18,8 @@ namespace {
 constexpr auto Curtain = Color::Hex(0xc22c3c);
 constexpr Vec2 HeaderSize{1000, 420};
 constexpr float BoardWidth = 1000;
+// As wide as the narrowest screen leaves between its margins.
+constexpr float BoardPanelWidth = BoardWidth + 60;
 // Below the header come the All Stars multiplier bar and the progress bar, each clear of the other.
 constexpr float StreakBarTop = 743;
 constexpr float ProgressBarTop = 853;
@@ -99,8 +101,13 @@ Ref<LeagueTournamentView> LeagueTournamentView::Build(Node& parent) {
         self.progressBarController = TournamentProgressBarController::Build(root, panel);
         kit::Widget(self.progressBarController).At(ui::Top, {0, -ProgressBarTop});
 
-        // The board takes the rest of the screen, whatever its height.
+        // The board takes the rest of the screen's height, whatever it is, and the header's width, with margins on a
+        // wider screen.
         const kit::Widget board = kit::Panel(root, {BoardWidth, 0}, kit::Frame).Fill({40, BoardTop, 40, BoardBottom});
+        ui::RectOf(board)
+            .SetAnchors({0.5f, 0}, {0.5f, 1})
+            .SetSizeDelta({BoardPanelWidth, -(BoardTop + BoardBottom)})
+            .SetAnchored({0, (BoardBottom - BoardTop) / 2});
         const kit::Widget ground = kit::Group(board, "bottomBackground").Fill({24});
         self.bottomBackgroundImage = &ground->Add<ui::Image>(kit::Linen);
         self.leaderboardManager = TournamentViewLeaderboardManager::Build(board, {BoardWidth - 60, 0});
