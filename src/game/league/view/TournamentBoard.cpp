@@ -26,6 +26,9 @@ namespace vintral {
 namespace {
 
 constexpr auto OwnRow = Color::Hex(0xffe9a8);
+constexpr auto OwnRank = Color::Hex(0xffd466);
+constexpr auto OwnScore = Color::Hex(0xfff5d6);
+constexpr auto OwnWords = Color::Hex(0x6b3410);
 constexpr auto PromotionZone = Color::Hex(0x4cc463);
 constexpr auto DemotionZone = Color::Hex(0xee4b4b);
 constexpr float SeparatorHeight = 70;
@@ -47,13 +50,23 @@ Ref<TournamentLeaderboardEntryView> TournamentLeaderboardEntryView::Build(Node& 
         self.thirdBadge = RankMedal(tile, 3, "thirdBadge");
         const kit::Widget other = kit::Box(tile, {110, 110}, "otherBadge").At(ui::Left, {80, 0});
         self.otherBadge = other;
+        self.rankImage = kit::Plate(other, {96, 96}, kit::Linen, 48);
         self.rankText = kit::Label(other, "4", 56).Size({110, 90});
         self.avatarFrameComponent = AvatarFrameComponent::Build(tile, 110);
         kit::Widget(self.avatarFrameComponent).At(ui::Left, {190, 0});
         self.userNameText = kit::Label(tile, "-", 46).Size({160, 64}).At(ui::Left, {330, 24});
         self.userNameText->SetMarkup(false);
         const kit::Widget score = kit::Pill(tile, "0", {}, {150, 60}).At(ui::Left, {328, -38});
+        self.scoreContainerImage = score;
         self.scoreText = score["label"];
+        self.selfRowColor = OwnRow;
+        self.selfRankColor = OwnRank;
+        self.selfScoreContainerColor = OwnScore;
+        self.userTextsFontColor = OwnWords;
+        self.otherRowColor = kit::Paper;
+        self.otherRankColor = kit::Linen;
+        self.otherScoreContainerColor = kit::Paper;
+        self.otherTextsFontColor = kit::Ink;
         const kit::Widget rewards = kit::Row(tile, 6).Pivot(ui::Right).At(ui::Right, {-105, 0});
         rewards->SetLocalScale(RewardIconScale);
         self.rewardsContainer = rewards;
@@ -77,7 +90,14 @@ void TournamentLeaderboardEntryView::SetData(const BoardPlayer* player, int rank
     if (thirdBadge) thirdBadge->SetActive(rank == 3);
     if (otherBadge) otherBadge->SetActive(rank > 3);
     if (rankText && rank > 3) rankText->SetText(std::to_string(rank));
-    if (rowImage) kit::Recolor(rowImage, isSelf ? OwnRow : kit::Paper);
+    if (rowImage) kit::Recolor(rowImage, isSelf ? selfRowColor : otherRowColor);
+    if (rankImage && rank > 3) kit::Widget(*rankImage).Colored(isSelf ? selfRankColor : otherRankColor);
+    if (scoreContainerImage)
+        kit::Recolor(scoreContainerImage, isSelf ? selfScoreContainerColor : otherScoreContainerColor);
+    for (const Ref<ui::Text>& words : {userNameText, scoreText}) {
+        // After the recolouring, which letters a row's words to suit its colour.
+        if (words) kit::Plain(*words, isSelf ? userTextsFontColor : otherTextsFontColor);
+    }
 
     if (player) {
         const std::optional<SocialProfilePictureData> picture =

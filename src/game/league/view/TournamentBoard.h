@@ -55,8 +55,20 @@ public:
     Ref<Node> otherBadge;
     Ref<ui::Text> rankText;
     Ref<Node> rowImage;
+    /// Behind the number of a rank below the medals.
+    Ref<Node> rankImage;
+    Ref<Node> scoreContainerImage;
     Ref<ui::Text> userNameText;
     Ref<ui::Text> scoreText;
+    // The player's own row stands out from the others.
+    Color selfRowColor;
+    Color selfRankColor;
+    Color selfScoreContainerColor;
+    Color userTextsFontColor;
+    Color otherRowColor;
+    Color otherRankColor;
+    Color otherScoreContainerColor;
+    Color otherTextsFontColor;
     Ref<ui::Image> crownImage;
     Ref<Node> promotionArrow;
     Ref<ui::CanvasGroup> canvasGroup;
