@@ -140,16 +140,17 @@ TEST_F(LeagueTournamentViewTest, BoardMovesAClimberUpAndPinsNoRowWithoutThePlaye
 TEST_F(LeagueTournamentViewTest, AClimbGlidesACopyOverRowsThatNeitherJumpNorOverlap) {
     struct Case {
         const char* what;
-        int from, to, explicitRank;
+        int from, to, explicitRank, demotionPercent = 0;
     };
     for (const Case& test : std::vector<Case>{{"within the list", 12, 4, -1},
                                               {"into the promotion zone", 12, 4, 6},
                                               {"onto the zone's last place", 12, 6, 6},
+                                              {"out of the demotion zone", 19, 10, -1, 20},
                                               {"from the foot to the top", 20, 1, -1}}) {
         SCOPED_TRACE(test.what);
         const Ref<TournamentViewLeaderboardManager> board =
             TournamentViewLeaderboardManager::Build(layer, {1000, 1000});
-        board->Open(Board(20, test.to), "me", 1, test.from, nullptr, {}, 0, 0, test.explicitRank);
+        board->Open(Board(20, test.to), "me", 1, test.from, nullptr, {}, 0, test.demotionPercent, test.explicitRank);
         const auto ownRow = [&] { return board->Entries()[board->SelfRank() - 1]; };
         // Where each row stands, by the player it shows (the player's own by its copy while that moves), and the
         // zone's marker while it is wholly shown.
@@ -222,12 +223,14 @@ TEST_F(LeagueTournamentViewTest, AClimbGlidesACopyOverRowsThatNeitherJumpNorOver
         }
         int separators = 0;
         for (Node* child : board->contentParent->Children()) separators += child->Get<ZoneSeparatorView>() ? 1 : 0;
-        EXPECT_EQ(separators, test.explicitRank > 0 ? 1 : 0);
-        if (test.explicitRank > 0) {
-            const int after = board->Entries()[test.explicitRank - 1]->node.SiblingIndex();
-            EXPECT_EQ(board->PromotionSeparator()->node.SiblingIndex(), after + 1);
-            EXPECT_EQ(board->PromotionSeparator()->node.LocalScale().y, 1);
-        }
+        EXPECT_EQ(separators, test.explicitRank > 0 || test.demotionPercent > 0 ? 1 : 0);
+        const auto marks = [&](const Ref<ZoneSeparatorView>& separator, int afterRank) {
+            ASSERT_TRUE(separator);
+            EXPECT_EQ(separator->node.SiblingIndex(), board->Entries()[afterRank - 1]->node.SiblingIndex() + 1);
+            EXPECT_EQ(separator->node.LocalScale().y, 1);
+        };
+        if (test.explicitRank > 0) marks(board->PromotionSeparator(), test.explicitRank);
+        if (test.demotionPercent > 0) marks(board->DemotionSeparator(), 20 - 20 * test.demotionPercent / 100);
         board->node.DestroyNow();
     }
 }
