@@ -228,6 +228,8 @@ TEST_F(LeagueTournamentViewTest, AClimbGlidesACopyOverRowsThatNeitherJumpNorOver
             ASSERT_TRUE(separator);
             EXPECT_EQ(separator->node.SiblingIndex(), board->Entries()[afterRank - 1]->node.SiblingIndex() + 1);
             EXPECT_EQ(separator->node.LocalScale().y, 1);
+            EXPECT_FLOAT_EQ(ui::RectOf(separator->node).Size().y,
+                            ui::RectOf(ZoneSeparatorView::Build(layer, 100, separator->Type)->node).Size().y);
         };
         if (test.explicitRank > 0) marks(board->PromotionSeparator(), test.explicitRank);
         if (test.demotionPercent > 0) marks(board->DemotionSeparator(), 20 - 20 * test.demotionPercent / 100);
@@ -248,6 +250,18 @@ TEST_F(LeagueTournamentViewTest, ClosingTheBoardMidClimbLeavesNoCopyOrSpacer) {
     EXPECT_FALSE(board->ActiveSpacerTo());
     EXPECT_TRUE(board->scrollRect->IsEnabled());
     for (Node* child : board->contentParent->Children()) EXPECT_EQ(child->name.find("Spacer"), std::string::npos);
+    // The zone's marker, folding as the climb passed it, is whole again where it was; the player's row is back.
+    const float markerHeight =
+        ui::RectOf(ZoneSeparatorView::Build(layer, 100, ZoneSeparatorView::ZoneType::Promotion)->node).Size().y;
+    std::vector<Node*> markers;
+    for (Node* child : board->contentParent->Children()) {
+        if (child->Get<ZoneSeparatorView>() && !child->IsDoomed()) markers.push_back(child);
+    }
+    ASSERT_EQ(markers.size(), 1u);
+    EXPECT_EQ(markers[0]->LocalScale().y, 1);
+    EXPECT_FLOAT_EQ(ui::RectOf(*markers[0]).Size().y, markerHeight);
+    EXPECT_EQ(markers[0]->SiblingIndex(), board->Entries()[3]->node.SiblingIndex() + 1);
+    EXPECT_TRUE(board->Entries()[11]->node.ActiveSelf());
 
     // A new board while one climbs starts afresh.
     board->node.SetActive(true);

@@ -596,6 +596,7 @@ void TournamentViewLeaderboardManager::RemoveRankChangeParts(bool landed) {
         if (gone) gone->node.DestroyNow();
         if (!stays) continue;
         stays->node.SetLocalScale(1);
+        ui::RectOf(stays->node).SetHeight(fold.height);
         stays->node.Get<ui::LayoutElement>()->SetEnabled(false);
         *fold.kept = stays;
     }
