@@ -1,5 +1,7 @@
 #include "engine/host/GlWindow.h"
 
+#include <atomic>
+
 #include <SDL.h>
 #include <fmt/format.h>
 #ifdef __GLIBC__
@@ -19,28 +21,57 @@ namespace {
         reason));
 }
 
-/// With no GL driver the X server refuses a request, and Xlib's answer to that is to end the program. While this lives
-/// the request only fails, and SDL reports it.
+/// The few calls of the X library that the window makes itself, beside SDL, where SDL speaks X.
+struct XLibrary {
+    using Handler = int (*)(void* display, void* error);
+    using SetHandler = Handler (*)(Handler);
+    using Sync = int (*)(void* display, int discard);
+    using GetGeometry = int (*)(void* display, unsigned long drawable, unsigned long* root, int* x, int* y,
+                                unsigned* width, unsigned* height, unsigned* border, unsigned* depth);
+
+    XLibrary() {
+        if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") handle = SDL_LoadObject("libX11.so.6");
+        if (!handle) return;
+        setHandler = reinterpret_cast<SetHandler>(SDL_LoadFunction(handle, "XSetErrorHandler"));
+        sync = reinterpret_cast<Sync>(SDL_LoadFunction(handle, "XSync"));
+        getGeometry = reinterpret_cast<GetGeometry>(SDL_LoadFunction(handle, "XGetGeometry"));
+    }
+    XLibrary(const XLibrary&) = delete;
+    ~XLibrary() {
+        if (handle) SDL_UnloadObject(handle);
+    }
+
+    void* handle = nullptr;
+    SetHandler setHandler = nullptr;
+    Sync sync = nullptr;
+    GetGeometry getGeometry = nullptr;
+};
+
+/// Xlib's answer to a request that the X server refuses (with no GL driver, or a copy to a window resized meanwhile)
+/// is to end the program. While this lives the request only fails: SDL reports it, or Caught tells, once the display
+/// has answered all that was sent.
 class SurviveXErrors {
 public:
-    SurviveXErrors() {
-        if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") _xlib = SDL_LoadObject("libX11.so.6");
-        if (_xlib) _setHandler = reinterpret_cast<SetHandler>(SDL_LoadFunction(_xlib, "XSetErrorHandler"));
-        if (_setHandler) _outerHandler = _setHandler([](void*, void*) { return 0; });
+    explicit SurviveXErrors(const XLibrary& x) : _setHandler(x.setHandler), _errorsBefore(errors) {
+        if (_setHandler) _outerHandler = _setHandler(&Count);
     }
     SurviveXErrors(const SurviveXErrors&) = delete;
     ~SurviveXErrors() {
         if (_setHandler) _setHandler(_outerHandler);
-        if (_xlib) SDL_UnloadObject(_xlib);
     }
 
-private:
-    using Handler = int (*)(void* display, void* error);
-    using SetHandler = Handler (*)(Handler);
+    bool Caught() const { return errors != _errorsBefore; }
 
-    void* _xlib = nullptr;
-    SetHandler _setHandler = nullptr;
-    Handler _outerHandler = nullptr;
+private:
+    static int Count(void*, void*) {
+        ++errors;
+        return 0;
+    }
+
+    static inline std::atomic<unsigned> errors = 0;
+    XLibrary::SetHandler _setHandler;
+    XLibrary::Handler _outerHandler = nullptr;
+    unsigned _errorsBefore;
 };
 
 /// With none of these set, SDL would try to take over a text console.
@@ -90,7 +121,9 @@ VideoSystem::~VideoSystem() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-GlWindow::GlWindow(const VideoSystem&, const std::string& title, Vec2i size) {
+struct GlWindow::X : XLibrary {};
+
+GlWindow::GlWindow(const VideoSystem&, const std::string& title, Vec2i size) : _x(std::make_unique<X>()) {
 #ifdef __GLIBC__
     // A software driver makes and frees large buffers all the time. Left to itself, the allocator raises this bound
     // after the first such free, and then keeps them in the heap, whose pages stay with the process.
@@ -107,7 +140,7 @@ GlWindow::GlWindow(const VideoSystem&, const std::string& title, Vec2i size) {
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     {
         const QuietDrivers quiet;
-        const SurviveXErrors survive;
+        const SurviveXErrors survive(*_x);
         _window =
             SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
         if (_window) _context = SDL_GL_CreateContext(_window);
@@ -132,6 +165,7 @@ void GlWindow::FindPartCopies() {
     const auto extensions = reinterpret_cast<Extensions>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
     const auto copyParts = reinterpret_cast<CopyParts>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
     if (!currentDisplay || !currentDrawable || !extensions || !copyParts) return;
+    if (!_x->setHandler || !_x->sync || !_x->getGeometry) return;
     _display = currentDisplay();
     _drawable = currentDrawable();
     if (!_display || !_drawable) return;
@@ -144,11 +178,29 @@ void GlWindow::Show() const {
     SDL_GL_SwapWindow(_window);
 }
 
-void GlWindow::ShowParts(std::span<const Rect> parts) const {
+std::optional<Vec2i> GlWindow::DrawableSize() const {
+    const SurviveXErrors survive(*_x);
+    unsigned long root = 0;
+    int x = 0, y = 0;
+    unsigned width = 0, height = 0, border = 0, depth = 0;
+    if (!_x->getGeometry(_display, _drawable, &root, &x, &y, &width, &height, &border, &depth)) return std::nullopt;
+    return Vec2i(int(width), int(height));
+}
+
+bool GlWindow::ShowParts(std::span<const Rect> parts, Vec2i pictureSize) const {
+    // SDL tells of a resize only once its event is read, and the server may have resized the window since: parts
+    // placed for the picture's size could then lie outside it, which the display refuses.
+    if (DrawableSize() != pictureSize) return false;
+    const SurviveXErrors survive(*_x);
     for (const Rect& part : parts) {
-        const Vec2i from = glm::round(part.min), to = glm::round(part.max);
+        const Vec2i from = glm::max(Vec2i(glm::round(part.min)), Vec2i(0));
+        const Vec2i to = glm::min(Vec2i(glm::round(part.max)), pictureSize);
+        if (glm::any(glm::lessThanEqual(to, from))) continue;
         _copyParts(_display, _drawable, from.x, from.y, to.x - from.x, to.y - from.y);
     }
+    // A resize can still come between the size read and a copy: its error is to arrive while the guard stands.
+    _x->sync(_display, 0);
+    return !survive.Caught();
 }
 
 GlWindow::~GlWindow() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -32,16 +34,23 @@ public:
     bool ShowsParts() const { return _copyParts != nullptr; }
     /// Shows the whole picture drawn since the last one, and waits for the display if it is set to.
     void Show() const;
-    /// Shows only these parts of it, in pixels from the bottom left, without waiting: the window keeps showing the
-    /// rest of its picture. Only where ShowsParts.
-    void ShowParts(std::span<const Rect> parts) const;
+    /// Shows only these parts of a picture of this size, in pixels from the bottom left, without waiting for the
+    /// display: the window keeps showing the rest of its picture. Only where ShowsParts. Gives false, having shown some
+    /// parts or none, when the window is no longer of the picture's size or the display refused a part, as it does
+    /// when the window is resized meanwhile: the picture is then to be shown whole.
+    bool ShowParts(std::span<const Rect> parts, Vec2i pictureSize) const;
 
 private:
+    /// The calls of the X library that SDL leaves to us, where it speaks X.
+    struct X;
     /// Copies a part of the picture being drawn to the one shown.
     using CopyParts = void (*)(void* display, unsigned long drawable, int x, int y, int width, int height);
 
     void FindPartCopies();
+    /// As the display has it now, which may be ahead of what SDL has heard.
+    std::optional<Vec2i> DrawableSize() const;
 
+    std::unique_ptr<const X> _x;
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
     CopyParts _copyParts = nullptr;

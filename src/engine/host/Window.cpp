@@ -262,7 +262,8 @@ private:
             // software driver saves copying the whole picture twice.
             if (_window.ShowsParts() && window == Screen::WindowSize() && _drewParts) {
                 Renderer::PresentDrawnParts();
-                return _window.ShowParts(Renderer::DrawnParts());
+                if (_window.ShowParts(Renderer::DrawnParts(), window)) return;
+                // The window was resized under the picture, which the swap below shows whole instead.
             }
             Renderer::Present(window);
             _window.Show();
