@@ -3,6 +3,7 @@
 #include "game/board/bobbins/BobbinParent.h"
 #include "game/board/bobbins/SpoolMeasures.h"
 #include "game/board/grid/GridCell.h"
+#include "game/foundation/config/LocalRemoteManager.h"
 #include "game/levels/format/LevelContext.h"
 #include "game/mechanics/LevelMechanicManager.h"
 #include "game/mechanics/hyperactive/HyperactiveParent.h"
@@ -35,6 +36,8 @@ void HideLeftOver(const Node& model) {
 }  // namespace
 
 void BobbinModel::OnCreate() {
+    // The footage build can ask for another amount than the usual 60.
+    if (const auto local = LocalRemoteManager::Instance()) _maxRopeCount = local->bobbinRopeCount;
     StartRoutine(RaiseLateKey());
 }
 
