@@ -3,6 +3,8 @@
 #include "engine/ui/RecycledList.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "game/collection/themes/CollectionBadgeRegistrySO.h"
+#include "game/foundation/config/RemoteManager.h"
 #include "game/kit/Kit.h"
 #include "game/league/LeagueLeaderboardManager.h"
 #include "game/league/leaderboard/LeagueLeaderboardCellView.h"
@@ -11,7 +13,11 @@
 #include "game/league/leaderboard/LeagueLeaderboardTabGroup.h"
 #include "game/league/leaderboard/LeagueLeaderboardView.h"
 #include "game/league/leaderboard/LeagueLeaderboardViewBase.h"
+#include "game/menus/catalogues/AvatarFrameComponent.h"
+#include "game/menus/catalogues/BadgeManager.h"
+#include "game/social/SocialManager.h"
 #include "support/AppTest.h"
+#include "support/SocialAppTest.h"
 
 using namespace vintral;
 
@@ -185,6 +191,49 @@ TEST_F(LeagueLeaderboardViewTest, ShowsTheChosenBoardsEntriesOfNoNegativeScoreWi
     container->global->next = 0;
     LeagueLeaderboardManager::OnLeaderboardUpdated.Raise(container);
     EXPECT_FALSE(TimerShown());
+}
+
+/// A row whose entry's picture the social client can read: the social manager started on the embedded backend.
+class LeagueLeaderboardRowTest : public SocialAppTest {
+protected:
+    LeagueLeaderboardRowTest() {
+        Node::Create("remote").Add<RemoteManager>();
+        Node::Create("badges").Add<BadgeManager>(CollectionSystem::CollectionBadgeRegistrySO::Shipped());
+        Node::Create("social").Add<SocialManager>();
+        Settle([] { return SocialManager::Instance()->IsInitialized(); });
+    }
+};
+
+TEST_F(LeagueLeaderboardRowTest, TheNameMovesAsideForTheBadgeBesideThePicture) {
+    const kit::Widget area = kit::Box(kit::LayerRoot(kit::Layer::Pages), {1000, 150}, "area");
+    const Ref<LeagueLeaderboardViewBase> row = LeagueLeaderboardViewBase::Build(area, false, false);
+    const auto entry = [](const char* picture) {
+        return BoardPlayer{.playerName = "Grandmother", .socialId = "sim1", .profilePicture = picture, .score = 40};
+    };
+    const BoardPlayer plain = entry(R"({"avatarId":2,"frameId":0,"badgeId":null})");
+    const BoardPlayer badged = entry(R"({"avatarId":2,"frameId":0,"badgeId":"voyage_gold"})");
+    const auto names = [&] { return ui::RectOf(row->usernameContainer).BoundsIn(row->node); };
+
+    row->Bind(plain, 4, false);
+    Step();
+    ASSERT_FALSE(row->playerBadgeObject->ActiveSelf());
+    const Rect alone = names();
+    row->Bind(badged, 4, false);
+    Step();
+    ASSERT_TRUE(row->playerBadgeObject->ActiveSelf());
+    EXPECT_EQ(row->avatarFrameComponent->badgeImage->sprite,
+              CollectionSystem::CollectionBadgeRegistrySO::Shipped().GetBadgeSprite("voyage_gold"));
+    const Rect aside = names();
+    EXPECT_FLOAT_EQ(aside.min.x, alone.min.x + 150);
+    EXPECT_FLOAT_EQ(aside.max.x, alone.max.x);
+    const Rect badge = ui::RectOf(*row->playerBadgeObject).BoundsIn(row->node);
+    EXPECT_LE(badge.max.x, aside.min.x);
+    EXPECT_GE(badge.min.x, ui::RectOf(row->avatarFrameComponent->node).BoundsIn(row->node).max.x);
+    // A row that the list binds to another entry forgets the badge and puts the name back.
+    row->Bind(plain, 5, false);
+    Step();
+    EXPECT_FALSE(row->playerBadgeObject->ActiveSelf());
+    EXPECT_FLOAT_EQ(names().min.x, alone.min.x);
 }
 
 }  // namespace

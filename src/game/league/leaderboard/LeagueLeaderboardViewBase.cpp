@@ -25,6 +25,9 @@ constexpr auto PlainRank = Color::Hex(0xece4fb);
 constexpr float AvatarSize = 124;
 constexpr float ScoreWidth = 250;
 constexpr float LeagueLabelPadding = 70;
+constexpr float BadgeSize = 104;
+/// How far the name moves to the right to stand clear of a badge beside the picture.
+constexpr float BadgeRoom = 150;
 
 std::string FirstWord(const std::string& text) {
     return text.substr(0, text.find(' '));
@@ -55,6 +58,11 @@ Ref<LeagueLeaderboardViewBase> LeagueLeaderboardViewBase::Build(Node& parent, bo
 
             self.avatarFrameComponent = AvatarFrameComponent::Build(tile, AvatarSize);
             kit::Widget(self.avatarFrameComponent).At(ui::Left, {250, 0});
+            // The badge leaves the picture's corner for a place of its own, where the name was.
+            Node& badge = self.avatarFrameComponent->badgeImage->node;
+            badge.SetParent(&tile.operator Node&(), false);
+            kit::Widget(badge).Size(Vec2(BadgeSize)).At(ui::Left, {330 + BadgeSize / 2, 0});
+            self.playerBadgeObject = &badge;
 
             // The name over the league's crown and word.
             const kit::Widget names = kit::Group(tile, "usernameContainer").Fill({330, 14, ScoreWidth + 70, 14});
@@ -62,6 +70,8 @@ Ref<LeagueLeaderboardViewBase> LeagueLeaderboardViewBase::Build(Node& parent, bo
             self.nameText = kit::Label(names, "-", 50).Align(ui::Left).Dock(ui::Top, 60);
             self.nameText->SetMarkup(false);
             self.nameText->SetWrap(false);
+            self._usernameContainerDefaultPosition = ui::RectOf(names).Anchored();
+            self._usernameContainerDefaultSize = ui::RectOf(names).SizeDelta();
             const kit::Widget leagueBg =
                 kit::Plate(names, {200, 44}, PlainRank, 22).Pivot(ui::Left).At(ui::BottomLeft, {0, 22});
             self.leagueBg = leagueBg;
@@ -116,6 +126,12 @@ void LeagueLeaderboardViewBase::Bind(const BoardPlayer& boardPlayer, int rank, b
     LeagueLeaderboardSocialHelper::HandleFrame(
         LeagueLeaderboardSocialHelper::HandleAvatar(data, avatarFrameComponent.Get()), avatarFrameComponent.Get());
     avatarFrameComponent->SetBadge(data && data->badgeId ? *data->badgeId : "");
+
+    // Moved aside, the name keeps its right end clear of the score.
+    const float room = playerBadgeObject->ActiveSelf() ? BadgeRoom : 0;
+    ui::RectOf(usernameContainer)
+        .SetSizeDelta(_usernameContainerDefaultSize - Vec2(room, 0))
+        .SetAnchored(_usernameContainerDefaultPosition + Vec2(room / 2, 0));
 }
 
 void LeagueLeaderboardViewBase::OpenProfile(const BoardPlayer& boardPlayer, bool isPlayer) {

@@ -46,6 +46,8 @@ public:
     Ref<Node> badgeImage;
     Ref<ui::Text> badgeText;
     Ref<AvatarFrameComponent> avatarFrameComponent;
+    /// The player's badge, beside the picture; the name moves aside while it shows.
+    Ref<Node> playerBadgeObject;
     Ref<Node> usernameContainer;
     Ref<ui::Image> leagueImage;
     Ref<ui::Text> leagueText;
@@ -60,6 +62,8 @@ private:
 
     std::optional<BoardPlayer> _boundBoardPlayer;
     bool _isPlayer = false;
+    Vec2 _usernameContainerDefaultPosition;
+    Vec2 _usernameContainerDefaultSize;
 };
 
 }  // namespace vintral
