@@ -124,6 +124,9 @@ public:
     const std::vector<LeagueDefinition>* Leagues() const;
     /// The league at the clamped index; none without leagues.
     const LeagueDefinition* CurrentLeague() const;
+    /// The stored index held within the ladder, for every read of the ladder and of the leagues' looks: a stored
+    /// index past a ladder that has since shrunk reads as its last league.
+    int ClampedLeagueIndex() const;
     /// The first league played by zones; -1 when none.
     int PDFloorIndex() const;
     bool HasPendingResult() const { return _pendingResult != nullptr; }
@@ -322,8 +325,6 @@ private:
         bool isFirstTry = false;
     };
     void ScoreWin(const std::shared_ptr<Tournament>& tournament, const DeferredWin& win);
-    /// The league's index within the ladder, for every read of it.
-    int ClampedLeagueIndex() const;
     void CacheRankFromBoard(const std::vector<BoardPlayer>& board);
     void ApplyZoneChange(int previousIndex, int newIndex);
     void SendTournamentStarted();

@@ -152,7 +152,7 @@ void LeagueManager::TryJoinActiveTournament() {
     }
     if (_isJoinInProgress) return;
     _isJoinInProgress = true;
-    const int segmentId = CurrentLeagueIndex();
+    const int segmentId = ClampedLeagueIndex();
     const int score = _pendingJoinScore;
     const int baseScore = _pendingJoinBaseScore;
     const bool isFirstTry = _pendingJoinIsFirstTry;
@@ -633,7 +633,7 @@ const LeagueRewardEntry* LeagueManager::GetRewardForRank(int tournamentId, int r
     const LeagueTournamentConfig* entry = GetTournamentConfig(tournamentId);
     if (!entry) {
         const std::vector<LeagueDefinition>* leagues = Leagues();
-        const int current = CurrentLeagueIndex();
+        const int current = ClampedLeagueIndex();
         int bestDistance = -1;
         for (size_t i = 0; leagues && i < leagues->size(); ++i) {
             const auto& tournaments = (*leagues)[i].tournaments;

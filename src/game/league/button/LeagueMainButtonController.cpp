@@ -291,7 +291,7 @@ void LeagueMainButtonController::UpdateRankDisplay() {
     const bool shown = running || _manager->HasPendingResult();
     rankRoot->SetActive(shown);
     if (!shown) return;
-    const LeagueThemeEntry* theme = visualConfig ? visualConfig->GetTheme(_manager->CurrentLeagueIndex()) : nullptr;
+    const LeagueThemeEntry* theme = visualConfig ? visualConfig->GetTheme(_manager->ClampedLeagueIndex()) : nullptr;
     if (rankImage && theme && !theme->mainButtonRankSprite.empty()) {
         rankImage->sprite = SpriteOf(theme->mainButtonRankSprite);
     }
@@ -308,7 +308,7 @@ void LeagueMainButtonController::UpdateRankDisplay() {
 
 void LeagueMainButtonController::ApplyVisualTheme() {
     if (!visualConfig || !_manager) return;
-    const LeagueThemeEntry* theme = visualConfig->GetTheme(_manager->CurrentLeagueIndex());
+    const LeagueThemeEntry* theme = visualConfig->GetTheme(_manager->ClampedLeagueIndex());
     if (!theme) return;
     const auto put = [](const Ref<ui::Image>& image, const std::string& sprite) {
         if (image && !sprite.empty()) image->sprite = SpriteOf(sprite);

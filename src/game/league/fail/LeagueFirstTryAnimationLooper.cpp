@@ -68,7 +68,7 @@ void LeagueFirstTryAnimationLooper::ResolveCrownSprite() {
     _resolvedCrownSprite = {};
     if (!visualConfig) return;
     const Ref<LeagueManager> manager = LeagueManager::Instance();
-    const LeagueThemeEntry* theme = visualConfig->GetTheme(manager ? manager->CurrentLeagueIndex() : 0);
+    const LeagueThemeEntry* theme = visualConfig->GetTheme(manager ? manager->ClampedLeagueIndex() : 0);
     if (theme && !theme->crownSprite.empty()) _resolvedCrownSprite = kit::Picture(theme->crownSprite).sprite;
 }
 

@@ -175,7 +175,7 @@ void LeagueTournamentView::RefreshLeaguePointsBar() {
 void LeagueTournamentView::ApplyLeagueTheme() {
     LeagueManager* manager = Manager();
     if (!manager || !manager->visualConfig) return;
-    const int index = manager->CurrentLeagueIndex();
+    const int index = manager->ClampedLeagueIndex();
     const LeagueThemeEntry* theme = ThemeOf(*manager, index);
     if (!theme) return Log::Error("[LeagueTournamentView] No visual theme found for leagueIndex={0}.", index);
     if (titleText && !theme->leagueName.empty()) titleText->SetText(fmt::format("{0} League", theme->leagueName));
@@ -216,7 +216,7 @@ void LeagueTournamentView::ApplyAllStarsVisuals() {
 void LeagueTournamentView::RefreshCrownStrip() {
     LeagueManager* manager = Manager();
     if (!manager || !manager->visualConfig) return;
-    const int index = manager->CurrentLeagueIndex();
+    const int index = manager->ClampedLeagueIndex();
     const LeagueThemeEntry* current = ThemeOf(*manager, index);
     const LeagueThemeEntry* next = ThemeOf(*manager, index + 1);
     const bool hasNext = manager->GetLpToNextLeague() >= 0;
@@ -335,7 +335,7 @@ void LeagueTournamentView::OnBoard(const std::vector<BoardPlayer>* players, cons
         if (own != players->end()) _currentBoardRank = static_cast<int>(own - players->begin()) + 1;
     }
     if (!_isResultMode && _currentBoardRank > 0) manager->UpdateCachedTournamentRank(_currentBoardRank);
-    const LeagueThemeEntry* theme = ThemeOf(*manager, manager->CurrentLeagueIndex());
+    const LeagueThemeEntry* theme = ThemeOf(*manager, manager->ClampedLeagueIndex());
     const Sprite crown = theme ? ThemeSprite(theme->crownSprite) : Sprite();
     const auto [promotion, demotion] = ZonePercents();
     const int explicitRank = manager->GetNonPDPromotionAfterRank(tournamentId, static_cast<int>(players->size()));
@@ -349,7 +349,7 @@ std::pair<int, int> LeagueTournamentView::ZonePercents() {
     if (!league || !league->isPromotionDemotionMode) return {0, 0};
     const int promotion = manager->GetLpToNextLeague() < 0 ? 0 : league->promotionZonePercent;
     const int floor = manager->PDFloorIndex();
-    const int demotion = floor < 0 || manager->CurrentLeagueIndex() > floor ? league->demotionZonePercent : 0;
+    const int demotion = floor < 0 || manager->ClampedLeagueIndex() > floor ? league->demotionZonePercent : 0;
     return {promotion, demotion};
 }
 

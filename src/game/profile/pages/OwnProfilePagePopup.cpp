@@ -88,7 +88,7 @@ void OwnProfilePagePopup::Refresh() {
     const Ref<LeagueManager> leagueManager = LeagueManager::Instance();
     const LeagueVisualConfigSO* leagueVisualConfig = leagueManager ? leagueManager->visualConfig.get() : nullptr;
     if (leagueManager && leagueManager->ShouldShowSystem()) {
-        league.Show(std::to_string(leagueManager->LeaguePoints()), leagueManager->CurrentLeagueIndex(),
+        league.Show(std::to_string(leagueManager->LeaguePoints()), leagueManager->ClampedLeagueIndex(),
                     leagueVisualConfig);
     } else {
         league.Hide();
