@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "game/kit/Kit.h"
 #include "game/league/button/LeagueMainButtonController.h"
+#include "game/league/view/LeagueThemes.h"
 
 namespace vintral {
 namespace {
@@ -13,6 +14,8 @@ constexpr float TokenSize = 100;
 constexpr float SuccessTokenSize = 130;
 /// Where the All Stars token shows itself, to the right of the button.
 constexpr float SuccessTokenX = 230;
+/// The league's rosette, inside the round button's rim.
+constexpr float BackSize = 150;
 
 }  // namespace
 
@@ -25,10 +28,19 @@ Ref<LeagueMainButtonController> LeagueMainButtonController::Build(Node& parent, 
         self.playOneLevelPopup = playOneLevel;
         self.tournamentView = view;
         face.OnClick(self, &LeagueMainButtonController::OnSelfButtonClicked);
-        self.crownImage = face["icon"];
-        self.labelText = face["caption"];
+        // The league's pictures go under the crown, the caption and the rank.
+        const kit::Widget crown = face["icon"];
+        self.crownImage = crown;
+        const kit::Widget back = kit::Box(face, {BackSize, BackSize}, "leagueBack");
+        back->SetSiblingIndex(crown->SiblingIndex());
+        self.backgroundImage = ThemePicture(back);
+        const kit::Widget caption = face["caption"];
+        self.labelText = caption;
+        self.labelImage = ThemePicture(caption);
+        self.labelImage->node.SetAsFirstSibling();
         const kit::Widget rank = kit::Plate(face, {84, 56}, kit::Go, 28).At(74, 2).Hidden();
         self.rankRoot = rank;
+        self.rankImage = ThemePicture(rank);
         self.rankText = kit::Label(rank, {}, 40).Size({70, 50});
         const kit::Widget multiplier = kit::Plate(face, {96, 56}, kit::Accent, 28).At(-62, 62).Hidden();
         self.streakMultiplierLabel = multiplier;

@@ -11,6 +11,7 @@
 #include "game/league/LeagueSystemUtilities.h"
 #include "game/league/leaderboard/LeagueLeaderboardSocialHelper.h"
 #include "game/league/records/LeagueVisualConfig.h"
+#include "game/league/view/LeagueThemes.h"
 #include "game/league/view/RewardChestView.h"
 #include "game/menus/catalogues/AvatarFrameComponent.h"
 #include "game/profile/ProfilePopUps.h"
@@ -28,6 +29,10 @@ constexpr float LeagueLabelPadding = 70;
 constexpr float BadgeSize = 104;
 /// How far the name moves to the right to stand clear of a badge beside the picture.
 constexpr float BadgeRoom = 150;
+// The margins of the league's pictures that keep their shape while the rest stretches.
+constexpr ui::Insets RowSlices{40};
+constexpr ui::Insets RankSlices{60};
+constexpr ui::Insets LeagueSlices{44, 0, 44, 0};
 
 std::string FirstWord(const std::string& text) {
     return text.substr(0, text.find(' '));
@@ -43,13 +48,14 @@ Ref<LeagueLeaderboardViewBase> LeagueLeaderboardViewBase::Build(Node& parent, bo
 
             self.playerRowFrame = kit::Plate(root, {}, kit::Reward, 36).Fill({14, 2, 14, 2}).Hidden();
             const kit::Widget tile = kit::Tile(root, {}).Fill({22, 10, 22, 10});
-            self.rowImage = tile;
             // A wash over the paper, which keeps the words on it in ink.
             if (ownRow) kit::Plate(tile, {}, OwnRow, 30).Fill(6);
+            // The rim of the player's league.
+            self.rowImage = ThemePicture(tile, RowSlices);
 
             const kit::Widget rank = kit::Box(tile, {150, 110}, "rankObject").At(ui::Left, {95, 0});
             self.rankObject = rank;
-            self.rankBackgroundImage = kit::Plate(rank, {140, 96}, PlainRank, 48);
+            self.rankBackgroundImage = ThemePicture(kit::Plate(rank, {140, 96}, PlainRank, 48), RankSlices);
             self.rankText = kit::Label(rank, "4", 52).Size({130, 80});
             const kit::Widget medal = kit::Box(tile, {110, 110}, "badgeObject").At(ui::Left, {95, 0}).Hidden();
             self.badgeObject = medal;
@@ -75,6 +81,7 @@ Ref<LeagueLeaderboardViewBase> LeagueLeaderboardViewBase::Build(Node& parent, bo
             const kit::Widget leagueBg =
                 kit::Plate(names, {200, 44}, PlainRank, 22).Pivot(ui::Left).At(ui::BottomLeft, {0, 22});
             self.leagueBg = leagueBg;
+            self.leagueBgImage = ThemePicture(leagueBg, LeagueSlices);
             self.leagueImage = kit::Icon(leagueBg, {}, 58).At(ui::Left, {24, 2});
             self.leagueText = kit::Label(leagueBg, {}, 36).Align(ui::Left).At(ui::Left, {58, 0});
 
@@ -100,7 +107,9 @@ void LeagueLeaderboardViewBase::Bind(const BoardPlayer& boardPlayer, int rank, b
     scoreText->SetText(std::to_string(boardPlayer.score));
 
     const LeagueThemeEntry* theme = leagueConfig ? leagueConfig->GetTheme(boardPlayer.badge) : nullptr;
-    const Color ground = theme ? theme->bottomBackgroundColor.WithAlpha(1) : PlainRank;
+    const auto themed = [theme](std::string LeagueThemeEntry::*part) {
+        return theme ? ThemeSprite(theme->*part) : Sprite();
+    };
     const bool medal = rank >= 1 && rank <= static_cast<int>(Medals.size());
     badgeObject->SetActive(medal);
     rankObject->SetActive(!medal);
@@ -108,18 +117,19 @@ void LeagueLeaderboardViewBase::Bind(const BoardPlayer& boardPlayer, int rank, b
         kit::Widget(*badgeImage).Colored(Medals[rank - 1]);
         badgeText->SetText(std::to_string(rank));
     }
-    kit::Widget(*rankBackgroundImage).Colored(ground);
+    if (!medal) rankBackgroundImage->sprite = themed(&LeagueThemeEntry::leaderboardBackgroundSprite2);
 
     leagueText->SetText(theme ? FirstWord(theme->leagueName) : "");
-    leagueImage->sprite = theme ? kit::Picture(theme->crownSprite).sprite : Sprite();
+    leagueImage->sprite = themed(&LeagueThemeEntry::crownSprite);
     leagueImage->node.SetActive(static_cast<bool>(leagueImage->sprite));
-    kit::Widget(*leagueBg).Colored(ground);
+    leagueBgImage->sprite = themed(&LeagueThemeEntry::leaderboardBackgroundSprite);
     // The plate follows the word, keeping its height.
     ui::RectTransform& plate = ui::RectOf(leagueBg);
     plate.SetSizeDelta({theme ? leagueText->PreferredWidth() + LeagueLabelPadding : 0, plate.SizeDelta().y});
     leagueBg->SetActive(theme != nullptr);
 
     playerRowFrame->SetActive(isPlayer);
+    rowImage->sprite = themed(&LeagueThemeEntry::leaderboardRowSprite);
 
     const LeagueLeaderboardSocialHelper::PictureData data =
         LeagueLeaderboardSocialHelper::GetSocialProfilePictureData(boardPlayer);

@@ -37,10 +37,10 @@ public:
     static void OpenProfile(const BoardPlayer& boardPlayer, bool isPlayer);
 
     Ref<ui::Text> nameText;
-    Ref<Node> rowImage;
+    Ref<ui::Image> rowImage;
     Ref<Node> playerRowFrame;
     Ref<Node> rankObject;
-    Ref<Node> rankBackgroundImage;
+    Ref<ui::Image> rankBackgroundImage;
     Ref<ui::Text> rankText;
     Ref<Node> badgeObject;
     Ref<Node> badgeImage;
@@ -51,6 +51,7 @@ public:
     Ref<Node> usernameContainer;
     Ref<ui::Image> leagueImage;
     Ref<ui::Text> leagueText;
+    Ref<ui::Image> leagueBgImage;
     /// Sized to the league's word.
     Ref<Node> leagueBg;
     Ref<ui::Text> scoreText;

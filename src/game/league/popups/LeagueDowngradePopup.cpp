@@ -45,9 +45,8 @@ Ref<LeagueDowngradePopup> LeagueDowngradePopup::Build(Node& parent, std::shared_
             const kit::Widget previous = crown(-CrownX, "previousCrown", true);
             self.previousCrown = previous;
             self.previousCrownGroup = previous;
-            // The glow lies behind the crown that was lost, whose picture stands alone.
-            kit::Icon(previous, "sparkle", CrownSize * 1.1f).Alpha(0.6f);
-            self.previousCrownImage = kit::Icon(previous, "trophy", CrownSize * 0.8f).Alpha(0.85f);
+            // The crown that was lost glows in its own picture.
+            self.previousCrownImage = kit::Icon(previous, "trophy", CrownSize).Alpha(0.85f);
             const kit::Widget arrow = kit::Box(root, {200, 200}, "redArrow").At(0, CrownsY);
             self.redArrow = arrow;
             self.redArrowGroup = arrow;

@@ -11,6 +11,7 @@
 #include "game/foundation/time/TimeDisplayFormatter.h"
 #include "game/league/records/LeagueVisualConfig.h"
 #include "game/league/view/LeagueInfoPanels.h"
+#include "game/league/view/LeagueThemes.h"
 #include "game/league/view/LeagueTournamentViewInfoPopup.h"
 #include "game/league/view/TournamentBoard.h"
 #include "game/league/view/TournamentProgressBar.h"
@@ -28,10 +29,6 @@ constexpr float CurtainToX = 162;
 constexpr float CurtainSeconds = 0.5f;
 /// The marker's place over each multiplier step.
 constexpr std::array<float, 5> MarkerX{-250, -125, 0, 125, 250};
-
-Sprite ThemeSprite(const std::string& name) {
-    return !name.empty() && Sprite::Exists(name) ? Sprite::Named(name) : Sprite();
-}
 
 /// An image takes the theme's picture only when it has one.
 void Reskin(const Ref<ui::Image>& image, const std::string& name) {

@@ -13,6 +13,7 @@
 #include "game/kit/Popup.h"
 #include "game/league/LeagueManager.h"
 #include "game/league/records/LeagueVisualConfig.h"
+#include "game/league/view/LeagueThemes.h"
 #include "game/menus/catalogues/AvatarFrameComponent.h"
 #include "game/profile/PlayerProfile.h"
 
@@ -28,10 +29,7 @@ constexpr std::array<const char*, 3> StreakTexts{
     "Every win scores your multiplier: the longer the streak, the faster you climb.",
     "Finish high on the board to win league points and prizes!"};
 constexpr float BarWidth = 700;
-
-Sprite ThemeSprite(const std::string& name) {
-    return !name.empty() && Sprite::Exists(name) ? Sprite::Named(name) : Sprite();
-}
+constexpr Vec2 TitleLabelSize{400, 96};
 
 std::string PointsText(int points) {
     return fmt::format("<sprite name=\"League_XP\"> {0}", points);
@@ -56,7 +54,12 @@ Ref<LeagueTournamentViewInfoPopup> LeagueTournamentViewInfoPopup::Build(Node& pa
             const kit::Widget current = kit::Box(ladder, {160, 200}, "currentCrown").At(ui::Left, {90, 90});
             self.currentCrownImage = kit::Icon(current, {}, 130).At(0, 30);
             self.currentCrownText = kit::Label(current, {}, 40).Size({200, 60}).At(0, -70);
-            self.currentLeagueTitleLabel = kit::Icon(ladder, {}, 90).At(ui::Top, {0, -20}).Hidden();
+            const kit::Widget plate = kit::Box(ladder, TitleLabelSize, "leagueTitle").At(ui::Top, {0, -24}).Hidden();
+            self.currentLeagueTitleLabel = ThemePicture(plate);
+            self.currentLeagueTitleText = kit::Title(plate, {}, kit::CaptionSize)
+                                              .Outlined(kit::Ink)
+                                              .Size({TitleLabelSize.x - 70, TitleLabelSize.y - 36})
+                                              .At(0, 4);
             const kit::Widget next = kit::Box(ladder, {160, 200}, "nextCrown").At(ui::Right, {-90, 90});
             self.nextCrownRoot = next;
             self.nextCrownImage = kit::Icon(next, {}, 130).At(0, 30);
@@ -67,7 +70,7 @@ Ref<LeagueTournamentViewInfoPopup> LeagueTournamentViewInfoPopup::Build(Node& pa
             const kit::Widget marker = kit::Box(bar, {100, 100}, "avatar").At(ui::Left, {0, -80});
             self.avatarContainerRectTransform = marker;
             self.avatarFrameComponent = AvatarFrameComponent::Build(marker, 100);
-            self.currentLPText = kit::Pill(ladder, "0", "League_XP", {220, 80}).At(0, 110)["label"];
+            self.currentLPText = kit::Pill(ladder, "0", "League_XP", {220, 80}).At(0, 20)["label"];
 
             kit::Label(popup, "The season ends in", 44);
             self.seasonTimeText = kit::TimerTag(popup, {}, {320, 84})["label"];
@@ -108,7 +111,13 @@ void LeagueTournamentViewInfoPopup::RefreshProgressBar() {
     const LeagueThemeEntry* theme = manager->visualConfig ? manager->visualConfig->GetTheme(index) : nullptr;
     if (theme) {
         if (currentLeagueTitleLabel) {
-            if (const Sprite title = ThemeSprite(theme->titleLabel)) currentLeagueTitleLabel->sprite = title;
+            if (const Sprite title = ThemeSprite(theme->titleLabel)) {
+                currentLeagueTitleLabel->sprite = title;
+                // The plate shows with its picture, and carries the league's name.
+                if (Node* plate = currentLeagueTitleLabel->node.Parent()) plate->SetActive(true);
+                if (currentLeagueTitleText)
+                    currentLeagueTitleText->SetText(fmt::format("{0} League", theme->leagueName));
+            }
         }
         if (currentCrownImage) {
             if (const Sprite crown = ThemeSprite(theme->crownSprite)) currentCrownImage->sprite = crown;

@@ -22,7 +22,9 @@ public:
     void ExitBtnPressed();
 
     Ref<ui::Text> headerText;
+    /// The league's plate, with its name on it.
     Ref<ui::Image> currentLeagueTitleLabel;
+    Ref<ui::Text> currentLeagueTitleText;
     Ref<ui::Slider> progressBarFillImage;
     Ref<ui::Text> progressBarText;
     Ref<Node> nextCrownRoot;

@@ -7,6 +7,7 @@
 #include "game/league/landing/LeagueResultViewStep.h"
 #include "game/league/view/LPCollectionAnimation.h"
 #include "game/league/view/LeagueInfoPanels.h"
+#include "game/league/view/LeagueThemes.h"
 #include "game/league/view/LeagueTournamentView.h"
 #include "game/league/view/LeagueTournamentViewInfoPopup.h"
 #include "game/league/view/TournamentBoard.h"
@@ -27,6 +28,11 @@ constexpr float BoardTop = 937;
 // Room below the board for Continue, so that it covers no row.
 constexpr float BoardBottom = 250;
 constexpr float MarkerY = 0;
+constexpr Vec2 TitleSize{760, 200};
+/// How far the title ribbon's folded ends stand out beside its band.
+constexpr float TitleTails = 90;
+/// The round ends of the points bar's fill, in the picture's own units.
+constexpr float ProgressEnds = 35;
 
 void BuildHeader(LeagueTournamentView& self, const kit::Widget& root) {
     // The curtains of an All Stars tournament draw apart behind the title, never over its words.
@@ -34,7 +40,13 @@ void BuildHeader(LeagueTournamentView& self, const kit::Widget& root) {
     self.allStarsCurtainRoot = curtains;
     self.allStarsCurtainLeft = kit::Plate(curtains, {340, 60}, Curtain, 30).At(ui::Center, {-185, 0});
     self.allStarsCurtainRight = kit::Plate(curtains, {340, 60}, Curtain, 30).At(ui::Center, {185, 0});
-    self.titleText = kit::Ribbon(root, "League", kit::Neutral, {640, 170}).At(ui::Top, {0, -150}).Named("title");
+    // The league's own ribbon carries its name.
+    const kit::Widget title = kit::Box(root, TitleSize, "title").At(ui::Top, {0, -150});
+    self.titlePlateImage = ThemePicture(title);
+    self.titleText = kit::Title(title, "League", kit::TitleSize)
+                         .Outlined(kit::Ink)
+                         .Size({TitleSize.x - 2 * TitleTails, TitleSize.y * 0.62f})
+                         .At(0, TitleSize.y * 0.1f);
     kit::RoundButton(root, "infoBtn", "info", kit::Neutral, 130)
         .At(ui::TopLeft, {110, -150})
         .OnClick(self, &LeagueTournamentView::InfoBtnPressed);
@@ -43,10 +55,10 @@ void BuildHeader(LeagueTournamentView& self, const kit::Widget& root) {
                           .OnClick(self, &LeagueTournamentView::ExitBtnPressed);
 
     const kit::Widget header = kit::Felt(root, HeaderSize, kit::Frame).At(ui::Top, {0, -460});
-    self.titlePlateImage = kit::Icon(header, {}, 10).Hidden();
-    self.topBackgroundImage = kit::Icon(header, {}, 10).Hidden();
-    self.leagueIconsBackImage = kit::Icon(header, {}, 10).Hidden();
-    self.leagueUpgradeBackImage = kit::Icon(header, {}, 10).Hidden();
+    self.topBackgroundImage = ThemePicture(kit::Group(header, "topBackground").Fill(12));
+    self.leagueIconsBackImage = ThemePicture(kit::Box(header, {880, 220}, "leagueIconsBack").At(ui::Top, {0, -120}));
+    self.leagueUpgradeBackImage =
+        ThemePicture(kit::Box(header, {880, 120}, "leagueUpgradeBack").At(ui::Bottom, {0, 110}));
 
     const kit::Widget current = kit::Box(header, {200, 200}, "currentLeague").At(ui::TopLeft, {150, -120});
     self.currentLeagueObject = current;
@@ -63,7 +75,8 @@ void BuildHeader(LeagueTournamentView& self, const kit::Widget& root) {
     const kit::Widget xp = kit::Box(header, {760, 90}, "xpProgressBar").At(ui::Bottom, {40, 110});
     self.xpProgressBar = xp;
     const kit::Widget bar = kit::ProgressBar(xp, {680, 80}, kit::Neutral).At(30, 0);
-    self.progressBarImage = kit::Icon(bar, {}, 10).Hidden();
+    // The league's yarn fills the bar, its round ends kept whatever the length.
+    self.progressBarImage = ThemePicture(bar["fill"], {ProgressEnds, 0, ProgressEnds, 0});
     self.xpProgressBarFillImage = bar->Get<ui::Slider>();
     self.xpProgressBarText = bar->GetInChildren<ui::Text>(Inactive::Include);
     self.progressBarCrownImage = kit::Icon(xp, "League_XP", 110).At(ui::Left, {0, 0});
@@ -110,6 +123,7 @@ Ref<LeagueTournamentView> LeagueTournamentView::Build(Node& parent) {
             .SetAnchored({0, (BoardBottom - BoardTop) / 2});
         const kit::Widget ground = kit::Group(board, "bottomBackground").Fill({24});
         self.bottomBackgroundImage = &ground->Add<ui::Image>(kit::Linen);
+        self.bottomBackgroundImage->keepAspect = false;
         self.leaderboardManager = TournamentViewLeaderboardManager::Build(board, {BoardWidth - 60, 0});
         kit::Widget(self.leaderboardManager).Fill({30});
         self.loadingCircle = kit::Icon(board, "spinner", 140).Hidden();
