@@ -74,8 +74,7 @@ void LeagueUpgradeIntroAnimationComponent::PlaySequence(Sprite nextSprite, Actio
         sequence.Join(tween::Scale(currentCrown, Axis::Y, impactSquashY, impactSquashDuration).Eased(Ease::InExpo));
         sequence.AppendInterval(impactHoldDuration);
         sequence.AppendCallback([this, nextSprite] { SwapCrown(nextSprite); });
-        sequence.Append(
-            tween::PunchScale(currentCrown, Vec3(punchStrength), punchDuration, punchVibrato, punchElasticity));
+        sequence.Append(Punch(currentCrown));
     }
     sequence.AppendInterval(pauseAfterReveal);
     sequence.AppendCallback(std::move(onComplete));

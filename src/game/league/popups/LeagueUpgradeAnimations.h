@@ -4,6 +4,7 @@
 
 #include "engine/render/paint/Sprite.h"
 #include "game/Game.h"
+#include "game/kit/ScalePunch.h"
 
 namespace engine::ui {
 class CanvasGroup;
@@ -17,8 +18,8 @@ class AvatarFrameComponent;
 struct FrameAsset;
 
 /// The promotion's first stage: the old league's crown pops in over its rays, wobbles, squashes and turns into the
-/// new league's crown.
-class LeagueUpgradeIntroAnimationComponent final : public Component {
+/// new league's crown, which its punch shakes.
+class LeagueUpgradeIntroAnimationComponent final : public Component, public kit::ScalePunch {
 public:
     /// Hides the layer and puts the old crown, small, in the middle.
     void PrepareUI(Sprite currentSprite);
@@ -43,10 +44,6 @@ public:
     float impactSquashY = 0.75f;
     float impactSquashDuration = 0.07f;
     float impactHoldDuration = 0.05f;
-    float punchStrength = 0.25f;
-    float punchDuration = 0.35f;
-    int punchVibrato = 1;
-    float punchElasticity = 0.5f;
     float pauseAfterReveal = 1.2f;
 
 private:

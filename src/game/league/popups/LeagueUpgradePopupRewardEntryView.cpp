@@ -104,8 +104,7 @@ void LeagueUpgradePopupRewardEntryView::RevealNew(const LeagueRewardEntry* rewar
         });
         const Ref<Node> punched = newItem ? newItem : oldItem;
         if (punched) {
-            sequence.Append(
-                tween::PunchScale(punched, Vec3(punchStrength), punchDuration, punchVibrato, punchElasticity));
+            sequence.Append(Punch(punched));
         }
     }
     sequence.Append(tween::Scale(node, 1, rowScaleDownDuration).Eased(Ease::InBack));

@@ -2,15 +2,18 @@
 
 #include "engine/render/paint/Sprite.h"
 #include "game/Game.h"
+#include "game/kit/ScalePunch.h"
 
 namespace vintral {
 
 struct LeagueRewardEntry;
 
 /// One of the promotion popup's rows: a rank's badge and what that rank pays. A reveal turns the old league's prizes
-/// into the new league's, item by item from the right.
-class LeagueUpgradePopupRewardEntryView final : public Component {
+/// into the new league's, item by item from the right, with a punch for each.
+class LeagueUpgradePopupRewardEntryView final : public Component, public kit::ScalePunch {
 public:
+    LeagueUpgradePopupRewardEntryView() : ScalePunch{.punchStrength = 0.3f, .punchVibrato = 4} {}
+
     static Ref<LeagueUpgradePopupRewardEntryView> Build(Node& parent, Vec2 size);
 
     /// The badges, then the prizes.
@@ -36,10 +39,6 @@ public:
     float rowScaleDownDuration = 0.2f;
     float itemStagger = 0.1f;
     float itemPrePunchDelay = 0.1f;
-    float punchStrength = 0.3f;
-    float punchDuration = 0.35f;
-    int punchVibrato = 4;
-    float punchElasticity = 0.5f;
 
 private:
     void OnDestroy() override { _revealSequence.Kill(); }
