@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Random.h"
 #include "engine/render/paint/Sprite.h"
 #include "game/league/LeagueManager.h"
 #include "game/menus/columns/MainMenuColumnButtonBase.h"
+#include "game/menus/effects/TokenFlight.h"
 
 namespace engine::ui {
 class Image;
@@ -29,7 +29,7 @@ class LeagueVisualConfigSO;
 /// for a finished one or the count of cards earned, the rank, and in All Stars the streak multiplier, in the sprites
 /// of the player's league. A tap goes to the screen that fits. Each opening of the menu lets the league join after a
 /// qualifying win and tells the landing which league popup it should show. The league's state is all the manager's.
-class LeagueMainButtonController final : public MainMenuColumnButtonBase {
+class LeagueMainButtonController final : public MainMenuColumnButtonBase, public tokenflight::ButtonTokens {
 public:
     static constexpr float WAIT_60 = 60;
     static constexpr float WAIT_30 = 30;
@@ -92,39 +92,14 @@ public:
     static bool HasLandingAnimToPlay();
     /// Takes the pending win and plays it after the delay; false when there is none or one is still flying.
     bool StartPendingAnimIfAny(float startDelaySeconds);
-    void BeginLandingTracking(bool tokenExpected);
-    void FireLandingGateOnce();
-    void MarkTokenCollected();
-    bool IsLandingTokenExpected() const { return _landingTokenExpected; }
-    bool HasPendingAnimInFlight() const { return _pendingAnimInFlight; }
-    bool HasLandingTokenCollected() const { return _landingTokenCollected; }
     /// Replays a lost streak on the multiplier label.
     void StartPendingFailAnimIfAny();
     Routine PlayStreakMultiplierLabelSequence(int previousMultiplier, int newMultiplier);
     /// The centre of `source` in the space of `targetParent`.
     static Vec2 WorldToLocalAnchored(const Node& source, const Node& targetParent);
 
-    /// Raised once a flow has begun, after its delay.
-    Event<> OnLandingGateReached;
-    /// Raised once its tokens have arrived, or at once when it cannot be shown.
-    Event<> OnLandingTokenCollected;
-
-    Ref<Node> tokenJumpTarget;
     Ref<Node> tokenJumpPosition;
     Ref<ui::Particles> tokenParticle;
-    float tokenScaleDuration = 0.18f;
-    float tokenJumpDuration = 0.35f;
-    float tokenJumpPower = 120;
-    float tokenPunchScaleAmount = 0.4f;
-    float tokenPunchDuration = 0.4f;
-    Ref<Node> tokenContainer;
-    Ref<Node> tokenTemplate;
-    float tokenSpawnInterval = 0.1f;
-    /// The tokens appear this far left of where they land, so a negative one puts them on its right.
-    float tokenSpawnOffsetX = 100;
-    Vec2 tokenSpawnSpread{15, 5};
-    float tokenJumpInterval = 0.1f;
-    float tokenFadeDuration = 0.2f;
     Ref<Node> firstTryX2Root;
     Ref<ui::Particles> x2Particle;
     Ref<Node> levelSuccessTokenRoot;
@@ -168,31 +143,19 @@ private:
     void PlayLandingTokenAnim();
     void PlayFirstTryDoubleTokenAnim(int baseTokens);
     Routine PlayStreakPendingAnimSequence(LeagueManager::PendingAnimation pending);
-    /// Spawns `count` tokens one interval apart from `from` around `spawn`; answers when the last has grown.
-    float SpawnBatch(int count, float from, Vec3 spawn);
-    void SpawnToken(Vec3 spawn);
     /// The first `count` tokens jump to `to` an interval apart; the last landing finishes the flow.
     void JumpTokens(size_t count, Vec3 to);
     void FinishTokenFlow();
     /// Ends a flow that shows nothing, so that the landing goes on.
     void EndFlowUnshown();
-    void PlayParticles(const Ref<ui::Particles>& particles, Vec3 at);
 
     Ref<LeagueManager> _manager;
     bool _isUIActive = false;
     RoutineHandle _timerRoutine;
     bool _resultBadgeDismissed = false;
     bool _isPlayingMultiplierAnimation = false;
-    Sprite _tokenSprite;
-    bool _pendingAnimInFlight = false;
     int _pendingTokenCount = 0;
-    bool _landingGateFired = false;
-    bool _landingTokenExpected = false;
-    bool _landingTokenCollected = false;
     RoutineHandle _pendingStreakAnimRoutine;
-    std::vector<Ref<Node>> _flowTokens;
-    /// The scatter of the tokens is for show: it takes nothing from the game's shared numbers.
-    RandomGenerator _spread{1};
 };
 
 }  // namespace vintral

@@ -99,22 +99,6 @@ bool LeagueMainButtonController::StartPendingAnimIfAny(float startDelaySeconds) 
     return true;
 }
 
-void LeagueMainButtonController::BeginLandingTracking(bool tokenExpected) {
-    _landingGateFired = false;
-    _landingTokenCollected = false;
-    _landingTokenExpected = tokenExpected;
-}
-
-void LeagueMainButtonController::FireLandingGateOnce() {
-    if (std::exchange(_landingGateFired, true)) return;
-    OnLandingGateReached.Raise();
-}
-
-void LeagueMainButtonController::MarkTokenCollected() {
-    if (std::exchange(_landingTokenCollected, true)) return;
-    OnLandingTokenCollected.Raise();
-}
-
 void LeagueMainButtonController::EndFlowUnshown() {
     _pendingAnimInFlight = false;
     MarkTokenCollected();
@@ -125,7 +109,7 @@ void LeagueMainButtonController::PlayLandingTokenAnim() {
     if (!tokenJumpTarget || !tokenContainer || !tokenTemplate || _pendingTokenCount <= 0) return EndFlowUnshown();
     _flowTokens.clear();
     const Vec3 to = tokenJumpTarget->LocalPosition();
-    const float grown = SpawnBatch(_pendingTokenCount, 0, to - Vec3{tokenSpawnOffsetX, 0, 0});
+    const float grown = SpawnBatch(*this, _pendingTokenCount, 0, to - Vec3{tokenSpawnOffsetX, 0, 0});
     const auto count = static_cast<size_t>(_pendingTokenCount);
     tween::DelayedCall(this, grown, [this, count, to] { JumpTokens(std::min(count, _flowTokens.size()), to); });
 }
@@ -141,7 +125,7 @@ void LeagueMainButtonController::PlayFirstTryDoubleTokenAnim(int baseTokens) {
     _flowTokens.clear();
     const Vec3 to = tokenJumpPosition->LocalPosition();
     const Vec3 spawn = to - Vec3{tokenSpawnOffsetX, 0, 0};
-    const float firstGrown = SpawnBatch(baseTokens, 0, spawn);
+    const float firstGrown = SpawnBatch(*this, baseTokens, 0, spawn);
     tween::DelayedCall(this, firstGrown, [this, baseTokens, spawn] {
         const size_t first = std::min(static_cast<size_t>(baseTokens), _flowTokens.size());
         Vec3 centroid = spawn;
@@ -163,31 +147,15 @@ void LeagueMainButtonController::PlayFirstTryDoubleTokenAnim(int baseTokens) {
                 if (tokenJumpTarget) Punch(*tokenJumpTarget, X2PunchAmount, X2PunchSeconds);
             });
     });
-    const float secondGrown = SpawnBatch(baseTokens, firstGrown + SecondBatchDelay, spawn);
+    const float secondGrown = SpawnBatch(*this, baseTokens, firstGrown + SecondBatchDelay, spawn);
     tween::DelayedCall(this, secondGrown, [this, baseTokens, to] {
         JumpTokens(std::min(static_cast<size_t>(2 * baseTokens), _flowTokens.size()), to);
     });
 }
 
-float LeagueMainButtonController::SpawnBatch(int count, float from, Vec3 spawn) {
-    return tokenflight::SpawnBatch(*this, count, from, tokenSpawnInterval, tokenScaleDuration,
-                                   [this, spawn] { SpawnToken(spawn); });
-}
-
-void LeagueMainButtonController::SpawnToken(Vec3 spawn) {
-    if (!tokenTemplate || !tokenContainer) return;
-    Node& token =
-        tokenflight::SpawnToken(*tokenTemplate, *tokenContainer, spawn, tokenSpawnSpread, tokenScaleDuration, _spread);
-    if (_tokenSprite) {
-        if (const Ref<ui::Image> image = token.Get<ui::Image>()) image->sprite = _tokenSprite;
-    }
-    _flowTokens.push_back(token);
-}
-
 void LeagueMainButtonController::JumpTokens(size_t count, Vec3 to) {
     if (count == 0) return FinishTokenFlow();
-    const tokenflight::Jump jump{
-        .power = tokenJumpPower, .seconds = tokenJumpDuration, .fadeSeconds = tokenFadeDuration};
+    const tokenflight::Jump jump = TokenJump();
     for (size_t k = 0; k < count; ++k) {
         // A token gone before its flight is skipped; the last one still ends the flow.
         const Action last = k + 1 == count ? Action([this] { FinishTokenFlow(); }) : Action();
@@ -203,10 +171,6 @@ void LeagueMainButtonController::FinishTokenFlow() {
     _pendingAnimInFlight = false;
     UpdateBadge();
     MarkTokenCollected();
-}
-
-void LeagueMainButtonController::PlayParticles(const Ref<ui::Particles>& particles, Vec3 at) {
-    tokenflight::PlayParticles(particles, at);
 }
 
 Routine LeagueMainButtonController::PlayStreakPendingAnimSequence(LeagueManager::PendingAnimation pending) {

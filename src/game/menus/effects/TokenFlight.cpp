@@ -1,6 +1,7 @@
 #include "game/menus/effects/TokenFlight.h"
 
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Particles.h"
 #include "engine/ui/Tweens.h"
 #include "game/foundation/sound/AudioManager.h"
@@ -55,6 +56,38 @@ void PlayParticles(const Ref<ui::Particles>& particles, Vec3 at) {
     effect.SetAsLastSibling();
     effect.SetLocalPosition(at);
     particles->Play();
+}
+
+void ButtonTokens::BeginLandingTracking(bool tokenExpected) {
+    _landingGateFired = false;
+    _landingTokenCollected = false;
+    _landingTokenExpected = tokenExpected;
+}
+
+void ButtonTokens::FireLandingGateOnce() {
+    if (std::exchange(_landingGateFired, true)) return;
+    OnLandingGateReached.Raise();
+}
+
+void ButtonTokens::MarkTokenCollected() {
+    if (std::exchange(_landingTokenCollected, true)) return;
+    OnLandingTokenCollected.Raise();
+}
+
+float ButtonTokens::SpawnBatch(Component& owner, int count, float from, Vec3 centre) {
+    return tokenflight::SpawnBatch(owner, count, from, tokenSpawnInterval, tokenScaleDuration,
+                                   [this, centre] { SpawnToken(centre); });
+}
+
+Node* ButtonTokens::SpawnToken(Vec3 centre) {
+    if (!tokenTemplate || !tokenContainer) return nullptr;
+    Node& token =
+        tokenflight::SpawnToken(*tokenTemplate, *tokenContainer, centre, tokenSpawnSpread, tokenScaleDuration, _spread);
+    if (_tokenSprite) {
+        if (const Ref<ui::Image> image = token.Get<ui::Image>()) image->sprite = _tokenSprite;
+    }
+    _flowTokens.push_back(token);
+    return &token;
 }
 
 }  // namespace vintral::tokenflight

@@ -200,22 +200,6 @@ bool VidEdudMainButtonController::StartPendingAnimIfAny(float startDelaySeconds)
     return true;
 }
 
-void VidEdudMainButtonController::BeginLandingTracking(bool tokenExpected) {
-    _landingGateFired = false;
-    _landingTokenCollected = false;
-    _landingTokenExpected = tokenExpected;
-}
-
-void VidEdudMainButtonController::FireLandingGateOnce() {
-    if (std::exchange(_landingGateFired, true)) return;
-    OnLandingGateReached.Raise();
-}
-
-void VidEdudMainButtonController::MarkTokenCollected() {
-    if (std::exchange(_landingTokenCollected, true)) return;
-    OnLandingTokenCollected.Raise();
-}
-
 void VidEdudMainButtonController::PlayLandingTokenAnim() {
     FireLandingGateOnce();
     if (!tokenJumpTarget) {
@@ -261,20 +245,8 @@ void VidEdudMainButtonController::FinishFlow() {
     _pendingAnimInFlight = false;
 }
 
-void VidEdudMainButtonController::PlayParticles(const Ref<ui::Particles>& particles, Vec3 at) {
-    tokenflight::PlayParticles(particles, at);
-}
-
-Ref<Node> VidEdudMainButtonController::SpawnToken(Vec3 centre) {
-    Node& token =
-        tokenflight::SpawnToken(*tokenTemplate, *tokenContainer, centre, tokenSpawnSpread, tokenScaleDuration, _spread);
-    _flowTokens.push_back(token);
-    return token;
-}
-
 void VidEdudMainButtonController::JumpTokens(float at, size_t count, Vec3 to, Action onFirst, Action onAll) {
-    const tokenflight::Jump jump{
-        .power = tokenJumpPower, .seconds = tokenJumpDuration, .fadeSeconds = tokenFadeDuration};
+    const tokenflight::Jump jump = TokenJump();
     for (size_t k = 0; k < count; ++k) {
         const bool isFirst = k == 0;
         const bool isLast = k + 1 == count;
@@ -296,11 +268,6 @@ bool VidEdudMainButtonController::BeginFlow(int count, const Ref<Node>& target, 
     return false;
 }
 
-float VidEdudMainButtonController::SpawnBatch(int count, float from, Vec3 centre) {
-    return tokenflight::SpawnBatch(*this, count, from, tokenSpawnInterval, tokenScaleDuration,
-                                   [this, centre] { SpawnToken(centre); });
-}
-
 void VidEdudMainButtonController::JumpAllAt(float at, int most, Vec3 to, Action onFirst, Action onAll) {
     tween::DelayedCall(this, at, [this, most, to, onFirst, onAll] {
         JumpTokens(0, std::min(static_cast<size_t>(most), _flowTokens.size()), to, onFirst, onAll);
@@ -311,7 +278,7 @@ void VidEdudMainButtonController::AnimateTokensSimple(int tokenCount, Ref<Node> 
                                                       Action onAllJumpsComplete) {
     if (!BeginFlow(tokenCount, target, onFirstJumpComplete, onAllJumpsComplete)) return;
     const Vec3 to = target->LocalPosition();
-    const float grown = SpawnBatch(tokenCount, 0, to - Vec3{tokenSpawnOffsetX, 0, 0});
+    const float grown = SpawnBatch(*this, tokenCount, 0, to - Vec3{tokenSpawnOffsetX, 0, 0});
     JumpAllAt(grown, tokenCount, to, onFirstJumpComplete, onAllJumpsComplete);
 }
 
@@ -320,7 +287,7 @@ void VidEdudMainButtonController::AnimateTokensDoubleFlow(int baseTokenCount, Re
     if (!BeginFlow(baseTokenCount, target, onFirstJumpComplete, onAllJumpsComplete)) return;
     const Vec3 to = target->LocalPosition();
     const Vec3 centre = to - Vec3{tokenSpawnOffsetX, 0, 0};
-    const float firstBatchDone = SpawnBatch(baseTokenCount, 0, centre);
+    const float firstBatchDone = SpawnBatch(*this, baseTokenCount, 0, centre);
     tween::DelayedCall(this, firstBatchDone, [this, centre] {
         if (!doubleRewardTokenRoot) return;
         Vec3 centroid = centre;
@@ -349,7 +316,7 @@ void VidEdudMainButtonController::AnimateTokensDoubleFlow(int baseTokenCount, Re
                 PlayParticles(doubleRewardParticle, centroid);
             });
     });
-    const float secondBatchDone = SpawnBatch(baseTokenCount, firstBatchDone + DoubleTokenSeconds, centre);
+    const float secondBatchDone = SpawnBatch(*this, baseTokenCount, firstBatchDone + DoubleTokenSeconds, centre);
     JumpAllAt(secondBatchDone, 2 * baseTokenCount, to, onFirstJumpComplete, onAllJumpsComplete);
 }
 
