@@ -11,10 +11,17 @@ namespace engine::Folders {
 fs::path Assets() {
     std::error_code error;
     const fs::path program = fs::read_symlink("/proc/self/exe", error);
+    // An installed program finds its data where the install put it, even when the whole prefix has been moved.
+    if (const fs::path installed = (program.parent_path() / ENGINE_INSTALLED_ASSETS_FROM_PROGRAM).lexically_normal();
+        fs::is_directory(installed, error)) {
+        return installed;
+    }
     for (fs::path folder = program.parent_path(); folder.has_relative_path(); folder = folder.parent_path()) {
         if (fs::is_directory(folder / "assets", error)) return folder / "assets";
     }
-    throw StartupError("No assets folder beside or above " + program.string() + ". Keep the program in its project.");
+    if (fs::is_directory(ENGINE_INSTALLED_ASSETS, error)) return ENGINE_INSTALLED_ASSETS;
+    throw StartupError("No assets folder beside or above " + program.string() + ", nor in " + ENGINE_INSTALLED_ASSETS +
+                       ". Keep the program in its project or install it.");
 }
 
 fs::path UserData(std::string_view program) {
