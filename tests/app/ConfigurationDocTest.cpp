@@ -39,7 +39,7 @@ std::set<std::string> Captures(const std::string& text, const char* pattern) {
 
 TEST(ConfigurationDocTest, ListsTheKeysThatAreReadOrShippedAndNoOthers) {
     const std::string code = QuotingLines();
-    const std::set<std::string> listed = vintral::DocumentedRemoteKeys(Root / "docs");
+    const std::map<std::string, vintral::DocumentedKey> listed = vintral::DocumentedRemoteKeys(Root / "docs");
     for (const char* key : {"level_funnel", "battle_pass_unlock_level", "day_window_for_segmentation"}) {
         EXPECT_TRUE(listed.contains(key)) << key << " is documented and not read from its page";
     }
@@ -53,7 +53,21 @@ TEST(ConfigurationDocTest, ListsTheKeysThatAreReadOrShippedAndNoOthers) {
     }
 
     for (const std::string& key : keys) EXPECT_TRUE(listed.contains(key)) << key << " has no row";
-    for (const std::string& key : listed) {
+    for (const auto& [key, row] : listed) {
         EXPECT_NE(code.find('"' + key + '"'), std::string::npos) << key << " is not in the code";
+    }
+}
+
+TEST(ConfigurationDocTest, EachRowGivesTheDefaultAndMeaningAndEachShippedKeyItsValue) {
+    const auto shipped = OlvendSDK::RemoteConfig::ReadFile(Root / "assets/config/remote");
+    EXPECT_FALSE(shipped.empty());
+    for (const auto& [key, row] : vintral::DocumentedRemoteKeys(Root / "docs")) {
+        EXPECT_FALSE(row.defaultValue.empty()) << key << " has no default";
+        EXPECT_FALSE(row.does.empty()) << key << " does not say what it does";
+        if (shipped.contains(key)) {
+            EXPECT_FALSE(row.shipped.empty()) << key << " ships in a file and its row gives no shipped value";
+        } else {
+            EXPECT_TRUE(row.shipped.empty()) << key << " ships in no file and its row gives a shipped value";
+        }
     }
 }

@@ -7,26 +7,25 @@ namespace vintral {
 namespace {
 
 constexpr std::string_view RowStart = "| `";
-constexpr std::string_view FeatureSection = "## Remote keys";
+constexpr size_t ColumnCount = 4;
 
-void AddRows(const std::filesystem::path& page, bool isWhole, std::set<std::string>& keys) {
-    bool isInSection = isWhole;
-    for (const std::string& line : engine::Split(engine::Paths::ReadFile(page).value_or(""), '\n')) {
-        if (!isWhole && line.starts_with("## ")) isInSection = line == FeatureSection;
-        if (!isInSection || !line.starts_with(RowStart)) continue;
-        const size_t end = line.find('`', RowStart.size());
-        if (end != std::string::npos) keys.insert(line.substr(RowStart.size(), end - RowStart.size()));
-    }
+/// The cells of a table's row, trimmed; a cell holds no bar of its own.
+std::vector<std::string> Cells(const std::string& row) {
+    std::vector<std::string> cells = engine::Split(row.substr(1, row.rfind('|') - 1), '|');
+    for (std::string& cell : cells) cell = std::string(engine::Trim(cell));
+    return cells;
 }
 
 }  // namespace
 
-std::set<std::string> DocumentedRemoteKeys(const std::filesystem::path& docs) {
-    std::set<std::string> keys;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(docs, error)) {
-        if (entry.path().extension() != ".md") continue;
-        AddRows(entry.path(), entry.path().filename() == "configuration.md", keys);
+std::map<std::string, DocumentedKey> DocumentedRemoteKeys(const std::filesystem::path& docs) {
+    std::map<std::string, DocumentedKey> keys;
+    for (const std::string& line :
+         engine::Split(engine::Paths::ReadFile(docs / "configuration.md").value_or(""), '\n')) {
+        if (!line.starts_with(RowStart)) continue;
+        const std::vector<std::string> cells = Cells(line);
+        if (cells.size() != ColumnCount || cells[0].size() < 3 || !cells[0].ends_with('`')) continue;
+        keys[cells[0].substr(1, cells[0].size() - 2)] = {cells[1], cells[2], cells[3]};
     }
     return keys;
 }

@@ -1,13 +1,19 @@
 #pragma once
 
 #include <filesystem>
-#include <set>
+#include <map>
 #include <string>
 
 namespace vintral {
 
-/// The remote keys that the documentation lists: every row of configuration.md, and the rows under "Remote keys" of
-/// any other page of `docs`, where each later feature lists its own.
-std::set<std::string> DocumentedRemoteKeys(const std::filesystem::path& docs);
+/// A remote key's row in the documentation.
+struct DocumentedKey {
+    std::string defaultValue;
+    std::string shipped;  ///< empty when no shipped file gives the key a value
+    std::string does;
+};
+
+/// The remote keys that `docs/configuration.md` lists, by name, from the rows of its tables.
+std::map<std::string, DocumentedKey> DocumentedRemoteKeys(const std::filesystem::path& docs);
 
 }  // namespace vintral

@@ -245,7 +245,8 @@ std::set<std::string> SaveTableKeys() {
 
 /// Every remote key must have its row, and every row and every value of the save table must be spoiled.
 void ExpectEveryKey(const Baseline& baseline) {
-    const std::set<std::string> documented = vintral::DocumentedRemoteKeys(Paths::Asset("../docs"));
+    std::set<std::string> documented;
+    for (const auto& [key, row] : vintral::DocumentedRemoteKeys(Paths::Asset("../docs"))) documented.insert(key);
     std::string undocumented;
     for (const auto& [key, good] : baseline.remote) {
         if (!documented.contains(key)) undocumented += " " + key;
