@@ -19,7 +19,6 @@
 namespace vintral {
 namespace {
 
-constexpr std::array Medals{Color::Hex(0xffc22e), Color::Hex(0xaab6c8), Color::Hex(0xe8920f)};
 constexpr auto OwnRow = Color::Hex(0xffe9a8);
 /// Under a rank whose entry names no league of ours.
 constexpr auto PlainRank = Color::Hex(0xece4fb);
@@ -59,7 +58,7 @@ Ref<LeagueLeaderboardViewBase> LeagueLeaderboardViewBase::Build(Node& parent, bo
             self.rankText = kit::Label(rank, "4", 52).Size({130, 80});
             const kit::Widget medal = kit::Box(tile, {110, 110}, "badgeObject").At(ui::Left, {95, 0}).Hidden();
             self.badgeObject = medal;
-            self.badgeImage = kit::Disc(medal, 108, Medals[0]);
+            self.badgeImage = kit::Disc(medal, 108, self.badgeGold);
             self.badgeText = kit::Label(medal, "1", 60).Outlined(kit::Ink);
 
             self.avatarFrameComponent = AvatarFrameComponent::Build(tile, AvatarSize);
@@ -110,11 +109,12 @@ void LeagueLeaderboardViewBase::Bind(const BoardPlayer& boardPlayer, int rank, b
     const auto themed = [theme](std::string LeagueThemeEntry::*part) {
         return theme ? ThemeSprite(theme->*part) : Sprite();
     };
-    const bool medal = rank >= 1 && rank <= static_cast<int>(Medals.size());
+    const std::array medals{badgeGold, badgeSilver, badgeBronze};
+    const bool medal = rank >= 1 && rank <= static_cast<int>(medals.size());
     badgeObject->SetActive(medal);
     rankObject->SetActive(!medal);
     if (medal) {
-        kit::Widget(*badgeImage).Colored(Medals[rank - 1]);
+        kit::Widget(*badgeImage).Colored(medals[rank - 1]);
         badgeText->SetText(std::to_string(rank));
     }
     if (!medal) rankBackgroundImage->sprite = themed(&LeagueThemeEntry::leaderboardBackgroundSprite2);

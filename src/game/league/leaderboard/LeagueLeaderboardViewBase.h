@@ -45,6 +45,10 @@ public:
     Ref<Node> badgeObject;
     Ref<Node> badgeImage;
     Ref<ui::Text> badgeText;
+    /// The medals of the first three places.
+    Color badgeGold = Color::Hex(0xffc22e);
+    Color badgeSilver = Color::Hex(0xaab6c8);
+    Color badgeBronze = Color::Hex(0xe8920f);
     Ref<AvatarFrameComponent> avatarFrameComponent;
     /// The player's badge, beside the picture; the name moves aside while it shows.
     Ref<Node> playerBadgeObject;
