@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Tweens.h"
 #include "game/foundation/time/TimeDisplayFormatter.h"
+#include "game/kit/Widget.h"
 #include "game/league/records/LeagueVisualConfig.h"
 #include "game/league/view/LeagueInfoPanels.h"
 #include "game/league/view/LeagueThemes.h"
@@ -219,7 +220,15 @@ void LeagueTournamentView::RefreshCrownStrip() {
     const bool hasNext = manager->GetLpToNextLeague() >= 0;
     if (currentLeagueCrownImage)
         currentLeagueCrownImage->sprite = current ? ThemeSprite(current->crownSprite) : Sprite();
-    if (currentLeagueObject) currentLeagueObject->SetActive(true);
+    if (currentLeagueObject) {
+        currentLeagueObject->SetActive(true);
+        // With no league above, the crown stands alone in the middle of the strip rather than beside an empty place.
+        if (hasNext) {
+            kit::Widget(*currentLeagueObject).At(ui::TopLeft, CurrentCrownAtLeft);
+        } else {
+            kit::Widget(*currentLeagueObject).At(ui::Top, {0, CurrentCrownAtLeft.y});
+        }
+    }
     if (nextLeagueCrownImage) nextLeagueCrownImage->sprite = next ? ThemeSprite(next->crownSprite) : Sprite();
     if (nextLeagueObject) nextLeagueObject->SetActive(hasNext);
     if (arrowObject) arrowObject->SetActive(hasNext);

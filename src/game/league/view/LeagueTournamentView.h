@@ -94,6 +94,8 @@ public:
     Ref<Node> totalXPBar;
     Ref<ui::Text> totalXPBarText;
     // The crown strip.
+    /// Where the current league's crown stands beside the next league's; the top league's stands in the middle.
+    static constexpr Vec2 CurrentCrownAtLeft{150, -120};
     Ref<Node> currentLeagueObject;
     Ref<ui::Image> currentLeagueCrownImage;
     Ref<Node> nextLeagueObject;

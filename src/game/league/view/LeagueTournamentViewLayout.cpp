@@ -60,7 +60,8 @@ void BuildHeader(LeagueTournamentView& self, const kit::Widget& root) {
     self.leagueUpgradeBackImage =
         ThemePicture(kit::Box(header, {880, 120}, "leagueUpgradeBack").At(ui::Bottom, {0, 110}));
 
-    const kit::Widget current = kit::Box(header, {200, 200}, "currentLeague").At(ui::TopLeft, {150, -120});
+    const kit::Widget current =
+        kit::Box(header, {200, 200}, "currentLeague").At(ui::TopLeft, LeagueTournamentView::CurrentCrownAtLeft);
     self.currentLeagueObject = current;
     kit::Halo(current, 260);
     self.currentLeagueCrownImage = kit::Icon(current, {}, 170);
