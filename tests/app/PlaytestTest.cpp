@@ -31,6 +31,8 @@ TEST(PlaytestTest, ALineThatDoesNotHoldEndsTheScriptWithItsPlaceAndWhatWasThere)
         {"expect no-event level_started", "there was"},
         {"expect transaction Coin 1 1 none", "the transactions were"},
         {"until board", "waited 60 s"},
+        {"expect apart PausePopUp corner/retry", "PopupsLayer/PausePopUp overlaps HudLayer/corner/retry by"},
+        {"expect apart corner/retry nowhere", "nowhere is not on the screen"},
     };
     for (const auto& [line, found] : cases) {
         const ProgramRun run = Play(fmt::format("{}{}", Paused, line));

@@ -7,6 +7,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/HitTest.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
@@ -82,6 +83,14 @@ std::optional<Pressable> FindPressable(std::string_view name) {
     for (const Ref<ui::Control>& control : OnCanvases<ui::Control>()) {
         if (!HasName(control->node, name) || !control->AcceptsInput()) continue;
         if (const auto pixel = PixelReaching(control->node)) return Pressable{control, *pixel};
+    }
+    return {};
+}
+
+Ref<Node> FindShown(std::string_view name) {
+    for (const Ref<ui::RectTransform>& rect : OnCanvases<ui::RectTransform>()) {
+        Node& node = rect->node;
+        if (HasName(node, name) && IsOnScreen(node) && ui::GroupAlpha(node) >= FaintestAlpha) return node;
     }
     return {};
 }
