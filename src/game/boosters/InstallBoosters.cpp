@@ -23,7 +23,7 @@ void BuildHomeParts(MainMenu& menu) {
     const Ref<RainbowYarnLockedUIController> locked = RainbowYarnLockedUIController::Build(menu.ColumnButtonParent());
     menu.AddColumnButton(ColumnPlace::RainbowYarn, meter);
     menu.AddColumnButton(ColumnPlace::RainbowYarn, locked);
-    kit::Widget(FreeBoosterMainMenuUIController::Build(kit::LayerRoot(kit::Layer::Menu))).At(ui::Bottom, {-422, 484});
+    FreeBoosterMainMenuUIController::Build(kit::LayerRoot(kit::Layer::Menu));
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ namespace vintral {
 /// The main menu's badges: one with a countdown for each free booster whose period runs.
 class FreeBoosterMainMenuUIController final : public Component {
 public:
-    /// In the middle of its parent until placed.
+    /// In the middle of its parent until the menu opens.
     static Ref<FreeBoosterMainMenuUIController> Build(Node& parent);
 
     void Open();
@@ -24,6 +24,7 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
+    void Place();
     void RefreshAll();
     void ShowBadge(int boosterID, bool isShown);
     void ShowRemaining(int boosterID, TimeSpan remaining);

@@ -6,6 +6,7 @@
 #include "engine/ui/Tweens.h"
 #include "game/events/quest/ButtonQuestMainMenuUIController.h"
 #include "game/events/quest/ButtonQuestManager.h"
+#include "game/levels/outcome/OutcomeViews.h"
 
 namespace vintral {
 namespace {
@@ -194,8 +195,8 @@ void ButtonQuestFailView::Open() {
     if (!IsUIActive()) return;
     StartOrStopTimerLoop();
     _slide.Kill();
-    _slide =
-        tween::AnchoredY(node, _openYValue, FailSlideSeconds).Eased(Ease::InOutBack).OnComplete([this] { OnSlidIn(); });
+    const float y = FailScreenShowsStreak.RunUntilHandled() ? _openOverStreakYValue : _openYValue;
+    _slide = tween::AnchoredY(node, y, FailSlideSeconds).Eased(Ease::InOutBack).OnComplete([this] { OnSlidIn(); });
 }
 
 void ButtonQuestFailView::OnSlidIn() {

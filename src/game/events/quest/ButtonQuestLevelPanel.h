@@ -86,6 +86,8 @@ public:
 
     Ref<ui::Text> timerText;
     float _openYValue = -600;
+    /// Over the win streak's bar, which stands where the panel would.
+    float _openOverStreakYValue = -280;
     float _closedYValue = -1400;
 
 private:

@@ -10,6 +10,7 @@
 #include "game/kit/Kit.h"
 #include "game/kit/OverlayMark.h"
 #include "game/kit/RulesPanel.h"
+#include "game/menus/home/WinStreakRoom.h"
 
 namespace vintral {
 namespace {
@@ -20,12 +21,9 @@ constexpr float BarThickness = 40;
 constexpr float BarY = -70;
 constexpr float IconSize = 112;
 constexpr float IconY = 30;
-constexpr Vec2 ShelfSize{900, 270};
 constexpr float ShelfBarWidth = 720;
 constexpr Vec2 FailPanelSize{900, 270};
 constexpr float FailPanelY = -640;
-/// The shelf's heights are measured from this far under the screen, as the Play button's are.
-constexpr float Sunk = 220;
 constexpr float StarSize = 120;
 
 ui::ParticleStyle Sparkles(int count, Vec2 speed) {
@@ -90,15 +88,15 @@ void ConsecutiveWinBar::Build(Node& parentNode, float width) {
 }
 
 Ref<ConsecutiveWinMainMenuUIController> ConsecutiveWinMainMenuUIController::Build(Node& parent) {
-    const kit::Widget room = kit::Group(parent, "consecutiveWin").Fill({0, 0, 0, -Sunk});
+    const kit::Widget room = kit::Group(parent, "consecutiveWin").Fill({0, 0, 0, -WinStreakShelfSunk});
     return AssembleOn<ConsecutiveWinMainMenuUIController>(room, [&](ConsecutiveWinMainMenuUIController& self, Node&) {
-        const kit::Widget shelf = kit::Box(room, ShelfSize, "shelf").At(ui::Bottom, {0, self.closedYValue});
+        const kit::Widget shelf = kit::Box(room, WinStreakShelfSize, "shelf").At(ui::Bottom, {0, self.closedYValue});
         self.rectTransform = shelf;
         // Where the Play button leaves room for it, with and without the difficulty's tag.
-        self.normalYValue = 900;
-        self.hardYValue = 960;
+        self.normalYValue = WinStreakShelfY;
+        self.hardYValue = WinStreakShelfHardY;
         self.starJumpPower = 80;
-        kit::Panel(shelf, ShelfSize)
+        kit::Panel(shelf, WinStreakShelfSize)
             .AsButton("consecutiveWinShelf")
             .OnClick(self, &ConsecutiveWinMainMenuUIController::OnProgressBarClicked);
         kit::Tag(shelf, "Vizeva'd Uder", kit::Accent, {340, 64}).At(ui::Top);

@@ -72,7 +72,8 @@ void FailureManager::Open() {
 
 void FailureManager::PlacePanel() {
     const bool isQuestShown = FailScreenShowsQuest.RunUntilHandled();
-    _panelY = (_isCWActive ? ActiveCWPanelY : PassiveCWPanelY) + (isQuestShown ? QuestPanelLift : 0);
+    const float questLift = _isCWActive ? QuestOverStreakLift : QuestPanelLift;
+    _panelY = (_isCWActive ? ActiveCWPanelY : PassiveCWPanelY) + (isQuestShown ? questLift : 0);
     if (_isCWActive || isQuestShown) panelImage->SetAnchored({0, _panelY});
 }
 

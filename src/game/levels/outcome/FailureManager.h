@@ -42,6 +42,8 @@ private:
     static constexpr float PassiveCWHoldToSeeTxtY = -680;
     static constexpr float ActiveCWHoldToSeeTxtY = -1040;
     static constexpr float QuestPanelLift = 300;
+    /// Under the win streak's bar the quest's panel takes less room, between the two.
+    static constexpr float QuestOverStreakLift = 160;
 
     static void InstantMode();
     void DifficultyControl();

@@ -1,8 +1,10 @@
 #include "game/menus/columns/MainMenuColumnLayoutController.h"
 
+#include "engine/ui/Canvas.h"
 #include "game/kit/Kit.h"
 #include "game/menus/MainMenuPlaces.h"
 #include "game/menus/columns/MainMenuColumnButtonBase.h"
+#include "game/menus/home/WinStreakRoom.h"
 
 namespace vintral {
 namespace {
@@ -11,6 +13,10 @@ namespace {
 constexpr Vec2 SlotSize{200, 216};
 /// The heights of the first row are measured from this far above the screen.
 constexpr float Raised = 90;
+/// How far the column's middle stands from the side of the screen.
+constexpr float Inset = 122;
+/// A button with its caption and badge; the rest of a slot is air, which goes first when rows must close up.
+constexpr float ButtonHeight = 196;
 
 }  // namespace
 
@@ -18,7 +24,8 @@ Ref<MainMenuColumnLayoutController> MainMenuColumnLayoutController::Build(Node& 
     return Assemble<MainMenuColumnLayoutController>(parent, "column", [&](auto& self, Node& root) {
         kit::Widget(root).Fill({0, -Raised, 0, 0});
         const float inwards = corner.x < 0.5f ? 1 : -1;
-        self.container = kit::Column(root, 0).Width(SlotSize.x).Pivot(ui::Top).At(corner, {inwards * 122, 0});
+        self._corner = corner;
+        self.container = kit::Column(root, 0).Width(SlotSize.x).Pivot(ui::Top).At(corner, {inwards * Inset, 0});
         self.closeTarget = kit::Box(root, SlotSize, "closeTarget").At(corner, {inwards * -260, -800});
     });
 }
@@ -41,6 +48,34 @@ void MainMenuColumnLayoutController::RebuildLayout(bool /*applyLayoutImmediately
 
 Node& MainMenuColumnLayoutController::AddSlot() {
     return kit::Box(kit::Box(container, SlotSize, "slot"), SlotSize, "openTarget").At(0, 20);
+}
+
+// The win streak's shelf spans the middle of the screen over the Play button. In a window narrow enough that the
+// columns stand above its ends, their rows close up, and shrink once there is no air left, to end above it.
+void MainMenuColumnLayoutController::OnLateUpdate() {
+    if (!container->IsActive()) return;
+    const int shown = static_cast<int>(std::ranges::count_if(menuColumnButtonEntries, [](const auto& entry) {
+        return entry.openTarget && entry.openTarget->Parent()->ActiveSelf();
+    }));
+    const float top = -ui::RectOf(container).Anchored().y - Raised;
+    const float pitch = shown == 0 ? SlotSize.y : std::min(SlotSize.y, (Floor() - top) / shown);
+    if (pitch != _pitch) FitSlots(pitch);
+}
+
+float MainMenuColumnLayoutController::Floor() const {
+    const float shelfTop = WinStreakShelfTop();
+    const bool isOverShelf = ui::CanvasSize().x / 2 - Inset - SlotSize.x / 2 < WinStreakShelfSize.x / 2;
+    return ui::CanvasHeight - (shelfTop > 0 && isOverShelf ? shelfTop : 0);
+}
+
+void MainMenuColumnLayoutController::FitSlots(float pitch) {
+    _pitch = pitch;
+    const float scale = std::min(1.0f, pitch / ButtonHeight);
+    for (const MainMenuColumnButtonEntry& entry : menuColumnButtonEntries) {
+        if (!entry.openTarget) continue;
+        ui::RectOf(*entry.openTarget->Parent()).SetHeight(pitch);
+        entry.openTarget->SetLocalScale(scale);
+    }
 }
 
 bool MainMenuColumnLayoutController::IsButtonQuestShown() const {

@@ -24,14 +24,20 @@ private:
         Ref<Node> openTarget;
     };
 
+    void OnLateUpdate() override;
     bool IsButtonQuestShown() const;
     Node& AddSlot();
+    /// Where the lowest slot must end, in units from the top of the screen.
+    float Floor() const;
+    void FitSlots(float pitch);
 
     Ref<Node> container;
     Ref<Node> closeTarget;
     float firstYIfButtonQuestInactive = -355;
     float firstYIfButtonQuestActive = -500;
     std::vector<MainMenuColumnButtonEntry> menuColumnButtonEntries;
+    Vec2 _corner;
+    float _pitch = 0;
 };
 
 }  // namespace vintral

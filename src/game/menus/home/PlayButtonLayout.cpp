@@ -37,7 +37,7 @@ Ref<PlayButton> PlayButton::Build(Node& parent, Ref<MainMenuLevelNumber> levelNu
 
         const kit::Widget timer = kit::Pill(holder, {}, "double_reward", {300, 76}).At(ui::Bottom, {16, -70}).Hidden();
         timer.Into(self.doubleRewardRoot, self.doubleRewardTimeText);
-        const kit::Widget preview = kit::Box(holder, {140, 140}, "levelPackRewardRoot").At(ui::TopRight, {-24, -20});
+        const kit::Widget preview = kit::Box(holder, {140, 140}, "levelPackRewardRoot").At(ui::TopRight, {-24, -48});
         kit::Disc(preview.Hidden(), 184, kit::Reward);
         kit::Disc(preview, 168, kit::Paper);
         self.levelPackRewardRoot = preview;

@@ -56,7 +56,7 @@ Ref<BattlePassButtonUI> BuildPassButton(Node& parent) {
         badgeUpdater._text = badge;
         self._badgeUpdater = badgeUpdater;
 
-        self.doubleRewardTagRoot = kit::Tag(face, "x2", kit::Neutral, {110, 60}).At(ui::TopLeft, {10, -10});
+        self.doubleRewardTagRoot = kit::Tag(face, "x2", kit::Neutral, {116, 68}).At(ui::TopLeft, {10, -10});
         const kit::Widget mark = kit::Label(face, "x2", 80).Outlined(kit::Neutral).Hidden();
         self.doubleX2Root = mark;
         self.doubleParticle = kit::Box(face, {0, 0}, "doubleBurst")->Add<ui::Particles>();
