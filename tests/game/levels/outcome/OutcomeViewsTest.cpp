@@ -69,9 +69,13 @@ TEST_F(OutcomeViewsTest, TheQuestLiftsTheFailScreensPanelAboveWhereTheWinStreakP
     streak = true;
     const float withStreak = panelY();
     quest = true;
+    const float withBoth = panelY();
+    streak = false;
     EXPECT_EQ(alone, 100);
     EXPECT_EQ(withStreak, 340);
-    EXPECT_EQ(panelY(), 640);
+    // The quest's panel goes between the two, where it needs less room than in the streak's place.
+    EXPECT_EQ(withBoth, 500);
+    EXPECT_EQ(panelY(), 400);
 }
 
 }  // namespace
