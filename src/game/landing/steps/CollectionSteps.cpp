@@ -99,8 +99,6 @@ bool CollectionEndedFlowStep::IsEligible(const MainMenuLandingContext& context) 
 Routine CollectionEndedFlowStep::Execute(MainMenuLandingContext& context) {
     const EndedSeasonInfo ended = *Collection().PlayerDataSnapshot().endedSeasonInfo;
     Collection().ClearEndedSeasonInfo();
-    // Seasons also pass while the collection is still locked, and their end is no news.
-    if (!Collection().HasSeenUnlockFlow()) co_return;
     const CollectionThemeSO& theme = *Collection().GetThemeById(ended.themeId);
     co_await Announce(context.CollectionEndedPopup, ended.collectionName, theme.endedPopup, theme.textMaterial);
 }
@@ -154,10 +152,7 @@ Routine CollectionRoundCompletionStep::Execute(MainMenuLandingContext& context) 
     const Gift gift = GrantGift(Collection().RoundCompletionPackReward(), "collection_round_completion");
     co_await AnnounceStart(context.CollectionRoundCompletionPopup, &CollectionThemeSO::roundCompletionPopup, gift,
                            "Here is your first card pack to get started!");
-    // When the season has changed since the round ended, there is no special album to point at yet.
-    if (Collection().HasSeenSpecialAlbumFlow() || Collection().PlayerDataSnapshot().currentCompletionRound == 0) {
-        co_return;
-    }
+    if (Collection().HasSeenSpecialAlbumFlow()) co_return;
     Collection().MarkSpecialAlbumFlowSeen();
     co_await PointAtSpecialAlbum(context);
 }
