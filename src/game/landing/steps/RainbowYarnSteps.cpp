@@ -10,7 +10,9 @@
 namespace vintral {
 namespace {
 
+using RainbowYarnSystem::RainbowYarnInfoPanel;
 using RainbowYarnSystem::RainbowYarnManager;
+using RainbowYarnSystem::RainbowYarnPopup;
 
 bool IsMeterShown(const MainMenuLandingContext& context) {
     return context.RainbowYarn && context.RainbowYarn->IsActiveAndEnabled() && context.RainbowYarn->IsUIActive();
@@ -49,16 +51,28 @@ Routine RainbowYarnRewardUIStep::Execute(MainMenuLandingContext& context) {
 
 bool RainbowYarnTutorialPopupStep::IsEligible(const MainMenuLandingContext& context) const {
     const auto yarn = RainbowYarnManager::Instance();
-    return yarn && yarn->ShouldShowSystem() && context.RainbowYarn &&
+    return yarn && yarn->IsInitialized() && yarn->ShouldShowSystem() && context.RainbowYarn &&
+           context.RainbowYarn->Popup() &&
            *RainbowYarnManager::ForcePopupForNextLanding != RainbowYarnManager::ForcePopupReason::None;
 }
 
 Routine RainbowYarnTutorialPopupStep::Execute(MainMenuLandingContext& context) {
-    RainbowYarnManager::ConsumeAutoPopupForNextLanding();
-    const auto popup = context.RainbowYarn->Popup();
-    return landing::ShowForcedPopup(
-        [popup] { popup->Open(); },
-        [popup] { return popup->IsOpen() || popup->rainbowYarnInfoPanel->node.IsActive(); });
+    const Ref<RainbowYarnPopup> popup = context.RainbowYarn ? context.RainbowYarn->Popup() : nullptr;
+    if (!popup) co_return;
+    if (RainbowYarnManager::ConsumeAutoPopupForNextLanding() == RainbowYarnManager::ForcePopupReason::None) co_return;
+    // The first close of the popup leads on to the info panel, which the step waits for too.
+    const Ref<RainbowYarnInfoPanel> info = popup->rainbowYarnInfoPanel;
+    const landing::Latch popupClosed(popup->OnClosed);
+    landing::Latch infoClosed;
+    if (info) info->OnClosed.Subscribe(&infoClosed, infoClosed.Setter());
+    if (!popup->IsOpen()) {
+        co_await Seconds(landing::OpenDelay);
+        if (!popup) co_return;
+        popup->Open();
+    }
+    while (!popupClosed.IsSet() && popup) co_await NextStep();
+    if (!info || !info->node.IsActive()) co_return;
+    while (!infoClosed.IsSet() && info) co_await NextStep();
 }
 
 }  // namespace vintral
