@@ -8,7 +8,7 @@ bool IsTablet(engine::Vec2 pixels, float dpi) {
     constexpr float AssumedDpi = 160;
     constexpr float SmallestTabletInches = 7;
     const float diagonal = glm::length(pixels) / (dpi == 0 ? AssumedDpi : dpi);
-    return diagonal >= SmallestTabletInches && std::max(pixels.x, pixels.y) / std::min(pixels.x, pixels.y) < 2;
+    return diagonal >= SmallestTabletInches;
 }
 
 bool IsTablet() {

@@ -4,7 +4,7 @@
 
 namespace vintral::DeviceInfoHelper {
 
-/// Seven inches or more across, and less than twice as long as wide. A `dpi` of 0 is one that is not known.
+/// Seven inches or more across. A `dpi` of 0 is one that is not known, and is taken as 160.
 bool IsTablet(engine::Vec2 pixels, float dpi);
 bool IsTablet();
 

@@ -1,4 +1,5 @@
 #include "engine/core/Input.h"
+#include "engine/core/Screen.h"
 #include "game/foundation/helpers/DeviceInfoHelper.h"
 #include "game/foundation/helpers/InteractionWatcher.h"
 #include "game/foundation/helpers/UIToast.h"
@@ -40,10 +41,23 @@ TEST_F(HelpersTest, AWatchReplacesTheLastAndIgnoresThePressThatStartedIt) {
     EXPECT_EQ(calls, 1);
 }
 
-TEST_F(HelpersTest, TabletsAreLargeAndSquat) {
-    EXPECT_FALSE(DeviceInfoHelper::IsTablet({1080, 2340}, 400));
-    EXPECT_FALSE(DeviceInfoHelper::IsTablet({1080, 2340}, 0));
+TEST_F(HelpersTest, TabletsAreSevenInchesOrMoreAcross) {
+    EXPECT_FALSE(DeviceInfoHelper::IsTablet({1080, 2400}, 400));
     EXPECT_TRUE(DeviceInfoHelper::IsTablet({1600, 2560}, 320));
+    EXPECT_TRUE(DeviceInfoHelper::IsTablet({1080, 2340}, 0)) << "an unknown density is taken as 160";
+    EXPECT_TRUE(DeviceInfoHelper::IsTablet({2560, 1080}, 160)) << "however wide";
+}
+
+TEST_F(HelpersTest, AWindowIsATabletFromThreeByFourOnAndAnyWiderShape) {
+    const struct {
+        engine::Vec2i window;
+        bool isTablet;
+    } cases[] = {
+        {{540, 960}, false}, {{1080, 2400}, false}, {{1536, 2048}, true}, {{2560, 1080}, true}, {{3440, 1080}, true}};
+    for (const auto& [window, isTablet] : cases) {
+        engine::Screen::FitInto(window);
+        EXPECT_EQ(DeviceInfoHelper::IsTablet(), isTablet) << window.x << "x" << window.y;
+    }
 }
 
 TEST_F(HelpersTest, NamesDoNotRepeatUntilAllAreUsed) {
