@@ -28,7 +28,8 @@ constexpr std::array<const char*, 3> StreakTexts{
     "Each win in a row raises your multiplier, up to x10. A lost level sets it back to x1.",
     "Every win scores your multiplier: the longer the streak, the faster you climb.",
     "Finish high on the board to win league points and prizes!"};
-constexpr float BarWidth = 700;
+/// Leaves room within the ladder for the whole picture at either end of the bar.
+constexpr float BarWidth = 640;
 constexpr Vec2 TitleLabelSize{400, 96};
 
 std::string PointsText(int points) {
