@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "backend/BoardEntry.h"
 #include "backend/Routes.h"
 #include "backend/simulated/SimulatedPlayers.h"
 #include "engine/core/Calendar.h"
@@ -109,21 +110,9 @@ struct ScoreRequest {
     JSON_MEMBERS(user_id, leaderboard_id, score, operation)
 };
 
-struct Entry {
-    std::string player_name;
-    std::string country;
-    std::string social_id;
-    std::string profile_picture;
-    int status = 0;
-    int badge = 0;
-    int64_t score = 0;
-    int server_id = 1;
-    JSON_MEMBERS(player_name, country, social_id, profile_picture, status, badge, score, server_id)
-};
-
 struct Records {
     int64_t next = 0;
-    std::vector<Entry> records;
+    std::vector<BoardEntry> records;
     JSON_MEMBERS(next, records)
 };
 
@@ -134,82 +123,59 @@ struct Board {
     JSON_MEMBERS(country, global, local)
 };
 
-std::vector<Entry> Simulated(int64_t board, int64_t now) {
+std::vector<BoardEntry> Simulated(int64_t board, int64_t now) {
     const int64_t days = std::max<int64_t>(0, (now - SimulationStart) / (Calendar::TicksPerSecond * 86400));
-    std::vector<Entry> entries;
+    std::vector<BoardEntry> entries;
     for (int index = 0; index < SimulatedCount; ++index) {
         simulated::Player player = simulated::Make(static_cast<uint64_t>(board), index, simulated::LeaderboardTag);
-        entries.push_back({.player_name = std::move(player.name),
-                           .country = std::move(player.country),
-                           .social_id = std::move(player.socialId),
-                           .profile_picture = std::move(player.profilePicture),
-                           .badge = player.badge,
-                           .score = static_cast<int64_t>(player.seed % 400) +
-                                    static_cast<int64_t>(5 + (player.seed >> 16) % 30) * days});
+        const int64_t score =
+            static_cast<int64_t>(player.seed % 400) + static_cast<int64_t>(5 + (player.seed >> 16) % 30) * days;
+        const int badge = player.badge;
+        entries.push_back(BoardEntryOf(std::move(player), score, badge));
     }
     return entries;
 }
 
 /// Each season every simulated player keeps a pace of its own, and their points rise with the season's time.
-std::vector<Entry> SimulatedLeague(int64_t board, int64_t now) {
+std::vector<BoardEntry> SimulatedLeague(int64_t board, int64_t now) {
     const Season season = SeasonAt(now);
     const int64_t elapsed = std::clamp<int64_t>(UnixSeconds(now) - season.begin, 0, season.end - season.begin);
-    std::vector<Entry> entries;
+    std::vector<BoardEntry> entries;
     for (int index = 0; index < LeagueSimulatedCount; ++index) {
         simulated::Player player = simulated::Make(static_cast<uint64_t>(board), index, simulated::LeaderboardTag);
         const uint64_t draw = simulated::Mix(player.seed + static_cast<uint64_t>(season.index)) % 1000;
         // Most keep a gentle pace; a few race ahead.
         const int64_t pace = LeastPace + PaceSpread * static_cast<int64_t>(draw * draw) / (1000 * 1000);
         const int64_t score = pace * elapsed / (100 * Day);
-        entries.push_back({.player_name = std::move(player.name),
-                           .country = std::move(player.country),
-                           .social_id = std::move(player.socialId),
-                           .profile_picture = std::move(player.profilePicture),
-                           .badge = LeagueOf(score),
-                           .score = score});
+        entries.push_back(BoardEntryOf(std::move(player), score, LeagueOf(score)));
     }
     return entries;
 }
 
-Entry FromRow(const Sql::Row& row) {
-    return {.player_name = Sql::AsText(row.at(0)),
-            .country = Sql::AsText(row.at(1)),
-            .social_id = Sql::AsText(row.at(2)),
-            .profile_picture = Sql::AsText(row.at(3)),
-            .status = static_cast<int>(Sql::AsInt(row.at(4))),
-            .badge = static_cast<int>(Sql::AsInt(row.at(5))),
-            .score = Sql::AsInt(row.at(6)),
-            .server_id = static_cast<int>(Sql::AsInt(row.at(7)))};
-}
-
-constexpr auto PlayerColumns = "SELECT p.player_name, p.country, p.social_id, p.profile_picture, p.status, p.badge, ";
-
-Entry Own(Exchange& exchange, int64_t board) {
+BoardEntry Own(Exchange& exchange, int64_t board) {
     const auto rows = IsLeagueBoard(board)
                           ? exchange.store.Query(
-                                std::string(PlayerColumns) +
+                                std::string(BoardPlayerColumns) +
                                     "COALESCE(s.score, 0), p.server_id FROM players p LEFT JOIN league_board_scores s "
                                     "ON s.user_id = p.user_id AND s.leaderboard_id = ? AND s.season = ? "
                                     "WHERE p.user_id = ?",
                                 {board, SeasonAt(exchange.now).index, exchange.userId})
                           : exchange.store.Query(
-                                std::string(PlayerColumns) +
+                                std::string(BoardPlayerColumns) +
                                     "COALESCE(s.score, 0), p.server_id FROM players p LEFT JOIN leaderboard_scores s "
                                     "ON s.user_id = p.user_id AND s.leaderboard_id = ? WHERE p.user_id = ?",
                                 {board, exchange.userId});
     if (rows.empty()) throw Refusal(404, UnknownPlayer, "There is no player of this user id");
-    return FromRow(rows.front());
+    return BoardEntryOf(rows.front());
 }
 
 /// The best entries, highest first (ties by social id), and the player's own at the end when it is not among them,
 /// unless a board that is as long as it may be, as the league's, leaves the player out.
-Records Ranked(std::vector<Entry> entries, const Entry& own, size_t shown, bool keepsLength) {
-    std::ranges::sort(entries, [](const Entry& a, const Entry& b) {
-        return a.score != b.score ? a.score > b.score : a.social_id < b.social_id;
-    });
+Records Ranked(std::vector<BoardEntry> entries, const BoardEntry& own, size_t shown, bool keepsLength) {
+    SortByScore(entries);
     if (entries.size() > shown) entries.resize(shown);
     if ((!keepsLength || entries.size() < shown) &&
-        std::ranges::none_of(entries, [&](const Entry& entry) { return entry.social_id == own.social_id; })) {
+        std::ranges::none_of(entries, [&](const BoardEntry& entry) { return entry.social_id == own.social_id; })) {
         entries.push_back(own);
     }
     return {.records = std::move(entries)};
@@ -217,25 +183,25 @@ Records Ranked(std::vector<Entry> entries, const Entry& own, size_t shown, bool 
 
 Board GetBoard(const BoardRequest& request, Exchange& exchange) {
     const int64_t board = request.leaderboard_id;
-    const Entry own = Own(exchange, board);
+    const BoardEntry own = Own(exchange, board);
     const bool league = IsLeagueBoard(board);
     const size_t shown = league ? LeagueShown : Shown;
-    std::vector<Entry> everyone = league ? SimulatedLeague(board, exchange.now) : Simulated(board, exchange.now);
+    std::vector<BoardEntry> everyone = league ? SimulatedLeague(board, exchange.now) : Simulated(board, exchange.now);
     const auto real = league
-                          ? exchange.store.Query(std::string(PlayerColumns) +
+                          ? exchange.store.Query(std::string(BoardPlayerColumns) +
                                                      "s.score, p.server_id FROM league_board_scores s JOIN players p "
                                                      "ON p.user_id = s.user_id WHERE s.leaderboard_id = ? AND "
                                                      "s.season = ? ORDER BY s.score DESC LIMIT ?",
                                                  {board, SeasonAt(exchange.now).index, static_cast<int64_t>(shown)})
-                          : exchange.store.Query(std::string(PlayerColumns) +
+                          : exchange.store.Query(std::string(BoardPlayerColumns) +
                                                      "s.score, p.server_id FROM leaderboard_scores s JOIN players p "
                                                      "ON p.user_id = s.user_id WHERE s.leaderboard_id = ? "
                                                      "ORDER BY s.score DESC LIMIT ?",
                                                  {board, static_cast<int64_t>(shown)});
-    for (const Sql::Row& row : real) everyone.push_back(FromRow(row));
-    std::vector<Entry> local;
+    for (const Sql::Row& row : real) everyone.push_back(BoardEntryOf(row));
+    std::vector<BoardEntry> local;
     std::ranges::copy_if(everyone, std::back_inserter(local),
-                         [&](const Entry& entry) { return entry.country == own.country; });
+                         [&](const BoardEntry& entry) { return entry.country == own.country; });
     Board reply{.country = own.country,
                 .global = Ranked(everyone, own, shown, league),
                 .local = Ranked(local, own, shown, league)};
@@ -243,11 +209,11 @@ Board GetBoard(const BoardRequest& request, Exchange& exchange) {
     return reply;
 }
 
-Entry GetUser(const BoardRequest& request, Exchange& exchange) {
+BoardEntry GetUser(const BoardRequest& request, Exchange& exchange) {
     return Own(exchange, request.leaderboard_id);
 }
 
-Entry UpdateScore(const ScoreRequest& request, Exchange& exchange) {
+BoardEntry UpdateScore(const ScoreRequest& request, Exchange& exchange) {
     const std::optional<int64_t> board = ParseLong(exchange.path.at("id"));
     if (!board || *board != request.leaderboard_id) {
         throw Refusal(400, BadBoard, "The path and the body name different leaderboards");

@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "backend/BoardEntry.h"
 #include "backend/Limits.h"
 #include "backend/Routes.h"
 #include "backend/simulated/SimulatedPlayers.h"
@@ -159,30 +160,14 @@ struct ResultReply {
     JSON_MEMBERS(tournaments)
 };
 
-struct Entry {
-    std::string player_name;
-    std::string country;
-    std::string social_id;
-    std::string profile_picture;
-    int status = 0;
-    int badge = 0;
-    int64_t score = 0;
-    int server_id = 1;
-    JSON_MEMBERS(player_name, country, social_id, profile_picture, status, badge, score, server_id)
-};
-
 struct BoardReply {
-    std::vector<Entry> board_players;
+    std::vector<BoardEntry> board_players;
     JSON_MEMBERS(board_players)
 };
 
 struct Added {
     int64_t added_score = 0;
     JSON_MEMBERS(added_score)
-};
-
-struct Claimed {
-    void Members(engine::JsonMembers&) {}
 };
 
 void RequirePlayer(Exchange& exchange) {
@@ -213,30 +198,18 @@ BoardReply Board(Exchange& exchange, const Run& run, int64_t group) {
         // more levels in the day comes near the top, and one who idles drops to the foot.
         const int64_t atEnd = RivalMinimum + static_cast<int64_t>(rival.seed % RivalSpread) +
                               static_cast<int64_t>((rival.seed >> 16) % RivalSpread);
-        board.board_players.push_back({.player_name = std::move(rival.name),
-                                       .country = std::move(rival.country),
-                                       .social_id = std::move(rival.socialId),
-                                       .profile_picture = std::move(rival.profilePicture),
-                                       .badge = rival.badge,
-                                       .score = atEnd * elapsed / (run.end_date - run.start_date)});
+        const int badge = rival.badge;
+        board.board_players.push_back(
+            BoardEntryOf(std::move(rival), atEnd * elapsed / (run.end_date - run.start_date), badge));
     }
     for (const Sql::Row& row : exchange.store.Query(
-             "SELECT p.player_name, p.country, p.social_id, p.profile_picture, p.status, p.badge, e.score, "
-             "p.server_id FROM tournament_entries e JOIN players p ON p.user_id = e.user_id "
-             "WHERE e.tournament_id = ? AND e.schedule_id = ? AND e.segment = ?",
+             std::string(BoardPlayerColumns) +
+                 "e.score, p.server_id FROM tournament_entries e JOIN players p ON p.user_id = e.user_id "
+                 "WHERE e.tournament_id = ? AND e.schedule_id = ? AND e.segment = ?",
              {int64_t{run.id}, int64_t{run.schedule_id}, group})) {
-        board.board_players.push_back({.player_name = Sql::AsText(row.at(0)),
-                                       .country = Sql::AsText(row.at(1)),
-                                       .social_id = Sql::AsText(row.at(2)),
-                                       .profile_picture = Sql::AsText(row.at(3)),
-                                       .status = static_cast<int>(Sql::AsInt(row.at(4))),
-                                       .badge = static_cast<int>(Sql::AsInt(row.at(5))),
-                                       .score = Sql::AsInt(row.at(6)),
-                                       .server_id = static_cast<int>(Sql::AsInt(row.at(7)))});
+        board.board_players.push_back(BoardEntryOf(row));
     }
-    std::ranges::sort(board.board_players, [](const Entry& a, const Entry& b) {
-        return a.score != b.score ? a.score > b.score : a.social_id < b.social_id;
-    });
+    SortByScore(board.board_players);
     return board;
 }
 
@@ -315,7 +288,7 @@ BoardReply GetBoard(const RunRequest& request, Exchange& exchange) {
     return Board(exchange, run, JoinedGroup(exchange, request.tournament_id, request.schedule_id));
 }
 
-Claimed Claim(const RunRequest& request, Exchange& exchange) {
+NoMembers Claim(const RunRequest& request, Exchange& exchange) {
     const Run run = NamedRun(request.tournament_id, request.schedule_id, exchange.NowSeconds());
     JoinedGroup(exchange, request.tournament_id, request.schedule_id);
     if (run.state != 2) throw Refusal(400, NotEnded, "The run has not ended");
