@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/events/quest/ButtonQuestMultiplierBar.h"
+#include "game/foundation/time/WeeklySchedule.h"
 #include "game/levels/outcome/OutcomeViews.h"
-#include "game/offers/schedule/WeeklySchedule.h"
 
 namespace engine::ui {
 class CanvasGroup;

@@ -3,8 +3,8 @@
 #include "engine/tween/Tween.h"
 #include "game/events/quest/ButtonQuestManager.h"
 #include "game/events/quest/ButtonQuestMultiplierBar.h"
+#include "game/foundation/time/WeeklySchedule.h"
 #include "game/kit/Ui.h"
-#include "game/offers/schedule/WeeklySchedule.h"
 
 namespace vintral {
 

@@ -9,7 +9,7 @@
 #include "engine/core/Static.h"
 #include "game/events/watchparty/WatchPartyRecords.h"
 #include "game/foundation/Singleton.h"
-#include "game/offers/schedule/WeeklySchedule.h"
+#include "game/foundation/time/WeeklySchedule.h"
 
 namespace vintral {
 

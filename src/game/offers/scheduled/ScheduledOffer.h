@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 
+#include "game/foundation/time/WeeklySchedule.h"
 #include "game/offers/common/Offer.h"
-#include "game/offers/schedule/WeeklySchedule.h"
 #include "game/offers/segmentation/SegmentationMethod.h"
 
 namespace vintral {

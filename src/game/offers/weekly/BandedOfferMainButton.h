@@ -2,8 +2,8 @@
 
 #include <optional>
 
+#include "game/foundation/time/WeeklySchedule.h"
 #include "game/menus/columns/MainMenuColumnButtonBase.h"
-#include "game/offers/schedule/WeeklySchedule.h"
 
 namespace engine::ui {
 class Text;

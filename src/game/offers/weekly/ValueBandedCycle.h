@@ -8,7 +8,7 @@
 #include "engine/core/TimeSpan.h"
 #include "game/foundation/config/RemoteManager.h"
 #include "game/foundation/save/PlayerData.h"
-#include "game/offers/schedule/WeeklySchedule.h"
+#include "game/foundation/time/WeeklySchedule.h"
 #include "game/offers/segmentation/VintralSegmentation.h"
 #include "game/offers/weekly/LtvBand.h"
 

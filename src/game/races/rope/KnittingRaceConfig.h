@@ -5,7 +5,7 @@
 
 #include "engine/json/Record.h"
 #include "game/economy/goods/ShopGood.h"
-#include "game/offers/schedule/WeeklySchedule.h"
+#include "game/foundation/time/WeeklySchedule.h"
 
 namespace vintral {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
-#include "game/offers/schedule/WeeklySchedule.h"
+#include "game/foundation/time/WeeklySchedule.h"
 
 namespace vintral {
 

@@ -1,4 +1,4 @@
-#include "game/offers/schedule/WeeklySchedule.h"
+#include "game/foundation/time/WeeklySchedule.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "engine/core/Calendar.h"
 #include "game/foundation/save/PlayerData.h"
-#include "game/offers/schedule/WeeklySchedule.h"
+#include "game/foundation/time/WeeklySchedule.h"
 #include "support/AppTest.h"
 
 namespace vintral {
