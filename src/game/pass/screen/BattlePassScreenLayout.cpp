@@ -61,7 +61,7 @@ kit::Widget ListRow(NodeArg parent, float height, std::string name) {
     return row;
 }
 
-void BuildTrack(BattlePassUITier& row, TierTrackUI& track, Node& parent, bool isPremium) {
+void BuildTrack(TierTrackUI& track, Node& parent, bool isPremium) {
     const std::string name = isPremium ? "premium" : "free";
     const kit::Widget slot = kit::Tile(parent, SlotSize, isPremium ? PremiumPaper : kit::Paper)
                                  .AsButton("trackButton")
@@ -79,7 +79,116 @@ void BuildTrack(BattlePassUITier& row, TierTrackUI& track, Node& parent, bool is
     track.ClaimedIcon = claimed;
     track.ClaimButton = kit::Button(slot, "claimButton", "Claim", kit::Go, {220, 92}).At(ui::Bottom, {0, -14});
     track.InfoBubbleUI = InfoBubbleUI::Build(slot);
-    (void)row;
+}
+
+/// The header: the pass's name and time, and the way to the next tier or, past the last, to the next coins.
+void BuildHeader(BattlePassUIManager& self, Node& root) {
+    const kit::Widget header = kit::Box(root, {0, HeaderHeight}, "header").Dock(ui::Top, HeaderHeight);
+    self.headerArtwork = ThemeArt(header);
+    const kit::Widget progressHeader = kit::Group(header, "progressHeader");
+    ProgressHeader& top = progressHeader->Add<ProgressHeader>();
+    self.progressHeader = top;
+    top.titleText = kit::Ribbon(header, "Battle Pass", kit::Accent, {720, 150}).At(ui::Top, {0, -150});
+    self.infoButton = kit::RoundButton(header, "infoButton", "info", kit::Neutral, 130).At(ui::TopLeft, {110, -150});
+    self.closeButton = kit::ExitButton(header).At(ui::TopRight, {-110, -150});
+    top.timerText = kit::TimerTag(header, "", {360, 84}).At(ui::Top, {0, -290});
+
+    const kit::Widget strip = kit::Felt(header, {980, 170}, kit::Frame).At(ui::Top, {0, -450});
+    self.headerFg = ThemeArt(strip);
+    const kit::Widget tiers = kit::Group(strip, "tierProgress");
+    top.tierProgressRoot = tiers;
+    const kit::Widget token = kit::Box(tiers, {150, 150}, "token").At(ui::Left, {90, 0});
+    self.tierCountBackground = kit::Icon(token, "pass_tier_done", 140);
+    self.tierTokenImage = ThemeArt(token);
+    top.currentTierText = kit::Label(token, "0", 64).Outlined(kit::Frame).Size({120, 100});
+    const kit::Widget tierBar = kit::ProgressBar(tiers, {700, 72}, kit::Reward).At(ui::Right, {-390, 0});
+    tierBar.Into(top.progressFill, top.xpText);
+    self.tierProgressBg = ThemeArt(tierBar);
+    self.tierProgressFill = ThemeArt(tierBar["fill"]);
+
+    const kit::Widget bank = kit::Group(strip, "bonusProgress").Hidden();
+    top.xpConversionRoot = bank;
+    const kit::Widget key = kit::Box(bank, {150, 150}, "token").At(ui::Left, {90, 0});
+    kit::Icon(key, "key", 120);
+    self.bonusTokenImage = ThemeArt(key);
+    const kit::Widget bankBar = kit::ProgressBar(bank, {470, 72}, kit::Reward).At(0, 0);
+    bankBar.Into(top.xpConversionFill, top.xpConversionText);
+    self.bonusProgressBg = ThemeArt(bankBar);
+    self.bonusProgressFill = ThemeArt(bankBar["fill"]);
+    top.xpConversionCoinText = kit::Pill(bank, "0", "coin", {220, 90}).At(ui::Right, {-130, 0});
+}
+
+/// The ladder: a back layer of bands and a front layer of rewards, row for row, in a list that culls what is out of
+/// sight.
+void BuildLadder(BattlePassUIManager& self, Node& root) {
+    const kit::Widget area = kit::Group(root, "list").Fill({ListSideInset, HeaderHeight, ListSideInset, FooterHeight});
+    auto& view = area->Add<LimitedElasticScrollRect>();
+    self.scrollRect = view;
+    const kit::Widget content = kit::Box(area, {}, "content").Dock(ui::Top, 0);
+    view.content = ui::RectOf(content);
+    const auto layer = [&](std::string name) {
+        const kit::Widget container = kit::Box(content, {}, std::move(name)).Dock(ui::Top, 0);
+        auto& stack = container->Add<ui::StackLayout>(ui::Flow::Column, 0);
+        stack.fitHeight = true;
+        stack.stretchAcross = true;
+        return container;
+    };
+    const kit::Widget back = layer("background");
+    const kit::Widget front = layer("foreground");
+
+    auto& handler = area->Add<ScrollHandler>();
+    handler.scrollRect = view;
+    handler.tierContainer = ui::RectOf(front);
+    self.scrollHandler = handler;
+    auto& culling = area->Add<ScrollItemVisibilityManager>();
+    culling.viewport = ui::RectOf(area);
+    culling.scrollRect = view;
+    self.scrollItemVisibilityManager = culling;
+
+    auto& backBuilder = root.Add<BackgroundListBuilder>();
+    backBuilder.backgroundContainer = back;
+    backBuilder.backgroundRowPrefab = [](Node& parent) { return TierBackground::Build(parent); };
+    backBuilder.labelRowPrefab = [](Node& parent) { return LabelRowBackground::Build(parent); };
+    backBuilder.backgroundSeparatorPrefab = [](Node& parent) { return BackgroundSeperator::Build(parent); };
+    backBuilder.bonusBankBackgroundPrefab = [](Node& parent) -> Ref<Node> {
+        const kit::Widget row = ListRow(parent, BankRowHeight, "bonusBankBackground");
+        Band(row, kit::Shade(kit::Table, 0.08f), "band");
+        return row;
+    };
+    self.backgroundListBuilder = backBuilder;
+
+    auto& frontBuilder = root.Add<TierListBuilder>();
+    frontBuilder.foregroundContainer = front;
+    frontBuilder.labelRowPrefab = [](Node& parent) -> Ref<Node> {
+        const kit::Widget row = ListRow(parent, LabelRowHeight, "labels");
+        kit::Label(row, "Free", 60).Outlined(kit::Frame).At(-TrackX, 0);
+        kit::Label(row, "Premium", 60).Outlined(kit::Orange).At(TrackX, 0);
+        return row;
+    };
+    frontBuilder.tierPrefab = [](Node& parent) { return BattlePassUITier::Build(parent); };
+    frontBuilder.separatorPrefab = [](Node& parent) { return LockedTierSeperator::Build(parent); };
+    frontBuilder.bonusBankForegroundPrefab = [](Node& parent) -> Ref<Node> {
+        return Ref<Node>(BonusBankUI::Build(parent)->node);
+    };
+    self.tierListBuilder = frontBuilder;
+}
+
+/// The footer: the premium track's purchase, or the mark that it is owned.
+void BuildFooter(BattlePassUIManager& self, Node& root) {
+    const kit::Widget footer = kit::Box(root, {0, FooterHeight}, "footer").Dock(ui::Bottom, FooterHeight);
+    auto& purchase = footer->Add<PurchaseButtonController>();
+    self.purchaseController = purchase;
+    const kit::Widget activate = kit::Button(footer, "activateButton", "Activate", kit::Go).At(0, 10);
+    purchase.activateButton = activate;
+    purchase.activateText = activate["caption"];
+    self.activateBtnImage = ThemeArt(activate);
+    const kit::Widget active = kit::Felt(footer, {640, 170}, kit::Reward).At(0, 10).Named("activeButton");
+    purchase.activeButton = active;
+    const kit::Widget owned = kit::Row(active, 20);
+    kit::Icon(owned, "check", 90);
+    kit::Label(owned, "Premium", kit::ButtonSize).Outlined(kit::Orange);
+    self.activeBtnImage = ThemeArt(active);
+    active->SetActive(false);
 }
 
 }  // namespace
@@ -161,8 +270,8 @@ Ref<LockedTierSeperator> LockedTierSeperator::Build(Node& parent) {
 Ref<BattlePassUITier> BattlePassUITier::Build(Node& parent) {
     const kit::Widget row = ListRow(parent, TierRowHeight, "tier");
     return AssembleOn<BattlePassUITier>(row, [&](BattlePassUITier& self, Node&) {
-        BuildTrack(self, self.freeTrack, row, false);
-        BuildTrack(self, self.premiumTrack, row, true);
+        BuildTrack(self.freeTrack, row, false);
+        BuildTrack(self.premiumTrack, row, true);
         const kit::Widget number = kit::Box(row, Vec2(NumberSize), "number");
         self.tierNumberBg = kit::Icon(number, "pass_tier", NumberSize);
         const Ref<ui::Image> done = kit::Icon(number, "pass_tier_done", NumberSize);
@@ -194,115 +303,13 @@ Ref<BattlePassUIManager> BattlePassUIManager::Build(Node& parent) {
         root.Add<kit::OverlayMark>("header/exitButton");
         kit::Background(root, kit::Table);
         self.headerBg = ThemeArt(root);
-
-        // The header: name, time, and the way to the next tier or the next coins.
-        const kit::Widget header = kit::Box(root, {0, HeaderHeight}, "header").Dock(ui::Top, HeaderHeight);
-        self.headerArtwork = ThemeArt(header);
-        const kit::Widget progressHeader = kit::Group(header, "progressHeader");
-        ProgressHeader& top = progressHeader->Add<ProgressHeader>();
-        self.progressHeader = top;
-        top.titleText = kit::Ribbon(header, "Battle Pass", kit::Accent, {720, 150}).At(ui::Top, {0, -150});
-        self.infoButton =
-            kit::RoundButton(header, "infoButton", "info", kit::Neutral, 130).At(ui::TopLeft, {110, -150});
-        self.closeButton = kit::ExitButton(header).At(ui::TopRight, {-110, -150});
-        top.timerText = kit::TimerTag(header, "", {360, 84}).At(ui::Top, {0, -290});
-
-        const kit::Widget strip = kit::Felt(header, {980, 170}, kit::Frame).At(ui::Top, {0, -450});
-        self.headerFg = ThemeArt(strip);
-        const kit::Widget tiers = kit::Group(strip, "tierProgress");
-        top.tierProgressRoot = tiers;
-        const kit::Widget token = kit::Box(tiers, {150, 150}, "token").At(ui::Left, {90, 0});
-        self.tierCountBackground = kit::Icon(token, "pass_tier_done", 140);
-        self.tierTokenImage = ThemeArt(token);
-        top.currentTierText = kit::Label(token, "0", 64).Outlined(kit::Frame).Size({120, 100});
-        const kit::Widget tierBar = kit::ProgressBar(tiers, {700, 72}, kit::Reward).At(ui::Right, {-390, 0});
-        tierBar.Into(top.progressFill, top.xpText);
-        self.tierProgressBg = ThemeArt(tierBar);
-        self.tierProgressFill = ThemeArt(tierBar["fill"]);
-
-        const kit::Widget bank = kit::Group(strip, "bonusProgress").Hidden();
-        top.xpConversionRoot = bank;
-        const kit::Widget key = kit::Box(bank, {150, 150}, "token").At(ui::Left, {90, 0});
-        kit::Icon(key, "key", 120);
-        self.bonusTokenImage = ThemeArt(key);
-        const kit::Widget bankBar = kit::ProgressBar(bank, {470, 72}, kit::Reward).At(0, 0);
-        bankBar.Into(top.xpConversionFill, top.xpConversionText);
-        self.bonusProgressBg = ThemeArt(bankBar);
-        self.bonusProgressFill = ThemeArt(bankBar["fill"]);
-        top.xpConversionCoinText = kit::Pill(bank, "0", "coin", {220, 90}).At(ui::Right, {-130, 0});
-
-        // The ladder: a back layer of bands and a front layer of rewards, row for row.
-        const kit::Widget area =
-            kit::Group(root, "list").Fill({ListSideInset, HeaderHeight, ListSideInset, FooterHeight});
-        auto& view = area->Add<LimitedElasticScrollRect>();
-        self.scrollRect = view;
-        const kit::Widget content = kit::Box(area, {}, "content").Dock(ui::Top, 0);
-        view.content = ui::RectOf(content);
-        const auto layer = [&](std::string name) {
-            const kit::Widget container = kit::Box(content, {}, std::move(name)).Dock(ui::Top, 0);
-            auto& stack = container->Add<ui::StackLayout>(ui::Flow::Column, 0);
-            stack.fitHeight = true;
-            stack.stretchAcross = true;
-            return container;
-        };
-        const kit::Widget back = layer("background");
-        const kit::Widget front = layer("foreground");
-
-        auto& handler = area->Add<ScrollHandler>();
-        handler.scrollRect = view;
-        handler.tierContainer = ui::RectOf(front);
-        self.scrollHandler = handler;
-        auto& culling = area->Add<ScrollItemVisibilityManager>();
-        culling.viewport = ui::RectOf(area);
-        culling.scrollRect = view;
-        self.scrollItemVisibilityManager = culling;
-
-        auto& backBuilder = root.Add<BackgroundListBuilder>();
-        backBuilder.backgroundContainer = back;
-        backBuilder.backgroundRowPrefab = [](Node& parent) { return TierBackground::Build(parent); };
-        backBuilder.labelRowPrefab = [](Node& parent) { return LabelRowBackground::Build(parent); };
-        backBuilder.backgroundSeparatorPrefab = [](Node& parent) { return BackgroundSeperator::Build(parent); };
-        backBuilder.bonusBankBackgroundPrefab = [](Node& parent) -> Ref<Node> {
-            const kit::Widget row = ListRow(parent, BankRowHeight, "bonusBankBackground");
-            Band(row, kit::Shade(kit::Table, 0.08f), "band");
-            return row;
-        };
-        self.backgroundListBuilder = backBuilder;
-
-        auto& frontBuilder = root.Add<TierListBuilder>();
-        frontBuilder.foregroundContainer = front;
-        frontBuilder.labelRowPrefab = [](Node& parent) -> Ref<Node> {
-            const kit::Widget row = ListRow(parent, LabelRowHeight, "labels");
-            kit::Label(row, "Free", 60).Outlined(kit::Frame).At(-TrackX, 0);
-            kit::Label(row, "Premium", 60).Outlined(kit::Orange).At(TrackX, 0);
-            return row;
-        };
-        frontBuilder.tierPrefab = [](Node& parent) { return BattlePassUITier::Build(parent); };
-        frontBuilder.separatorPrefab = [](Node& parent) { return LockedTierSeperator::Build(parent); };
-        frontBuilder.bonusBankForegroundPrefab = [](Node& parent) -> Ref<Node> {
-            return Ref<Node>(BonusBankUI::Build(parent)->node);
-        };
-        self.tierListBuilder = frontBuilder;
-
-        // The footer: the premium track.
-        const kit::Widget footer = kit::Box(root, {0, FooterHeight}, "footer").Dock(ui::Bottom, FooterHeight);
-        auto& purchase = footer->Add<PurchaseButtonController>();
-        self.purchaseController = purchase;
-        const kit::Widget activate = kit::Button(footer, "activateButton", "Activate", kit::Go).At(0, 10);
-        purchase.activateButton = activate;
-        purchase.activateText = activate["caption"];
-        self.activateBtnImage = ThemeArt(activate);
-        const kit::Widget active = kit::Felt(footer, {640, 170}, kit::Reward).At(0, 10).Named("activeButton");
-        purchase.activeButton = active;
-        const kit::Widget owned = kit::Row(active, 20);
-        kit::Icon(owned, "check", 90);
-        kit::Label(owned, "Premium", kit::ButtonSize).Outlined(kit::Orange);
-        self.activeBtnImage = ThemeArt(active);
-        active->SetActive(false);
+        BuildHeader(self, root);
+        BuildLadder(self, root);
+        BuildFooter(self, root);
 
         auto& reveal = root.Add<BattlePassAnimator>();
         reveal.ui = self;
-        reveal.scrollItemVisibilityManager = culling;
+        reveal.scrollItemVisibilityManager = self.scrollItemVisibilityManager;
         self.animator = reveal;
 
         self.infoPanel = BattlePassInfoPanel::Build(root);
