@@ -213,14 +213,7 @@ void CalendarUI::LoadDailyScene() {
 
 void CalendarUI::OnPlayButtonDisabledTapped() {
     if (_isAdvertPending || _hasPlayableDays) return;
-    UIToast::ShowIfIdle(node, "Come back tomorrow to play more levels!",
-                        {.StartOffset = toastStartOffset,
-                         .Rise = toastRise,
-                         .FadeIn = toastFadeIn,
-                         .RiseDuration = toastRiseDuration,
-                         .FadeOut = toastFadeOut,
-                         .FontSize = toastFontSize,
-                         .TextColor = colors::White});
+    ShowToastIfIdle(node, "Come back tomorrow to play more levels!");
 }
 
 void CalendarUI::OnExitButtonClicked() {

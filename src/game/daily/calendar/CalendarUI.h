@@ -3,6 +3,7 @@
 #include "engine/core/DateTime.h"
 #include "game/Game.h"
 #include "game/daily/calendar/CalendarDayCell.h"
+#include "game/foundation/helpers/UIToast.h"
 
 namespace engine::ui {
 class Button;
@@ -23,7 +24,7 @@ class PlayButtonDisabledTapRelay;
 
 /// The month of the daily puzzle: a cell for each day, of which today and the unsolved days before it can be played.
 /// Today's first play is free; any other needs a rewarded advert. Starting a day loads the daily scene.
-class CalendarUI final : public Component {
+class CalendarUI final : public Component, public UIToast::Settings {
 public:
     static constexpr std::string_view ActivePuzzleDateKey = "DailyPuzzle_ActiveDate";
     static constexpr std::string_view ActivePuzzleLevelKey = "DailyPuzzle_ActiveLevel";
@@ -66,12 +67,6 @@ public:
     Ref<ui::Text> solvedCountText;
     Ref<ui::Shine> playButtonShine;
     Ref<ui::Text> noConnectionToastText;
-    Vec2 toastStartOffset{0, 0};
-    float toastRise = 140;
-    float toastFadeIn = 0.2f;
-    float toastRiseDuration = 1;
-    float toastFadeOut = 0.4f;
-    int toastFontSize = 34;
 
 private:
     void OnEnable() override;

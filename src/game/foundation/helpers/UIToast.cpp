@@ -57,4 +57,15 @@ std::optional<Handle> ShowIfIdle(Ref<Node> context, std::string message, const C
     return handle;
 }
 
+void Settings::ShowToastIfIdle(Ref<Node> context, std::string message) const {
+    ShowIfIdle(std::move(context), std::move(message),
+               {.StartOffset = toastStartOffset,
+                .Rise = toastRise,
+                .FadeIn = toastFadeIn,
+                .RiseDuration = toastRiseDuration,
+                .FadeOut = toastFadeOut,
+                .FontSize = toastFontSize,
+                .TextColor = colors::White});
+}
+
 }  // namespace vintral::UIToast

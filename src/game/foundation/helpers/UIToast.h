@@ -31,4 +31,17 @@ std::optional<Handle> Show(Ref<Node> context, std::string message, const Config&
 /// Unless a toast of the same context is still showing.
 std::optional<Handle> ShowIfIdle(Ref<Node> context, std::string message, const Config& config = {});
 
+/// The look of a screen's toasts, as its editor sets it, for a screen to derive from; the text is white.
+struct Settings {
+    Vec2 toastStartOffset{0, 0};
+    float toastRise = 140;
+    float toastFadeIn = 0.2f;
+    float toastRiseDuration = 1;
+    float toastFadeOut = 0.4f;
+    int toastFontSize = 34;
+
+    /// Unless a toast of `context` is still showing.
+    void ShowToastIfIdle(Ref<Node> context, std::string message) const;
+};
+
 }  // namespace vintral::UIToast

@@ -405,15 +405,7 @@ void LeagueMainButtonController::TryOpenPlayOneLevelPopup() {
 }
 
 void LeagueMainButtonController::ShowToast(std::string message) {
-    UIToast::Config config;
-    config.StartOffset = toastStartOffset;
-    config.Rise = toastRise;
-    config.FadeIn = toastFadeIn;
-    config.RiseDuration = toastRiseDuration;
-    config.FadeOut = toastFadeOut;
-    config.FontSize = toastFontSize;
-    config.TextColor = colors::White;
-    UIToast::ShowIfIdle(node, std::move(message), config);
+    ShowToastIfIdle(node, std::move(message));
 }
 
 std::string LeagueMainButtonController::FormatCutoffDuration(int totalSeconds) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/paint/Sprite.h"
+#include "game/foundation/helpers/UIToast.h"
 #include "game/league/LeagueManager.h"
 #include "game/menus/columns/MainMenuColumnButtonBase.h"
 #include "game/menus/effects/TokenFlight.h"
@@ -29,7 +30,9 @@ class LeagueVisualConfigSO;
 /// for a finished one or the count of cards earned, the rank, and in All Stars the streak multiplier, in the sprites
 /// of the player's league. A tap goes to the screen that fits. Each opening of the menu lets the league join after a
 /// qualifying win and tells the landing which league popup it should show. The league's state is all the manager's.
-class LeagueMainButtonController final : public MainMenuColumnButtonBase, public tokenflight::ButtonTokens {
+class LeagueMainButtonController final : public MainMenuColumnButtonBase,
+                                         public tokenflight::ButtonTokens,
+                                         public UIToast::Settings {
 public:
     static constexpr float WAIT_60 = 60;
     static constexpr float WAIT_30 = 30;
@@ -79,12 +82,6 @@ public:
     Ref<Node> rankRoot;
     Ref<ui::Image> rankImage;
     Ref<ui::Text> rankText;
-    Vec2 toastStartOffset{0, 0};
-    float toastRise = 140;
-    float toastFadeIn = 0.2f;
-    float toastRiseDuration = 1;
-    float toastFadeOut = 0.4f;
-    int toastFontSize = 34;
     Ref<Node> noEntryIconRoot;
 
     // The tokens of a win, flown in by the landing.

@@ -108,16 +108,7 @@ void BattlePassButtonSpawner::SpawnLocked() {
 }
 
 void BattlePassButtonSpawner::ShowLockedToast() {
-    UIToast::Config config;
-    config.StartOffset = toastStartOffset;
-    config.Rise = toastRise;
-    config.FadeIn = toastFadeIn;
-    config.RiseDuration = toastRiseDuration;
-    config.FadeOut = toastFadeOut;
-    config.FontSize = toastFontSize;
-    config.TextColor = colors::White;
-    UIToast::ShowIfIdle(Ref<Node>(node), fmt::format("Zudiri Ziri will be activated at Level {0}.", UnlockLevelShown()),
-                        config);
+    ShowToastIfIdle(Ref<Node>(node), fmt::format("Zudiri Ziri will be activated at Level {0}.", UnlockLevelShown()));
 }
 
 void BattlePassButtonSpawner::OnPassButtonTapped(const Ref<BattlePassButtonUI>& button) {

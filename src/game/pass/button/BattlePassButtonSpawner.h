@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/Game.h"
+#include "game/foundation/helpers/UIToast.h"
 #include "game/menus/columns/MainMenuColumnButtonBase.h"
 
 namespace engine::ui {
@@ -21,7 +22,7 @@ class TokenAnimator;
 
 /// The pass's place in the home screen's right column: a button for each running pass, or before the pass's level a
 /// locked one. After a won level it plays the flight of the new points into the button.
-class BattlePassButtonSpawner final : public MainMenuColumnButtonBase {
+class BattlePassButtonSpawner final : public MainMenuColumnButtonBase, public UIToast::Settings {
 public:
     template <class T>
     using Template = std::function<Ref<T>(Node& parent)>;
@@ -48,12 +49,6 @@ public:
     Template<BattlePassLockedButtonController> lockedPassButtonPrefab;
     Ref<Node> buttonContainer;
     Ref<BattlePassUIFactory> uiFactory;
-    Vec2 toastStartOffset{0, 0};
-    float toastRise = 140;
-    float toastFadeIn = 0.2f;
-    float toastRiseDuration = 1;
-    float toastFadeOut = 0.4f;
-    int toastFontSize = 34;
 
     Ref<BattlePassButtonUI> buttonUI;
     std::vector<Ref<BattlePassTokenImage>> tokenImages;

@@ -28,15 +28,4 @@ Ref<Node> GetRewardObject(int goodType, int amount, int coinEquivalent, bool pac
     return fallback;
 }
 
-void ToastSettings::ShowToastIfIdle(Ref<Node> context, std::string message) const {
-    UIToast::ShowIfIdle(std::move(context), std::move(message),
-                        {.StartOffset = toastStartOffset,
-                         .Rise = toastRise,
-                         .FadeIn = toastFadeIn,
-                         .RiseDuration = toastRiseDuration,
-                         .FadeOut = toastFadeOut,
-                         .FontSize = toastFontSize,
-                         .TextColor = colors::White});
-}
-
 }  // namespace vintral::WeeklyRace

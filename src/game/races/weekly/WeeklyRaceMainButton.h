@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/TimeSpan.h"
+#include "game/foundation/helpers/UIToast.h"
 #include "game/menus/columns/MainMenuColumnButtonBase.h"
 #include "game/races/weekly/WeeklyRaceDisplay.h"
 
@@ -19,7 +20,7 @@ struct WeeklyRaceLook;
 /// the stage popup, or the run view while a stage runs. `Race` is the race's manager; each race derives its own
 /// button, which says what the countdown counts and where its time goes.
 template <class Race>
-class WeeklyRaceMainButton : public MainMenuColumnButtonBase, public WeeklyRace::ToastSettings {
+class WeeklyRaceMainButton : public MainMenuColumnButtonBase, public UIToast::Settings {
 public:
     static constexpr float WAIT_60 = 60;
     static constexpr float WAIT_30 = 30;

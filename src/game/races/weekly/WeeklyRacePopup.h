@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/TimeSpan.h"
+#include "game/foundation/helpers/UIToast.h"
 #include "game/popups/framework/PopUpBase.h"
 #include "game/races/weekly/WeeklyRaceDisplay.h"
 
@@ -49,7 +50,7 @@ WeeklyRacePopupParts LayWeeklyRacePopup(Node& root, const WeeklyRaceLook& look, 
 /// start reward. A start begins the stage, shows a start reward that is due, and hands over to the matchmaking view.
 /// `Race` is the race's manager; each race derives its own popup from this one.
 template <class Race>
-class WeeklyRacePopup : public PopUpBase, public WeeklyRace::ToastSettings {
+class WeeklyRacePopup : public PopUpBase, public UIToast::Settings {
 public:
     using StageConfig = typename Race::StageConfig;
     using RewardEntry = typename StageConfig::RewardEntry;
