@@ -162,6 +162,27 @@ TEST_F(DailyRecordsTest, ADateFindsItsLevelByMonthAndDayAlone) {
     const DailyPuzzleLevelDatabase& shipped = DailyPuzzleLevelDatabase::Shipped();
     ASSERT_NE(shipped.GetMonth(2), nullptr);
     EXPECT_EQ(shipped.GetMonth(2)->DayCount(), 29);
+    const std::optional<std::string> october20 = Paths::ReadFile(Paths::Asset("levels/daily/10-20.json"));
+    ASSERT_TRUE(october20);
+    EXPECT_EQ(shipped.GetLevelForDate(DateTime::Utc(2026, 10, 20)), *october20);
+}
+
+TEST_F(DailyRecordsTest, AFolderOfLevelsGivesTheTextOfEachDayWithAFileAsItIsAskedFor) {
+    const std::filesystem::path folder = dataDir / "daily";
+    std::filesystem::create_directories(folder);
+    ASSERT_TRUE(Paths::WriteFile(folder / "03-01.json", "first march"));
+    std::filesystem::create_directories(folder / "03-02.json");
+    const DailyPuzzleLevelDatabase database = DailyPuzzleLevelDatabase::ReadFolder(folder);
+
+    ASSERT_TRUE(Paths::WriteFile(folder / "03-01.json", "first march, edited"));
+    EXPECT_EQ(database.GetLevelForDate(DateTime::Utc(2025, 3, 1)), "first march, edited");
+    EXPECT_FALSE(database.HasLevelForDate(DateTime::Utc(2025, 3, 2)));
+    EXPECT_FALSE(database.HasLevelForDate(DateTime::Utc(2025, 3, 3)));
+    ASSERT_NE(database.GetMonth(3), nullptr);
+    EXPECT_EQ(database.GetMonth(3)->DayCount(), 31);
+    // A file that is gone when its day is asked for gives no level, as a missing one does.
+    std::filesystem::remove(folder / "03-01.json");
+    EXPECT_FALSE(database.HasLevelForDate(DateTime::Utc(2025, 3, 1)));
 }
 
 TEST_F(DailyRecordsTest, ALevelRecordReadsItsMembersInAnyOrderAndLeavesTheAbsentAtTheirStart) {

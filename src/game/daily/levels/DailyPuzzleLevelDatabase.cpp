@@ -10,11 +10,17 @@ namespace {
 /// Any leap year: the database holds 29 February.
 constexpr int LeapYear = 2024;
 
+std::string DayFile(int month, int day) {
+    return fmt::format("{:02}-{:02}.json", month, day);
+}
+
 }  // namespace
 
 LevelText MonthlyPuzzleLevels::GetLevelForDay(int day) const {
     if (day < 1 || day > DayCount()) return std::nullopt;
-    return dayLevels[day - 1];
+    const LevelText& level = dayLevels[day - 1];
+    if (!level || folder.empty()) return level;
+    return engine::Paths::ReadFile(folder / DayFile(month, day));
 }
 
 const MonthlyPuzzleLevels* DailyPuzzleLevelDatabase::GetMonth(int month) const {
@@ -34,9 +40,11 @@ LevelText DailyPuzzleLevelDatabase::GetLevelForDate(engine::DateTime date) const
 DailyPuzzleLevelDatabase DailyPuzzleLevelDatabase::ReadFolder(const std::filesystem::path& folder) {
     DailyPuzzleLevelDatabase database;
     for (int month = 1; month <= 12; ++month) {
-        MonthlyPuzzleLevels levels{.month = month};
+        MonthlyPuzzleLevels levels{.month = month, .folder = folder};
         for (int day = 1; day <= engine::DateTime::DaysInMonth(LeapYear, month); ++day) {
-            levels.dayLevels.push_back(engine::Paths::ReadFile(folder / fmt::format("{:02}-{:02}.json", month, day)));
+            std::error_code error;
+            const bool found = std::filesystem::is_regular_file(folder / DayFile(month, day), error);
+            levels.dayLevels.push_back(found ? LevelText("") : std::nullopt);
         }
         database.months.emplace_back(std::move(levels));
     }

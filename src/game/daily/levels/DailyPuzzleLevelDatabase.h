@@ -18,6 +18,9 @@ using LevelText = std::optional<std::string>;
 struct MonthlyPuzzleLevels {
     int month = 1;
     std::vector<LevelText> dayLevels;
+    /// Where the days' files lie, for a month read from a folder: `dayLevels` then holds an empty text for each day
+    /// that has a file, whose text is read when it is asked for, so that a year of levels is not held in memory.
+    std::filesystem::path folder;
 
     int Month() const { return month; }
     int DayCount() const { return static_cast<int>(dayLevels.size()); }
@@ -33,10 +36,10 @@ struct DailyPuzzleLevelDatabase {
     LevelText GetLevelForDate(engine::DateTime date) const;
     bool HasLevelForDate(engine::DateTime date) const { return GetLevelForDate(date).has_value(); }
 
-    /// The shipped levels, read once: "levels/daily/MM-DD.json" for each day of a year with 29 February. A day
+    /// The shipped levels, found once: "levels/daily/MM-DD.json" for each day of a year with 29 February. A day
     /// without its file has no level.
     static const DailyPuzzleLevelDatabase& Shipped();
-    /// Reads a folder laid out as the shipped one.
+    /// Finds the days of a folder laid out as the shipped one, whose texts are read as they are asked for.
     static DailyPuzzleLevelDatabase ReadFolder(const std::filesystem::path& folder);
     /// Texts that tests serve in place of a day's file, by month * 100 + day, for every database. They outlive a
     /// restart of the app.
