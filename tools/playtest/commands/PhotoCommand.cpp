@@ -42,7 +42,8 @@ const Command photo("photo", [](Playtest& play, Args& args) {
     play.App();
     const std::string name = args.Word();
     if (play.photoFolder.empty()) {
-        CaptureFrame();
+        // Drawn as the game draws it: a still picture's finer edges need buffers of their own that only a photo has.
+        MeasureFrame();
     } else {
         SaveScreenshot(play.photoFolder / (name + ".png"));
     }
