@@ -5,14 +5,19 @@
 
 #include <unistd.h>
 
+#include "engine/core/Screen.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 #include "engine/host/Capture.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
+#include "game/daily/scene/DailySceneFlow.h"
 #include "playtest/Command.h"
 #include "playtest/MenuView.h"
 #include "playtest/board/BoardView.h"
+#include "playtest/board/DailyBoardView.h"
 
 using namespace engine;
 
@@ -93,17 +98,23 @@ double FirstDrawingMilliseconds() {
     return std::max(first - MeasureFrame().milliseconds, 0.0);
 }
 
-/// Loads the scene again and runs until its level can be played, which covers building the level too, with what the
-/// first pictures of the scene and of its board cost to draw.
-double ReloadMilliseconds(Playtest& play) {
+/// A scene that `report loads` loads, and what says that it can be played.
+struct LoadedScene {
+    std::string_view name;
+    std::function<void(Playtest&)> untilPlayable;
+};
+
+/// Loads the scene and runs until its level can be played, which covers building the level too, with what the first
+/// pictures of the scene and of its board cost to draw.
+double LoadMilliseconds(Playtest& play, const LoadedScene& scene) {
     double milliseconds = 0;
     Clock::time_point start = Clock::now();
-    Scenes::Load(Scenes::ActiveIndex());
+    Scenes::Load(scene.name);
     play.Step();
     milliseconds += MillisecondsSince(start);
     milliseconds += FirstDrawingMilliseconds();
     start = Clock::now();
-    UntilBoard(play);
+    scene.untilPlayable(play);
     milliseconds += MillisecondsSince(start);
     milliseconds += FirstDrawingMilliseconds();
     // What this tool has overheard does not count as growth.
@@ -177,13 +188,97 @@ const Command reportFirstFrame("report first-frame", [](Playtest& play, Args&) {
     Report("first_frame_ms", MillisecondsSinceLaunch(), "ms");
 });
 
+// Floors: what this machine's renderer takes for the least of each kind of work, measured the same way as the game's
+// figures, so that scripts/bench can give each of those as a ratio that holds on any machine.
+
+constexpr int FloorTriangles = 80'000;
+constexpr int FloorLoads = 200;
+constexpr int FloorFrames = 120;
+
+/// Plain triangles that fill the picture once, edge to edge: the triangles' budget of a frame.
+void BuildTriangles(Node& root) {
+    Node& camera = root.AddChild("Camera");
+    const Camera& lens = camera.Add<Camera>();
+    const float height = lens.orthographicSize * 2;
+    const float width = height * Screen::Aspect();
+    constexpr int Columns = 160;
+    constexpr int Rows = FloorTriangles / 2 / Columns;
+    MeshBuilder sheet;
+    for (int row = 0; row <= Rows; ++row) {
+        for (int column = 0; column <= Columns; ++column) {
+            const Vec3 position{width * (float(column) / Columns - 0.5f), height * (float(row) / Rows - 0.5f), 0};
+            sheet.AddVertex({.position = position, .normal = {0, 0, -1}});
+        }
+    }
+    sheet.AddSheet(Rows + 1, Columns + 1);
+    AddMesh(root, "Triangles", sheet.Build(), Material::Unlit(Color::Hex(0x6fb3a8)), {0, 0, 10});
+}
+
+/// Starts an app of one scene in place of the game.
+void StartFloor(Playtest& play, std::function<void(Node&)> build) {
+    if (play.IsRunning()) play.Kill();
+    play.StartWith([build = std::move(build)] {
+        Scenes::Register("Floor", build);
+        Scenes::Load(0);
+    });
+}
+
+/// From the start of the process to an empty window's first picture. Give it first, in a process of its own.
+const Command floorFirstFrame("floor first-frame", [](Playtest& play, Args&) {
+    StartFloor(play, [](Node&) {});
+    MeasureFrame();
+    Report("floor_first_frame_ms", MillisecondsSinceLaunch(), "ms");
+});
+
+/// An empty scene loaded as `report loads` loads the game's.
+const Command floorLoad("floor load", [](Playtest& play, Args&) {
+    StartFloor(play, [](Node&) {});
+    std::vector<double> loads(FloorLoads);
+    for (double& milliseconds : loads) {
+        const Clock::time_point start = Clock::now();
+        Scenes::Load(0);
+        play.Step();
+        milliseconds = MillisecondsSince(start) + FirstDrawingMilliseconds();
+    }
+    Report("floor_scene_load_ms", Percentile(loads, 0.5), "ms");
+});
+
+/// A step and a frame of 80,000 plain triangles, as `measure frames 1` times the game's.
+const Command floorFrame("floor frame", [](Playtest& play, Args&) {
+    StartFloor(play, BuildTriangles);
+    play.Step();
+    // The frame draws a triangle of its own besides the sheet.
+    if (const FrameStats frame = MeasureFrame(); frame.triangles < FloorTriangles || frame.drawCalls > 2) {
+        Fail("the floor drew {} triangles in {} calls", frame.triangles, frame.drawCalls);
+    }
+    std::vector<double> frames(FloorFrames);
+    for (double& milliseconds : frames) {
+        play.Step();
+        milliseconds = play.LastStepSeconds() * 1000 + MeasureFrame().milliseconds;
+    }
+    Report("floor_frame_ms", Percentile(frames, 0.5), "ms");
+});
+
+/// The game's scene on its level and the daily scene on its day take turns, as a player goes from one to the other:
+/// give both first, the daily one last, as `daily open` does.
 const Command reportLoads("report loads", [](Playtest& play, Args&) {
     constexpr int WarmUpLoads = 20;
-    std::vector<double> loads(200);
-    for (int load = 0; load < WarmUpLoads; ++load) ReloadMilliseconds(play);
+    constexpr int Loads = 200;
+    if (Scenes::ActiveName() != vintral::DailyPuzzleSystem::DailySceneName)
+        Fail("open a day of the daily puzzle first");
+    const std::array scenes{
+        LoadedScene{vintral::DailyPuzzleSystem::GameSceneName, [](Playtest& play) { UntilBoard(play); }},
+        LoadedScene{vintral::DailyPuzzleSystem::DailySceneName,
+                    [](Playtest& play) { play.Until("the daily board", DailyBoardTakesTaps); }},
+    };
+    std::array<std::vector<double>, scenes.size()> loads;
+    for (int load = 0; load < WarmUpLoads; ++load) LoadMilliseconds(play, scenes[load % scenes.size()]);
     const double before = Megabytes("VmRSS:");
-    for (double& milliseconds : loads) milliseconds = ReloadMilliseconds(play);
-    Report("scene_load_ms", Percentile(loads, 0.5), "ms");
+    for (int load = 0; load < Loads; ++load) {
+        loads[load % scenes.size()].push_back(LoadMilliseconds(play, scenes[load % scenes.size()]));
+    }
+    Report("scene_load_ms", Percentile(loads[0], 0.5), "ms");
+    Report("daily_scene_load_ms", Percentile(loads[1], 0.5), "ms");
     Report("growth_mb", Megabytes("VmRSS:") - before, "MB");
 });
 

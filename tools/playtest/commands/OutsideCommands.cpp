@@ -26,6 +26,8 @@ const Command clockDevice("clock device", [](Playtest&, Args& args) { Calendar::
 const Command clockServer("clock server", [](Playtest&, Args& args) { Calendar::PinServer(ReadDate(args)); });
 
 const Command configClear("config clear", [](Playtest& play, Args&) { play.options.configuration.emplace(); });
+/// Back to the shipped configuration, without the keys that earlier lines set.
+const Command configShipped("config shipped", [](Playtest& play, Args&) { play.options.configuration.reset(); });
 
 const Command config("config", [](Playtest& play, Args& args) {
     auto& configuration = play.options.configuration;
