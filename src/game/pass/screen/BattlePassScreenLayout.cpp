@@ -36,6 +36,9 @@ constexpr float BankRowHeight = 480;
 /// The middles of the free and premium slots, left and right of the ladder's rail.
 constexpr float TrackX = 300;
 constexpr Vec2 SlotSize{320, 250};
+/// The claim button sits on the slot's foot, half of it below.
+constexpr Vec2 ClaimSize{220, 92};
+constexpr float ClaimDrop = 14;
 constexpr float RewardPictureSize = 150;
 constexpr float RailWidth = 40;
 constexpr float NumberSize = 132;
@@ -77,7 +80,9 @@ void BuildTrack(TierTrackUI& track, Node& parent, bool isPremium) {
     kit::Plate(claimed, SlotSize, colors::White.WithAlpha(0.55f), 36);
     kit::Icon(claimed, "check", 120);
     track.ClaimedIcon = claimed;
-    track.ClaimButton = kit::Button(slot, "claimButton", "Claim", kit::Go, {220, 92}).At(ui::Bottom, {0, -14});
+    track.ClaimButton = kit::Button(slot, "claimButton", "Claim", kit::Go, ClaimSize).At(ui::Bottom, {0, -ClaimDrop});
+    const float overhang = ClaimSize.y / 2 + ClaimDrop;
+    track.TutorialFrame = kit::Box(slot, {SlotSize.x, SlotSize.y + overhang}, "tutorialFrame").At(0, -overhang / 2);
     track.InfoBubbleUI = InfoBubbleUI::Build(slot);
 }
 

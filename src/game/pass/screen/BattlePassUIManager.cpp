@@ -147,10 +147,10 @@ void BattlePassUIManager::ShowFirstClaimMask() {
         firstTier.IsUnlockedFree && firstTier.FreeReward && !_bp->IsClaimed(firstTier.FreeReward.get());
     if (!firstClaimable || (_bp->Tiers.size() > 1 && _bp->IsReached(_bp->Tiers[1]))) return;
     const Ref<BattlePassUITier> first = tierListBuilder->uiTierList.front();
-    if (!first || !first->freeTrack.TrackRoot) return;
+    if (!first || !first->freeTrack.TutorialFrame) return;
     firstClaimTutorialMask->Show();
-    firstClaimTutorialMask->SetPosition(*first->freeTrack.TrackRoot);
-    firstClaimTutorialMask->SetSize(*first->freeTrack.TrackRoot);
+    firstClaimTutorialMask->SetPosition(*first->freeTrack.TutorialFrame);
+    firstClaimTutorialMask->SetSize(*first->freeTrack.TutorialFrame);
 }
 
 void BattlePassUIManager::Refresh() {

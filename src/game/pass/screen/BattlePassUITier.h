@@ -29,6 +29,8 @@ struct TierTrackUI {
     Ref<Node> LockIcon;
     Ref<Node> ClaimedIcon;
     Ref<ui::Button> ClaimButton;
+    /// The slot with the claim button that hangs below it: what the first claim's tutorial leaves uncovered.
+    Ref<Node> TutorialFrame;
     Ref<vintral::InfoBubbleUI> InfoBubbleUI;
 };
 
