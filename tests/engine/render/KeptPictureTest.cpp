@@ -9,6 +9,7 @@
 #include "engine/render/StillPicture.h"
 #include "engine/render/paint/RectMath.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Shape.h"
 #include "support/AppTest.h"
 
@@ -126,9 +127,14 @@ TEST_F(KeptWindowTest, PartsStartedFromTheStillPictureGiveTheWholePicture) {
         .SetAnchored({0, -150})
         .node.Add<ui::Shape>(ShapeStyle{.fill = Color::Hex(0xfff4d6).WithAlpha(0.6f), .radius = 20});
 
+    // A picture that is clear round its shape, as the scenery's are, sways on the hill's edge.
+    ui::RectTransform& cloud = ui::RectOf(canvas.AddChild("cloud")).SetSize({260, 260}).SetAnchored({80, -40});
+    cloud.node.Add<ui::Image>(Sprite::Named("home/cloud"));
+
     // It sways over the hill and the label, and the hill changes colour once, beneath it.
     const auto show = [&](int frame) {
         mover.SetAnchored({-60 + 7.5f * float(frame), -150 + 6 * std::sin(float(frame))});
+        cloud.node.SetLocalEuler({0, 0, 5 * std::sin(float(frame) / 2)});
         hill.style.fill = Color::Hex(frame < 8 ? 0x66d078 : 0x84dc88);
         Step();
         return CaptureFrame();

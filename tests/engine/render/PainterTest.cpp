@@ -50,6 +50,8 @@ protected:
         return testing::AssertionFailure() << "it shows " << rgb.r << " " << rgb.g << " " << rgb.b;
     }
 
+    const Pixels& Picture() const { return _pixels; }
+
     Ref<ui::Canvas> canvas;
 
 private:
@@ -132,6 +134,41 @@ TEST_F(PainterTest, SolidPiecesThatFillTheScreenHideOnlyWhatWasDrawnBeforeTheFir
     EXPECT_TRUE(Shows({0, -250}, Red));
     EXPECT_TRUE(Shows({-400, 500}, Red));
     EXPECT_LE(MeasureFrame().drawCalls, 2);
+}
+
+TEST_F(PainterTest, APictureCountsAsPaintedOnlyWhereItShows) {
+    // The cloud fills the middle of its square picture, whose top and bottom are clear.
+    const std::function<void(Painter&)> turns[] = {
+        [](Painter&) {},
+        [](Painter& painter) {
+            painter.SetTransform(Mat4(EulerMatrix({0, 0, 25})));
+        },
+        [](Painter& painter) { painter.Mirror(100); },
+    };
+    for (size_t turn = 0; turn < std::size(turns); ++turn) {
+        const Rect quad{{-250, -150}, {350, 450}};
+        Rect painted, quadPixels;
+        Draw([&](Painter& painter) {
+            const Painter::Scope scope(painter);
+            turns[turn](painter);
+            painter.DrawSprite(Sprite::Named("home/cloud"), quad);
+            painted = painter.Contents().back().second;
+            painter.DrawRect(quad, colors::Clear.WithAlpha(0.001f));
+            quadPixels = painter.Contents().back().second;
+        });
+        EXPECT_LT(painted.Width() * painted.Height(), 0.75f * quadPixels.Width() * quadPixels.Height()) << turn;
+        int shown = 0;
+        const Pixels& pixels = Picture();
+        for (int y = 0; y < pixels.size.y; ++y) {
+            for (int x = 0; x < pixels.size.x; ++x) {
+                const Color seen = pixels.At(x, pixels.size.y - 1 - y);
+                if (seen.r + seen.g + seen.b == 0) continue;
+                ++shown;
+                EXPECT_TRUE(painted.Contains({float(x) + 0.5f, float(y) + 0.5f})) << turn << " at " << x << " " << y;
+            }
+        }
+        EXPECT_GT(shown, 1000) << turn;
+    }
 }
 
 TEST_F(PainterTest, SomethingSeenEdgeOnKeepsNothingApart) {

@@ -14,6 +14,8 @@ public:
         Rect uv;
         /// It is known that nothing shows through.
         bool isSolid = false;
+        /// The places of `uv` that the picture can colour, filtering included: beyond them it is clear.
+        Rect shown{Vec2(-INFINITY), Vec2(INFINITY)};
     };
 
     Atlas(int pageSide, gl::Texture::Format format) : _pageSide(pageSide), _format(format) {}

@@ -50,6 +50,21 @@ Bitmap Bitmap::Padded(int margin) const {
     return result;
 }
 
+Rect Bitmap::ShownPlaces(const Rect& uv) const {
+    Vec2i low = size, high(0);
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            if (At(x, y) == Texel(0)) continue;
+            low = glm::min(low, Vec2i(x, y));
+            high = glm::max(high, Vec2i(x + 1, y + 1));
+        }
+    }
+    if (glm::any(glm::greaterThanEqual(low, high))) return {};
+    // A place up to a texel away from a coloured one takes some of it.
+    const Vec2 perTexel = uv.Size() / Vec2(size);
+    return {uv.min + Vec2(low - 1) * perTexel, uv.min + Vec2(high + 1) * perTexel};
+}
+
 Bitmap Bitmap::Halo(int reach) const {
     // A blur is at half strength on the shape's edge, where a halo should be at its full.
     constexpr float Gain = 2.2f;

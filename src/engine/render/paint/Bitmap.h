@@ -23,6 +23,9 @@ struct Bitmap {
     Bitmap Padded(int margin) const;
     /// White, spreading from this picture's shape and fading out in a margin of `reach`.
     Bitmap Halo(int reach) const;
+    /// The places of `uv`, over which the picture is spread, that smooth filtering can colour: those within a texel
+    /// of one that is not clear. None for a picture that is clear all over.
+    Rect ShownPlaces(const Rect& uv) const;
 
     Vec2i size;
     std::vector<Texel> texels;

@@ -46,14 +46,15 @@ Vec2 PaintQueue::ToPixels(Vec4 clipPosition) const {
 }
 
 void PaintQueue::Add(const Painter::State& state, const PaintStroke& stroke, const Rect& rect, const Rect& places,
-                     Color color) {
+                     Color color, const Rect* shows) {
     const auto at = CornersOf(rect), place = CornersOf(places);
     const PaintCorner corners[] = {
         {at[0], place[0], color}, {at[1], place[1], color}, {at[2], place[2], color}, {at[3], place[3], color}};
-    Add(state, stroke, corners);
+    Add(state, stroke, corners, shows);
 }
 
-void PaintQueue::Add(const Painter::State& state, const PaintStroke& stroke, std::span<const PaintCorner> corners) {
+void PaintQueue::Add(const Painter::State& state, const PaintStroke& stroke, std::span<const PaintCorner> corners,
+                     const Rect* shows) {
     const auto first = uint32_t(_vertices.size());
     const Mat4& matrix = state.localToClip;
     if (IsEdgeOn(matrix)) return;
@@ -79,10 +80,21 @@ void PaintQueue::Add(const Painter::State& state, const PaintStroke& stroke, std
     Batch& batch = BatchFor(settings, pixels);
     batch.bounds = Enclosing(batch.bounds, pixels);
     batch.covered.push_back({pixels, first});
-    _items.push_back({Digest(settings, std::span(_vertices).subspan(first)), pixels, first});
+    _items.push_back({Digest(settings, std::span(_vertices).subspan(first)),
+                      shows ? ShownPixels(matrix, *shows, pixels) : pixels, first});
     for (uint32_t quad = first; quad < _vertices.size(); quad += 4) {
         batch.indices.insert(batch.indices.end(), {quad, quad + 1, quad + 2, quad, quad + 2, quad + 3});
     }
+}
+
+Rect PaintQueue::ShownPixels(const Mat4& matrix, const Rect& shows, const Rect& pixels) const {
+    Rect within{Vec2(INFINITY), Vec2(-INFINITY)};
+    for (const Vec2& corner : CornersOf(shows)) {
+        const Vec2 pixel = ToPixels(matrix[0] * corner.x + matrix[1] * corner.y + matrix[3]);
+        within = Enclosing(within, {pixel, pixel});
+    }
+    const Rect shown = Common(pixels, within);
+    return HasArea(shown) ? shown : Rect{};
 }
 
 PaintQueue::Settings PaintQueue::SettingsFor(const Painter::State& state, const PaintStroke& stroke,

@@ -33,10 +33,13 @@ public:
     const Rect& Viewport() const { return _viewport; }
     Vec2 ToPixels(Vec4 clipPosition) const;
 
-    /// Four corners to a quad, in order round it.
-    void Add(const Painter::State& state, const PaintStroke& stroke, std::span<const PaintCorner> corners);
+    /// Four corners to a quad, in order round it. With `shows`, in the same space, the quad colours nothing beyond it,
+    /// and only its pixels there count as painted.
+    void Add(const Painter::State& state, const PaintStroke& stroke, std::span<const PaintCorner> corners,
+             const Rect* shows = nullptr);
     /// One quad, with `places` spread over it.
-    void Add(const Painter::State& state, const PaintStroke& stroke, const Rect& rect, const Rect& places, Color color);
+    void Add(const Painter::State& state, const PaintStroke& stroke, const Rect& rect, const Rect& places, Color color,
+             const Rect* shows = nullptr);
     /// Draws what is queued and forgets it. With `within`, only inside those rectangles of pixels, which must not
     /// overlap.
     void Flush(Painter::Depth depth, std::span<const Rect> within = {});
@@ -65,6 +68,9 @@ private:
         Vec4 box;
         Vec4 detail;
     };
+
+    /// Of the quad's pixels, those over `shows`, in its local space.
+    Rect ShownPixels(const Mat4& matrix, const Rect& shows, const Rect& pixels) const;
 
     /// All that one draw call has in common.
     struct Settings {

@@ -135,6 +135,8 @@ private:
     /// Whether the large solid pieces drawn since the last drop fill the target together.
     bool PiecesFillTarget() const;
     void DrawHalo(Sprite sprite, const Rect& rect, float alpha);
+    /// A texture's `places` over `rect`, which colour nothing outside `shownPlaces`.
+    void DrawPicture(unsigned texture, const Rect& rect, Color color, const Rect& places, const Rect& shownPlaces);
 
     std::unique_ptr<PaintQueue> _queue;
     Mat4 _worldToClip;

@@ -24,7 +24,7 @@ void Painter::DrawSprite(Sprite sprite, const Rect& rect, Color color, const Rec
     const float pixels = LongerSide(rect.Size() / part.Size()) * PixelScale();
     const Atlas::Region& region = TextureCache::Current().Picture(*sprite.Source(), pixels);
     if (region.isSolid && color.a == 1) DropWhatIsHiddenBy(rect);
-    DrawTexture(region.texture, rect, color, PartOf(region.uv, part));
+    DrawPicture(region.texture, rect, color, PartOf(region.uv, part), region.shown);
 }
 
 void Painter::DrawHalo(Sprite sprite, const Rect& rect, float alpha) {
@@ -32,7 +32,24 @@ void Painter::DrawHalo(Sprite sprite, const Rect& rect, float alpha) {
     const float texel = LongerSide(rect.Size()) / TextureCache::HaloSide;
     const float reach = std::clamp(std::round(_state.glowRadius / texel), 2.0f, LongestReach);
     const Atlas::Region& region = TextureCache::Current().Halo(*sprite.Source(), int(reach));
-    DrawTexture(region.texture, Grown(rect, reach * texel), _state.glowColor * Color().WithAlpha(alpha), region.uv);
+    DrawPicture(region.texture, Grown(rect, reach * texel), _state.glowColor * Color().WithAlpha(alpha), region.uv,
+                region.shown);
+}
+
+void Painter::DrawPicture(unsigned texture, const Rect& rect, Color color, const Rect& places,
+                          const Rect& shownPlaces) {
+    // The piece of the rectangle over those places, along each axis, which a mirrored part may run backwards.
+    Rect shows = rect;
+    for (int axis = 0; axis < 2; ++axis) {
+        const float span = places.max[axis] - places.min[axis];
+        if (span == 0 || std::isinf(shownPlaces.min[axis]) || std::isinf(shownPlaces.max[axis])) continue;
+        float low = (shownPlaces.min[axis] - places.min[axis]) / span;
+        float high = (shownPlaces.max[axis] - places.min[axis]) / span;
+        if (low > high) std::swap(low, high);
+        shows.min[axis] = rect.min[axis] + std::clamp(low, 0.0f, 1.0f) * (rect.max[axis] - rect.min[axis]);
+        shows.max[axis] = rect.min[axis] + std::clamp(high, 0.0f, 1.0f) * (rect.max[axis] - rect.min[axis]);
+    }
+    _queue->Add(_state, {Brush::Picture, texture}, rect, places, color, &shows);
 }
 
 void Painter::DrawSliced(Sprite sprite, const Rect& rect, Vec4 border, Color color) {

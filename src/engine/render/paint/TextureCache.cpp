@@ -42,8 +42,9 @@ const Atlas::Region& TextureCache::Rasterized(const SpriteSource& source, int si
     if (isNew) {
         Bitmap bitmap = source.Rasterize(side);
         if (haloReach > 0) bitmap = bitmap.Halo(haloReach);
-        bitmap = bitmap.Padded(1);
-        entry->second = _pictureAtlas.Add(bitmap.size, bitmap.texels.data(), 1);
+        const Bitmap padded = bitmap.Padded(1);
+        entry->second = _pictureAtlas.Add(padded.size, padded.texels.data(), 1);
+        entry->second.shown = bitmap.ShownPlaces(entry->second.uv);
     }
     return entry->second;
 }
@@ -54,10 +55,11 @@ const Atlas::Region& TextureCache::Large(const SpriteSource& source, int side) {
         Bitmap bitmap = source.Rasterize(side);
         const bool isSolid = std::ranges::all_of(bitmap.texels, [](Bitmap::Texel texel) { return texel.a == 255; });
         const int padding = isSolid ? 0 : 1;
-        bitmap = bitmap.Padded(padding);
-        gl::Texture texture(bitmap.size, gl::Texture::Format::Rgba, bitmap.texels.data());
-        const Vec2 margin = float(padding) / Vec2(bitmap.size);
-        const Atlas::Region region{texture.Id(), {margin, 1.0f - margin}, isSolid};
+        const Bitmap padded = bitmap.Padded(padding);
+        gl::Texture texture(padded.size, gl::Texture::Format::Rgba, padded.texels.data());
+        const Vec2 margin = float(padding) / Vec2(padded.size);
+        Atlas::Region region{texture.Id(), {margin, 1.0f - margin}, isSolid};
+        if (!isSolid) region.shown = bitmap.ShownPlaces(region.uv);
         entry = _largePictures.emplace(std::pair(&source, side), LargePicture{std::move(texture), region}).first;
     }
     entry->second.lastFrame = _frame;
