@@ -283,11 +283,7 @@ std::span<const Rect> Renderer::DrawnParts() {
 void Renderer::PresentDrawnParts() {
     const Pictures& pictures = gl::PerContext<Pictures>();
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    pictures.screen.value().BindForReading();
-    for (const Rect& part : pictures.drawn) {
-        const Vec2i from = glm::round(part.min), to = glm::round(part.max);
-        glBlitFramebuffer(from.x, from.y, to.x, to.y, from.x, from.y, to.x, to.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    }
+    pictures.screen.value().CopyParts(pictures.drawn);
 }
 
 Pixels Renderer::ReadPixels() {

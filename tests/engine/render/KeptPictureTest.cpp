@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <cmath>
 
+#include <GLES3/gl3.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/Screen.h"
@@ -7,6 +9,8 @@
 #include "engine/render/KeptPicture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/StillPicture.h"
+#include "engine/render/gl/RenderTarget.h"
+#include "engine/render/paint/Painter.h"
 #include "engine/render/paint/RectMath.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -148,6 +152,43 @@ TEST_F(KeptWindowTest, PartsStartedFromTheStillPictureGiveTheWholePicture) {
         const Pixels whole = show(frame);
         ASSERT_EQ(kept[frame].size, whole.size);
         EXPECT_TRUE(kept[frame].rgba == whole.rgba) << "frame " << frame << " differs from one drawn whole";
+    }
+}
+
+TEST_F(KeptWindowTest, PartsCopiedOutOfThePictureAreItsOwnPixels) {
+    Screen::SetSize({360, 640});
+    CaptureFrame();
+    const Vec2i size{120, 90};
+    const auto read = [&](const gl::RenderTarget& target) {
+        target.BindForReading();
+        std::vector<uint8_t> rgba(size_t(size.x * size.y) * 4);
+        glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        return rgba;
+    };
+    const gl::RenderTarget picture(size, gl::RenderTarget::Smoothing::Filter);
+    picture.BeginFlat(Color::Hex(0x204060));
+    {
+        Painter painter;
+        painter.DrawShape({{-0.8f, -0.9f}, {0.7f, 0.6f}},
+                          {.fill = Color::Hex(0xee4b4b).WithAlpha(0.8f), .radius = 0.3f, .knit = 0.05f});
+    }
+    const gl::RenderTarget window(size, gl::RenderTarget::Smoothing::Filter);
+    window.BeginFlat(colors::Black);
+    const Rect parts[] = {{{10.4f, 5}, {50, 40.6f}}, {{70, 20}, {120, 90}}};
+    picture.CopyParts(parts);
+
+    const std::vector<uint8_t> source = read(picture), copied = read(window);
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            const Vec2 middle{float(x) + 0.5f, float(y) + 0.5f};
+            const bool inside = std::ranges::any_of(parts, [&](const Rect& part) {
+                return Rect{glm::round(part.min), glm::round(part.max)}.Contains(middle);
+            });
+            const size_t at = size_t(y * size.x + x) * 4;
+            const uint8_t black[] = {0, 0, 0, 255};
+            const uint8_t* expected = inside ? &source[at] : black;
+            ASSERT_TRUE(std::equal(expected, expected + 4, &copied[at])) << x << " " << y << (inside ? " inside" : "");
+        }
     }
 }
 

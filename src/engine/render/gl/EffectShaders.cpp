@@ -114,6 +114,15 @@ void main() {
 }
 )";
 
+constexpr const char* CopyFragmentSource = R"(
+uniform sampler2D picture;
+out vec4 result;
+
+void main() {
+    result = texelFetch(picture, ivec2(gl_FragCoord.xy), 0);
+}
+)";
+
 // Each is compiled the first time something is drawn with it: a software renderer takes milliseconds for one.
 struct Shadow {
     Program program{DecalVertexSource, ShadowFragmentSource};
@@ -126,6 +135,9 @@ struct Vignette {
 };
 struct EdgeFilter {
     Program program{CoverVertexSource, EdgeFilterFragmentSource};
+};
+struct Copy {
+    Program program{CoverVertexSource, CopyFragmentSource};
 };
 struct NoAttributes {
     VertexArray layout;
@@ -149,6 +161,10 @@ void CoverTarget(const Program& program) {
 
 const Program& EdgeFilterProgram() {
     return PerContext<EdgeFilter>().program;
+}
+
+const Program& CopyProgram() {
+    return PerContext<Copy>().program;
 }
 
 const Program& VignetteProgram() {

@@ -77,6 +77,19 @@ void RenderTarget::BindForReading() const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _pictureBuffer.Id());
 }
 
+void RenderTarget::CopyParts(std::span<const Rect> parts) const {
+    // Drawn, not blitted: before each blit a software driver finishes all that is queued, waking all its threads.
+    glViewport(0, 0, Size().x, Size().y);
+    _picture.Bind();
+    glEnable(GL_SCISSOR_TEST);
+    for (const Rect& part : parts) {
+        const Vec2i from = glm::round(part.min), to = glm::round(part.max);
+        glScissor(from.x, from.y, to.x - from.x, to.y - from.y);
+        CoverTarget(CopyProgram());
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
 void RenderTarget::Bind(const Handle& framebuffer) const {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Id());
     glViewport(0, 0, Size().x, Size().y);

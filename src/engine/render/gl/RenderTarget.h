@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "engine/render/gl/Gl.h"
 
@@ -27,6 +28,9 @@ public:
     /// Binds the picture as it is.
     void BindForDrawing() const;
     void BindForReading() const;
+    /// Copies those rectangles of the picture's pixels, rounded to whole ones, into the same pixels of the target
+    /// bound for drawing, which is of its size.
+    void CopyParts(std::span<const Rect> parts) const;
 
     const Texture& Picture() const { return _picture; }
     Vec2i Size() const { return _picture.Size(); }

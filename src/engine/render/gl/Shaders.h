@@ -16,5 +16,7 @@ void CoverTarget(const Program& program);
 const Program& VignetteProgram();
 /// Copies the bound texture, blurring it along its edges.
 const Program& EdgeFilterProgram();
+/// Copies the bound texture as it is.
+const Program& CopyProgram();
 
 }  // namespace engine::gl
