@@ -10,7 +10,9 @@ namespace engine {
 namespace {
 
 /// Each part costs a pass over everything that overlaps it.
-constexpr size_t MostParts = 8;
+constexpr size_t MostParts = 16;
+/// Two parts that a part this much larger would hold are drawn as one: the pixels added cost about what a pass does.
+constexpr float PartCost = 64 * 64;
 /// Beyond this share of the target, one pass over all of it costs less.
 constexpr float MostShare = 0.5f;
 
@@ -22,7 +24,8 @@ float AreaOf(const Rect& rect) {
     return HasArea(rect) ? rect.Width() * rect.Height() : 0;
 }
 
-/// Joins parts that overlap until none does, then the pairs whose joining adds least until few are left.
+/// Joins parts that overlap until none does, then the pairs whose joining adds least until few are left and each
+/// join would add more than a pass costs.
 std::vector<Rect> Joined(std::vector<Rect> parts) {
     for (bool joined = true; joined;) {
         joined = false;
@@ -34,7 +37,7 @@ std::vector<Rect> Joined(std::vector<Rect> parts) {
                 joined = true;
             }
         }
-        if (joined || parts.size() <= MostParts) continue;
+        if (joined || parts.size() < 2) continue;
         std::pair<size_t, size_t> cheapest{0, 1};
         float least = INFINITY;
         for (size_t a = 0; a < parts.size(); ++a) {
@@ -43,6 +46,7 @@ std::vector<Rect> Joined(std::vector<Rect> parts) {
                 if (added < least) std::tie(least, cheapest) = std::pair(added, std::pair(a, b));
             }
         }
+        if (parts.size() <= MostParts && least > PartCost) continue;
         parts[cheapest.first] = Enclosing(parts[cheapest.first], parts[cheapest.second]);
         parts.erase(parts.begin() + std::ptrdiff_t(cheapest.second));
         joined = true;

@@ -65,7 +65,7 @@ TEST(KeptPictureTest, ManyChangesBecomeFewPartsThatDoNotOverlap) {
     }
     const std::vector<Rect> parts = kept.Changes(scattered, Target);
     ASSERT_FALSE(parts.empty());
-    EXPECT_LE(parts.size(), 8u);
+    EXPECT_LE(parts.size(), 16u);
     for (size_t a = 0; a < parts.size(); ++a) {
         for (size_t b = a + 1; b < parts.size(); ++b) {
             const bool overlap = parts[a].min.x < parts[b].max.x && parts[b].min.x < parts[a].max.x &&
@@ -79,6 +79,11 @@ TEST(KeptPictureTest, ManyChangesBecomeFewPartsThatDoNotOverlap) {
                    part.max.y >= pixels.max.y;
         })) << digest;
     }
+
+    // Two that lie close are drawn as one: the pixels between them cost less than a pass.
+    kept.Changes({}, Target);
+    const KeptPicture::Contents close{{200, {{100, 100}, {140, 140}}}, {201, {{150, 100}, {190, 140}}}};
+    EXPECT_EQ(kept.Changes(close, Target), (std::vector<Rect>{{{100, 100}, {190, 140}}}));
 }
 
 class KeptWindowTest : public AppTest {};
@@ -240,7 +245,7 @@ TEST(StillPictureTest, PaintsWhatLiesUnderAMoverOnceAndAgainWhenThatChanges) {
 TEST(StillPictureTest, AnAreaReachesNoOtherPartOfTheFrame) {
     KeptPicture kept;
     StillPicture still;
-    KeptPicture::Contents contents{{1, Target}, {2, {{100, 100}, {150, 150}}}, {3, {{180, 100}, {230, 150}}}};
+    KeptPicture::Contents contents{{1, Target}, {2, {{100, 100}, {150, 300}}}, {3, {{180, 100}, {230, 300}}}};
     kept.Changes(contents, Target);
     contents[1].first = 12, contents[2].first = 13;
     const std::vector<Rect> parts = kept.Changes(contents, Target);
