@@ -4,6 +4,7 @@
 #include "game/landing/MainMenuLandingContext.h"
 #include "game/menus/home/PlayButton.h"
 #include "game/menus/tabs/BottomMenu.h"
+#include "game/popups/framework/PopUpManager.h"
 
 namespace vintral::landing {
 
@@ -19,7 +20,8 @@ Wait Latch::operator co_await() const {
 
 bool IsHomeInFront() {
     const Ref<BottomMenu> tabs = BottomMenu::Instance();
-    return !tabs || tabs->IsHomeOpen();
+    const Ref<PopUpManager> popups = PopUpManager::Instance();
+    return (!tabs || tabs->IsHomeOpen()) && (!popups || popups->GetActiveOpenPopUpCount() < 1);
 }
 
 Routine ShowForcedPopup(Action open, Condition isOpen) {

@@ -35,8 +35,8 @@ private:
 /// is the end.
 Routine ShowForcedPopup(Action open, Condition isOpen);
 
-/// No tab's page covers the home screen. An earlier step may have let the player on to one: a mask over a home
-/// screen button would then leave nothing to tap.
+/// Neither a tab's page nor a popup covers the home screen. An earlier step may have let the player on to one, or to a
+/// popup that a home screen button opens: a mask over a home screen button would then leave nothing to tap.
 bool IsHomeInFront();
 
 /// Puts a tutorial mask up after the pause, lets taps through to the menu, and lasts until the mask has gone. A tab's
