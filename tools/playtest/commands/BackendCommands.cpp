@@ -27,6 +27,7 @@ struct ScriptBackend {
     std::map<std::string, int, std::less<>> failingPaths;
     std::shared_ptr<backend::Backend> server;
     std::unique_ptr<backend::HttpServer> overHttp;
+    ReplyFilter filter;
     /// Where a stopped server comes back.
     uint16_t port = 0;
 };
@@ -39,14 +40,21 @@ ScriptBackend& Held() {
 /// From the game's thread, or from the server's.
 http::Response Answer(const http::Request& request) {
     ScriptBackend& held = Held();
+    http::Response response;
+    std::shared_ptr<backend::Backend> server;
+    ReplyFilter filter;
     {
         const std::scoped_lock guard(held.guard);
         const auto failing = held.failingPaths.find(request.url.substr(0, request.url.find('?')));
         if (failing != held.failingPaths.end()) {
-            return backend::ErrorReply(failing->second, backend::ErrorCode::Failed, "The script fails this path");
+            response = backend::ErrorReply(failing->second, backend::ErrorCode::Failed, "The script fails this path");
         }
+        server = held.server;
+        filter = held.filter;
     }
-    return held.server->Handle(request);
+    if (response.status == 0) response = server->Handle(request);
+    if (filter) filter(request, response);
+    return response;
 }
 
 std::filesystem::path StoreFile(const Playtest& play) {
@@ -79,6 +87,21 @@ backend::Backend& ScriptBackend(Playtest& play) {
     return Ensure(play);
 }
 
+void RenewScriptBackend(Playtest& play) {
+    Ensure(play);
+    backend::Settings settings = backend::Settings::FromAccount(Paths::Asset("config/publisher.json"));
+    settings.storeFile = StoreFile(play);
+    auto server = std::make_shared<backend::Backend>(std::move(settings));
+    play.options.embeddedSockets = backend::InProcess(server);
+    const std::scoped_lock guard(Held().guard);
+    Held().server = std::move(server);
+}
+
+void FilterScriptReplies(ReplyFilter filter) {
+    const std::scoped_lock guard(Held().guard);
+    Held().filter = std::move(filter);
+}
+
 namespace {
 
 const Command overHttp("backend http", [](Playtest& play, Args&) {
@@ -89,6 +112,14 @@ const Command overHttp("backend http", [](Playtest& play, Args&) {
     // The game's clock is the script's and a step waits for the server, which answers late on the wall clock only
     // when the machine is busy: that is no part of the script, and must not end in a time-out. `backend late` is the
     // script's own latency.
+    play.OnEachStart([url = play.options.backendUrl] { http::WaitForServer(url); });
+});
+
+/// A backend that runs as a program of its own, as `vintral --backend URL` reaches it. Whoever started it stops it.
+const Command atUrl("backend at", [](Playtest& play, Args& args) {
+    if (play.IsRunning()) Fail("`backend at` comes before `start`");
+    play.options.backendUrl = args.Word();
+    if (!play.options.backendUrl.starts_with("http://")) Fail("expected a web address, as http://127.0.0.1:8650");
     play.OnEachStart([url = play.options.backendUrl] { http::WaitForServer(url); });
 });
 
