@@ -18,10 +18,27 @@ Wait Latch::operator co_await() const {
     return Until([this] { return _isSet; });
 }
 
+namespace {
+
+/// Features' own screens that cover the home screen while they show.
+std::vector<Ref<Node>>& HomeCovers() {
+    static std::vector<Ref<Node>> covers;
+    return covers;
+}
+
+}  // namespace
+
+void AddHomeCover(Node& screen) {
+    std::erase_if(HomeCovers(), [](const Ref<Node>& cover) { return !cover; });
+    HomeCovers().emplace_back(&screen);
+}
+
 bool IsHomeInFront() {
     const Ref<BottomMenu> tabs = BottomMenu::Instance();
     const Ref<PopUpManager> popups = PopUpManager::Instance();
-    return (!tabs || tabs->IsHomeOpen()) && (!popups || popups->GetActiveOpenPopUpCount() < 1);
+    const bool isCovered =
+        std::ranges::any_of(HomeCovers(), [](const Ref<Node>& cover) { return cover && cover->IsActive(); });
+    return (!tabs || tabs->IsHomeOpen()) && (!popups || popups->GetActiveOpenPopUpCount() < 1) && !isCovered;
 }
 
 Routine ShowForcedPopup(Action open, Condition isOpen) {

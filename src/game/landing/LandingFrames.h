@@ -35,9 +35,13 @@ private:
 /// is the end.
 Routine ShowForcedPopup(Action open, Condition isOpen);
 
-/// Neither a tab's page nor a popup covers the home screen. An earlier step may have let the player on to one, or to a
-/// popup that a home screen button opens: a mask over a home screen button would then leave nothing to tap.
+/// Neither a tab's page, a popup nor a feature's screen of AddHomeCover covers the home screen. An earlier step may
+/// have let the player on to one, or to what a home screen button opens: a mask over a home screen button would then
+/// leave nothing to tap.
 bool IsHomeInFront();
+
+/// A feature's own screen, as the daily calendar, that covers the home screen while it is active.
+void AddHomeCover(Node& screen);
 
 /// Puts a tutorial mask up after the pause, lets taps through to the menu, and lasts until the mask has gone. A tab's
 /// page in front by then ends it with no mask.
