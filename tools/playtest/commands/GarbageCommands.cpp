@@ -10,6 +10,7 @@
 
 #include "app/setup/ConfigurationDocs.h"
 #include "app/setup/PublisherScene.h"
+#include "backend/Routes.h"
 #include "engine/core/Lists.h"
 #include "engine/core/Parse.h"
 #include "engine/core/Paths.h"
@@ -18,6 +19,7 @@
 #include "playtest/Command.h"
 #include "playtest/Jobs.h"
 #include "playtest/garbage/Garbage.h"
+#include "playtest/garbage/Replies.h"
 #include "playtest/garbage/Visit.h"
 
 using namespace engine;
@@ -33,6 +35,8 @@ constexpr rlim_t MostBytes = rlim_t{2} << 30;
 std::set<std::pair<std::string, std::string>> allowedChanges;
 /// Documented or saved keys that the visit need not read.
 std::set<std::string> allowedUnread;
+/// Routes of the backend that the visit of its replies need not reach.
+std::set<std::string> allowedUnanswered;
 
 /// What the game does with good values.
 struct Baseline {
@@ -40,6 +44,8 @@ struct Baseline {
     std::map<std::string, std::string> remote;
     SavedValues saved;
     SavedValues before, started, after;
+    /// The backend's routes that answered, with their latest answers.
+    std::map<std::string, std::string> replies;
 };
 
 Baseline TakeBaseline(Playtest& play, const std::filesystem::path& script) {
@@ -60,6 +66,7 @@ Baseline TakeBaseline(Playtest& play, const std::filesystem::path& script) {
     baseline.before = visit.before;
     baseline.started = visit.started;
     baseline.after = visit.after;
+    baseline.replies = Replies::Answered();
     return baseline;
 }
 
@@ -168,11 +175,19 @@ struct Case {
     Garbage garbage;
     /// Damage to the save's file in place of a value.
     std::function<void(const std::filesystem::path&)> spoilSave;
+    /// The backend's route whose answers hold the garbage, in place of a key.
+    std::string route;
 
-    std::string Name() const { return (spoilSave ? "save " : isRemote ? "remote " : "saved ") + garbage.name; }
+    std::string Name() const {
+        return (spoilSave ? "save " : !route.empty() ? "reply " : isRemote ? "remote " : "saved ") + garbage.name;
+    }
 
     void Apply(Playtest& play) const {
         const auto& [name, key, value, isUnparsable, wide] = garbage;
+        if (!route.empty()) {
+            Replies::Spoil(route, std::get<std::string>(value));
+            return;
+        }
         if (isRemote) {
             (*play.options.configuration)[key] = std::get<std::string>(value);
             return;
@@ -194,7 +209,9 @@ struct Case {
         try {
             Visit visit(play);
             Apply(play);
-            visit.Play(script, garbage.isUnparsable ? Visit::Demand::Unmarked : Visit::Demand::None);
+            // An answer that cannot be read is a backend that has failed, which the visit's lines need not survive.
+            const bool mustHold = garbage.isUnparsable && route.empty();
+            visit.Play(script, mustHold ? Visit::Demand::Unmarked : Visit::Demand::None);
             if (!garbage.isUnparsable) return true;
             ExpectNothingLost(garbage, baseline.before, baseline.started, visit.started);
             ExpectNothingLost(garbage, baseline.before, baseline.after, visit.after);
@@ -226,12 +243,36 @@ std::vector<Case> ChooseCases(const Baseline& baseline, const std::set<std::stri
     if (keys.empty()) {
         for (auto& [name, spoil] : SaveFileDamage()) cases.push_back({false, {name, "", 0}, std::move(spoil)});
     }
+    return cases;
+}
+
+/// Each answer of the backend that the visit met, spoiled as a remote record is.
+std::vector<Case> ReplyCases(const Baseline& baseline) {
+    std::vector<Case> cases;
+    for (const auto& [route, good] : baseline.replies) {
+        for (Garbage& garbage : RemoteGarbage(route, good)) cases.push_back({false, std::move(garbage), {}, route});
+    }
+    return cases;
+}
+
+/// The cases that the environment asks for.
+std::vector<Case> Sample(std::vector<Case> cases) {
     const std::string only = Environment("VINTRAL_GARBAGE_ONLY");
     const int every = std::max(1, ParseInt(Environment("VINTRAL_GARBAGE_EVERY")).value_or(1));
     int seen = 0;
     std::erase_if(cases,
                   [&](const Case& each) { return each.Name().find(only) == std::string::npos || seen++ % every != 0; });
     return cases;
+}
+
+/// Every route of the backend must have answered the visit.
+void ExpectEveryRoute(const Baseline& baseline) {
+    std::string unanswered;
+    for (const backend::Route& route : backend::AllRoutes()) {
+        const std::string path(route.path);
+        if (!baseline.replies.contains(path) && !allowedUnanswered.contains(path)) unanswered += " " + path;
+    }
+    if (!unanswered.empty()) Fail("the visit never has an answer from{}", unanswered);
 }
 
 std::set<std::string> SaveTableKeys() {
@@ -276,18 +317,8 @@ void ExpectRead(const Baseline& baseline, const std::set<std::string>& keys) {
     if (!unread.empty()) Fail("the visit never reads{}", unread);
 }
 
-const Command garbageCommand("garbage", [](Playtest& play, Args& args) {
-    if (play.IsRunning()) Fail("it goes in place of start");
-    const std::filesystem::path script = play.Resolve(args.Word());
-    std::set<std::string> keys;
-    while (!args.AtEnd()) keys.insert(args.Word());
-    auto& configuration = play.options.configuration;
-    if (!configuration) configuration = RemoteConfig::ReadFile(vintral::RemoteConfigFile(play.options));
-
-    const Baseline baseline = TakeBaseline(play, script);
-    if (keys.empty()) ExpectEveryKey(baseline);
-    ExpectRead(baseline, keys);
-    const std::vector<Case> cases = ChooseCases(baseline, keys);
+void PlayCases(Playtest& play, const std::filesystem::path& script, const Baseline& baseline,
+               const std::vector<Case>& cases) {
     int failed = 0;
     RunJobs(
         Count(cases), play.jobs,
@@ -301,14 +332,44 @@ const Command garbageCommand("garbage", [](Playtest& play, Args& args) {
             std::fflush(stdout);
             failed += !result.succeeded;
         });
-    std::set<std::string> spoiled[2];
+    std::set<std::string> spoiled[3];
     for (const Case& each : cases) {
-        if (!each.spoilSave) spoiled[each.isRemote].insert(each.garbage.key);
+        if (!each.spoilSave) spoiled[each.route.empty() ? each.isRemote : 2].insert(each.garbage.key);
     }
-    fmt::print("garbage: {} cases of {} remote and {} saved keys, {} failed\n", cases.size(), spoiled[true].size(),
-               spoiled[false].size(), failed);
+    fmt::print("garbage: {} cases of {} remote and {} saved keys and {} replies, {} failed\n", cases.size(),
+               spoiled[true].size(), spoiled[false].size(), spoiled[2].size(), failed);
     play.log.clear();
     if (failed > 0 || cases.empty()) Fail("VINTRAL_GARBAGE_ONLY=NAME plays only the cases that hold that name");
+}
+
+const Command garbageCommand("garbage", [](Playtest& play, Args& args) {
+    if (play.IsRunning()) Fail("it goes in place of start");
+    const std::filesystem::path script = play.Resolve(args.Word());
+    std::set<std::string> keys;
+    while (!args.AtEnd()) keys.insert(args.Word());
+    auto& configuration = play.options.configuration;
+    if (!configuration) configuration = RemoteConfig::ReadFile(vintral::RemoteConfigFile(play.options));
+
+    const Baseline baseline = TakeBaseline(play, script);
+    if (keys.empty()) ExpectEveryKey(baseline);
+    ExpectRead(baseline, keys);
+    PlayCases(play, script, baseline, Sample(ChooseCases(baseline, keys)));
+});
+
+const Command garbageReplies("garbage replies", [](Playtest& play, Args& args) {
+    if (play.IsRunning()) Fail("it goes in place of start");
+    const std::filesystem::path script = play.Resolve(args.Word());
+    auto& configuration = play.options.configuration;
+    if (!configuration) configuration = RemoteConfig::ReadFile(vintral::RemoteConfigFile(play.options));
+    Replies::Install(play);
+
+    const Baseline baseline = TakeBaseline(play, script);
+    ExpectEveryRoute(baseline);
+    PlayCases(play, script, baseline, Sample(ReplyCases(baseline)));
+});
+
+const Command allowUnanswered("allow unanswered", [](Playtest&, Args& args) {
+    while (!args.AtEnd()) allowedUnanswered.insert(args.Word());
 });
 
 const Command allowChange("allow change", [](Playtest&, Args& args) {

@@ -101,7 +101,7 @@ void TournamentLeaderboardEntryView::SetData(const BoardPlayer* player, int rank
 
     if (player) {
         const std::optional<SocialProfilePictureData> picture =
-            engine::FromJson<SocialProfilePictureData>(player->profilePicture);
+            engine::TryFromJson<SocialProfilePictureData>(player->profilePicture);
         const SocialProfilePictureData record =
             picture.value_or(SocialProfilePictureData{.avatarId = -1, .frameId = -1});
         if (isSelf) {
