@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/kit/Widget.h"
 
 using namespace engine;
 
@@ -93,6 +94,17 @@ Ref<Node> FindShown(std::string_view name) {
         if (HasName(node, name) && IsOnScreen(node) && ui::GroupAlpha(node) >= FaintestAlpha) return node;
     }
     return {};
+}
+
+std::vector<Ref<Node>> ShownMarkers() {
+    std::vector<Ref<Node>> markers;
+    for (const Ref<ui::RectTransform>& rect : OnCanvases<ui::RectTransform>()) {
+        Node& node = rect->node;
+        if (node.tag == vintral::kit::MarkerTag && IsOnScreen(node) && ui::GroupAlpha(node) >= FaintestAlpha) {
+            markers.push_back(node);
+        }
+    }
+    return markers;
 }
 
 std::vector<Ref<ui::Text>> ShownTexts() {

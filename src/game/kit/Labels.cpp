@@ -103,17 +103,17 @@ Widget Pill(NodeArg parent, std::string text, Picture icon, Vec2 size) {
 Widget Badge(NodeArg parent, std::string text, Color color, float size) {
     const Widget badge = Rimmed(parent, "badge", Vec2(size), color).At(ui::TopRight, Vec2(-size * 0.2f));
     Line(badge, std::move(text), size * 0.62f, {size * 0.14f, 0});
-    return badge;
+    return badge.Marker();
 }
 
 Widget Tag(NodeArg parent, std::string text, Color color, Vec2 size) {
     const Widget tag = Rimmed(parent, "tag", size, color);
     Line(tag, std::move(text), size.y * 0.58f, {size.y * 0.3f, 0});
-    return tag;
+    return tag.Marker();
 }
 
 Widget TimerTag(NodeArg parent, std::string text, Vec2 size) {
-    return Pill(parent, std::move(text), "clock", size).Named("timer");
+    return Pill(parent, std::move(text), "clock", size).Named("timer").Marker();
 }
 
 Widget ProgressBar(NodeArg parent, Vec2 size, Color color) {

@@ -191,6 +191,11 @@ Widget Widget::Hidden() const {
     return *this;
 }
 
+Widget Widget::Marker() const {
+    _node->tag = MarkerTag;
+    return *this;
+}
+
 Widget Widget::AsButton(std::string name) const {
     _node->GetOrAdd<ui::Button>();
     ButtonEffects& effects = _node->GetOrAdd<ButtonEffects>();

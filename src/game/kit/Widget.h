@@ -14,6 +14,9 @@ class ScrollView;
 
 namespace vintral::kit {
 
+/// The node tag of a widget made a Marker.
+inline constexpr const char* MarkerTag = "marker";
+
 /// A picture as a parameter: a Sprite, the name of a file in assets/art, or an emoji.
 struct Picture {
     Picture() = default;
@@ -74,6 +77,8 @@ public:
     Widget Shining() const;
     Widget Named(std::string name) const;
     Widget Hidden() const;
+    /// A badge, tag or caption that sits on the edge of what it belongs to, and must keep off its neighbours.
+    Widget Marker() const;
 
     // Input.
 

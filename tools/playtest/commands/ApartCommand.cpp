@@ -41,8 +41,40 @@ std::vector<Placed> EveryButton() {
     return placed;
 }
 
-/// `expect apart NAME…`: each of them shows, and no two overlap. With no names, every button that can be pressed;
-/// a button inside another one is part of it.
+/// The outermost of them that holds the node, if any.
+const Node* HolderOf(const Node& node, const std::vector<Placed>& placed) {
+    const Node* holder = nullptr;
+    for (const Placed& each : placed) {
+        if (node.IsInside(*each.node) && (!holder || holder->IsInside(*each.node))) holder = each.node.Get();
+    }
+    return holder;
+}
+
+/// The badges, tags and captions that sit on them, each with what holds it. A marker reaches past its holder's
+/// edge, so it is measured against the holder's neighbours and the other markers, not against its holder.
+std::vector<std::pair<Placed, const Node*>> MarkersOn(const std::vector<Placed>& placed) {
+    std::vector<std::pair<Placed, const Node*>> markers;
+    for (const Ref<Node>& marker : ShownMarkers()) {
+        if (const Node* holder = HolderOf(*marker, placed)) {
+            markers.push_back({{marker, ui::VisibleBounds(*marker)}, holder});
+        }
+    }
+    return markers;
+}
+
+bool Overlaps(const Placed& a, const Placed& b) {
+    const Vec2 overlap = Overlap(a.bounds, b.bounds);
+    return overlap.x > Touching && overlap.y > Touching;
+}
+
+std::string Fault(const Placed& a, const Placed& b) {
+    const Vec2 overlap = Overlap(a.bounds, b.bounds);
+    return fmt::format("{} overlaps {} by {:.0f} x {:.0f}", a.node->Path(), b.node->Path(), overlap.x, overlap.y);
+}
+
+/// `expect apart NAME…`: each of them shows, and no two overlap, nor do the badges, tags and captions on them
+/// overlap their neighbours or each other. With no names, every button that can be pressed; a button inside another
+/// one is part of it.
 const Command expectApart("expect apart", [](Playtest& play, Args& args) {
     play.App();
     const std::vector<Placed> placed = args.AtEnd() ? EveryButton() : Named(args);
@@ -51,11 +83,21 @@ const Command expectApart("expect apart", [](Playtest& play, Args& args) {
         for (size_t j = i + 1; j < placed.size(); ++j) {
             const Node& a = *placed[i].node;
             const Node& b = *placed[j].node;
-            if (a.IsInside(b) || b.IsInside(a)) continue;
-            const Vec2 overlap = Overlap(placed[i].bounds, placed[j].bounds);
-            if (overlap.x <= Touching || overlap.y <= Touching) continue;
-            faults.push_back(
-                fmt::format("{} overlaps {} by {:.0f} x {:.0f}", a.Path(), b.Path(), overlap.x, overlap.y));
+            if (a.IsInside(b) || b.IsInside(a) || !Overlaps(placed[i], placed[j])) continue;
+            faults.push_back(Fault(placed[i], placed[j]));
+        }
+    }
+    const auto markers = MarkersOn(placed);
+    for (size_t i = 0; i < markers.size(); ++i) {
+        const auto& [marker, holder] = markers[i];
+        for (const Placed& other : placed) {
+            if (other.node->IsInside(*holder) || holder->IsInside(*other.node) || !Overlaps(marker, other)) continue;
+            faults.push_back(Fault(marker, other));
+        }
+        for (size_t j = i + 1; j < markers.size(); ++j) {
+            const Placed& next = markers[j].first;
+            if (marker.node->IsInside(*next.node) || next.node->IsInside(*marker.node)) continue;
+            if (Overlaps(marker, next)) faults.push_back(Fault(marker, next));
         }
     }
     if (!faults.empty()) Fail("{}", fmt::format("{}", fmt::join(faults, "; ")));

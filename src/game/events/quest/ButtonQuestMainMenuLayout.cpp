@@ -103,8 +103,9 @@ Ref<ButtonQuestMainMenuUIController> ButtonQuestMainMenuUIController::Build(Node
 
         // The time left rides on the panel's top edge.
         self.timerText = kit::TimerTag(root, "", TimerSize).At(ui::Top, {0, -22});
+        // A doubled reward is told on the token that it doubles, as a badge on its corner.
         self.doubleRewardTagRoot =
-            kit::Tag(root, "x2", kit::Danger, {100, 56}).Named("doubleRewardTag").At(ui::TopLeft, {4, 4}).Hidden();
+            kit::Tag(token, "x2", kit::Danger, {100, 56}).Named("doubleRewardTag").At(ui::TopRight, {-6, -14}).Hidden();
 
         ButtonQuestMainMenuLayout::BuildReplay(self, root);
         ButtonQuestMainMenuLayout::BuildTargets(self);

@@ -38,11 +38,11 @@ Ref<LeagueMainButtonController> LeagueMainButtonController::Build(Node& parent, 
         self.labelText = caption;
         self.labelImage = ThemePicture(caption);
         self.labelImage->node.SetAsFirstSibling();
-        const kit::Widget rank = kit::Plate(face, {84, 56}, kit::Go, 28).At(74, 2).Hidden();
+        const kit::Widget rank = kit::Plate(face, {84, 56}, kit::Go, 28).At(74, 2).Marker().Hidden();
         self.rankRoot = rank;
         self.rankImage = ThemePicture(rank);
         self.rankText = kit::Label(rank, {}, 40).Size({70, 50});
-        const kit::Widget multiplier = kit::Plate(face, {96, 56}, kit::Accent, 28).At(-62, 62).Hidden();
+        const kit::Widget multiplier = kit::Plate(face, {96, 56}, kit::Accent, 28).At(-62, 62).Marker().Hidden();
         self.streakMultiplierLabel = multiplier;
         self.streakMultiplierLabelText = kit::Label(multiplier, "x1", 40).Size({84, 50});
         self.badgeRoot = kit::Badge(face).At(ui::TopRight, {-14, -14}).Into(self.badgeText).Hidden();

@@ -9,14 +9,18 @@
 namespace vintral {
 namespace {
 
-/// Nine of these fit between the top row and the tab bar.
+/// A slot's room at most, with a little air between one button's caption and the next one's badge.
 constexpr Vec2 SlotSize{200, 216};
 /// The heights of the first row are measured from this far above the screen.
 constexpr float Raised = 90;
 /// How far the column's middle stands from the side of the screen.
 constexpr float Inset = 122;
-/// A button with its caption and badge; the rest of a slot is air, which goes first when rows must close up.
-constexpr float ButtonHeight = 196;
+/// A button from the top of its badge to the foot of its caption; the rest of a slot is air, which goes first when
+/// rows must close up.
+constexpr float ButtonHeight = 204;
+/// The badge stands further above the button than the caption hangs below it: the button sits this much high in its
+/// slot, so that both ends keep within it.
+constexpr float Raise = 6;
 
 }  // namespace
 
@@ -47,7 +51,7 @@ void MainMenuColumnLayoutController::RebuildLayout(bool /*applyLayoutImmediately
 }
 
 Node& MainMenuColumnLayoutController::AddSlot() {
-    return kit::Box(kit::Box(container, SlotSize, "slot"), SlotSize, "openTarget").At(0, 20);
+    return kit::Box(kit::Box(container, SlotSize, "slot"), SlotSize, "openTarget").At(0, Raise);
 }
 
 // The win streak's shelf spans the middle of the screen over the Play button. In a window narrow enough that the

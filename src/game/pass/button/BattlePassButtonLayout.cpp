@@ -41,7 +41,7 @@ Ref<BattlePassButtonUI> BuildPassButton(Node& parent) {
         progress._fillImage = fillImage;
         self._progressAnimator = progress;
 
-        const kit::Widget pill = kit::Pill(face, "", {}, {200, 58}).Named("caption").At(ui::Bottom, {0, -10});
+        const kit::Widget pill = kit::Pill(face, "", {}, {200, 62}).Named("caption").Marker().At(ui::Bottom, {0, 20});
         self.timerBarBg = ThemeArt(pill);
         auto& timer = face->Add<TimerUpdater>();
         timer.timerText = pill;
@@ -75,7 +75,7 @@ Ref<BattlePassLockedButtonController> BuildLockedButton(Node& parent) {
     return AssembleOn<BattlePassLockedButtonController>(face, [&](BattlePassLockedButtonController& self, Node&) {
         self.backgroundImage = ThemeArt(face);
         self.buttonIcon = ThemeArt(face["icon"]);
-        self.lockedText = kit::Pill(face, "", {}, {190, 58}).Named("caption").At(ui::Bottom, {0, -10});
+        self.lockedText = kit::Pill(face, "", {}, {190, 62}).Named("caption").Marker().At(ui::Bottom, {0, 20});
     });
 }
 
