@@ -112,6 +112,7 @@ Routine CollectionUnlockFlowStep::Execute(MainMenuLandingContext& context) {
     Collection().MarkUnlockFlowSeen();
     Collection().ClearPendingSeasonStart();
     const Gift gift = GrantGift(Collection().StartPackReward(), "collection_unlock");
+    co_await landing::AfterEarnedCoins(context);
     co_await AnnounceStart(context.CollectionStartedPopup, &CollectionThemeSO::startedPopup, gift, StartGiftText);
     co_await TourCollectionsTab(context);
 }
@@ -124,6 +125,7 @@ bool CollectionStartedFlowStep::IsEligible(const MainMenuLandingContext& context
 Routine CollectionStartedFlowStep::Execute(MainMenuLandingContext& context) {
     Collection().ClearPendingSeasonStart();
     const Gift gift = GrantGift(Collection().StartPackReward(), "collection_started");
+    co_await landing::AfterEarnedCoins(context);
     co_await Seconds(landing::OpenDelay);
     co_await AnnounceStart(context.CollectionStartedPopup, &CollectionThemeSO::startedPopup, gift, StartGiftText);
 }

@@ -57,6 +57,7 @@ bool LeagueForcePopupShowStep::IsEligible(const MainMenuLandingContext& context)
 
 Routine LeagueForcePopupShowStep::Execute(MainMenuLandingContext& context) {
     _cancelRequested = false;
+    co_await landing::AfterEarnedCoins(context);
     switch (LeagueManager::ConsumeAutoPopupForNextLanding()) {
         case LeagueManager::ForcePopupReason::PlayOneLevelToJoin:
             co_await ShowPopup(context.LeaguePlayOneLevelPopup);
