@@ -65,7 +65,9 @@ public:
                 last = std::move(now);
                 changedAt = Played();
             }
-            if (Played() - changedAt > LockedAfterSeconds) Fail("{} for {} s", Complaint(view), LockedAfterSeconds);
+            if (Played() - changedAt > LockedAfterSeconds) {
+                Fail("{} for {} s, with these in front: {}", Complaint(view), LockedAfterSeconds, FrontTexts());
+            }
             Played() - changedAt > SuspectAfterSeconds ? Insist(view) : Act(view);
             _play.Wait(OneIn(4) ? _random.Range(0.5f, 2.0f) : _random.Range(0.02f, 0.4f));
         }
@@ -89,6 +91,14 @@ private:
     static std::string_view Complaint(const View& view) {
         if (view.ShowsBoard()) return view.boardTakesTaps ? "no tap has changed the board" : "the board took no taps";
         return view.buttons.empty() ? "nothing has taken input" : "no button has changed the screen";
+    }
+
+    /// The texts drawn last, which show what stands over a screen that has locked up.
+    static std::string FrontTexts() {
+        constexpr std::ptrdiff_t Shown = 12;
+        const std::vector<std::string> texts = VisibleTexts();
+        return fmt::format("\"{}\"",
+                           fmt::join(texts.end() - std::min(Shown, std::ssize(texts)), texts.end(), "\", \""));
     }
 
     bool OneIn(int chances) { return _random.Range(0, chances) == 0; }
