@@ -59,6 +59,23 @@ TEST(PlaytestTest, ABoardTapFailsUnderThePopupThatWouldTakeItAndHoldsOnceItHasCl
     EXPECT_EQ(closed.status, 0) << closed.output;
 }
 
+TEST(PlaytestTest, ALandingThatHoldsTheMenuFailsTheScriptUnlessItsWarningIsAllowed) {
+    // A forced update prompt has no way out, so its landing step runs out of time.
+    const auto held = [](std::string_view allowance) {
+        return Play(fmt::format(
+            "landing hold-back\n"
+            "config update_popup_config {{\"enabled\": true, \"force\": true, \"targetVersion\": \"99.0\"}}\n"
+            "at-level 20\n{}start\nuntil button updateButton\nwait 1001",
+            allowance));
+    };
+    const ProgramRun warned = held("");
+    EXPECT_EQ(warned.status, 1);
+    EXPECT_TRUE(warned.output.starts_with("-:6: wait 1001: the game warned: [MainMenuLanding] ")) << warned.output;
+
+    const ProgramRun allowed = held("allow log [MainMenuLanding]\n");
+    EXPECT_EQ(allowed.status, 0) << allowed.output;
+}
+
 TEST(PlaytestTest, TheSameScriptGivesTheSameOutput) {
     constexpr auto Script = "start\nmonkey 7 60\nprint prefs\nprint events\nprint stats";
     const ProgramRun first = Play(Script);
