@@ -76,6 +76,21 @@ TEST(PlaytestTest, ALandingThatHoldsTheMenuFailsTheScriptUnlessItsWarningIsAllow
     EXPECT_EQ(allowed.status, 0) << allowed.output;
 }
 
+TEST(PlaytestTest, AWinGoesOnWhereTheWinStreaksNeedlesHaveSpoiledTheSolution) {
+    // Three wins in a row: two needles carry bobbins off as level 62 opens, and its solution overfills the row.
+    const auto play = [](std::string_view how) {
+        return Play(
+            fmt::format("landing hold-back\nat-level 62\npref EventConsecutiveWinCount int 3\nstart\n{}\n"
+                        "until button continueButton",
+                        how));
+    };
+    const ProgramRun solved = play("solve");
+    EXPECT_EQ(solved.status, 1);
+    EXPECT_NE(solved.output.find("is covered by PopupsLayer/OutOfSpacePopUp/"), std::string::npos) << solved.output;
+    const ProgramRun won = play("win");
+    EXPECT_EQ(won.status, 0) << won.output;
+}
+
 TEST(PlaytestTest, TheSameScriptGivesTheSameOutput) {
     constexpr auto Script = "start\nmonkey 7 60\nprint prefs\nprint events\nprint stats";
     const ProgramRun first = Play(Script);

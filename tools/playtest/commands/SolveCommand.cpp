@@ -1,13 +1,18 @@
-// Playing a level through from its recorded solution.
+// Playing a level through: from its recorded solution, or by the fronts of the fabrics where that no longer fits.
 
+#include "engine/core/Lists.h"
 #include "engine/core/Parse.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Strings.h"
+#include "game/boosters/needle/MagicNeedleHandler.h"
+#include "game/foundation/LevelStats.h"
 #include "game/levels/format/LevelFile.h"
 #include "game/levels/order/LevelManager.h"
 #include "game/levels/outcome/CompletedManager.h"
 #include "playtest/Command.h"
 #include "playtest/MenuView.h"
+#include "playtest/Sight.h"
+#include "playtest/board/BoardView.h"
 
 using namespace engine;
 using namespace vintral;
@@ -25,9 +30,14 @@ std::filesystem::path ShippedSolution() {
     return (Paths::Asset("..") / "tests/solutions" / name).lexically_normal();
 }
 
-const Command solve("solve", [](Playtest& play, Args& args) {
-    LeaveIntroPopups(play);
-    const std::filesystem::path file = args.AtEnd() ? ShippedSolution() : play.Resolve(args.Word());
+constexpr auto RainbowYarnPrompt = "It's charged!";
+/// Longer than the game takes to notice that the row is full.
+constexpr double PatienceSeconds = 5;
+constexpr int MostGivingUpPresses = 8;
+constexpr int MostTries = 3;
+constexpr int MostPaidRescues = 2;
+
+void PlaySolution(Playtest& play, const std::filesystem::path& file) {
     const std::optional<std::string> solution = Paths::ReadFile(file);
     if (!solution) Fail("cannot read {}", file.string());
 
@@ -37,6 +47,117 @@ const Command solve("solve", [](Playtest& play, Args& args) {
     for (const std::string& line : Split(*solution, '\n')) script += (ParseInt(line) ? "play " : "") + line + "\n";
     play.RunScript(file, script);
     play.Until("the level to be won", [&] { return !outcome || outcome->GetIsCompleted(); });
+}
+
+/// How many knots lie before the first of this colour, in the fabric where it comes soonest.
+int KnotsBefore(const BoardView& board, int color) {
+    int soonest = std::numeric_limits<int>::max();
+    for (const std::vector<BoardView::Run>& fabric : board.fabrics) {
+        int knots = 0;
+        for (const BoardView::Run& run : fabric) {
+            if (run.color == color) {
+                soonest = std::min(soonest, knots);
+                break;
+            }
+            knots += run.knots;
+        }
+    }
+    return soonest;
+}
+
+/// Taps the open bobbin whose colour the fabrics want soonest. A bobbin that looks open is still refused when no slot
+/// will have it.
+bool TapWantedBobbin(Playtest& play) {
+    const BoardView board = BoardView::Read();
+    std::vector<int> open;
+    for (const BoardView::Cell& cell : board.cells) {
+        if (cell.tappable) open.push_back(cell.index);
+    }
+    // A colour that already waits in a slot for its knots would only wait beside it.
+    const auto waits = [&](int color) {
+        return std::ranges::any_of(board.slots, [&](const BoardView::Slot& slot) { return slot.color == color; }) &&
+               KnotsBefore(board, color) > 0;
+    };
+    std::ranges::stable_sort(open, {}, [&](int cell) {
+        const int color = board.cells[cell].color;
+        return std::pair(waits(color), KnotsBefore(board, color));
+    });
+    for (const int cell : open) {
+        const int movesBefore = LevelStats::GetInt("move_count");
+        TapCell(play, cell);
+        if (LevelStats::GetInt("move_count") == movesBefore) continue;
+        Settle(play);
+        return true;
+    }
+    return false;
+}
+
+/// The win streak's needles have carried bobbins off as the level opened, so the recorded solution no longer fits:
+/// the player goes by the fronts of the fabrics, and keeps playing when the row is full, for an advert or for coins
+/// while they last. False when the level is not won that way.
+bool PlayByTheFronts(Playtest& play) {
+    const Ref<CompletedManager> outcome = CompletedManager::Instance();
+    const auto isWon = [&] { return !outcome || outcome->GetIsCompleted(); };
+    int paid = 0;
+    while (!isWon()) {
+        const std::optional<Pressable> keepPlaying = FindPressable("keepPlayingButton");
+        if (Contains(VisibleTexts(), RainbowYarnPrompt)) {
+            play.RunScript("win", "wait 1\ntap button optionFirstParent/btn\nuntil board\nwait 2\nsettle\n");
+        } else if (const std::optional<Pressable> advert = FindPressable("watchAdButton")) {
+            play.Tap(advert->pixel);
+            play.TryUntil(BoardTakesTaps, PatienceSeconds);
+        } else if (keepPlaying && paid < MostPaidRescues) {
+            ++paid;
+            play.Tap(keepPlaying->pixel);
+            play.TryUntil(BoardTakesTaps, PatienceSeconds);
+            // Too few coins: the shop has opened over the rescue.
+            if (const std::optional<Pressable> shop = FindPressable("Shop/panel/exitButton")) {
+                play.Tap(shop->pixel);
+                return false;
+            }
+        } else if (!(BoardTakesTaps() && TapWantedBobbin(play)) && !play.TryUntil(isWon, PatienceSeconds)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// From a full row: out of the rescue, through the warning of what a loss costs, to the level's next try.
+void GiveUpAndTryAgain(Playtest& play) {
+    for (int presses = 0; presses < MostGivingUpPresses; ++presses) {
+        for (const char* name : {"tryAgainButton", "giveUpButton", "leagueExitButton", "skyRaceExitButton",
+                                 "buttonQuestExitButton", "exitButton"}) {
+            const std::optional<Pressable> button = FindPressable(name);
+            if (!button) continue;
+            play.Tap(button->pixel);
+            if (std::string_view(name) != "tryAgainButton") break;
+            // With no life left, one comes for an advert.
+            play.Wait(1);
+            if (const std::optional<Pressable> life = FindPressable("OutOfLivesPopUp/rwBtn")) play.Tap(life->pixel);
+            return;
+        }
+        play.Wait(1);
+    }
+    Fail("the level's next try cannot be reached");
+}
+
+const Command solve("solve", [](Playtest& play, Args& args) {
+    LeaveIntroPopups(play);
+    PlaySolution(play, args.AtEnd() ? ShippedSolution() : play.Resolve(args.Word()));
+});
+
+/// A level that the needles' help loses is tried again, as a player would: the loss has ended the streak, so the
+/// next try opens as the solution was recorded.
+const Command win("win", [](Playtest& play, Args&) {
+    for (int tries = 0; tries < MostTries; ++tries) {
+        LeaveIntroPopups(play);
+        play.Until("the needles", [] { return !MagicNeedleHandler::HoldsBoard(); });
+        Settle(play);
+        if (LevelStats::GetInt("move_count") == 0) return PlaySolution(play, ShippedSolution());
+        if (PlayByTheFronts(play)) return;
+        GiveUpAndTryAgain(play);
+    }
+    Fail("the level is lost on every try");
 });
 
 }  // namespace
