@@ -100,22 +100,6 @@ private:
     std::unique_ptr<playtest::Playtest> _play;
 };
 
-/// The front bobbin whose colour most fronts of the picture offer; the leftmost of equals.
-int ChooseColumn(const playtest::DailyBoardView& board) {
-    int best = -1;
-    int bestScore = -1;
-    for (int column = 0; column < Count(board.columns); ++column) {
-        if (board.columns[column].colors.empty()) continue;
-        const int colour = board.columns[column].colors.front();
-        const int score = static_cast<int>(std::ranges::count(board.fronts, colour));
-        if (score > bestScore) {
-            best = column;
-            bestScore = score;
-        }
-    }
-    return best;
-}
-
 std::vector<std::pair<std::string, Day>> Chosen(const std::vector<std::string>& names) {
     std::vector<std::pair<std::string, Day>> days;
     for (const Day& day : ChosenDays(names)) days.emplace_back(day.Key(), day);
@@ -214,7 +198,7 @@ bool Wins(const Day& day, const std::string& text, int slots) {
         const playtest::DailyBoardView board = playtest::DailyBoardView::Read();
         if (board.state == "won") return true;
         if (board.state != "playing") return false;
-        const int column = ChooseColumn(board);
+        const int column = playtest::ChooseDailyColumn(board);
         if (column < 0) return false;
         playtest::TapDailyColumn(session.Play(), column);
         playtest::SettleDaily(session.Play());

@@ -1,5 +1,6 @@
 #include "playtest/board/DailyBoardView.h"
 
+#include "engine/core/Lists.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -135,6 +136,21 @@ void SettleDaily(Playtest& play) {
         quiet = !now.empty() && now == last ? quiet + LookSeconds : 0;
         last = std::move(now);
     }
+}
+
+int ChooseDailyColumn(const DailyBoardView& board) {
+    int best = -1;
+    int bestScore = -1;
+    for (int column = 0; column < Count(board.columns); ++column) {
+        if (board.columns[column].colors.empty()) continue;
+        const int colour = board.columns[column].colors.front();
+        const int score = static_cast<int>(std::ranges::count(board.fronts, colour));
+        if (score > bestScore) {
+            best = column;
+            bestScore = score;
+        }
+    }
+    return best;
 }
 
 void TapDailyColumn(Playtest& play, int column) {

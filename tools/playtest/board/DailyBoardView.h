@@ -42,6 +42,9 @@ struct DailyBoardView {
 bool DailyBoardTakesTaps();
 /// Runs until no bobbin flies, no rope runs, no knot moves and no screen is on its way.
 void SettleDaily(Playtest& play);
+/// The column whose front bobbin's colour most fronts of the picture offer, the leftmost of equals; -1 when every
+/// column is empty. Every shipped day is won by always tapping it.
+int ChooseDailyColumn(const DailyBoardView& board);
 /// A real press on the front bobbin of a grid column. It fails when the column has none, or something covers it.
 void TapDailyColumn(Playtest& play, int column);
 

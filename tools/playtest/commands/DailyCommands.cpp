@@ -51,6 +51,17 @@ const Command dailyPlay("daily play", [](Playtest& play, Args& args) {
         SettleDaily(play);
     }
 });
+/// Plays the day to its end as the shipped days are proven to be won.
+const Command dailyWin("daily win", [](Playtest& play, Args&) {
+    for (DailyBoardView board = DailyBoardView::Read(); board.state == "playing"; board = DailyBoardView::Read()) {
+        const int column = ChooseDailyColumn(board);
+        if (column < 0) break;
+        TapDailyColumn(play, column);
+        SettleDaily(play);
+    }
+    const std::string state = DailyBoardView::Read().state;
+    if (state != "won") Fail("the daily board is {}", state);
+});
 const Command printDaily("print daily", [](Playtest&, Args&) { fmt::print("{}\n", ToJson(DailyBoardView::Read())); });
 
 const Command expectDaily("expect daily", [](Playtest&, Args& args) {
