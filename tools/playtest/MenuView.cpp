@@ -6,6 +6,8 @@
 #include "game/economy/rewards/RewardUIManager.h"
 #include "game/kit/OverlayMark.h"
 #include "game/landing/MainMenuLandingSequenceRunner.h"
+#include "game/league/popups/LeagueDowngradePopup.h"
+#include "game/league/popups/LeagueUpgradePopup.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/UserInterface.h"
 #include "game/menus/home/PlayButton.h"
@@ -45,16 +47,28 @@ bool IsOverlayShowing() {
     });
 }
 
+template <class Popup>
+bool IsOpen() {
+    return std::ranges::any_of(Scenes::FindAll<Popup>(), [](const auto& popup) { return popup->IsOpen(); });
+}
+
+/// The quest's reward screen is its own, and waits for a tap anywhere.
+constexpr auto QuestRewardPath = "ButtonQuestRewardUI/fullScreenButton";
+
+bool IsQuestRewardShowing() {
+    return FindPressable(QuestRewardPath).has_value();
+}
+
 bool IsAnyPopupOpen() {
     const auto rewards = RewardUIManager::Instance();
     return (rewards && rewards->IsAnyOpen()) || CollectionSystem::CollectionManager::IsPackOpeningInProgress() ||
-           IsOnTour() || IsOverlayShowing() ||
-           std::ranges::any_of(Scenes::FindAll<PopUpBase>(), [](const auto& popup) { return popup->IsOpen(); });
+           IsOnTour() || IsOverlayShowing() || IsOpen<PopUpBase>() || IsOpen<LeagueUpgradePopup>() ||
+           IsOpen<LeagueDowngradePopup>() || IsQuestRewardShowing();
 }
 
 /// Whatever can be pressed while a popup is open belongs to the topmost one.
 std::optional<Pressable> WayOut() {
-    for (const char* name : {"exitButton", "continueButton"}) {
+    for (const char* name : {"exitButton", "continueButton", "tapToContinueButton", QuestRewardPath}) {
         if (auto button = FindPressable(name)) return button;
     }
     if (auto home = FindPressable("homeBtn"); home && IsOnTour()) return home;
