@@ -25,6 +25,7 @@ Routine FirstTimeProfileTutorialMaskStep::Execute(MainMenuLandingContext& contex
     if (!button) co_return;
     float elapsed = 0;
     const float timeout = PlayerTimeout;
+    co_await landing::AfterEarnedCoins(context);
     co_await Seconds(landing::OpenDelay);
     // The player may have gone to a tab's page during the pause, as from the coin bar over an earlier popup.
     if (_cancelRequested || !button || !landing::IsHomeInFront()) co_return;
