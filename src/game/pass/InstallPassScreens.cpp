@@ -1,6 +1,7 @@
 #include "game/pass/InstallPassScreens.h"
 
 #include "game/kit/Layers.h"
+#include "game/landing/LandingFrames.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/UserInterface.h"
 #include "game/pass/animation/RewardFlyoutAnimator.h"
@@ -22,7 +23,12 @@ void InstallPassScreens(Node& root) {
 
     auto& factory = root.AddChild("BattlePassUIFactory").Add<BattlePassUIFactory>();
     factory.parentUIContainer = kit::LayerRoot(kit::Layer::Screens);
-    factory.battlePassUIPrefab = [](Node& parent) { return BattlePassUIManager::Build(parent); };
+    // The pass's screen, with the tutorial of its first claim, holds back the landing's masks while it shows.
+    factory.battlePassUIPrefab = [](Node& parent) {
+        const Ref<BattlePassUIManager> screen = BattlePassUIManager::Build(parent);
+        landing::AddHomeCover(screen->node);
+        return screen;
+    };
     factory.battlePassOfferPopupPrefab = [](Node& parent) { return BattlePassPremiumOfferPopup::Build(parent); };
     factory.battlePassStartedPopupPrefab = [](Node& parent) { return BattlePassStartedPopup::Build(parent); };
     factory.battlePassButtonTutorialMask = [](Node& parent) { return TutorialUnmaskedGraphic::Build(parent); };
