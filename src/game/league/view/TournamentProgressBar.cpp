@@ -22,6 +22,14 @@ namespace {
 
 constexpr std::string_view AllCompleted = "All Completed";
 constexpr Vec2 CardSize{860, 200};
+constexpr float CardSpacing = 24;
+/// The prizes' list grows with its cards up to this, and scrolls beyond it.
+constexpr float MostListHeight = 1240;
+/// The panel round the list: the ribbon's room above it and a margin below.
+constexpr float ListTop = 190;
+constexpr float ListFoot = 70;
+/// Room above the first card for the grand prize's tag, and below the last for its shadow.
+constexpr ui::Insets ListPadding{0, 44, 0, 24};
 constexpr float IconRise = 120;
 constexpr float IconLeaveSeconds = 0.35f;
 
@@ -78,11 +86,13 @@ Ref<TournamentProgressPanelView> TournamentProgressPanelView::Build(Node& parent
     return AssembleOn<TournamentProgressPanelView>(root, [&](TournamentProgressPanelView& self, Node&) {
         self.rootGameObject = root;
         self.blackScreen = kit::Dim(root, 1);
-        const kit::Widget panel = kit::Panel(root, {980, 1500}).At(0, -40);
+        const kit::Widget panel = kit::Panel(root, {980, ListTop + MostListHeight + ListFoot}).At(0, -40);
         self.panelRectTransform = panel;
         self.panelCanvasGroup = &panel->Add<ui::CanvasGroup>();
         kit::Ribbon(panel, "Tournament Prizes", kit::Accent, {680, 160}).At(ui::Top, {0, 20});
-        const kit::Widget content = kit::ScrollColumn(kit::Box(panel, {900, 1240}).At(0, -60), {}, 24);
+        const kit::Widget list = kit::Box(panel, {900, MostListHeight}).At(ui::Top, {0, -ListTop - MostListHeight / 2});
+        const kit::Widget content = kit::ScrollColumn(list, {}, CardSpacing);
+        content->Get<ui::StackLayout>()->padding = ListPadding;
         self.scrollRectContent = content;
         self.scrollRect = content->Parent()->Get<ui::ScrollView>();
         kit::ExitButton(panel, "closeButton")
@@ -156,6 +166,13 @@ void TournamentProgressPanelView::BuildCards(const std::vector<LeagueRemoteConfi
         view->Setup(*card, card->id + 1, card->id < current || allCompleted, card->id + 1 == count);
         if (card->id == current && !allCompleted) _currentCardRect = view->node;
     }
+    // A few cards take a short panel rather than one that is mostly empty.
+    const float cardsHeight = count * CardSize.y + std::max(count - 1, 0) * CardSpacing + ListPadding.Total().y;
+    const float listHeight = std::min(MostListHeight, cardsHeight);
+    if (Node* const list = scrollRect ? scrollRect->node.Parent() : nullptr) {
+        ui::RectOf(*list).SetHeight(listHeight).SetAnchoredY(-ListTop - listHeight / 2);
+    }
+    if (panelRectTransform) ui::RectOf(*panelRectTransform).SetHeight(ListTop + listHeight + ListFoot);
 }
 
 void TournamentProgressPanelView::ScrollToCurrent(int current, bool allCompleted) {
