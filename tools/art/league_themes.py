@@ -157,8 +157,8 @@ def rosette(light, base, lip, outline):
         angle = math.pi * i / bumps
         radius = 122 if i % 2 == 0 else 108
         points.append(f"{c + radius * math.cos(angle):.1f} {c + radius * math.sin(angle):.1f}")
-    # A pale heart, so that the crown of the same hue stands out on it.
-    defs = gradient("face", PAPER, mix(PAPER, light, 0.6), 0.8) + gradient("petal", light, base, 0.7)
+    # A pale heart, so that the crown of the same hue stands out on it, the deep red of velvet too.
+    defs = gradient("face", PAPER, mix(PAPER, light, 0.3), 0.8) + gradient("petal", light, base, 0.7)
     body = f'<path d="M{"L".join(points)}Z" fill="url(#petal)" stroke="{outline}" stroke-width="8" stroke-linejoin="round"/>\n'
     body += f'<circle cx="{c}" cy="{c}" r="100" fill="{lip}"/>\n'
     body += f'<circle cx="{c}" cy="{c - 5}" r="95" fill="url(#face)"/>\n'
