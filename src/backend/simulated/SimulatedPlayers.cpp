@@ -21,7 +21,6 @@ constexpr std::array Badges{"", "", "country_silver", "country_gold", "voyage_si
 /// As many as the game's avatar catalogue and its frames that every player has.
 constexpr int AvatarCount = 20;
 constexpr int FreeFrameCount = 6;
-constexpr int LeagueCount = 6;
 /// Their levels, which the game shows from 1.
 constexpr int LowestLevel = 20;
 constexpr int LevelSpread = 280;

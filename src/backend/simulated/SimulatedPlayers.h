@@ -21,6 +21,9 @@ struct Player {
     uint64_t seed = 0;
 };
 
+/// As many leagues as the game ships, from Wool to Velvet.
+inline constexpr int LeagueCount = 6;
+
 /// The first letters of the social ids of the tournaments' rivals and of the leaderboards' players.
 inline constexpr std::string_view TournamentTag = "tr";
 inline constexpr std::string_view LeaderboardTag = "sim";

@@ -192,15 +192,16 @@ BoardReply Board(Exchange& exchange, const Run& run, int64_t group) {
         std::clamp<int64_t>(exchange.NowSeconds() - run.start_date, 0, run.end_date - run.start_date);
     const uint64_t seed = simulated::Mix((static_cast<uint64_t>(run.id) << 40) ^
                                          (static_cast<uint64_t>(run.schedule_id) << 16) ^ static_cast<uint64_t>(group));
+    // The game joins a run in the group of its league, so every rival of the group plays in that league.
+    const int league = static_cast<int>(std::clamp<int64_t>(group, 0, simulated::LeagueCount - 1));
     for (int index = 0; index < Rivals; ++index) {
         simulated::Player rival = simulated::Make(seed, index, simulated::TournamentTag);
         // Scores at the end from 2 to 40, most near 20, reached steadily over the run: a player who wins a dozen or
         // more levels in the day comes near the top, and one who idles drops to the foot.
         const int64_t atEnd = RivalMinimum + static_cast<int64_t>(rival.seed % RivalSpread) +
                               static_cast<int64_t>((rival.seed >> 16) % RivalSpread);
-        const int badge = rival.badge;
         board.board_players.push_back(
-            BoardEntryOf(std::move(rival), atEnd * elapsed / (run.end_date - run.start_date), badge));
+            BoardEntryOf(std::move(rival), atEnd * elapsed / (run.end_date - run.start_date), league));
     }
     for (const Sql::Row& row : exchange.store.Query(
              std::string(BoardPlayerColumns) +

@@ -96,3 +96,25 @@ TEST_F(TournamentScheduleTest, SteadyPlayCanWinAndIdlingDrops) {
     EXPECT_EQ(steadyRank, 1u);
     EXPECT_EQ(idleRank, players.size());
 }
+
+TEST_F(TournamentScheduleTest, RivalsPlayInTheLeagueOfTheGroupJoined) {
+    const Json run = RunOf(1)["state"].AsInt().value_or(-1) == 1 ? RunOf(1) : RunOf(2);
+    for (const int league : {0, 3, 5}) {
+        const std::string user = "u" + std::to_string(league);
+        Post("/player", Json::Object().Set("user_id", user).Set("locale", "en_US"));
+        const Json join = Json::Object()
+                              .Set("user_id", user)
+                              .Set("tournament_id", run["id"].AsInt().value_or(0))
+                              .Set("schedule_id", run["schedule_id"].AsInt().value_or(0))
+                              .Set("segment_id", league);
+        Post("/tournament/join", join);
+        const Json board = Post("/tournament/get_board", join)["board_players"];
+        int rivals = 0;
+        for (const Json& player : board.Items()) {
+            if (!player["social_id"].AsText().starts_with("tr")) continue;
+            ++rivals;
+            EXPECT_EQ(player["badge"].AsInt(), league) << player["social_id"].AsText();
+        }
+        EXPECT_EQ(rivals, 19) << "league " << league;
+    }
+}
