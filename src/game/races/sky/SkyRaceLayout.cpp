@@ -14,7 +14,7 @@ SkyRacePopup::StageSlot BuildStageSlot(const kit::Widget& row, int index) {
     slot.normalRoot = kit::Felt(cell, SlotSize, kit::Frame);
     slot.titleBack = kit::Plate(cell, {220, 64}, kit::Accent, 32).At(ui::Top, {0, -20});
     slot.title = kit::Label(kit::Widget(slot.titleBack), fmt::format("Stage {0}", index + 1), 40);
-    kit::Icon(kit::Widget(slot.normalRoot), "knitted_trophy", 120).Alpha(0.35f).At(0, -30);
+    slot.trophy = kit::Icon(kit::Widget(slot.normalRoot), "knitted_trophy", 150).At(0, -30);
     slot.packContainer = kit::Box(cell, {150, 150}, "pack").At(0, -30);
     const kit::Widget tick = kit::Felt(cell, SlotSize, kit::Go).Hidden();
     kit::Icon(tick, "check", 150);
@@ -44,7 +44,7 @@ Ref<SkyRacePopup> SkyRacePopup::Build(Node& parent) {
         const kit::Widget start = kit::Box(area, {kit::PopupInnerWidth, 200}, "startButtonRoot");
         self.startButtonRoot = start;
         self.startButton = kit::Button(start, "startButton", "Start").OnClick(self, &SkyRacePopup::StartBtnPressed);
-        self.startGoodContainer = kit::Box(start, {165, 165}, "startGood").At(ui::Right, {0, 0});
+        self.startGoodContainer = kit::Box(start, {150, 150}, "startGood").At(ui::Right, {-40, 0});
         const kit::Widget cooldown = kit::Box(area, {kit::PopupInnerWidth, 200}, "cooldownRoot").Hidden();
         self.cooldownRoot = cooldown;
         kit::Label(cooldown, "Next try in", 44).At(0, 46);

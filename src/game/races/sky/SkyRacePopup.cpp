@@ -1,6 +1,7 @@
 #include "game/races/sky/SkyRacePopup.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/economy/goods/GoodPrefabManagerSO.h"
 #include "game/foundation/sound/AudioManager.h"
@@ -13,7 +14,8 @@ namespace vintral {
 namespace {
 
 constexpr float PackIconSize = 130;
-constexpr float StartGoodIconSize = 165;
+constexpr float StartGoodIconSize = 150;
+constexpr float TrophyBehindPackAlpha = 0.35f;
 
 }  // namespace
 
@@ -85,6 +87,7 @@ void SkyRacePopup::PopulateStagePack(const StageSlot& slot, int stageIndex, bool
         visible && _skyRaceManager->TryGetStagePackGoodType(stageIndex, packType) &&
         GoodPrefabManagerSO::AddGoodIcon(*slot.packContainer, ShopGood{packType, 1, 0}, PackIconSize, false, true);
     slot.packContainer->SetActive(shown);
+    if (slot.trophy) slot.trophy->color = slot.trophy->color.WithAlpha(shown ? TrophyBehindPackAlpha : 1.0f);
 }
 
 void SkyRacePopup::ShowLocked() {

@@ -26,6 +26,8 @@ public:
         Ref<Node> tickRoot;
         Ref<Node> currentFx;
         Ref<Node> packContainer;
+        /// The stage's picture: faint behind the stage's card pack, and clear when the stage gives none.
+        Ref<ui::Image> trophy;
     };
 
     static Ref<SkyRacePopup> Build(Node& parent);
