@@ -22,6 +22,8 @@ namespace {
 
 constexpr std::string_view AllCompleted = "All Completed";
 constexpr Vec2 CardSize{860, 200};
+/// A tablet shows the prizes half as large again, so its cards are taller to hold them.
+constexpr float TabletCardHeight = 260;
 constexpr float CardSpacing = 24;
 /// The prizes' list grows with its cards up to this, and scrolls beyond it.
 constexpr float MostListHeight = 1240;
@@ -50,12 +52,16 @@ Ref<Node> AddReward(Node& parent, const LeagueRemoteConfig::Card& card) {
     return icon;
 }
 
+Vec2 CardSizeHere() {
+    return {CardSize.x, DeviceInfoHelper::IsTablet() ? TabletCardHeight : CardSize.y};
+}
+
 }  // namespace
 
 Ref<TournamentProgressCardView> TournamentProgressCardView::Build(Node& parent) {
-    const kit::Widget card = kit::Box(parent, CardSize, "ProgressCard");
+    const kit::Widget card = kit::Box(parent, CardSizeHere(), "ProgressCard");
     return AssembleOn<TournamentProgressCardView>(card, [&](TournamentProgressCardView& self, Node&) {
-        const kit::Widget tile = kit::Tile(card, CardSize);
+        const kit::Widget tile = kit::Tile(card, CardSizeHere());
         const kit::Widget number = kit::Disc(tile, 130, kit::Frame).At(ui::Left, {100, 0});
         self.cardNumberImage = number;
         self.cardNumberText = kit::Label(number, "1", 60);
@@ -167,7 +173,7 @@ void TournamentProgressPanelView::BuildCards(const std::vector<LeagueRemoteConfi
         if (card->id == current && !allCompleted) _currentCardRect = view->node;
     }
     // A few cards take a short panel rather than one that is mostly empty.
-    const float cardsHeight = count * CardSize.y + std::max(count - 1, 0) * CardSpacing + ListPadding.Total().y;
+    const float cardsHeight = count * CardSizeHere().y + std::max(count - 1, 0) * CardSpacing + ListPadding.Total().y;
     const float listHeight = std::min(MostListHeight, cardsHeight);
     if (Node* const list = scrollRect ? scrollRect->node.Parent() : nullptr) {
         ui::RectOf(*list).SetHeight(listHeight).SetAnchoredY(-ListTop - listHeight / 2);
