@@ -40,7 +40,7 @@ Ref<LeagueLeaderboardScrollComponent> LeagueLeaderboardScrollComponent::Build(No
                                     void (LeagueLeaderboardScrollComponent::*jump)()) {
                 return kit::RoundButton(root, name, "arrow_up", kit::Neutral, 120)
                     .Turned(turn)
-                    .At(ui::Right, {-80, y})
+                    .At(ui::Right, {-20, y})
                     .OnClick(self, jump);
             };
             self.scrollToTopButton = button("scrollToTopButton", 0, 90, &LeagueLeaderboardScrollComponent::ScrollToTop);
