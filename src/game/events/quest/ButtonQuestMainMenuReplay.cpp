@@ -88,11 +88,33 @@ Routine ButtonQuestMainMenuUIController::PlayPendingAnimationSequence(PendingAni
     const Ref<ButtonQuestManager> manager = ButtonQuestManager::Instance();
     if (!manager || !manager->GetCardById(pending.previousCardId)) co_return;
 
-    // Setup: the header as it was before the win.
     const int target = std::max(1, pending.previousCardTargetTokenCount);
     SetHeaderForPending(pending.previousCardId, pending.previousTokenCount, target, pending.previousMultiplier);
-    const int beforeDoubling = pending.preDoubleGainedTokens > 0 ? pending.preDoubleGainedTokens : pending.gainedTokens;
-    const int finalTokens = pending.gainedTokens;
+    Vec3 multiplierHome{};
+    const bool multiplierTakesPart = PrepareReplayBadges(pending, multiplierHome);
+    co_await TokenPopsIn(multiplierTakesPart);
+    co_await MultiplierLandsOnToken(pending, multiplierTakesPart, multiplierHome);
+    co_await DoubleRewardLandsOnToken(pending);
+    co_await TokenFliesIntoBar();
+
+    // The bar fills, out of the card's target.
+    const int filled = pending.cardCompletedThisWin
+                           ? target
+                           : std::clamp(pending.previousTokenCount + pending.gainedTokens, 0, target);
+    co_await AnimateProgressBar(pending.previousTokenCount, filled, target);
+
+    if (pending.cardCompletedThisWin) {
+        if (pending.completedCardCount < 2) {
+            co_await PlayRewardSequenceAndNewCardFill(pending);
+        } else {
+            co_await PlayMultiRewardSequenceAndNewCardFill(pending);
+        }
+    }
+    co_await PlayMultiplierBarSequence(pending.previousMultiplier, pending.newMultiplier);
+    RefreshHeader();
+}
+
+bool ButtonQuestMainMenuUIController::PrepareReplayBadges(const PendingAnimation& pending, Vec3& multiplierHome) {
     if (levelSuccessTokenRoot) {
         levelSuccessTokenRoot->SetLocalScale(0);
         levelSuccessTokenRoot->SetActive(true);
@@ -100,59 +122,64 @@ Routine ButtonQuestMainMenuUIController::PlayPendingAnimationSequence(PendingAni
     }
     const bool multiplierTakesPart = pending.previousMultiplier >= 2 && levelSuccessMultiplierRoot &&
                                      levelSuccessTokenRoot && levelSuccessTokenPlusAnchor;
-    Vec3 multiplierHome{};
     if (multiplierTakesPart) {
         multiplierHome = levelSuccessMultiplierRoot->LocalPosition();
         levelSuccessMultiplierRoot->SetLocalScale(0);
         levelSuccessMultiplierRoot->SetActive(true);
         levelSuccessMultiplierText->SetText(fmt::format("x{}", pending.previousMultiplier));
     }
+    return multiplierTakesPart;
+}
 
-    // The token pops in over the dimmed screen.
-    if (levelSuccessOverlayGroup && levelSuccessTokenRoot) {
-        levelSuccessOverlayGroup->node.SetActive(true);
-        const Sequence intro =
-            tween::Sequence(*this)
-                .Append(tween::Fade(levelSuccessOverlayGroup, OverlayAlpha, 0.1f).Eased(Ease::Linear))
-                .Append(tween::Scale(levelSuccessTokenRoot, 1.2f, 0.25f).Eased(Ease::OutBack).OnStart([this] {
-                    Soft();
-                    PlaySound(SoundName::TokenAppear);
-                    PlayParticles(tokenRootParticleImage);
-                }))
-                .Append(tween::Scale(levelSuccessTokenRoot, 1, 0.15f).Eased(Ease::InOutSine));
-        if (multiplierTakesPart) intro.Join(tween::Scale(levelSuccessMultiplierRoot, 1, 0.3f).Eased(Ease::OutBack));
-        co_await intro;
-    }
-
-    // The multiplier lands on the token, which then counts what the win earned before doubling.
-    if (multiplierTakesPart) {
-        co_await BadgeLandsOnToken(levelSuccessMultiplierRoot);
-        levelSuccessMultiplierRoot->SetLocalPosition(multiplierHome);
-        if (levelSuccessTokenText) levelSuccessTokenText->SetText(Plus(beforeDoubling));
-        co_await Seconds(PunchSeconds);
-    } else {
-        if (levelSuccessTokenText) levelSuccessTokenText->SetText(Plus(beforeDoubling));
-        co_await Seconds(0.2f);
-    }
-
-    // The double reward lands on it too.
-    if (pending.doubleRewardAppliedThisWin && levelSuccessDoubleRoot && levelSuccessTokenPlusAnchor) {
-        const Vec3 home = levelSuccessDoubleRoot->LocalPosition();
-        levelSuccessDoubleRoot->SetLocalScale(0);
-        levelSuccessDoubleRoot->SetActive(true);
-        co_await tween::Sequence(*this)
-            .Append(tween::Scale(levelSuccessDoubleRoot, 1.2f, 0.25f).Eased(Ease::OutBack).OnStart([] {
+Routine ButtonQuestMainMenuUIController::TokenPopsIn(bool withMultiplier) {
+    if (!levelSuccessOverlayGroup || !levelSuccessTokenRoot) co_return;
+    levelSuccessOverlayGroup->node.SetActive(true);
+    const Sequence intro =
+        tween::Sequence(*this)
+            .Append(tween::Fade(levelSuccessOverlayGroup, OverlayAlpha, 0.1f).Eased(Ease::Linear))
+            .Append(tween::Scale(levelSuccessTokenRoot, 1.2f, 0.25f).Eased(Ease::OutBack).OnStart([this] {
                 Soft();
                 PlaySound(SoundName::TokenAppear);
+                PlayParticles(tokenRootParticleImage);
             }))
-            .Append(tween::Scale(levelSuccessDoubleRoot, 1, 0.15f).Eased(Ease::InOutSine));
-        co_await BadgeLandsOnToken(levelSuccessDoubleRoot);
-        levelSuccessDoubleRoot->SetLocalPosition(home);
-        if (levelSuccessTokenText) levelSuccessTokenText->SetText(Plus(finalTokens));
-        co_await Seconds(PunchSeconds);
-    }
+            .Append(tween::Scale(levelSuccessTokenRoot, 1, 0.15f).Eased(Ease::InOutSine));
+    if (withMultiplier) intro.Join(tween::Scale(levelSuccessMultiplierRoot, 1, 0.3f).Eased(Ease::OutBack));
+    co_await intro;
+}
 
-    // The token flies into the bar's icon.
+Routine ButtonQuestMainMenuUIController::MultiplierLandsOnToken(PendingAnimation pending, bool multiplierTakesPart,
+                                                                Vec3 home) {
+    // The token then counts what the win earned before doubling.
+    const int beforeDoubling = pending.preDoubleGainedTokens > 0 ? pending.preDoubleGainedTokens : pending.gainedTokens;
+    if (!multiplierTakesPart) {
+        if (levelSuccessTokenText) levelSuccessTokenText->SetText(Plus(beforeDoubling));
+        co_await Seconds(0.2f);
+        co_return;
+    }
+    co_await BadgeLandsOnToken(levelSuccessMultiplierRoot);
+    levelSuccessMultiplierRoot->SetLocalPosition(home);
+    if (levelSuccessTokenText) levelSuccessTokenText->SetText(Plus(beforeDoubling));
+    co_await Seconds(PunchSeconds);
+}
+
+Routine ButtonQuestMainMenuUIController::DoubleRewardLandsOnToken(PendingAnimation pending) {
+    if (!pending.doubleRewardAppliedThisWin || !levelSuccessDoubleRoot || !levelSuccessTokenPlusAnchor) co_return;
+    const Vec3 home = levelSuccessDoubleRoot->LocalPosition();
+    levelSuccessDoubleRoot->SetLocalScale(0);
+    levelSuccessDoubleRoot->SetActive(true);
+    co_await tween::Sequence(*this)
+        .Append(tween::Scale(levelSuccessDoubleRoot, 1.2f, 0.25f).Eased(Ease::OutBack).OnStart([] {
+            Soft();
+            PlaySound(SoundName::TokenAppear);
+        }))
+        .Append(tween::Scale(levelSuccessDoubleRoot, 1, 0.15f).Eased(Ease::InOutSine));
+    co_await BadgeLandsOnToken(levelSuccessDoubleRoot);
+    levelSuccessDoubleRoot->SetLocalPosition(home);
+    if (levelSuccessTokenText) levelSuccessTokenText->SetText(Plus(pending.gainedTokens));
+    co_await Seconds(PunchSeconds);
+}
+
+Routine ButtonQuestMainMenuUIController::TokenFliesIntoBar() {
     if (levelSuccessTokenRoot && mainTokenIcon && levelSuccessOverlayGroup) {
         const Vec3 home = levelSuccessTokenRoot->LocalPosition();
         co_await tween::Sequence(*this)
@@ -173,22 +200,6 @@ Routine ButtonQuestMainMenuUIController::PlayPendingAnimationSequence(PendingAni
         tween::PunchScale(mainTokenIcon, Vec3(0.25f), 0.5f, 1, 0.5f);
         co_await Seconds(0.1f);
     }
-
-    // The bar fills, out of the card's target.
-    const int filled = pending.cardCompletedThisWin
-                           ? target
-                           : std::clamp(pending.previousTokenCount + pending.gainedTokens, 0, target);
-    co_await AnimateProgressBar(pending.previousTokenCount, filled, target);
-
-    if (pending.cardCompletedThisWin) {
-        if (pending.completedCardCount < 2) {
-            co_await PlayRewardSequenceAndNewCardFill(pending);
-        } else {
-            co_await PlayMultiRewardSequenceAndNewCardFill(pending);
-        }
-    }
-    co_await PlayMultiplierBarSequence(pending.previousMultiplier, pending.newMultiplier);
-    RefreshHeader();
 }
 
 Routine ButtonQuestMainMenuUIController::AnimateProgressBar(int fromTokens, int toTokens, int targetTokens) {

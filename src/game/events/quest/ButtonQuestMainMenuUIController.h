@@ -85,6 +85,13 @@ private:
 
     // The replay of a win.
     Routine PlayPendingAnimationSequence(PendingAnimation pending);
+    /// The token, and the multiplier when it takes part, made ready to pop in; whether the multiplier does, and where
+    /// it goes back to once it has landed.
+    bool PrepareReplayBadges(const PendingAnimation& pending, Vec3& multiplierHome);
+    Routine TokenPopsIn(bool withMultiplier);
+    Routine MultiplierLandsOnToken(PendingAnimation pending, bool multiplierTakesPart, Vec3 home);
+    Routine DoubleRewardLandsOnToken(PendingAnimation pending);
+    Routine TokenFliesIntoBar();
     Routine AnimateProgressBar(int fromTokens, int toTokens, int targetTokens);
     Routine PlayRewardSequenceAndNewCardFill(PendingAnimation pending);
     Routine PlayMultiRewardSequenceAndNewCardFill(PendingAnimation pending);
