@@ -5,6 +5,7 @@
 #include "game/kit/Kit.h"
 #include "game/kit/Layers.h"
 #include "game/landing/MainMenuLandingContext.h"
+#include "game/races/TokenRaceTestConfig.h"
 #include "game/races/rope/KnittingRaceLandingSteps.h"
 #include "game/races/rope/KnittingRaceManager.h"
 #include "game/races/rope/KnittingRacePopup.h"
@@ -54,22 +55,7 @@ private:
 /// The token race open from Monday 9 March 2026 for two days, on Tuesday at midnight, for a player on level 100.
 class WeeklyRaceScreensTest : public BoardTest {
 protected:
-    WeeklyRaceScreensTest() {
-        token.enabled = true;
-        token.occurrences = std::vector<std::optional<WeeklyOccurrence>>{WeeklyOccurrence{}};
-        token.botTypes = std::vector<std::optional<VidEdudBotTypeConfig>>{VidEdudBotTypeConfig{0, 60, 0, {}, 0}};
-        token.stages.emplace();
-        for (int id = 0; id <= 2; ++id) {
-            VidEdudStageConfig stage;
-            stage.stageId = id;
-            stage.stageDurationSeconds = 3600;
-            stage.botCount = 1;
-            stage.botTypeWeights = std::vector<int>{1};
-            stage.rewards = std::vector<std::optional<VidEdudStageConfig::RewardEntry>>{{{0, 50, 0}}};
-            token.stages->push_back(stage);
-        }
-        PlayerData::Level.Set(99);
-    }
+    WeeklyRaceScreensTest() { PlayerData::Level.Set(99); }
 
     void Launch() {
         RemoteManager::Instance()->Record<VidEdudRemoteConfig>() = token;
@@ -90,7 +76,7 @@ protected:
         return count;
     }
 
-    VidEdudRemoteConfig token;
+    VidEdudRemoteConfig token = TokenRaceTestConfig();
 };
 
 TEST_F(WeeklyRaceScreensTest, TheTokenFlightTakesTheWholeQueueOpensItsGateAtOnceAndLandsOnce) {

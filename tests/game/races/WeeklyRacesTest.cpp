@@ -5,6 +5,7 @@
 #include "game/foundation/save/PlayerData.h"
 #include "game/foundation/slots/Orders.h"
 #include "game/levels/outcome/OutcomeViews.h"
+#include "game/races/TokenRaceTestConfig.h"
 #include "game/races/rope/KnittingRaceManager.h"
 #include "game/races/token/VidEdudManager.h"
 #include "game/races/weekly/WeeklyRace.h"
@@ -40,19 +41,6 @@ protected:
             if (id == 0) stage.goodToStart = ShopGood{GoodType::Coin1, 25, 0};
             stage.startUnlimitedLifeSeconds = 600;
             rope.stages->push_back(stage);
-        }
-        token.enabled = true;
-        token.occurrences = rope.occurrences;
-        token.botTypes = std::vector<std::optional<VidEdudBotTypeConfig>>{VidEdudBotTypeConfig{0, 60, 0, {}, 0}};
-        token.stages.emplace();
-        for (int id = 0; id <= 2; ++id) {
-            VidEdudStageConfig stage;
-            stage.stageId = id;
-            stage.stageDurationSeconds = 3600;
-            stage.botCount = 1;
-            stage.botTypeWeights = std::vector<int>{1};
-            stage.rewards = std::vector<std::optional<VidEdudStageConfig::RewardEntry>>{{{0, 50, 0}}};
-            token.stages->push_back(stage);
         }
         PlayerData::Level.Set(99);
         OlvendSDK::Journal::OnAppended.Subscribe(
@@ -95,7 +83,7 @@ protected:
     }
 
     KnittingRaceRemoteConfig rope;
-    VidEdudRemoteConfig token;
+    VidEdudRemoteConfig token = TokenRaceTestConfig();
     bool usesServerTime = false;
     std::vector<std::string> reports;
 };
