@@ -1,8 +1,10 @@
 #pragma once
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
 #include "engine/json/Codec.h"
 
@@ -98,6 +100,22 @@ std::optional<T> TryFromJson(std::string_view text, JsonMode mode = JsonMode::St
     } catch (const JsonError&) {
         return std::nullopt;
     }
+}
+
+/// The entries of a list whose entries a text may give as null, without those, in their order.
+template <class T>
+std::vector<T> WithoutNulls(const std::vector<std::optional<T>>& list) {
+    std::vector<T> entries;
+    for (const std::optional<T>& entry : list) {
+        if (entry) entries.push_back(*entry);
+    }
+    return entries;
+}
+
+/// The same of a list that may be null itself, which has no entries.
+template <class T>
+std::vector<T> WithoutNulls(const std::optional<std::vector<std::optional<T>>>& list) {
+    return list ? WithoutNulls(*list) : std::vector<T>();
 }
 
 }  // namespace engine

@@ -26,12 +26,7 @@ void DailyBonusRemoteConfig::Clamp() {
 }
 
 std::vector<DailyBonusRemoteConfig::RewardEntry> DailyBonusRemoteConfig::Pool() const {
-    std::vector<RewardEntry> pool;
-    if (!rewardPool) return pool;
-    for (const std::optional<RewardEntry>& entry : *rewardPool) {
-        if (entry) pool.push_back(*entry);
-    }
-    return pool;
+    return engine::WithoutNulls(rewardPool);
 }
 
 std::string DailyBonusPlayerData::JsonDefault() {

@@ -30,12 +30,7 @@ void WatchPartyStep::Clamp() {
 }
 
 std::vector<ShopGood> WatchPartyStep::Goods() const {
-    std::vector<ShopGood> goods;
-    if (!rewards) return goods;
-    for (const std::optional<ShopGood>& good : *rewards) {
-        if (good) goods.push_back(*good);
-    }
-    return goods;
+    return engine::WithoutNulls(rewards);
 }
 
 void WatchPartyRemoteConfig::Clamp() {
@@ -61,12 +56,7 @@ WeeklyScheduleSettings WatchPartyRemoteConfig::Schedule() const {
 }
 
 std::vector<WatchPartyStep> WatchPartyRemoteConfig::Steps() const {
-    std::vector<WatchPartyStep> list;
-    if (!steps) return list;
-    for (const std::optional<WatchPartyStep>& step : *steps) {
-        if (step) list.push_back(*step);
-    }
-    return list;
+    return engine::WithoutNulls(steps);
 }
 
 std::string WatchPartyPlayerData::JsonDefault() {

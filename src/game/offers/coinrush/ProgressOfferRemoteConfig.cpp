@@ -11,11 +11,7 @@ void ProgressOfferRemoteConfig::Clamp() {
 }
 
 std::vector<ProgressOfferRemoteConfig::Tier> ProgressOfferRemoteConfig::TiersListed() const {
-    std::vector<Tier> listed;
-    for (const std::optional<Tier>& tier : tiers) {
-        if (tier) listed.push_back(*tier);
-    }
-    return listed;
+    return engine::WithoutNulls(tiers);
 }
 
 std::vector<ProgressOfferRemoteConfig::Tier> ProgressOfferRemoteConfig::TiersOrdered() const {

@@ -35,11 +35,8 @@ std::string LeaderOf(const VidEdudRunViewState& state) {
 // Order, leader and copies.
 
 std::vector<VidEdudParticipantViewData> VidEdudRunView::GetOrderedParticipants(const VidEdudRunViewState* state) {
-    std::vector<VidEdudParticipantViewData> ordered;
-    if (!state || !state->participants) return ordered;
-    for (const auto& participant : *state->participants) {
-        if (participant) ordered.push_back(*participant);
-    }
+    if (!state) return {};
+    std::vector<VidEdudParticipantViewData> ordered = engine::WithoutNulls(state->participants);
     std::ranges::stable_sort(ordered, [](const VidEdudParticipantViewData& a, const VidEdudParticipantViewData& b) {
         if (a.currentTokens != b.currentTokens) return a.currentTokens > b.currentTokens;
         if (a.isUser != b.isUser) return a.isUser;

@@ -36,11 +36,8 @@ public:
 
     /// Bots before the player on a tie, and bots among themselves by id, ordinal.
     static std::vector<Participant> GetParticipantsOrderedWorstToBest(const State* state) {
-        std::vector<Participant> ordered;
-        if (!state || !state->participants) return ordered;
-        for (const auto& participant : *state->participants) {
-            if (participant) ordered.push_back(*participant);
-        }
+        if (!state) return {};
+        std::vector<Participant> ordered = engine::WithoutNulls(state->participants);
         std::ranges::stable_sort(ordered, [](const Participant& a, const Participant& b) {
             if (Traits::Score(a) != Traits::Score(b)) return Traits::Score(a) < Traits::Score(b);
             if (a.isUser != b.isUser) return b.isUser;
@@ -64,11 +61,7 @@ public:
 
     static std::optional<std::string> ComputeLeaderId(const State* state) {
         if (!state || !state->participants || state->participants->empty()) return std::nullopt;
-        std::vector<Participant> stored;
-        for (const auto& participant : *state->participants) {
-            if (participant) stored.push_back(*participant);
-        }
-        return ComputeLeaderIdList(stored);
+        return ComputeLeaderIdList(engine::WithoutNulls(state->participants));
     }
 
     /// Whether anyone stands elsewhere in the worst-to-best order; scores alone are no change.
