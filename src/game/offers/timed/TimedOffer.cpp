@@ -88,6 +88,52 @@ std::optional<TimedOffer> BySegment(std::vector<Candidate> candidates, Segmentat
     return candidates.empty() ? std::nullopt : std::optional(*candidates.front().offer);
 }
 
+/// The offer that the remote's mode picks of at least one candidate.
+std::optional<TimedOffer> Choose(std::vector<Candidate> candidates, Mode mode, SegmentationMethod method) {
+    switch (mode) {
+        case Mode::Segmentation: return BySegment(std::move(candidates), method);
+        case Mode::ShortestDurationLeft:
+            OrderBy(candidates, [](const Candidate& a, const Candidate& b) {
+                if (const int c = Compare(a.remaining, b.remaining)) return c;
+                if (const int c = Compare(a.purchases, b.purchases)) return c;
+                if (const int c = Compare(Level(b), Level(a))) return c;
+                return Compare(Limit(a), Limit(b));
+            });
+            break;
+        case Mode::LatestUnlock:
+            OrderBy(candidates, [](const Candidate& a, const Candidate& b) {
+                if (const int c = Compare(Level(b), Level(a))) return c;
+                if (const int c = Compare(a.end, b.end)) return c;
+                if (const int c = Compare(a.purchases, b.purchases)) return c;
+                return Compare(Limit(a), Limit(b));
+            });
+            break;
+        case Mode::LeastPurchases:
+            OrderBy(candidates, [](const Candidate& a, const Candidate& b) {
+                if (const int c = Compare(a.purchases, b.purchases)) return c;
+                if (const int c = Compare(a.end, b.end)) return c;
+                if (const int c = Compare(Level(b), Level(a))) return c;
+                return Compare(Limit(a), Limit(b));
+            });
+            break;
+        case Mode::EarliestExpiryAmongActivated:
+            OrderBy(candidates, [](const Candidate& a, const Candidate& b) {
+                if (const int c = Compare(a.end, b.end)) return c;
+                if (const int c = Compare(a.purchases, b.purchases)) return c;
+                if (const int c = Compare(Level(b), Level(a))) return c;
+                return Compare(Limit(a), Limit(b));
+            });
+            break;
+        case Mode::Random:
+            for (Candidate& candidate : candidates) candidate.randomKey = Random::Range(0.0f, 1.0f);
+            OrderBy(candidates,
+                    [](const Candidate& a, const Candidate& b) { return Compare(a.randomKey, b.randomKey); });
+            break;
+        default: Log::Error("[TimedOfferSystem] Unsupported selection mode!"); break;
+    }
+    return *candidates.front().offer;
+}
+
 }  // namespace
 
 bool TimedOffer::EqualsAsPack(const TimedOffer* other) const {
@@ -141,49 +187,7 @@ std::optional<TimedOffer> TimedOfferRemoteConfig::GetActiveTimedOffer() const {
         candidates.push_back({&offer, purchases, end, remaining});
     }
     if (candidates.empty()) return std::nullopt;
-
-    switch (selectionMode) {
-        case Mode::Segmentation: return BySegment(std::move(candidates), segmentationMethod);
-        case Mode::ShortestDurationLeft:
-            OrderBy(candidates, [](const Candidate& a, const Candidate& b) {
-                if (const int c = Compare(a.remaining, b.remaining)) return c;
-                if (const int c = Compare(a.purchases, b.purchases)) return c;
-                if (const int c = Compare(Level(b), Level(a))) return c;
-                return Compare(Limit(a), Limit(b));
-            });
-            break;
-        case Mode::LatestUnlock:
-            OrderBy(candidates, [](const Candidate& a, const Candidate& b) {
-                if (const int c = Compare(Level(b), Level(a))) return c;
-                if (const int c = Compare(a.end, b.end)) return c;
-                if (const int c = Compare(a.purchases, b.purchases)) return c;
-                return Compare(Limit(a), Limit(b));
-            });
-            break;
-        case Mode::LeastPurchases:
-            OrderBy(candidates, [](const Candidate& a, const Candidate& b) {
-                if (const int c = Compare(a.purchases, b.purchases)) return c;
-                if (const int c = Compare(a.end, b.end)) return c;
-                if (const int c = Compare(Level(b), Level(a))) return c;
-                return Compare(Limit(a), Limit(b));
-            });
-            break;
-        case Mode::EarliestExpiryAmongActivated:
-            OrderBy(candidates, [](const Candidate& a, const Candidate& b) {
-                if (const int c = Compare(a.end, b.end)) return c;
-                if (const int c = Compare(a.purchases, b.purchases)) return c;
-                if (const int c = Compare(Level(b), Level(a))) return c;
-                return Compare(Limit(a), Limit(b));
-            });
-            break;
-        case Mode::Random:
-            for (Candidate& candidate : candidates) candidate.randomKey = Random::Range(0.0f, 1.0f);
-            OrderBy(candidates,
-                    [](const Candidate& a, const Candidate& b) { return Compare(a.randomKey, b.randomKey); });
-            break;
-        default: Log::Error("[TimedOfferSystem] Unsupported selection mode!"); break;
-    }
-    return *candidates.front().offer;
+    return Choose(std::move(candidates), selectionMode, segmentationMethod);
 }
 
 }  // namespace vintral
