@@ -9,18 +9,21 @@
 namespace vintral {
 namespace {
 
-/// A slot's room at most, with a little air between one button's caption and the next one's badge.
-constexpr Vec2 SlotSize{200, 216};
+/// A slot's room at most, with a little air between one button's caption and the next one's badge, and room for a
+/// button's icon to bob up out of its circle.
+constexpr Vec2 SlotSize{200, 262};
 /// The heights of the first row are measured from this far above the screen.
 constexpr float Raised = 90;
 /// How far the column's middle stands from the side of the screen.
 constexpr float Inset = 122;
 /// A button from the top of its badge to the foot of its caption; the rest of a slot is air, which goes first when
 /// rows must close up.
-constexpr float ButtonHeight = 204;
-/// The badge stands further above the button than the caption hangs below it: the button sits this much high in its
+constexpr float ButtonHeight = 236;
+/// The caption hangs further below the button than the badge stands above it: the button sits this much high in its
 /// slot, so that both ends keep within it.
-constexpr float Raise = 6;
+constexpr float Raise = 10;
+/// The right column's first row, whether the button quest's bar shows or not.
+constexpr float RightColumnFirstY = -330;
 
 }  // namespace
 
@@ -29,6 +32,9 @@ Ref<MainMenuColumnLayoutController> MainMenuColumnLayoutController::Build(Node& 
         kit::Widget(root).Fill({0, -Raised, 0, 0});
         const float inwards = corner.x < 0.5f ? 1 : -1;
         self._corner = corner;
+        // The button quest's bar and its token keep to the middle and the left of the screen: the right column starts
+        // as high with it as without it, just under the settings button.
+        if (inwards < 0) self.firstYIfButtonQuestActive = self.firstYIfButtonQuestInactive = RightColumnFirstY;
         self.container = kit::Column(root, 0).Width(SlotSize.x).Pivot(ui::Top).At(corner, {inwards * Inset, 0});
         self.closeTarget = kit::Box(root, SlotSize, "closeTarget").At(corner, {inwards * -260, -800});
     });

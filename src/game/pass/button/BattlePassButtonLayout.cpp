@@ -29,7 +29,7 @@ Ref<BattlePassButtonUI> BuildPassButton(Node& parent) {
         self.buttonIcon = ThemeArt(token->node);
         self._tokenImageTransform = token->node;
 
-        const kit::Widget bar = kit::Box(face, BarSize, "bar").At(ui::Bottom, {0, 24});
+        const kit::Widget bar = kit::Box(face, BarSize, "bar").At(ui::Bottom, {0, -8});
         const kit::Widget track = kit::Plate(bar, BarSize, kit::Shade(kit::Orange, 0.3f), 15);
         self.labelBarBg = ThemeArt(track);
         const kit::Widget fill = kit::Group(bar, "fill");
@@ -41,7 +41,7 @@ Ref<BattlePassButtonUI> BuildPassButton(Node& parent) {
         progress._fillImage = fillImage;
         self._progressAnimator = progress;
 
-        const kit::Widget pill = kit::Pill(face, "", {}, {200, 62}).Named("caption").Marker().At(ui::Bottom, {0, 20});
+        const kit::Widget pill = kit::Pill(face, "", {}, {200, 62}).Named("caption").Marker().At(ui::Bottom, {0, -12});
         self.timerBarBg = ThemeArt(pill);
         auto& timer = face->Add<TimerUpdater>();
         timer.timerText = pill;
@@ -75,7 +75,7 @@ Ref<BattlePassLockedButtonController> BuildLockedButton(Node& parent) {
     return AssembleOn<BattlePassLockedButtonController>(face, [&](BattlePassLockedButtonController& self, Node&) {
         self.backgroundImage = ThemeArt(face);
         self.buttonIcon = ThemeArt(face["icon"]);
-        self.lockedText = kit::Pill(face, "", {}, {190, 62}).Named("caption").Marker().At(ui::Bottom, {0, 20});
+        self.lockedText = kit::Pill(face, "", {}, {190, 62}).Named("caption").Marker().At(ui::Bottom, {0, -12});
     });
 }
 
