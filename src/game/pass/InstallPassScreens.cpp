@@ -1,5 +1,6 @@
 #include "game/pass/InstallPassScreens.h"
 
+#include "game/kit/Kit.h"
 #include "game/kit/Layers.h"
 #include "game/landing/LandingFrames.h"
 #include "game/menus/MainMenu.h"
@@ -16,6 +17,11 @@
 #include "game/pass/screen/BattlePassUIManager.h"
 
 namespace vintral {
+namespace {
+
+constexpr float ArrowBeside = 190;
+
+}  // namespace
 
 void InstallPassScreens(Node& root) {
     const Ref<UserInterface> ui = UserInterface::Instance();
@@ -31,7 +37,14 @@ void InstallPassScreens(Node& root) {
     };
     factory.battlePassOfferPopupPrefab = [](Node& parent) { return BattlePassPremiumOfferPopup::Build(parent); };
     factory.battlePassStartedPopupPrefab = [](Node& parent) { return BattlePassStartedPopup::Build(parent); };
-    factory.battlePassButtonTutorialMask = [](Node& parent) { return TutorialUnmaskedGraphic::Build(parent); };
+    // The pass's button heads the right column under the top bar's corner, so the arrow points at it from its left
+    // rather than from above, where it would cover the corner's button.
+    factory.battlePassButtonTutorialMask = [](Node& parent) {
+        const Ref<TutorialUnmaskedGraphic> mask = TutorialUnmaskedGraphic::Build(parent);
+        mask->arrowOffset = {-ArrowBeside, 0, 0};
+        kit::Widget(*mask->arrow).Turned(0);
+        return mask;
+    };
 
     MainMenu& menu = *ui->GetMainMenu();
     menu.AddColumnButton(ColumnPlace::BattlePass, BattlePassButtonSpawner::Build(menu.ColumnButtonParent()));

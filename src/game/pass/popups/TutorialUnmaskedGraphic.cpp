@@ -1,5 +1,7 @@
 #include "game/pass/popups/TutorialUnmaskedGraphic.h"
 
+#include <cmath>
+
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Tweens.h"
@@ -35,7 +37,10 @@ void TutorialUnmaskedGraphic::Show() {
     node.SetActive(true);
     tween::Fade(_canvasGroup, 1, ShowSeconds).OwnedBy(this);
     _arrowLoop.Kill();
-    _arrowLoop = tween::LocalMove(arrow, Axis::Y, ArrowBob, ArrowBobSeconds)
+    // The arrow bobs along the line from the hole to where it stands, away and back.
+    const bool beside = std::abs(arrowOffset.x) > std::abs(arrowOffset.y);
+    const float away = (beside ? arrowOffset.x : arrowOffset.y) < 0 ? -ArrowBob : ArrowBob;
+    _arrowLoop = tween::LocalMove(arrow, beside ? Axis::X : Axis::Y, away, ArrowBobSeconds)
                      .Relative()
                      .Eased(Ease::InOutSine)
                      .Loops(Forever, Loop::Yoyo)
