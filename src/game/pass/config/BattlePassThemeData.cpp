@@ -36,7 +36,7 @@ bool BattlePassThemeManagerSo::GetThemeVisuals(BattlePassTheme theme, const Batt
 const BattlePassThemeManagerSo& ShippedPassThemes() {
     // The pass's own themes; a season of a theme that is not listed wears the Default one under its name.
     static const BattlePassThemeManagerSo shipped{{
-        Theme(BattlePassTheme::Default, "Stitch Pass", "star", "chest3"),
+        Theme(BattlePassTheme::Default, "Zudiri Ziri", "star", "chest3"),
         Theme(BattlePassTheme::Winter, "Winter Pass", "star", "chest2"),
         Theme(BattlePassTheme::Spring, "Spring Pass", "star", "chest1"),
         Theme(BattlePassTheme::Summer, "Summer Pass", "star", "chest3"),
