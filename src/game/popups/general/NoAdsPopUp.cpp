@@ -60,17 +60,21 @@ void NoAdsPopUp::Open(bool inGameControl) {
     Report("offer_shown");
 }
 
+/// The close button takes taps only once it has faded in: a group at alpha 0 would still take them.
 void NoAdsPopUp::OpenExtBtnInvoke() {
     extBtn->node.SetLocalScale(ExtBtnStartScale).SetActive(true);
     extBtn->alpha = 0;
+    extBtn->interactable = false;
     _extBtnTween = tween::Sequence(this)
                        .Append(tween::Scale(extBtn, 1, 0.5f).Eased(Ease::InOutBack, 1))
-                       .Join(tween::Fade(extBtn, 1, 0.5f).Eased(Ease::InOutSine));
+                       .Join(tween::Fade(extBtn, 1, 0.5f).Eased(Ease::InOutSine))
+                       .OnComplete([this] { extBtn->interactable = true; });
 }
 
 void NoAdsPopUp::HideExtBtn() {
     CancelCalls(&NoAdsPopUp::OpenExtBtnInvoke);
     _extBtnTween.Kill();
+    extBtn->interactable = false;
     _extBtnTween = tween::Sequence(this)
                        .Append(tween::Scale(extBtn, 0, 0.1f).Eased(Ease::InOutBack))
                        .Join(tween::Fade(extBtn, 0, 0.1f).Eased(Ease::InOutSine))
