@@ -38,7 +38,15 @@ Routine FirstTimeProfileTutorialMaskStep::Execute(MainMenuLandingContext& contex
     NameInputRequestManager::SkipAutoPopupForCurrentLanding();
     context.SetUIBlockerActive(false);
     const auto waiting = [&](bool condition) { return condition && !_cancelRequested && elapsed < timeout; };
-    for (; waiting(button && button->ActiveTutorialMask()); elapsed += Time::Delta()) co_await NextStep();
+    for (; waiting(button && button->ActiveTutorialMask()); elapsed += Time::Delta()) {
+        // What opened over the home screen meanwhile, as a race's rules at its first showing, would lie under the mask
+        // with nothing left to tap: the tutorial waits for a later landing.
+        if (!landing::IsHomeInFront()) {
+            button->DismissTutorialMask();
+            co_return;
+        }
+        co_await NextStep();
+    }
     const auto popups = ProfilePopUps::Instance();
     const Ref<OwnProfilePagePopup> page = popups ? popups->ownProfilePagePopup : nullptr;
     if (_cancelRequested || !page) co_return;
