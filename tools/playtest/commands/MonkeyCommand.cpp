@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/host/Capture.h"
 #include "game/board/grid/TouchManager.h"
 #include "game/foundation/LevelStats.h"
 #include "game/foundation/save/PlayerData.h"
@@ -54,7 +55,7 @@ struct View {
 
 class Monkey {
 public:
-    Monkey(Playtest& play, int seed) : _play(play), _random(seed), _startedAt(play.SecondsPlayed()) {}
+    Monkey(Playtest& play, int seed) : _play(play), _seed(seed), _random(seed), _startedAt(play.SecondsPlayed()) {}
 
     void Run(double seconds) {
         const int firstLevel = Level();
@@ -66,6 +67,7 @@ public:
                 changedAt = Played();
             }
             if (Played() - changedAt > LockedAfterSeconds) {
+                KeepPicture();
                 Fail("{} for {} s, with these in front: {}", Complaint(view), LockedAfterSeconds, FrontTexts());
             }
             Played() - changedAt > SuspectAfterSeconds ? Insist(view) : Act(view);
@@ -91,6 +93,11 @@ private:
     static std::string_view Complaint(const View& view) {
         if (view.ShowsBoard()) return view.boardTakesTaps ? "no tap has changed the board" : "the board took no taps";
         return view.buttons.empty() ? "nothing has taken input" : "no button has changed the screen";
+    }
+
+    /// With `--photos DIR`, the locked screen is kept as DIR/locked-SEED.png.
+    void KeepPicture() const {
+        if (!_play.photoFolder.empty()) SaveScreenshot(_play.photoFolder / fmt::format("locked-{}.png", _seed));
     }
 
     /// The texts drawn last, which show what stands over a screen that has locked up.
@@ -235,6 +242,7 @@ private:
     }
 
     Playtest& _play;
+    int _seed;
     RandomGenerator _random;
     double _startedAt;
     size_t _turn = 0;
