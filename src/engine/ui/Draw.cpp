@@ -4,6 +4,7 @@
 #include "engine/render/paint/Painter.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/Effects.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/HitTest.h"
 #include "engine/ui/NodeParts.h"
 
@@ -42,7 +43,10 @@ void PaintBelow(Painter& painter, Node& node, const Canvas& canvas, Mat4 squeeze
     ForEachEnabled<Effect>(node, [&](const Effect& effect) { effect.Apply(painter); });
     PaintGraphics(painter, node, parts.holeMask);
 
-    if (parts.mask) painter.Clip(RectOf(node).LocalRect(), parts.mask->radius);
+    if (const Mask* mask = parts.mask) {
+        const Rect clip = RectOf(node).LocalRect();
+        painter.Clip(mask->fillsMargins ? RunOnIntoMargins(node, clip, mask->fillsFrom) : clip, mask->radius);
+    }
     for (Node* child : node.Children()) PaintBelow(painter, *child, canvas, squeeze);
 }
 

@@ -8,10 +8,13 @@ namespace engine::ui {
 Graphic::Graphic() : _transform(RectOf(node)) {}
 
 Rect Graphic::DrawnRect() const {
+    return fillsMargins ? RunOnIntoMargins(node, LocalRect(), fillsFrom) : LocalRect();
+}
+
+Rect RunOnIntoMargins(const Node& node, Rect rect, float fillsFrom) {
     constexpr float Rounding = 1;
-    Rect rect = LocalRect();
     const Rect screen = CanvasRect(), window = WindowRect();
-    if (!fillsMargins || window == screen) return rect;
+    if (window == screen) return rect;
     // Canvas units are world units. Only an upright rectangle that runs left to right and bottom to top reaches out.
     const Mat4& world = node.WorldMatrix();
     const Vec2 scale{world[0].x, world[1].y};

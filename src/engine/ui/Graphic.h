@@ -51,4 +51,8 @@ private:
     Ref<RectTransform> _transform;
 };
 
+/// The node's rectangle, with each side that lies on the screen's edge, or within fillsFrom of it in the node's own
+/// units, run on to the window's edge.
+Rect RunOnIntoMargins(const Node& node, Rect rect, float fillsFrom);
+
 }  // namespace engine::ui

@@ -12,6 +12,10 @@ public:
     explicit Mask(float radius = 0) : radius(radius) { RectOf(node); }
 
     float radius;
+    /// For a list of backgrounds: its clip runs on into the margins, as a background's rectangle does, so that what
+    /// fills them within it is not cut at the screen's edge. All else stays within the screen.
+    bool fillsMargins = false;
+    float fillsFrom = 0;
 };
 
 /// Cuts another rectangle out of the node's own graphics, as a tutorial's spotlight does.

@@ -1,6 +1,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/kit/Kit.h"
@@ -49,10 +50,14 @@ constexpr auto ReachedBand = Color::Hex(0xffe9b0);
 constexpr auto LockedRail = Color::Hex(0xb3a6da);
 constexpr auto PremiumPaper = Color::Hex(0xfff0c4);
 
-/// A plain picture that covers its parent; its theme may lay art over it.
+/// A plain picture that covers its parent; its theme may lay art over it. In a wide window it runs on across the
+/// margins, as the list's rows do.
 kit::Widget Band(NodeArg parent, Color color, std::string name) {
     const kit::Widget band = kit::Group(parent, std::move(name));
-    band->Add<ui::Image>().color = color;
+    ui::Image& image = band->Add<ui::Image>();
+    image.color = color;
+    image.fillsMargins = true;
+    image.fillsFrom = ListSideInset;
     return band;
 }
 
@@ -129,6 +134,9 @@ void BuildLadder(BattlePassUIManager& self, Node& root) {
     const kit::Widget area = kit::Group(root, "list").Fill({ListSideInset, HeaderHeight, ListSideInset, FooterHeight});
     auto& view = area->Add<LimitedElasticScrollRect>();
     self.scrollRect = view;
+    ui::Mask& clip = area->GetOrAdd<ui::Mask>();
+    clip.fillsMargins = true;
+    clip.fillsFrom = ListSideInset;
     const kit::Widget content = kit::Box(area, {}, "content").Dock(ui::Top, 0);
     view.content = ui::RectOf(content);
     const auto layer = [&](std::string name) {
