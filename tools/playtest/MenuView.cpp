@@ -13,6 +13,11 @@
 #include "game/menus/home/PlayButton.h"
 #include "game/menus/tabs/BottomMenu.h"
 #include "game/popups/framework/PopUpBase.h"
+#include "game/races/rope/KnittingRaceMainMenuFailView.h"
+#include "game/races/rope/KnittingRaceRunView.h"
+#include "game/races/sky/SkyRaceRunView.h"
+#include "game/races/token/VidEdudMainMenuFailView.h"
+#include "game/races/token/VidEdudRunView.h"
 #include "playtest/Sight.h"
 #include "playtest/board/BoardView.h"
 
@@ -59,11 +64,17 @@ bool IsQuestRewardShowing() {
     return FindPressable(QuestRewardPath).has_value();
 }
 
+/// The races' run and fail views lie over the menus as screens of their own, and a landing waits for them.
+bool IsRaceViewOpen() {
+    return *SkyRaceRunView::IsOpen || IsOpen<KnittingRaceRunView>() || IsOpen<VidEdudRunView>() ||
+           IsOpen<KnittingRaceMainMenuFailView>() || IsOpen<VidEdudMainMenuFailView>();
+}
+
 bool IsAnyPopupOpen() {
     const auto rewards = RewardUIManager::Instance();
     return (rewards && rewards->IsAnyOpen()) || CollectionSystem::CollectionManager::IsPackOpeningInProgress() ||
            IsOnTour() || IsOverlayShowing() || IsOpen<PopUpBase>() || IsOpen<LeagueUpgradePopup>() ||
-           IsOpen<LeagueDowngradePopup>() || IsQuestRewardShowing();
+           IsOpen<LeagueDowngradePopup>() || IsQuestRewardShowing() || IsRaceViewOpen();
 }
 
 /// Whatever can be pressed while a popup is open belongs to the topmost one.
