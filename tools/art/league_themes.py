@@ -231,7 +231,14 @@ def parts(key, hue):
     yield "progress_fill", progress_fill(light, base, lip, outline)
     yield "upgrade_back", plate(860, 120, 56, pale, mix(pale, light, 0.3), edge, mix(edge, outline, 0.3), lip)
     yield "button_back", rosette(light, base, lip, outline)
-    yield "button_label", plate(380, 116, 56, PAPER, pale, edge, mix(edge, outline, 0.3), lip, 0.7)
+    # The home screen's caption under the crown: beside the other leagues' coloured plates, the wool's white one would
+    # read as grey, so it takes its lavender, deepened as the others' rims are.
+    label_edge, label_pale, label_seam = edge, pale, lip
+    if key == "wool":
+        label_edge = mix(mix(lip, outline, 0.15), "#7a5ce0", 0.35)
+        label_pale, label_seam = mix(PAPER, lip, 0.5), mix(label_edge, outline, 0.35)
+    yield "button_label", plate(380, 116, 56, PAPER, label_pale, label_edge, mix(label_edge, outline, 0.3), label_seam,
+                                0.7)
     yield "button_rank", plate(168, 112, 40, ribbon_top, ribbon_bottom, outline, lip, "#ffffff", 0.7)
     yield "board_league", tag(240, 88, 44, PAPER, pale, edge)
     yield "board_rank", tag(280, 192, 56, PAPER, pale, edge)
