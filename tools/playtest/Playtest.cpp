@@ -1,5 +1,6 @@
 #include "playtest/Playtest.h"
 
+#include <chrono>
 #include <csignal>
 #include <ctime>
 #include <sstream>
@@ -201,8 +202,10 @@ void Playtest::Step(int count) {
         {
             const FreezeAlarm alarm;
             const double start = ThreadSeconds();
+            const auto startTime = std::chrono::steady_clock::now();
             App().Step();
             _lastStepSeconds = ThreadSeconds() - start;
+            _steppedSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - startTime).count();
         }
         ++_steps;
         FailOnFaults();

@@ -60,6 +60,8 @@ public:
     void Wait(double seconds);
     /// How long the processor took over the latest step.
     double LastStepSeconds() const { return _lastStepSeconds; }
+    /// The real time that all steps so far took, without what this tool did between them, as testing conditions.
+    double SteppedSeconds() const { return _steppedSeconds; }
     /// The time of all steps so far, over restarts and without what was skipped.
     double SecondsPlayed() const;
     /// Steps until the condition holds, and says whether it did in time.
@@ -96,6 +98,7 @@ private:
     bool _hasFaulted = false;
     int64_t _steps = 0;
     double _lastStepSeconds = 0;
+    double _steppedSeconds = 0;
     std::filesystem::path _scriptFolder;
     std::vector<std::function<void()>> _setUps;
     std::vector<std::function<void()>> _watchers;

@@ -105,17 +105,18 @@ struct LoadedScene {
 };
 
 /// Loads the scene and runs until its level can be played, which covers building the level too, with what the first
-/// pictures of the scene and of its board cost to draw.
+/// pictures of the scene and of its board cost to draw. Only the steps count on the way: not this tool's looking, after
+/// each, for whether the board takes taps or a popup holds it up, which searches the whole scene.
 double LoadMilliseconds(Playtest& play, const LoadedScene& scene) {
     double milliseconds = 0;
-    Clock::time_point start = Clock::now();
+    const Clock::time_point start = Clock::now();
     Scenes::Load(scene.name);
     play.Step();
     milliseconds += MillisecondsSince(start);
     milliseconds += FirstDrawingMilliseconds();
-    start = Clock::now();
+    const double stepped = play.SteppedSeconds();
     scene.untilPlayable(play);
-    milliseconds += MillisecondsSince(start);
+    milliseconds += (play.SteppedSeconds() - stepped) * 1000;
     milliseconds += FirstDrawingMilliseconds();
     // What this tool has overheard does not count as growth.
     play.log.clear();
