@@ -36,6 +36,8 @@ constexpr double PatienceSeconds = 5;
 constexpr int MostGivingUpPresses = 8;
 constexpr int MostTries = 3;
 constexpr int MostPaidRescues = 2;
+/// Adverts watched and rainbow yarn prompts answered in one try: more means the answer does not take.
+constexpr int MostFreeRescues = 6;
 
 void PlaySolution(Playtest& play, const std::filesystem::path& file) {
     const std::optional<std::string> solution = Paths::ReadFile(file);
@@ -99,11 +101,18 @@ bool PlayByTheFronts(Playtest& play) {
     const Ref<CompletedManager> outcome = CompletedManager::Instance();
     const auto isWon = [&] { return !outcome || outcome->GetIsCompleted(); };
     int paid = 0;
+    int free = 0;
     while (!isWon()) {
         const std::optional<Pressable> keepPlaying = FindPressable("keepPlayingButton");
-        if (Contains(VisibleTexts(), RainbowYarnPrompt)) {
+        const bool isPrompted = Contains(VisibleTexts(), RainbowYarnPrompt);
+        const std::optional<Pressable> advert = isPrompted ? std::nullopt : FindPressable("watchAdButton");
+        if ((isPrompted || advert) && ++free > MostFreeRescues) {
+            Fail("the {} is still there after {} answers", isPrompted ? "rainbow yarn's prompt" : "advert's button",
+                 MostFreeRescues);
+        }
+        if (isPrompted) {
             play.RunScript("win", "wait 1\ntap button optionFirstParent/btn\nuntil board\nwait 2\nsettle\n");
-        } else if (const std::optional<Pressable> advert = FindPressable("watchAdButton")) {
+        } else if (advert) {
             play.Tap(advert->pixel);
             play.TryUntil(BoardTakesTaps, PatienceSeconds);
         } else if (keepPlaying && paid < MostPaidRescues) {
