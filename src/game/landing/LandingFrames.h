@@ -43,8 +43,8 @@ bool IsHomeInFront();
 /// A feature's own screen, as the daily calendar, that covers the home screen while it is active.
 void AddHomeCover(Node& screen);
 
-/// Puts a tutorial mask up after the pause, lets taps through to the menu, and lasts until the mask has gone. A tab's
-/// page in front by then ends it with no mask.
+/// Puts a tutorial mask up after the pause, lets taps through to the menu, and lasts until the mask has gone. Ends with
+/// no mask when the home screen is no longer in front by then: a tab's page, a popup or a home cover.
 Routine ShowTutorialMask(const MainMenuLandingContext& context, Action show, Condition isUp);
 
 /// Starts a button's animation, and lasts until it raises `gate`. `start` gives false when there was none to play.
