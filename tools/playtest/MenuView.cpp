@@ -77,13 +77,20 @@ bool IsAnyPopupOpen() {
            IsOpen<LeagueDowngradePopup>() || IsQuestRewardShowing() || IsRaceViewOpen();
 }
 
+bool IsPurchase(std::string_view path) {
+    const std::string_view name = path.substr(path.rfind('/') + 1);
+    return name.starts_with("buy") || name.find("Buy") != std::string_view::npos;
+}
+
 /// Whatever can be pressed while a popup is open belongs to the topmost one.
 std::optional<Pressable> WayOut() {
     for (const char* name : {"exitButton", "continueButton", "tapToContinueButton", QuestRewardPath}) {
         if (auto button = FindPressable(name)) return button;
     }
     if (auto home = FindPressable("homeBtn"); home && IsOnTour()) return home;
-    const std::vector<Pressable> buttons = PressableButtons();
+    // A popup whose exit comes in late shows only its purchase at first; a dismissal never buys.
+    std::vector<Pressable> buttons = PressableButtons();
+    std::erase_if(buttons, [](const Pressable& button) { return IsPurchase(button.control->node.Path()); });
     return buttons.empty() ? std::nullopt : std::optional(buttons.back());
 }
 
