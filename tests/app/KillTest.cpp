@@ -161,8 +161,15 @@ void KillAndLook(const Way& way) {
 
 }  // namespace
 
+// Under the sanitizers the game starts several times slower, so a round lasts long enough to reach a win.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr float LongestPlainRound = 3;
+#else
+constexpr float LongestPlainRound = 0.9f;
+#endif
+
 TEST(KillTest, AWinOrAPurchaseIsKeptWholeOrNotAtAll) {
-    KillAndLook({});
+    KillAndLook({.longestRound = LongestPlainRound});
 }
 
 TEST(KillTest, ThroughTheMainMenuAndItsLanding) {
