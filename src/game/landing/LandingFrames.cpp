@@ -63,6 +63,10 @@ Routine RunToGate(Event<>& gate, Condition start) {
     if (start()) co_await reached;
 }
 
+Routine WaitAtMost(float seconds, Condition done) {
+    for (float elapsed = 0; elapsed < seconds && !done(); elapsed += Time::Delta()) co_await NextStep();
+}
+
 Routine WaitForEvent(Event<>& event, bool hasHappened) {
     if (hasHappened) co_return;
     const Latch raised(event);

@@ -50,6 +50,9 @@ Routine ShowTutorialMask(const MainMenuLandingContext& context, Action show, Con
 /// Starts a button's animation, and lasts until it raises `gate`. `start` gives false when there was none to play.
 Routine RunToGate(Event<>& gate, Condition start);
 
+/// Lasts until `done` holds, or for that many seconds at the most.
+Routine WaitAtMost(float seconds, Condition done);
+
 /// Lasts until `event` is raised, unless what it announces has happened already.
 Routine WaitForEvent(Event<>& event, bool hasHappened);
 

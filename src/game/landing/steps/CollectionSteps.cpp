@@ -56,15 +56,11 @@ Routine AnnounceStart(Ref<CollectionSeasonPopup> popup, Sprite CollectionThemeSO
     co_await landing::ShowRewards(request);
 }
 
-Routine WaitAtMost(float seconds, landing::Condition done) {
-    for (float elapsed = 0; elapsed < seconds && !done(); elapsed += Time::Delta()) co_await NextStep();
-}
-
 Routine TourCollectionsTab(const MainMenuLandingContext& context) {
     context.SetUIBlockerActive(false);
     const landing::Latch closed(context.CollectionsPanel->OnClosed);
     BottomMenu::Instance()->CollectionsPressed();
-    co_await WaitAtMost(InfoPanelDelaySeconds, [&closed] { return closed.IsSet(); });
+    co_await landing::WaitAtMost(InfoPanelDelaySeconds, [&closed] { return closed.IsSet(); });
     if (closed.IsSet()) co_return;
     context.CollectionsPanel->OpenInfoPanel({});
     co_await closed;
@@ -76,13 +72,17 @@ Routine PointAtSpecialAlbum(const MainMenuLandingContext& context) {
     if (!tab) co_return;
     tab->ShowTutorialMask();
     if (!tab->ActiveTutorialMask()) co_return;
-    while (tab->ActiveTutorialMask() || !BottomMenu::Instance()->IsCollectionsPanelOpen()) co_await NextStep();
+    while (tab->ActiveTutorialMask()) co_await NextStep();
+    // The tab's tap opens the panel as it takes the mask away; a mask gone any other way leaves nothing to point at.
+    const auto isPanelOpen = [] { return BottomMenu::Instance() && BottomMenu::Instance()->IsCollectionsPanelOpen(); };
+    co_await landing::WaitAtMost(MaskAppearTimeout, isPanelOpen);
+    if (!isPanelOpen()) co_return;
 
     const auto isAlbumMaskUp = [&context] {
         return static_cast<bool>(context.CollectionsPanel->ActiveAlbumTutorialMask());
     };
     context.CollectionsPanel->ShowLastAlbumTutorialMask();
-    co_await WaitAtMost(MaskAppearTimeout, isAlbumMaskUp);
+    co_await landing::WaitAtMost(MaskAppearTimeout, isAlbumMaskUp);
     while (isAlbumMaskUp()) co_await NextStep();
 }
 

@@ -18,7 +18,7 @@ namespace {
 
 using Reason = BattlePassManager::ForcePopupReason;
 
-/// A mask that has not come up by then never will: the landing goes on, and the request is spent.
+/// A mask or a screen that has not come up by then never will: the landing goes on, and the request is spent.
 constexpr float MaskAppearTimeout = 3;
 
 Ref<BattlePassButtonSpawner> Buttons(const MainMenuLandingContext& context) {
@@ -133,7 +133,10 @@ Routine BattlePassTutorialMaskStep::Execute(MainMenuLandingContext& context) {
         .Add<kit::OverlayMark>("buttons/battlePassButton");
     context.SetUIBlockerActive(false);
     co_await While([&factory] { return factory && IsShown(factory->ActiveButtonTutorialMask); });
-    co_await Until([&factory] { return !factory || factory->IsAnyBattlePassUIOpen(); });
+    // The button's tap opens the screen as it takes the mask away; a mask gone any other way, or a tap on a pass that
+    // has just ended, opens none.
+    co_await landing::WaitAtMost(MaskAppearTimeout, [&factory] { return IsScreenOpen(factory); });
+    if (!IsScreenOpen(factory)) co_return;
     const ClaimLatch claim;
     co_await While([&] { return !claim.claimed && IsScreenOpen(factory); });
     if (claim.claimed) co_await OfferPremium(factory);
