@@ -119,13 +119,17 @@ bool WeeklySchedule::TryComputeActiveStateFromRecordedAnchor(DateTime now, Weekl
     if (!anchor) return false;
     int index = -1;
     if (!TryFindOccurrenceIndexForAnchor(*anchor, index)) return false;
-    const WeeklyOccurrence& occurrence = _settings->occurrences[index];
+    return TryComputeActiveWindowAt(now, *anchor, index, _settings->occurrences[index], window);
+}
+
+bool WeeklySchedule::TryComputeActiveWindowAt(DateTime now, DateTime anchor, int index,
+                                              const WeeklyOccurrence& occurrence, WeeklyWindow& window) {
     window.occurrenceIndex = index;
-    window.anchor = *anchor;
-    window.activeEnd = anchor->AddSeconds(occurrence.durationSeconds);
+    window.anchor = anchor;
+    window.activeEnd = anchor.AddSeconds(occurrence.durationSeconds);
     window.cooldownEnd = window.activeEnd.AddSeconds(occurrence.cooldownSeconds);
     window.state = CycleState::Active;
-    return *anchor <= now && now < window.activeEnd;
+    return anchor <= now && now < window.activeEnd;
 }
 
 std::optional<DateTime> WeeklySchedule::TryGetServerUtcNow() {

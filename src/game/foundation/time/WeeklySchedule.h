@@ -103,6 +103,9 @@ public:
     bool TryFindOccurrenceIndexForAnchor(DateTime anchor, int& index) const;
     /// The window of the anchor in the saved record; true only while now lies in its Active part.
     bool TryComputeActiveStateFromRecordedAnchor(DateTime now, WeeklyWindow& window) const;
+    /// The Active window that the occurrence at `index` of its list opens at `anchor`; true while now lies in it.
+    static bool TryComputeActiveWindowAt(DateTime now, DateTime anchor, int index, const WeeklyOccurrence& occurrence,
+                                         WeeklyWindow& window);
     static std::optional<DateTime> TryGetServerUtcNow();
 
     void RecalculateState();

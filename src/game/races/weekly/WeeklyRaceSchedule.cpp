@@ -73,13 +73,7 @@ bool WeeklyRaceSchedule::TryComputeActiveStateFromRecordedAnchor(DateTime now, W
     if (!anchor) return false;
     int index = -1;
     if (!TryFindOccurrenceIndexForAnchor(*anchor, index)) return false;
-    const WeeklyOccurrence& occurrence = *_occurrences[index];
-    window.occurrenceIndex = index;
-    window.anchor = *anchor;
-    window.activeEnd = anchor->AddSeconds(occurrence.durationSeconds);
-    window.cooldownEnd = window.activeEnd.AddSeconds(occurrence.cooldownSeconds);
-    window.state = CycleState::Active;
-    return *anchor <= now && now < window.activeEnd;
+    return WeeklySchedule::TryComputeActiveWindowAt(now, *anchor, index, *_occurrences[index], window);
 }
 
 DateTime WeeklyRaceSchedule::GetNowUtc() const {
