@@ -1,4 +1,5 @@
 #include "game/kit/Kit.h"
+#include "game/landing/LandingFrames.h"
 #include "game/races/weekly/WeeklyRaceLook.h"
 #include "game/races/weekly/WeeklyRaceMainMenuFailView.h"
 
@@ -6,6 +7,7 @@ namespace vintral {
 
 void WeeklyRaceMainMenuFailView::Lay(Node& screen, const WeeklyRaceLook& look, std::string message) {
     rootCanvasGroup = kit::Widget(screen);
+    landing::AddHomeCover(screen);
     kit::Backdrop(screen);
     const kit::Widget panel = kit::Panel(screen, {kit::PopupWidth, 900}, look.color).At(0, 60);
     mainPanel = panel;

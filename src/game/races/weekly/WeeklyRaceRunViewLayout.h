@@ -5,16 +5,19 @@
 #include "engine/ui/Particles.h"
 #include "game/kit/Kit.h"
 #include "game/kit/OverlayMark.h"
+#include "game/landing/LandingFrames.h"
 
 // What the weekly races' run views lay out alike: the title with the rules and the exit, the stage's header with its
 // chest and prize list, the confetti and the result's button. `View` is the race's run view, whose fields these fill.
 namespace vintral::WeeklyRaceRunViewLayout {
 
-/// The view's own root, hidden: it lies over the home screen until its exit is tapped, outside the popups' count.
+/// The view's own root, hidden: it lies over the home screen until its exit is tapped, outside the popups' count, and
+/// holds back the landing's masks meanwhile.
 template <class View>
 kit::Widget LayRoot(View& self, Node& node, Color background) {
     const kit::Widget root = kit::Group(node, "root").Hidden();
     self.root = root;
+    landing::AddHomeCover(root);
     root->Add<kit::OverlayMark>("exitButton");
     kit::Background(root, background);
     return root;
