@@ -1,5 +1,8 @@
 // Random play, for finding faults and screens that lock up.
 
+#include <algorithm>
+#include <cctype>
+
 #include "engine/core/Lists.h"
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
@@ -20,6 +23,8 @@ namespace {
 
 /// From then on the monkey does nothing that would hide a screen that has locked up.
 constexpr double SuspectAfterSeconds = 6;
+/// From then on it seeks a way out of a screen by its exit or close button.
+constexpr double WayOutAfterSeconds = 15;
 constexpr double LockedAfterSeconds = 30;
 constexpr int Hour = 3600;
 
@@ -29,6 +34,13 @@ const std::vector<std::vector<std::string>> OutsideAnswers = {
     {"store cancel", "store succeed", "store hold"},
     {"backend on", "backend off"},
 };
+
+/// An exit or close button, as "exitButton", "closeButton" or "badgeCloseButton".
+bool IsWayOut(std::string_view name) {
+    std::string lower(name);
+    std::ranges::transform(lower, lower.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    return lower.find("exit") != std::string::npos || lower.find("close") != std::string::npos;
+}
 
 bool IsUntouchedShippedLevel() {
     using namespace vintral;
@@ -70,7 +82,8 @@ public:
                 KeepPicture();
                 Fail("{} for {} s, with these in front: {}", Complaint(view), LockedAfterSeconds, FrontTexts());
             }
-            Played() - changedAt > SuspectAfterSeconds ? Insist(view) : Act(view);
+            const double unchanged = Played() - changedAt;
+            unchanged > SuspectAfterSeconds ? Insist(view, unchanged > WayOutAfterSeconds) : Act(view);
             _play.Wait(OneIn(4) ? _random.Range(0.5f, 2.0f) : _random.Range(0.02f, 0.4f));
         }
         fmt::print("monkey: {:.0f} s, levels {} to {}, {} quits, {} kills, {} different buttons\n", Played(),
@@ -130,8 +143,11 @@ private:
     }
 
     /// Only what should move the game on: closing a popup or leaving the level would mend a locked board.
-    void Insist(const View& view) {
-        if (!view.ShowsBoard()) return view.buttons.empty() || OneIn(4) ? TapAnywhere() : Press(view.buttons);
+    void Insist(const View& view, bool seeksWayOut) {
+        if (!view.ShowsBoard()) {
+            if (view.buttons.empty() || OneIn(4)) return TapAnywhere();
+            return seeksWayOut ? PressTowardsWayOut(view.buttons) : Press(view.buttons);
+        }
         if (!view.boardTakesTaps) return;
         if (vintral::TouchManager::Instance()->GetBobbinsTouchIsAvailable()) return TapNextOpenCell(view.board);
 
@@ -139,6 +155,14 @@ private:
         std::vector<Pressable> boosters = view.buttons;
         std::erase_if(boosters, [](const Pressable& it) { return !HasName(it.control->node, "boosterButton"); });
         boosters.empty() || OneIn(2) ? TapSlot(view.board) : Press(boosters);
+    }
+
+    /// A screen whose many buttons change nothing that the monkey sees, as a calendar's days, has its exit or close
+    /// button chosen as often as all the others together: one among thirty, it could go unpressed for 30 s.
+    void PressTowardsWayOut(const std::vector<Pressable>& buttons) {
+        std::vector<Pressable> ways = buttons;
+        std::erase_if(ways, [](const Pressable& it) { return !IsWayOut(it.control->node.name); });
+        Press(!ways.empty() && OneIn(2) ? ways : buttons);
     }
 
     /// Of two buttons the one pressed less often, which leads to the screens that lie deep.
