@@ -33,8 +33,12 @@ public:
         // Reaching into the margins, the dashes keep their places on the screen.
         const Rect own = LocalRect(), line = DrawnRect();
         const float first = own.min.x - std::ceil((own.min.x - line.min.x) / Period) * Period;
-        for (float x = first; x + Dash <= line.max.x; x += Period) {
-            painter.DrawShape({{x, line.min.y}, {x + Dash, line.max.y}}, {.radius = ShapeStyle::Round}, color);
+        const bool runsOn = line.max.x > own.max.x;
+        for (float x = first; x < line.max.x; x += Period) {
+            // On the screen the last dash is a whole one; in a margin the window's edge cuts the last one instead.
+            if (x + Dash > line.max.x && !runsOn) break;
+            const float right = std::min(x + Dash, line.max.x);
+            painter.DrawShape({{x, line.min.y}, {right, line.max.y}}, {.radius = ShapeStyle::Round}, color);
         }
     }
 };
