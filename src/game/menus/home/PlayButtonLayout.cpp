@@ -4,6 +4,7 @@
 #include "game/kit/Kit.h"
 #include "game/menus/difficulty/DifficultyUiContent.h"
 #include "game/menus/home/PlayButton.h"
+#include "game/menus/home/WinStreakRoom.h"
 #include "game/menus/targets/TargetRegistryComponent.h"
 
 namespace vintral {
@@ -19,9 +20,11 @@ Ref<PlayButton> PlayButton::Build(Node& parent, Ref<MainMenuLevelNumber> levelNu
     return Assemble<PlayButton>(parent, "PlayButton", [&](PlayButton& self, Node& root) {
         const kit::Widget holder = kit::Box(kit::Widget(root).Fill({0, 0, 0, -Sunk}), Size).At(ui::Bottom, {0, -300});
         // A paper rim lifts it off the meadow, which is as green as it is.
-        kit::Plate(holder, Size + Vec2(28, 40), kit::Paper, 82).At(0, -6);
+        kit::Plate(holder, Size + Vec2(28, 40), kit::Paper, 82).Named("playButtonRim").At(0, -6);
         const kit::Widget button = kit::Button(holder, "playButton", "Play", kit::Go, Size).Shining();
         self.buttonTransform = holder;
+        self.normalYValue = PlayUnderWinStreakY;
+        self.hardYValue = PlayUnderWinStreakHardY;
         self.levelNumberIndicator = levelNumberIndicator;
         button.Into(self.button, self.shinyEffect);
         self.button->silent = true;
