@@ -22,6 +22,8 @@ Ref<BottomBtn> BottomBtn::Build(Node& parent, std::string name, const char* icon
         self.text = tab["caption"].Alpha(isOpen ? 1 : 0);
         self.text->node.SetActive(true);
         self.badgeNotificationComponent = BadgeNotificationComponent::Build(*self.button, 68);
+        // In the narrowest window the tabs stand close: the badge keeps over its own picture, off the next tab.
+        kit::Widget(self.badgeNotificationComponent).At(ui::TopRight, {-24, -14});
         self.parentLayoutElement = tab->Get<ui::LayoutElement>();
         self.parentLayoutElement->minSize.x = isOpen ? self.openMinWidth : self.closeMinWidth;
     });
