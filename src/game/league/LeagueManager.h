@@ -317,6 +317,21 @@ private:
     void OnOnlineAgain();
     /// The stored tournament of the social client, when one is stored and known.
     std::shared_ptr<Tournament> JoinedTournament() const;
+    /// The player's finished run of that id and schedule, whatever the list now holds.
+    static std::shared_ptr<TournamentResult> FindResult(int tournamentId, int scheduleId);
+    /// The running tournament that a join may enter now; none while a season reset is pending, the league is not
+    /// ready, the tournament is joined already (its ids are then stored) or its join has closed.
+    std::shared_ptr<Tournament> TournamentToJoin();
+    /// The qualifying win's score, as it stood when the join was sent.
+    struct QualifyingScore {
+        int score = 0;
+        int baseScore = 0;
+        bool isFirstTry = false;
+        bool isStreak = false;
+    };
+    /// What a join that the server took changes: the run's progress starts anew, and the qualifying win and the wins
+    /// made while the join was on its way are scored.
+    void CompleteJoin(const std::shared_ptr<Tournament>& tournament, int segmentId, const QualifyingScore& qualifying);
     void SubmitQualifyingScore(const std::shared_ptr<Tournament>& tournament, int score, int baseScore, bool isFirstTry,
                                bool isStreak);
     /// A won level as it was when won.

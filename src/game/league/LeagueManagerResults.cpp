@@ -1,0 +1,277 @@
+// The result of a league's tournament: its claim, the league points, and the moves by points and by the board's zones.
+
+#include <algorithm>
+#include <cfenv>
+#include <cmath>
+
+#include "game/league/LeagueLeaderboardManager.h"
+#include "game/league/LeagueManager.h"
+#include "game/profile/PlayerInGameStatsManager.h"
+#include "game/profile/PlayerProfile.h"
+#include "game/social/tournament/Tournament.h"
+#include "game/social/tournament/TournamentManager.h"
+
+namespace vintral {
+
+std::shared_ptr<TournamentResult> LeagueManager::FindResult(int tournamentId, int scheduleId) {
+    if (!TournamentManager::Service().IsInitialized()) return nullptr;
+    for (const std::shared_ptr<TournamentResult>& result : TournamentManager::Service().TournamentResults()) {
+        if (result && result->TournamentId() == tournamentId && result->TournamentData.scheduleID == scheduleId) {
+            return result;
+        }
+    }
+    return nullptr;
+}
+
+void LeagueManager::CheckAndClaimPendingResults() {
+    if (!_playerData || _playerData->lastJoinedTournamentId == -1 || HasPendingResult() || _isClaimInProgress) return;
+    // Asked by the stored id, so that a run that has left the list still finds its result.
+    const int id = _playerData->lastJoinedTournamentId;
+    std::shared_ptr<TournamentResult> result = FindResult(id, _playerData->lastJoinedScheduleId);
+    if (!result) return;
+    _pendingResult = std::move(result);
+    _pendingResultTournamentId = id;
+    Log::Info("[LeagueManager] Pending result detected for tournament {0}.", id);
+    FetchAndCacheTournamentRank();
+    OnPendingResultDetected.Raise();
+}
+
+void LeagueManager::TryDetectPendingResult() {
+    if (!HasPendingResult() && !_isClaimInProgress) CheckAndClaimPendingResults();
+}
+
+void LeagueManager::GetPendingResultBoard(std::function<void(const std::vector<BoardPlayer>*)> callback) {
+    if (!_pendingResult) {
+        if (callback) callback(nullptr);
+        return;
+    }
+    _pendingResult->GetBoard([callback](const std::vector<BoardPlayer>& board) {
+        if (callback) callback(&board);
+    });
+}
+
+void LeagueManager::ClaimPendingResult(std::function<void(const LeagueRewardEntry*)> onClaimed,
+                                       std::function<void()> onFailed) {
+    if (!_pendingResult) {
+        if (onClaimed) onClaimed(nullptr);
+        return;
+    }
+    if (_isClaimInProgress) {
+        Log::Warning("[LeagueManager] ClaimPendingResult called while claim is already in progress. Ignoring.");
+        return;
+    }
+    _isClaimInProgress = true;
+    CheckSeasonReset();
+    const std::shared_ptr<TournamentResult> result = _pendingResult;
+    const int tournamentId = _pendingResultTournamentId;
+    const int tokenCount = CurrentTournamentTokenCount();
+    const std::weak_ptr<int> life = _life;
+    // The rank is read only from a board that the backend gave for this claim: a stored or empty one could pay the
+    // wrong rank, so the result stays pending for another try.
+    result->GetAnsweredBoard([this, life, result, tournamentId, tokenCount, onClaimed,
+                              onFailed](const std::vector<BoardPlayer>* board) {
+        if (life.expired()) return;
+        if (!board || board->empty()) {
+            _isClaimInProgress = false;
+            Log::Error("[LeagueManager] Claim failed: no board from the backend for tournament {0}.", tournamentId);
+            if (onFailed) onFailed();
+            return;
+        }
+        const int rank = FindPlayerRank(*board);
+        const int totalPlayers = static_cast<int>(board->size());
+        const LeagueRewardEntry* found = GetRewardForRank(tournamentId, rank);
+        const std::optional<LeagueRewardEntry> reward = found ? std::optional<LeagueRewardEntry>(*found) : std::nullopt;
+        result->Claim(
+            [this, life, result, tournamentId, tokenCount, rank, totalPlayers, reward, onClaimed] {
+                if (life.expired()) return;
+                if (_pendingResult == result) _pendingResult.reset();
+                _isClaimInProgress = false;
+                _pendingResultTournamentId = -1;
+                if (LastJoinedTournamentId() == tournamentId) {
+                    SetLastJoinedTournamentId(-1);
+                    SetLastJoinedScheduleId(-1);
+                }
+                SendTournamentEnd(rank, CurrentLeagueIndex(), GetTournamentProgressConfig(tournamentId), tokenCount);
+                ApplyRewardAndRecalculateLeague(reward ? &*reward : nullptr, tournamentId, rank, totalPlayers);
+                Log::Info("[LeagueManager] Tournament {0} claimed. Rank={1}, LP={2}", tournamentId, rank,
+                          reward ? reward->lpReward : 0);
+                OnTournamentClaimed.Raise();
+                if (onClaimed) onClaimed(reward ? &*reward : nullptr);
+            },
+            [this, life, onFailed](const std::string& error) {
+                if (life.expired()) return;
+                _isClaimInProgress = false;
+                Log::Error("[LeagueManager] Claim failed: {0}", error);
+                if (onFailed) onFailed();
+            });
+    });
+}
+
+const LeagueRewardEntry* LeagueManager::GetRewardForRank(int tournamentId, int rank) const {
+    const LeagueTournamentConfig* entry = GetTournamentConfig(tournamentId);
+    if (!entry) {
+        const std::vector<LeagueDefinition>* leagues = Leagues();
+        const int current = ClampedLeagueIndex();
+        int bestDistance = -1;
+        for (size_t i = 0; leagues && i < leagues->size(); ++i) {
+            const auto& tournaments = (*leagues)[i].tournaments;
+            if (!tournaments) continue;
+            for (const LeagueTournamentConfig& candidate : *tournaments) {
+                if (candidate.id != tournamentId) continue;
+                const int distance = std::abs(static_cast<int>(i) - current);
+                if (bestDistance < 0 || distance < bestDistance) {
+                    bestDistance = distance;
+                    entry = &candidate;
+                }
+                break;
+            }
+        }
+        if (!entry) return nullptr;
+        Log::Warning(
+            "[LeagueManager] GetRewardForRank fallback: tournamentId={0} not in CurrentLeague (index={1}); "
+            "using closest match.",
+            tournamentId, current);
+    }
+    if (!entry->leagueRewardEntries) return nullptr;
+    for (const LeagueRewardEntry& reward : *entry->leagueRewardEntries) {
+        if (reward.minRank <= rank && rank <= reward.maxRank) return &reward;
+    }
+    return nullptr;
+}
+
+void LeagueManager::ApplyRewardAndRecalculateLeague(const LeagueRewardEntry* reward, int tournamentId, int finalRank,
+                                                    int totalPlayers) {
+    if (!reward) return;
+    const LeagueDefinition* league = CurrentLeague();
+    const bool inLpLeague = !league || !league->isPromotionDemotionMode;
+    if (reward->lpReward > 0) {
+        SetLeaguePoints(LeaguePoints() + reward->lpReward);
+        if (inLpLeague) RecalculateLeague(true);
+        if (*PendingSeasonReset) {
+            Log::Info(
+                "[LeagueManager] Season reset pending — skipping leaderboard score update to avoid "
+                "contaminating new season.");
+        } else if (const Ref<LeagueLeaderboardManager> board = LeagueLeaderboardManager::Instance()) {
+            board->AddLeaguePointsToLeaderboard(reward->lpReward);
+        }
+    }
+    if (!inLpLeague && totalPlayers > 0 && finalRank > 0) ApplyPromotionDemotion(finalRank, totalPlayers);
+    SyncLeaderboard();
+    OnRewardApplied.Raise(reward, tournamentId, finalRank);
+}
+
+int LeagueManager::ZoneSize(int totalPlayers, int percent) {
+    // A 32-bit product, then single precision, rounded half to even as the zones always were.
+    const auto product = static_cast<int32_t>(static_cast<uint32_t>(totalPlayers) * static_cast<uint32_t>(percent));
+    const float share = static_cast<float>(product) / 100.0F;
+    const int previousMode = std::fegetround();
+    std::fesetround(FE_TONEAREST);
+    const auto rounded = static_cast<int>(std::nearbyint(share));
+    std::fesetround(previousMode);
+    return std::clamp(rounded, 0, std::max(totalPlayers, 0));
+}
+
+void LeagueManager::ApplyPromotionDemotion(int finalRank, int totalPlayers) {
+    const std::vector<LeagueDefinition>* leagues = Leagues();
+    const LeagueDefinition* league = CurrentLeague();
+    if (!leagues || leagues->empty() || !league) return;
+    // Every read of the ladder uses the clamped index.
+    const int last = static_cast<int>(leagues->size()) - 1;
+    const int index = ClampedLeagueIndex();
+    const int n = totalPlayers;
+    const int promotion = ZoneSize(n, league->promotionZonePercent);
+    const int demotion = std::clamp(ZoneSize(n, league->demotionZonePercent), 0, n - promotion);
+    const int floor = PDFloorIndex();
+    const bool aboveFloor = floor >= 0 ? floor < index : index > 0;
+    int newIndex = index;
+    if (finalRank <= promotion && promotion >= 1 && index < last) {
+        newIndex = index + 1;
+        Log::Info("[LeagueManager] P/D Promotion: rank {0} <= {1} ({2}% of {3}). {4} → {5}", finalRank, promotion,
+                  league->promotionZonePercent, n, league->name, (*leagues)[static_cast<size_t>(newIndex)].name);
+    } else if (aboveFloor && demotion >= 1 && finalRank > n - demotion) {
+        newIndex = index - 1;
+        Log::Info("[LeagueManager] P/D Demotion: rank {0} > {1} ({2}% of {3}). {4} → {5}", finalRank, n - demotion,
+                  league->demotionZonePercent, n, league->name, (*leagues)[static_cast<size_t>(newIndex)].name);
+    } else {
+        Log::Info("[LeagueManager] P/D Stable zone: rank {0}, staying in {1}. promoZone={2}, demotionZone={3}",
+                  finalRank, league->name, promotion, demotion);
+        return;
+    }
+    ApplyZoneChange(index, newIndex);
+}
+
+void LeagueManager::ApplyZoneChange(int previousIndex, int newIndex) {
+    const int frameId = GetSeasonFrameId(newIndex, _playerData ? _playerData->highestReachedRankThisSeason : -1);
+    *PendingLeagueUpgradeForUI = PendingLeagueUpgrade{previousIndex, newIndex, frameId};
+    SetCurrentLeagueIndex(newIndex);
+    TryUpdateHighestReachedRankThisSeason(newIndex);
+    UpdateSeasonFrames();
+    if (const Ref<PlayerProfile> profile = PlayerProfile::Instance()) profile->ForceUpdateFrame(frameId, true);
+    OnLeagueChanged.Raise(newIndex);
+    SendTierChanged(previousIndex, newIndex);
+}
+
+void LeagueManager::RecalculateLeague(bool notifyUI) {
+    const std::vector<LeagueDefinition>* leagues = Leagues();
+    if (!leagues || leagues->empty()) return;
+    const LeagueDefinition* league = CurrentLeague();
+    if (league && league->isPromotionDemotionMode) {
+        Log::Info("[LeagueManager] RecalculateLeague skipped: current league is in P/D mode.");
+        return;
+    }
+    int newIndex = 0;
+    for (size_t i = 0; i < leagues->size(); ++i) {
+        if (LeaguePoints() >= (*leagues)[i].minLp) newIndex = static_cast<int>(i);
+        if ((*leagues)[i].isPromotionDemotionMode) break;
+    }
+    const int previous = CurrentLeagueIndex();
+    if (newIndex == previous) return;
+    const int highestBefore = _playerData ? _playerData->highestReachedRankThisSeason : -1;
+    SetCurrentLeagueIndex(newIndex);
+    int frameId = -1;
+    if (notifyUI) {
+        frameId = GetSeasonFrameId(newIndex, highestBefore);
+        *PendingLeagueUpgradeForUI = PendingLeagueUpgrade{previous, newIndex, frameId};
+        OnLeagueChanged.Raise(newIndex);
+        Log::Info("[LeagueManager] League promoted to {0} ({1} LP)", (*leagues)[static_cast<size_t>(newIndex)].name,
+                  LeaguePoints());
+    } else {
+        Log::Info("[LeagueManager] RecalculateLeague (silent): index corrected {0} → {1} based on LP={2}", previous,
+                  newIndex, LeaguePoints());
+    }
+    TryUpdateHighestReachedRankThisSeason(newIndex);
+    UpdateSeasonFrames();
+    if (notifyUI) {
+        if (const Ref<PlayerProfile> profile = PlayerProfile::Instance()) profile->ForceUpdateFrame(frameId, true);
+    }
+    SendTierChanged(previous, newIndex);
+    PlayerInGameStatsManager::SyncLeagueStatsToLeagueManager();
+}
+
+int LeagueManager::GetLpToNextLeague() const {
+    const std::vector<LeagueDefinition>* leagues = Leagues();
+    if (!leagues || leagues->empty()) return -1;
+    const int next = _playerData ? ClampedLeagueIndex() + 1 : 1;
+    if (next >= static_cast<int>(leagues->size())) return -1;
+    return std::max(0, (*leagues)[static_cast<size_t>(next)].minLp - LeaguePoints());
+}
+
+int LeagueManager::GetNextLeagueMinLp() const {
+    const std::vector<LeagueDefinition>* leagues = Leagues();
+    const int next = _playerData ? ClampedLeagueIndex() + 1 : 1;
+    if (!leagues || next >= static_cast<int>(leagues->size())) return -1;
+    return (*leagues)[static_cast<size_t>(next)].minLp;
+}
+
+int LeagueManager::GetNonPDPromotionAfterRank(int tournamentId, int totalPlayers) const {
+    const LeagueDefinition* league = CurrentLeague();
+    const int needed = GetLpToNextLeague();
+    if (!league || league->isPromotionDemotionMode || totalPlayers <= 0 || needed <= 0) return -1;
+    for (int rank = totalPlayers; rank >= 1; --rank) {
+        const LeagueRewardEntry* reward = GetRewardForRank(tournamentId, rank);
+        if (reward && reward->lpReward >= needed) return rank;
+    }
+    return -1;
+}
+
+}  // namespace vintral
