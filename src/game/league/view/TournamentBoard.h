@@ -161,6 +161,10 @@ private:
     Routine RankUpOpening(int fromRank, int toRank);
     Routine RankChange(int fromIndex, int toIndex, int newRank);
     void CoverWithMovingCopy(TournamentLeaderboardEntryView& own, float itemHeight, int newRank);
+    void MakeRoomForMove(TournamentLeaderboardEntryView& own, int fromIndex, int toIndex, float itemHeight,
+                         float neutral);
+    engine::Sequence MoveToNewPlace(int fromIndex, int toIndex, float itemHeight, float neutral);
+    void LandOwnRow(TournamentLeaderboardEntryView& own, int fromIndex, int toIndex, int newRank);
     Ref<Node> MakeSpacer(const char* name, float height, int siblingIndex);
     static void SetSpacerHeight(const Ref<Node>& spacer, float height);
     float Spacing() const;

@@ -93,18 +93,39 @@ Routine TournamentViewLeaderboardManager::RankChange(int fromIndex, int toIndex,
     CenterOnIndex(fromIndex);
     UpdatePinnedOverlays();
 
-    // A copy lifts off the row, which leaves its room to a spacer of its height; a spacer of none waits at the new
-    // place, above the row there when climbing and below it when falling.
     CoverWithMovingCopy(*own, itemHeight, newRank);
-    const int fromSibling = own->node.SiblingIndex();
-    const int toSibling = _entries[toIndex]->node.SiblingIndex() + (toIndex > fromIndex ? 1 : 0);
     const float neutral = std::max(0.0f, -Spacing());
-    own->node.SetActive(false);
+    MakeRoomForMove(*own, fromIndex, toIndex, itemHeight, neutral);
+
+    const bool wasEnabled = scrollRect->IsEnabled();
+    scrollRect->SetEnabled(false);
+    const engine::Sequence move = MoveToNewPlace(fromIndex, toIndex, itemHeight, neutral);
+    co_await move;
+    if (!own) co_return;
+
+    LandOwnRow(*own, fromIndex, toIndex, newRank);
+    scrollRect->SetEnabled(wasEnabled);
+    CenterOnIndex(toIndex);
+    _isAnimating = false;
+    _suppressPinnedOverlaysDuringAnim = false;
+    UpdatePinnedOverlays();
+}
+
+void TournamentViewLeaderboardManager::MakeRoomForMove(TournamentLeaderboardEntryView& own, int fromIndex, int toIndex,
+                                                       float itemHeight, float neutral) {
+    // The copy has lifted off the row, which leaves its room to a spacer of its height; a spacer of none waits at the
+    // new place, above the row there when climbing and below it when falling.
+    const int fromSibling = own.node.SiblingIndex();
+    const int toSibling = _entries[toIndex]->node.SiblingIndex() + (toIndex > fromIndex ? 1 : 0);
+    own.node.SetActive(false);
     _activeSpacerFrom = MakeSpacer("SpacerFrom", itemHeight, fromSibling);
     _activeSpacerTo = MakeSpacer("SpacerTo", neutral, toSibling + (toSibling > fromSibling ? 1 : 0));
     FoldSeparatorsAcross(fromIndex, toIndex);
     ui::RebuildLayout(contentParent);
+}
 
+engine::Sequence TournamentViewLeaderboardManager::MoveToNewPlace(int fromIndex, int toIndex, float itemHeight,
+                                                                  float neutral) {
     // Where the list ends, centred on the new place, and where the copy then lies over it. The content keeps its
     // height throughout: one spacer gives up what the other takes.
     const float height = ui::RectOf(pinnedArea).Size().y;
@@ -114,50 +135,43 @@ Routine TournamentViewLeaderboardManager::RankChange(int fromIndex, int toIndex,
     const float target = range > 0 ? std::clamp(rowMiddle - height / 2, 0.0f, range) : 0;
     const float finalY = height / 2 - (rowMiddle - target);
 
-    const bool wasEnabled = scrollRect->IsEnabled();
-    scrollRect->SetEnabled(false);
     const Ref<ui::ScrollView> list = scrollRect;
     const Ref<Node> from = _activeSpacerFrom;
     const Ref<Node> to = _activeSpacerTo;
     const float start = list->Offset();
-    const engine::Sequence move =
-        tween::Sequence(this)
-            .Append(tween::Float(this, start, target, scrollDuration,
-                                 [this, list](float offset) {
-                                     if (list) list->SetOffset(offset);
-                                     UpdatePinnedOverlays();
-                                 })
-                        .Eased(scrollEase))
-            .Join(tween::Float(this, 0, 1, scrollDuration,
-                               [this, from, to, neutral, itemHeight](float t) {
-                                   t = std::clamp(t, 0.0f, 1.0f);
-                                   SetSpacerHeight(to, neutral + t * (itemHeight - neutral));
-                                   SetSpacerHeight(from, itemHeight + t * (neutral - itemHeight));
-                                   UnfoldSeparators(t);
-                               })
-                      .Eased(scrollEase))
-            .Join(tween::AnchoredY(_activeRankChangeOverlay->node, finalY, scrollDuration).Eased(scrollEase));
-    co_await move;
-    if (!own) co_return;
+    return tween::Sequence(this)
+        .Append(tween::Float(this, start, target, scrollDuration,
+                             [this, list](float offset) {
+                                 if (list) list->SetOffset(offset);
+                                 UpdatePinnedOverlays();
+                             })
+                    .Eased(scrollEase))
+        .Join(tween::Float(this, 0, 1, scrollDuration,
+                           [this, from, to, neutral, itemHeight](float t) {
+                               t = std::clamp(t, 0.0f, 1.0f);
+                               SetSpacerHeight(to, neutral + t * (itemHeight - neutral));
+                               SetSpacerHeight(from, itemHeight + t * (neutral - itemHeight));
+                               UnfoldSeparators(t);
+                           })
+                  .Eased(scrollEase))
+        .Join(tween::AnchoredY(_activeRankChangeOverlay->node, finalY, scrollDuration).Eased(scrollEase));
+}
 
+void TournamentViewLeaderboardManager::LandOwnRow(TournamentLeaderboardEntryView& own, int fromIndex, int toIndex,
+                                                  int newRank) {
     // The row takes the copy's place, and lands with a bounce.
-    const int landing = _activeSpacerTo ? _activeSpacerTo->SiblingIndex() : own->node.SiblingIndex();
+    const int landing = _activeSpacerTo ? _activeSpacerTo->SiblingIndex() : own.node.SiblingIndex();
     MoveSelfAndFixRanks(fromIndex, toIndex, newRank);
-    own->node.SetSiblingIndex(landing);
-    own->node.SetActive(true);
-    const Vec3 scale = own->node.LocalScale();
+    own.node.SetSiblingIndex(landing);
+    own.node.SetActive(true);
+    const Vec3 scale = own.node.LocalScale();
     tween::Sequence(this)
-        .Append(tween::Scale(own->node, scale * bounceScale, bounceDuration).Eased(Ease::OutQuad))
-        .Append(tween::Scale(own->node, scale, bounceDuration).Eased(Ease::OutQuad));
+        .Append(tween::Scale(own.node, scale * bounceScale, bounceDuration).Eased(Ease::OutQuad))
+        .Append(tween::Scale(own.node, scale, bounceDuration).Eased(Ease::OutQuad));
 
     RemoveRankChangeParts(true);
     PlaceSeparators();
     RefreshPromotionArrows();
-    scrollRect->SetEnabled(wasEnabled);
-    CenterOnIndex(toIndex);
-    _isAnimating = false;
-    _suppressPinnedOverlaysDuringAnim = false;
-    UpdatePinnedOverlays();
 }
 
 /// Ends a running rank change where it is, and what waits to start one: the moving copy and the spacers go, and
