@@ -27,6 +27,13 @@ public:
     Ref<ScrollItemVisibilityManager> scrollItemVisibilityManager;
 
 private:
+    struct RevealSpan;
+    void PlaceBackgroundSeparator(const RevealSpan& span);
+    /// Fills the rows reached before, empties those to reveal, and scrolls to the last one seen.
+    void StartFromLastSeen(RevealSpan& span, Node& foreground);
+    /// Scrolls and fills along the span, and gives each row its claim buttons back once it is full.
+    std::function<void(float)> RevealStep(const RevealSpan& span);
+
     Ref<Node> bgSeparator;
     float bgSepStartY = 0;
     float bgSepEndY = 0;
