@@ -164,37 +164,45 @@ Task<bool> OlvendChat::ConnectAsync() {
     CancelIfAny(s.connectionCts);
     s.connectionCts.emplace();
     const CancellationToken attempt = s.connectionCts->Token();
-    bool result = false;
+    std::optional<Address> address = PlayersAddress();
+    if (!address) co_return false;
+    co_return co_await OpenAndAnnounceAsync(std::move(*address), attempt);
+}
 
-    std::string socialId;
-    std::string url;
-    std::string token;
+std::optional<OlvendChat::Address> OlvendChat::PlayersAddress() {
     try {
-        socialId = Social::Instance().GetPlayer().socialId;
-        if (socialId.empty()) {
+        Address address;
+        address.socialId = Social::Instance().GetPlayer().socialId;
+        if (address.socialId.empty()) {
             Error("ConnectAsync: Player social ID is empty.");
             throw std::logic_error("Player social ID is empty for ConnectAsync.");
         }
         const Ref<OlvendSDK::OlvendCore> core = OlvendSDK::OlvendCore::Instance();
         if (!core) throw std::logic_error("The publisher's core is not running, so there is no user id to sign.");
-        token = JwtHelper::GenerateJwtToken(core->userId, core->gameId, core->gameSecret, "");
+        address.token = JwtHelper::GenerateJwtToken(core->userId, core->gameId, core->gameSecret, "");
         // The id is one value of the query, whatever it holds.
-        url = GetChatUrl() + "/ws/qz?social_id=" + PercentEncodeForm(socialId) + "&token=" + token;
-        Info("Connecting to WebSocket: " + Loggable(url));
+        address.url =
+            GetChatUrl() + "/ws/qz?social_id=" + PercentEncodeForm(address.socialId) + "&token=" + address.token;
+        Info("Connecting to WebSocket: " + Loggable(address.url));
+        return address;
     } catch (const std::exception& error) {
         Error(std::string("ConnectAsync: Pre-connection error: ") + error.what());
-        co_return false;
+        return std::nullopt;
     }
+}
 
+Task<bool> OlvendChat::OpenAndAnnounceAsync(Address address, CancellationToken attempt) {
     CancellationSource timeout;
     timeout.CancelAfter(ConnectTimeoutSeconds);
     CancellationSource linked = CancellationSource::Linked({attempt, timeout.Token()});
+    bool result = false;
     try {
-        co_await ConnectInternalAsync(url, token).WithCancellation(linked.Token());
+        co_await ConnectInternalAsync(address.url, address.token).WithCancellation(linked.Token());
         if (ConnectionState() == WebSocketState::Open) {
             Info("ConnectAsync: Connection successful.");
             result = true;
-            co_await Client()->SendMessageAsync("player_" + socialId, "connect", Json::Object(), false, linked.Token());
+            co_await Client()->SendMessageAsync("player_" + address.socialId, "connect", Json::Object(), false,
+                                                linked.Token());
         } else {
             Error(fmt::format("ConnectAsync: ConnectInternalAsync completed but state is {}.",
                               NameOf(ConnectionState())));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/Ref.h"
@@ -38,7 +39,17 @@ public:
     static std::string GetChatUrl();
 
 private:
+    /// Where the player's connection goes, and with what.
+    struct Address {
+        std::string socialId;
+        std::string url;
+        std::string token;
+    };
     static void InitializeWebSocket();
+    /// Nothing, said in the log, without a player or the publisher's core.
+    static std::optional<Address> PlayersAddress();
+    /// Opens the socket within the time limit and tells the server who is there; true when it is open.
+    static engine::Task<bool> OpenAndAnnounceAsync(Address address, engine::CancellationToken attempt);
     static void CleanupResources();
     static engine::Task<> ConnectInternalAsync(std::string url, std::string authToken);
     static engine::Task<> StartReconnectionLoopAsync();

@@ -55,6 +55,86 @@ void CopyActionFields(MemberActionFields& into, const Data& data) {
     into.TargetProfilePicture = data.TargetProfilePicture;
 }
 
+/// A line, a help request or a reward, as the player's own marks of help given and rewards claimed left it.
+std::shared_ptr<ChatMessage> PlayersMessage(const std::string& type, const MessageContentPayload& payload,
+                                            const std::set<std::string>& helped, const std::set<std::string>& claimed) {
+    const MessagePayload& content = *payload.SpecificPayload;
+    if (type == "text" && content.TextMessage) {
+        auto text = std::make_shared<TextMessage>();
+        text->Text = *content.TextMessage;
+        return text;
+    }
+    if (type == "help_request" && content.HelpRequest) {
+        auto help = std::make_shared<HelpMessage>(content.HelpRequest->Requested);
+        help->Received = content.HelpRequest->Received;
+        help->Senders = content.HelpRequest->Senders;
+        if (helped.contains(payload.Id)) help->Help();
+        return help;
+    }
+    if (type == "reward" && content.Reward) {
+        auto reward = std::make_shared<RewardMessage>();
+        reward->RewardId = content.Reward->RewardId;
+        reward->MaxReceiver = content.Reward->MaxReceiver;
+        reward->Receivers = content.Reward->Receivers;
+        if (claimed.contains(payload.Id)) reward->Claim();
+        return reward;
+    }
+    return nullptr;
+}
+
+/// What the team's members and leaders did: a request to join, its answer, a kick, a leave or a new role.
+std::shared_ptr<ChatMessage> MembershipMessage(const std::string& type, const MessagePayload& content) {
+    if (type == "join_request" && content.JoinRequest) {
+        auto request = std::make_shared<JoinRequestMessage>();
+        request->RequestingSocialId = content.JoinRequest->SocialId;
+        request->RequestingPlayerName = content.JoinRequest->PlayerName;
+        request->RequestingProfilePicture = content.JoinRequest->ProfilePicture;
+        return request;
+    }
+    const auto action = [](auto message, const auto& data) {
+        CopyActionFields(*message, data);
+        return message;
+    };
+    if (type == "join_accept" && content.JoinAccept) {
+        return action(std::make_shared<JoinAcceptMessage>(), *content.JoinAccept);
+    }
+    if (type == "join_reject" && content.JoinReject) {
+        return action(std::make_shared<JoinRejectMessage>(), *content.JoinReject);
+    }
+    if (type == "kick" && content.Kick) return action(std::make_shared<KickMessage>(), *content.Kick);
+    if (type == "member_left" && content.MemberLeft) {
+        auto left = std::make_shared<MemberLeftMessage>();
+        left->SocialId = content.MemberLeft->SocialId;
+        left->PlayerName = content.MemberLeft->PlayerName;
+        left->ProfilePicture = content.MemberLeft->ProfilePicture;
+        left->TeamId = content.MemberLeft->TeamId;
+        return left;
+    }
+    if (type == "member_role_updated" && content.MemberRoleUpdated) {
+        auto role = action(std::make_shared<MemberRoleUpdatedMessage>(), *content.MemberRoleUpdated);
+        role->TeamId = content.MemberRoleUpdated->TeamId;
+        role->OldRole = content.MemberRoleUpdated->OldRole;
+        role->NewRole = content.MemberRoleUpdated->NewRole;
+        return role;
+    }
+    return nullptr;
+}
+
+/// The envelope's members: the id, the channel, the times and the sender, whose name an administrator's id takes.
+void StampFromPayload(ChatMessage& message, const MessageContentPayload& payload, const std::string& channel) {
+    message.ID = payload.Id;
+    message.Channel = channel;
+    message.CreatedAt = payload.CreatedAt;
+    message.UpdatedAt = payload.UpdatedAt;
+    message.Sender = std::make_shared<TeamMember>();
+    message.Sender->id = payload.SenderId;
+    message.Sender->profilePicture = payload.SenderProfilePicture;
+    const bool isAdmin = std::ranges::find(AdminSenders, payload.SenderId) != std::end(AdminSenders);
+    message.Sender->name = isAdmin                      ? payload.SenderId
+                           : payload.SenderName.empty() ? std::string("Unknown")
+                                                        : payload.SenderName;
+}
+
 }  // namespace
 
 Ref<TeamChatManager> TeamChatManager::Current() {
@@ -253,72 +333,11 @@ void TeamChatManager::HandleRequestDenied(const RequestDeniedEventArgs& args) {
 std::shared_ptr<ChatMessage> TeamChatManager::ConvertPayloadToChatMessage(const MessageContentPayload& payload) const {
     try {
         if (!payload.SpecificPayload) return nullptr;
-        const MessagePayload& content = *payload.SpecificPayload;
         const std::string type = ToLower(payload.PayloadType);
-        std::shared_ptr<ChatMessage> message;
-        if (type == "text" && content.TextMessage) {
-            auto text = std::make_shared<TextMessage>();
-            text->Text = *content.TextMessage;
-            message = text;
-        } else if (type == "help_request" && content.HelpRequest) {
-            auto help = std::make_shared<HelpMessage>(content.HelpRequest->Requested);
-            help->Received = content.HelpRequest->Received;
-            help->Senders = content.HelpRequest->Senders;
-            if (_helpedMessageIds.contains(payload.Id)) help->Help();
-            message = help;
-        } else if (type == "reward" && content.Reward) {
-            auto reward = std::make_shared<RewardMessage>();
-            reward->RewardId = content.Reward->RewardId;
-            reward->MaxReceiver = content.Reward->MaxReceiver;
-            reward->Receivers = content.Reward->Receivers;
-            if (_claimedMessageIds.contains(payload.Id)) reward->Claim();
-            message = reward;
-        } else if (type == "join_request" && content.JoinRequest) {
-            auto request = std::make_shared<JoinRequestMessage>();
-            request->RequestingSocialId = content.JoinRequest->SocialId;
-            request->RequestingPlayerName = content.JoinRequest->PlayerName;
-            request->RequestingProfilePicture = content.JoinRequest->ProfilePicture;
-            message = request;
-        } else if (type == "join_accept" && content.JoinAccept) {
-            auto accept = std::make_shared<JoinAcceptMessage>();
-            CopyActionFields(*accept, *content.JoinAccept);
-            message = accept;
-        } else if (type == "join_reject" && content.JoinReject) {
-            auto reject = std::make_shared<JoinRejectMessage>();
-            CopyActionFields(*reject, *content.JoinReject);
-            message = reject;
-        } else if (type == "kick" && content.Kick) {
-            auto kick = std::make_shared<KickMessage>();
-            CopyActionFields(*kick, *content.Kick);
-            message = kick;
-        } else if (type == "member_left" && content.MemberLeft) {
-            auto left = std::make_shared<MemberLeftMessage>();
-            left->SocialId = content.MemberLeft->SocialId;
-            left->PlayerName = content.MemberLeft->PlayerName;
-            left->ProfilePicture = content.MemberLeft->ProfilePicture;
-            left->TeamId = content.MemberLeft->TeamId;
-            message = left;
-        } else if (type == "member_role_updated" && content.MemberRoleUpdated) {
-            auto role = std::make_shared<MemberRoleUpdatedMessage>();
-            CopyActionFields(*role, *content.MemberRoleUpdated);
-            role->TeamId = content.MemberRoleUpdated->TeamId;
-            role->OldRole = content.MemberRoleUpdated->OldRole;
-            role->NewRole = content.MemberRoleUpdated->NewRole;
-            message = role;
-        } else {
-            return nullptr;
-        }
-        message->ID = payload.Id;
-        message->Channel = _channelId;
-        message->CreatedAt = payload.CreatedAt;
-        message->UpdatedAt = payload.UpdatedAt;
-        message->Sender = std::make_shared<TeamMember>();
-        message->Sender->id = payload.SenderId;
-        message->Sender->profilePicture = payload.SenderProfilePicture;
-        const bool isAdmin = std::ranges::find(AdminSenders, payload.SenderId) != std::end(AdminSenders);
-        message->Sender->name = isAdmin                      ? payload.SenderId
-                                : payload.SenderName.empty() ? std::string("Unknown")
-                                                             : payload.SenderName;
+        std::shared_ptr<ChatMessage> message = PlayersMessage(type, payload, _helpedMessageIds, _claimedMessageIds);
+        if (!message) message = MembershipMessage(type, *payload.SpecificPayload);
+        if (!message) return nullptr;
+        StampFromPayload(*message, payload, _channelId);
         return message;
     } catch (const std::exception& error) {
         LogError(_chatContextKey, std::string("Error converting payload to chat message: ") + error.what());
