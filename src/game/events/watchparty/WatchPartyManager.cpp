@@ -26,24 +26,17 @@ constexpr float ShortWaitSeconds = 1;
 }  // namespace
 
 WatchPartyManager::WatchPartyManager()
-    : _schedule(
-          *this,
-          WeeklyScheduleHooks{
-              .logName = "WatchPartyManager",
-              .recordedAnchorTicks =
-                  [this] { return _playerData ? std::optional(_playerData->lastSeenAnchorUtcTicks) : std::nullopt; },
-              .resetProgress =
-                  [this](int64_t anchorTicks) {
-                      ResetPlayerData();
-                      _playerData->lastSeenAnchorUtcTicks = anchorTicks;
-                      SavePlayerData();
-                  },
-              .stateChanged = &OnStateChanged,
-              .timerChanged = &OnTimerChanged,
-              .offerExpired = &OnCycleExpired,
-              // The party runs its own timer: its window ends without being worked out again.
-              .runsTimer = false,
-          }) {
+    : _schedule(*this, WeeklyScheduleHooks{
+                           .logName = "WatchPartyManager",
+                           .recordedAnchorTicks = LastSeenAnchorOf(_playerData),
+                           .resetProgress = ResetToLastSeenAnchor(
+                               _playerData, [this] { ResetPlayerData(); }, [this] { SavePlayerData(); }),
+                           .stateChanged = &OnStateChanged,
+                           .timerChanged = &OnTimerChanged,
+                           .offerExpired = &OnCycleExpired,
+                           // The party runs its own timer: its window ends without being worked out again.
+                           .runsTimer = false,
+                       }) {
     DontDestroyLoad = true;
 }
 

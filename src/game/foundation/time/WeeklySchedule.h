@@ -76,6 +76,24 @@ struct WeeklyScheduleHooks {
     bool runsTimer = true;
 };
 
+/// The anchor of a saved record that keeps it as `lastSeenAnchorUtcTicks`, for the hooks; nothing without a record.
+template <class Record>
+std::function<std::optional<int64_t>()> LastSeenAnchorOf(const std::optional<Record>& record) {
+    return [&record] { return record ? std::optional(record->lastSeenAnchorUtcTicks) : std::nullopt; };
+}
+
+/// A new window's reset of such a record: `reset` puts it back to the feature's default, the anchor is recorded, and
+/// `save` stores it.
+template <class Record>
+std::function<void(int64_t)> ResetToLastSeenAnchor(std::optional<Record>& record, std::function<void()> reset,
+                                                   std::function<void()> save) {
+    return [&record, reset = std::move(reset), save = std::move(save)](int64_t anchorTicks) {
+        reset();
+        record->lastSeenAnchorUtcTicks = anchorTicks;
+        save();
+    };
+}
+
 /// The weekly calendar that the scheduled offer, the button quest and the watch party share: each of its occurrences
 /// opens a window every week, the state follows the clock at each recalculation, and the saved record holds the anchor
 /// of the window that its progress belongs to. A manager owns one and gives it its hooks; its timer runs on the

@@ -14,24 +14,17 @@ namespace vintral {
 
 ScheduledOfferManager::ScheduledOfferManager(const OfferThemeManagerSo* themeManager)
     : OfferShelf(themeManager),
-      _schedule(
-          *this,
-          WeeklyScheduleHooks{
-              .logName = "ScheduledOfferManager",
-              .recordedAnchorTicks =
-                  [this] { return _playerData ? std::optional(_playerData->lastSeenAnchorUtcTicks) : std::nullopt; },
-              .resetProgress =
-                  [this](int64_t anchorTicks) {
-                      ResetPlayerData();
-                      _playerData->lastSeenAnchorUtcTicks = anchorTicks;
-                      SavePlayerData();
-                  },
-              .hasCurrentOffer = [this] { return _curOffer.has_value(); },
-              .setNewOffer = [this] { SetNewOffer(); },
-              .stateChanged = &OnStateChanged,
-              .timerChanged = &OnTimerChanged,
-              .offerExpired = &OnOfferExpired,
-          }) {
+      _schedule(*this, WeeklyScheduleHooks{
+                           .logName = "ScheduledOfferManager",
+                           .recordedAnchorTicks = LastSeenAnchorOf(_playerData),
+                           .resetProgress = ResetToLastSeenAnchor(
+                               _playerData, [this] { ResetPlayerData(); }, [this] { SavePlayerData(); }),
+                           .hasCurrentOffer = [this] { return _curOffer.has_value(); },
+                           .setNewOffer = [this] { SetNewOffer(); },
+                           .stateChanged = &OnStateChanged,
+                           .timerChanged = &OnTimerChanged,
+                           .offerExpired = &OnOfferExpired,
+                       }) {
     DontDestroyLoad = true;
 }
 
