@@ -8,6 +8,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/host/Capture.h"
+#include "engine/ui/HitTest.h"
 #include "game/board/grid/TouchManager.h"
 #include "game/foundation/LevelStats.h"
 #include "game/foundation/save/PlayerData.h"
@@ -80,7 +81,8 @@ public:
             }
             if (Played() - changedAt > LockedAfterSeconds) {
                 KeepPicture();
-                Fail("{} for {} s, with these in front: {}", Complaint(view), LockedAfterSeconds, FrontTexts());
+                Fail("{} for {} s, with these in front: {}, and {}", Complaint(view), LockedAfterSeconds, FrontTexts(),
+                     MiddleCover());
             }
             const double unchanged = Played() - changedAt;
             unchanged > SuspectAfterSeconds ? Insist(view, unchanged > WayOutAfterSeconds) : Act(view);
@@ -119,6 +121,13 @@ private:
         const std::vector<std::string> texts = VisibleTexts();
         return fmt::format("\"{}\"",
                            fmt::join(texts.end() - std::min(Shown, std::ssize(texts)), texts.end(), "\", \""));
+    }
+
+    /// What takes a tap at the middle of the screen, which names an unseen cover that holds every tap.
+    static std::string MiddleCover() {
+        const Ref<ui::Graphic> hit = ui::GraphicAt({});
+        return hit ? fmt::format("a tap at the middle meets {}", hit->node.Path())
+                   : "a tap at the middle meets nothing";
     }
 
     bool OneIn(int chances) { return _random.Range(0, chances) == 0; }
