@@ -18,6 +18,7 @@
 #include "game/races/sky/SkyRaceRunView.h"
 #include "game/races/token/VidEdudMainMenuFailView.h"
 #include "game/races/token/VidEdudRunView.h"
+#include "playtest/Census.h"
 #include "playtest/Sight.h"
 #include "playtest/board/BoardView.h"
 
@@ -36,7 +37,7 @@ constexpr double IntroSeconds = 1;
 constexpr int MostPopups = 20;
 
 bool IsLanding() {
-    return std::ranges::any_of(Scenes::FindAll<MainMenuLandingSequenceRunner>(),
+    return std::ranges::any_of(FindEverywhere<MainMenuLandingSequenceRunner>(),
                                [](const auto& runner) { return runner->IsRunning(); });
 }
 
@@ -47,14 +48,14 @@ bool IsOnTour() {
 
 /// A screen over the menus that is marked as one, and that can be tapped away.
 bool IsOverlayShowing() {
-    return std::ranges::any_of(Scenes::FindAll<kit::OverlayMark>(), [](const auto& mark) {
+    return std::ranges::any_of(FindEverywhere<kit::OverlayMark>(), [](const auto& mark) {
         return FindPressable(fmt::format("{}/{}", mark->node.name, mark->dismiss)).has_value();
     });
 }
 
 template <class Popup>
 bool IsOpen() {
-    return std::ranges::any_of(Scenes::FindAll<Popup>(), [](const auto& popup) { return popup->IsOpen(); });
+    return std::ranges::any_of(FindEverywhere<Popup>(), [](const auto& popup) { return popup->IsOpen(); });
 }
 
 /// The quest's reward screen is its own, and waits for a tap anywhere.
@@ -72,6 +73,9 @@ bool IsRaceViewOpen() {
 
 bool IsAnyPopupOpen() {
     const auto rewards = RewardUIManager::Instance();
+    const auto census =
+        Census::Of<MainMenuLandingSequenceRunner, kit::OverlayMark, PopUpBase, LeagueUpgradePopup, LeagueDowngradePopup,
+                   KnittingRaceRunView, VidEdudRunView, KnittingRaceMainMenuFailView, VidEdudMainMenuFailView>();
     return (rewards && rewards->IsAnyOpen()) || CollectionSystem::CollectionManager::IsPackOpeningInProgress() ||
            IsOnTour() || IsOverlayShowing() || IsOpen<PopUpBase>() || IsOpen<LeagueUpgradePopup>() ||
            IsOpen<LeagueDowngradePopup>() || IsQuestRewardShowing() || IsRaceViewOpen();

@@ -11,6 +11,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/kit/Widget.h"
+#include "playtest/Census.h"
 
 using namespace engine;
 
@@ -24,7 +25,7 @@ std::vector<Ref<T>> OnCanvases() {
     std::vector<Ref<T>> found;
     for (const ui::Canvas* canvas : ui::Canvas::InDrawingOrder()) {
         if (!canvas->IsTop()) continue;
-        for (const Ref<T>& component : canvas->node.GetAllInChildren<T>()) {
+        for (const Ref<T>& component : AllBelow<T>(canvas->node)) {
             if (component->IsEnabled()) found.push_back(component);
         }
     }
@@ -118,7 +119,7 @@ std::vector<Ref<ui::Text>> ShownTexts() {
 std::vector<std::string> VisibleTexts() {
     std::vector<std::string> texts;
     for (const Ref<ui::Text>& text : ShownTexts()) texts.push_back(text->PlainText());
-    for (const Ref<WorldText>& text : Scenes::FindAll<WorldText>()) {
+    for (const Ref<WorldText>& text : FindEverywhere<WorldText>()) {
         const bool shows = text->IsEnabled() && text->color.a >= FaintestAlpha && text->node.WorldScale().x != 0;
         if (shows) texts.push_back(text->PlainText());
     }
