@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/collection/CollectionManager.h"
 #include "game/economy/rewards/RewardUIManager.h"
+#include "game/events/quest/ButtonQuestView.h"
 #include "game/kit/OverlayMark.h"
 #include "game/landing/MainMenuLandingSequenceRunner.h"
 #include "game/league/popups/LeagueDowngradePopup.h"
@@ -65,6 +66,15 @@ bool IsQuestRewardShowing() {
     return FindPressable(QuestRewardPath).has_value();
 }
 
+/// The quest's cards, which a new window's landing opens on its own and closes only with their exit.
+constexpr auto QuestCardsExitPath = "ButtonQuestView/panel/exitButton";
+/// Longer than the cards' tour to the top of the list takes, before their exit can be pressed.
+constexpr double QuestTourSeconds = 10;
+
+bool IsQuestTourRunning() {
+    return IsOpen<ButtonQuestView>() && !FindPressable(QuestCardsExitPath);
+}
+
 /// The races' run and fail views lie over the menus as screens of their own, and a landing waits for them.
 bool IsRaceViewOpen() {
     return *SkyRaceRunView::IsOpen || IsOpen<KnittingRaceRunView>() || IsOpen<VidEdudRunView>() ||
@@ -73,12 +83,12 @@ bool IsRaceViewOpen() {
 
 bool IsAnyPopupOpen() {
     const auto rewards = RewardUIManager::Instance();
-    const auto census =
-        Census::Of<MainMenuLandingSequenceRunner, kit::OverlayMark, PopUpBase, LeagueUpgradePopup, LeagueDowngradePopup,
-                   KnittingRaceRunView, VidEdudRunView, KnittingRaceMainMenuFailView, VidEdudMainMenuFailView>();
+    const auto census = Census::Of<MainMenuLandingSequenceRunner, kit::OverlayMark, PopUpBase, LeagueUpgradePopup,
+                                   LeagueDowngradePopup, KnittingRaceRunView, VidEdudRunView,
+                                   KnittingRaceMainMenuFailView, VidEdudMainMenuFailView, ButtonQuestView>();
     return (rewards && rewards->IsAnyOpen()) || CollectionSystem::CollectionManager::IsPackOpeningInProgress() ||
            IsOnTour() || IsOverlayShowing() || IsOpen<PopUpBase>() || IsOpen<LeagueUpgradePopup>() ||
-           IsOpen<LeagueDowngradePopup>() || IsQuestRewardShowing() || IsRaceViewOpen();
+           IsOpen<LeagueDowngradePopup>() || IsQuestRewardShowing() || IsRaceViewOpen() || IsOpen<ButtonQuestView>();
 }
 
 bool IsPurchase(std::string_view path) {
@@ -111,6 +121,7 @@ void Dismiss(Playtest& play) {
         if (presses == MostPresses) Fail("a popup is still open after {} presses", MostPresses);
         play.Wait(0.6);
         if (!IsAnyPopupOpen()) continue;
+        play.TryUntil([] { return !IsQuestTourRunning(); }, QuestTourSeconds);
         const std::optional<Pressable> way = WayOut();
         play.Tap(way ? way->pixel : ui::CanvasToScreen({}));
         play.Wait(0.4);
