@@ -5,13 +5,17 @@
 
 namespace engine::ui {
 class Image;
-}
+class Text;
+}  // namespace engine::ui
 
 namespace vintral {
 
-/// One collection badge to choose in the edit popup; a locked one can be looked at too.
+/// One collection badge to choose in the edit popup, on a card with its name; a locked one says how it is earned, and
+/// can be looked at too.
 class BadgeProfileItem final : public Component {
 public:
+    static constexpr Vec2 Size{370, 440};
+
     static Ref<BadgeProfileItem> Build(Node& parent, std::string name);
 
     void Setup(const CollectionSystem::CollectionBadgeRegistrySO::BadgeEntry& entry, bool isSelected, Action onSelected,
@@ -21,6 +25,8 @@ private:
     Ref<ui::Image> iconImage;
     Ref<Node> tickIcon;
     Ref<Node> lockIcon;
+    Ref<ui::Text> nameText;
+    Ref<ui::Text> unlockText;
     Action _onSelected;
 };
 

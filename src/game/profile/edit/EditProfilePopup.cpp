@@ -1,6 +1,7 @@
 #include "game/profile/edit/EditProfilePopup.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/helpers/UIToast.h"
 #include "game/foundation/sound/AudioManager.h"
@@ -31,6 +32,9 @@ constexpr Color OpenTabColor = kit::Accent;
 constexpr Color ClosedTabColor = kit::Frame;
 /// The grid's columns, which the hint's three notches follow.
 constexpr int Columns = 3;
+/// Badges are few, on larger cards with their names, in the middle of the grid's well while they fit in it.
+constexpr int BadgeColumns = 2;
+constexpr float GridRoom = 760;
 
 UIToast::Config ToastConfig() {
     return {.StartOffset = {0, 0},
@@ -100,6 +104,12 @@ void EditProfilePopup::UpdateTabLooks() {
 void EditProfilePopup::RefreshTab() {
     contentParent->DestroyChildren();
     infoBalloon->Close();
+    ui::GridLayout& grid = *contentParent->Get<ui::GridLayout>();
+    const bool badges = _currentTab == TabType::Badge;
+    grid.columns = badges ? BadgeColumns : Columns;
+    grid.cellSize = badges ? BadgeProfileItem::Size : Vec2(ProfileItem::Size);
+    grid.padding.top = 0;
+    ui::MarkLayoutStale(*contentParent);
     switch (_currentTab) {
         case TabType::Avatar: return BuildAvatarGrid();
         case TabType::Frame: return BuildFrameGrid();
@@ -142,8 +152,10 @@ void EditProfilePopup::BuildFrameGrid() {
 void EditProfilePopup::BuildBadgeGrid() {
     const Ref<BadgeManager> badges = BadgeManager::Instance();
     if (!badges) return;
+    int shown = 0;
     for (const CollectionSystem::BadgeData& badge : badges->GetRegisteredEntries()) {
         if (!badge.Asset) continue;
+        ++shown;
         const auto* entry = badge.Asset;
         const bool isUnlocked = badge.IsUnlocked;
         const Ref<BadgeProfileItem> item = BadgeProfileItem::Build(*contentParent, "badgeItem" + entry->badgeId);
@@ -162,6 +174,10 @@ void EditProfilePopup::BuildBadgeGrid() {
             },
             isUnlocked);
     }
+    ui::GridLayout& grid = *contentParent->Get<ui::GridLayout>();
+    const int rows = (shown + BadgeColumns - 1) / BadgeColumns;
+    const float height = static_cast<float>(rows) * (grid.cellSize.y + grid.spacing.y) - grid.spacing.y;
+    grid.padding.top = std::max(0.0f, (GridRoom - height) / 2);
 }
 
 void EditProfilePopup::ChooseAvatar(int avatarId) {
