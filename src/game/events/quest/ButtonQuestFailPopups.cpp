@@ -44,7 +44,7 @@ Ref<ButtonQuestFailPanel> ButtonQuestFailPanel::Build(Node& parent) {
         dialog.Exit().OnClick(self, &ButtonQuestFailPanel::ExitPressedButtonQuest);
         self.buttonQuestMultiplierBarLooper = BuildWarningWell(dialog);
         kit::Label(dialog, Warning).Size({kit::PopupInnerWidth, 170});
-        kit::Space(dialog);
+        self._continueSpace = kit::Space(dialog);
         const kit::Widget go = kit::Button(dialog, "buttonQuestContinueBtn", "Go Home", kit::Danger)
                                    .OnClick(self, &ButtonQuestFailPanel::ButtonQuestContinueBtnPressed);
         self.continueButton = go;
@@ -62,6 +62,7 @@ bool ButtonQuestFailPanel::ShowIn(Node& host, const std::function<void()>& next)
         buttonQuestContinueBtnText->SetText(*leave);
     }
     continueButton->SetActive(_stand.InGiveUpPopup());
+    _continueSpace->SetActive(_stand.InGiveUpPopup());
     buttonQuestMultiplierBarLooper->Play();
     return true;
 }

@@ -32,6 +32,8 @@ private:
     void Leave(bool goOn);
 
     FailPanelStand _stand;
+    /// Keeps the button off the words; without the button, the panel ends under them.
+    Ref<Node> _continueSpace;
 };
 
 /// With unlimited lives, giving up a level while the multiplier is above its first step asks first.

@@ -52,7 +52,7 @@ Ref<LeagueFailPanel> LeagueFailPanel::Build(Node& parent, Stake stake, std::shar
         }
         kit::Label(dialog, streak ? leaguefail::StreakWarning : leaguefail::FirstTryWarning)
             .Size({kit::PopupInnerWidth, 170});
-        kit::Space(dialog);
+        self._continueSpace = kit::Space(dialog);
         const kit::Widget go = kit::Button(dialog, "leagueContinueBtn", "Go Home", kit::Danger)
                                    .OnClick(self, &LeagueFailPanel::ContinueBtnPressed);
         self.continueButton = go;
@@ -75,6 +75,7 @@ bool LeagueFailPanel::ShowIn(Node& host, const std::function<void()>& next) {
     // In the give-up popup this stands in for its own panels, and leaves as the player asked: home or a retry.
     if (const std::optional<std::string> leave = _stand.Take(host, node, next)) continueBtnText->SetText(*leave);
     continueButton->SetActive(_stand.InGiveUpPopup());
+    _continueSpace->SetActive(_stand.InGiveUpPopup());
     PlayLooper();
     return true;
 }

@@ -41,6 +41,8 @@ private:
     void Leave(bool goOn);
 
     FailPanelStand _stand;
+    /// Keeps the button off the words; without the button, the panel ends under them.
+    Ref<Node> _continueSpace;
 };
 
 /// The warnings' shared parts: the looping picture on a well, and the words under it.

@@ -22,7 +22,7 @@ Ref<LeagueMultiplierBarLooper> LeagueMultiplierBarLooper::Build(Node& parent) {
     const kit::Widget bar = kit::Felt(parent, {700, 110}, kit::Accent).Named("leagueMultiplierBar");
     return AssembleOn<LeagueMultiplierBarLooper>(bar, [&](LeagueMultiplierBarLooper& self, Node&) {
         // The marker lies under the labels, so the step it stands on still reads.
-        self.currentMultiplierImage = kit::Plate(bar, {118, 86}, kit::Reward, 20).At(-250, 0);
+        self.currentMultiplierImage = kit::Felt(bar, {118, 86}, kit::Reward).Named("currentMultiplier").At(-250, 0);
         for (const float x : MarkerPlaces) {
             self.multiplierBarTexts.push_back(kit::Label(bar, "x1", 44).Size({110, 60}).At(x, -6));
         }

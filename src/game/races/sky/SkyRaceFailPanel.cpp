@@ -23,7 +23,7 @@ Ref<SkyRaceFailPanel> SkyRaceFailPanel::Build(Node& parent, Ref<SkyRaceRunView> 
         self.skyRaceStepText = kit::Label(kit::Plate(well, {200, 90}, kit::Go, 44).At(190, 20), {}, 58);
         kit::Label(dialog, "You will fall out of Dozeru Riva and lose your stage progress!")
             .Size({kit::PopupInnerWidth, 170});
-        kit::Space(dialog);
+        self._continueSpace = kit::Space(dialog);
         const kit::Widget go = kit::Button(dialog, "continueBtnSkyRace", "Continue", kit::Danger)
                                    .OnClick(self, &SkyRaceFailPanel::SkyRaceContinueBtnPressed);
         self.continueBtnSkyRace = go;
@@ -47,6 +47,7 @@ bool SkyRaceFailPanel::ShowIn(Node& host, const std::function<void()>& next) {
     // Its own leave button already reads "Retry" or "Go Home" as the player asked.
     if (const std::optional<std::string> leave = _stand.Take(host, node, next)) skyRaceContinueBtnText->SetText(*leave);
     continueBtnSkyRace->SetActive(_stand.InGiveUpPopup());
+    _continueSpace->SetActive(_stand.InGiveUpPopup());
 
     const int steps = race->CurrentStageSteps();
     const int passed = std::clamp(race->CurrentStepIndex() + 1, 0, std::max(steps, 0));

@@ -44,6 +44,8 @@ private:
     void StopSkyRaceAvatarLoop();
 
     FailPanelStand _stand;
+    /// Keeps the button off the words; without the button, the panel ends under them.
+    Ref<Node> _continueSpace;
     RoutineHandle _avatarLoop;
     Vec3 _avatarPosition{};
     Vec3 _avatarScale{1, 1, 1};
