@@ -154,9 +154,9 @@ Widget TextField(NodeArg parent, std::string name, Vec2 size, std::string placeh
 
 Widget Tab(NodeArg parent, std::string name, Picture icon, std::string caption, Vec2 size) {
     const Widget tab = Box(parent, size).AsButton(std::move(name));
-    // The plate runs off the bottom of the bar, so only its top corners show.
+    // The plate runs off the bottom of the bar, so only its top corners show, a little over the bar.
     Skinned(tab, "plate", {}, {.radius = 56}, DyeRaised, Table.Lighter(0.08f))
-        .Fill({0, -size.y * 0.26f, 0, -size.y / 2});
+        .Fill({0, -size.y * 0.13f, 0, -size.y / 2});
     Icon(tab, icon, size.y * 0.62f);
     Label(tab, std::move(caption)).Named("caption").At(ui::Bottom, {0, size.y * 0.24f});
     SelectTab(tab, false);

@@ -19,9 +19,6 @@ constexpr float Inset = 122;
 /// A button from the top of its badge to the foot of its caption; the rest of a slot is air, which goes first when
 /// rows must close up.
 constexpr float ButtonHeight = 236;
-/// The air that stays between two rows however close they come, as the buttons shrink: the sky race's trophy bobs up
-/// into it, out of its circle, towards the caption above.
-constexpr float BobRoom = 20;
 /// The caption hangs further below the button than the badge stands above it: the button sits this much high in its
 /// slot, so that both ends keep within it.
 constexpr float Raise = 10;
@@ -83,7 +80,7 @@ float MainMenuColumnLayoutController::Floor() const {
 
 void MainMenuColumnLayoutController::FitSlots(float pitch) {
     _pitch = pitch;
-    const float scale = std::min(1.0f, (pitch - BobRoom) / ButtonHeight);
+    const float scale = std::min(1.0f, pitch / ButtonHeight);
     for (const MainMenuColumnButtonEntry& entry : menuColumnButtonEntries) {
         if (!entry.openTarget) continue;
         ui::RectOf(*entry.openTarget->Parent()).SetHeight(pitch);

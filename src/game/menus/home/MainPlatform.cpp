@@ -22,8 +22,6 @@ constexpr Vec2 DisplayPlaces[] = {{0, 1160}, {70, 1470}, {-60, 1720}, {60, 1970}
 
 Ref<MainPlatform> MainPlatform::Build(Node& parent) {
     return Assemble<MainPlatform>(parent, "mainPlatform", [](MainPlatform& self, Node& root) {
-        self.cwOpenNormalOffset = PathOverWinStreakOffset;
-        self.cwOpenHardOffset = PathOverWinStreakHardOffset;
         const auto faded = [](const kit::Widget& picture) { return picture.Alpha(0).Hidden(); };
         self.lineImage = faded(kit::Icon(root, "home/path", 0).Size({400, 1300}).At(ui::Bottom, {0, 1780}));
         self.purpleFadeOverlay = faded(kit::Icon(root, "home/cloud", 260).At(ui::Bottom, {60, 2385}));

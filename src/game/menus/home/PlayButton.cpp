@@ -29,6 +29,8 @@ namespace vintral {
 namespace {
 
 constexpr float HiddenY = -300;
+/// Under the win streak's shelf the button is a little smaller, so that it fits between the shelf and the tabs.
+constexpr float ScaleUnderShelf = 0.9f;
 constexpr float LoadDelay = 0.13f;
 constexpr float UnlockingDelaySeconds = 0.25f;
 /// The first coins take this long to reach the bar.
@@ -69,6 +71,7 @@ void PlayButton::Open() {
     RefreshLevelPackRewardPreview();
 
     _slide.Kill();
+    buttonTransform->SetLocalScale(PlaceForWinStreak(1, ScaleUnderShelf, ScaleUnderShelf));
     _slide = SlideY(buttonTransform, PlaceForWinStreak(cwClosedYValue, normalYValue, hardYValue), 1).OnComplete([this] {
         if (_earnedCoins > 0) MaybePlayCoinsOrDefer();
     });

@@ -4,7 +4,6 @@
 #include "game/kit/Kit.h"
 #include "game/menus/difficulty/DifficultyUiContent.h"
 #include "game/menus/home/PlayButton.h"
-#include "game/menus/home/WinStreakRoom.h"
 #include "game/menus/targets/TargetRegistryComponent.h"
 
 namespace vintral {
@@ -13,6 +12,10 @@ namespace {
 constexpr Vec2 Size{600, 230};
 /// The button's heights are measured from this far under the screen.
 constexpr float Sunk = 220;
+/// Its heights under the win streak's shelf, with and without a difficulty's tag between the two, where it is a
+/// little smaller: the rim clears the raised Home tab below it.
+constexpr float UnderShelfY = 630;
+constexpr float UnderShelfWithTagY = 620;
 
 }  // namespace
 
@@ -23,8 +26,8 @@ Ref<PlayButton> PlayButton::Build(Node& parent, Ref<MainMenuLevelNumber> levelNu
         kit::Plate(holder, Size + Vec2(28, 40), kit::Paper, 82).Named("playButtonRim").At(0, -6);
         const kit::Widget button = kit::Button(holder, "playButton", "Play", kit::Go, Size).Shining();
         self.buttonTransform = holder;
-        self.normalYValue = PlayUnderWinStreakY;
-        self.hardYValue = PlayUnderWinStreakHardY;
+        self.normalYValue = UnderShelfY;
+        self.hardYValue = UnderShelfWithTagY;
         self.levelNumberIndicator = levelNumberIndicator;
         button.Into(self.button, self.shinyEffect);
         self.button->silent = true;
@@ -40,7 +43,7 @@ Ref<PlayButton> PlayButton::Build(Node& parent, Ref<MainMenuLevelNumber> levelNu
 
         const kit::Widget timer = kit::Pill(holder, {}, "double_reward", {300, 76}).At(ui::Bottom, {16, -70}).Hidden();
         timer.Into(self.doubleRewardRoot, self.doubleRewardTimeText);
-        const kit::Widget preview = kit::Box(holder, {140, 140}, "levelPackRewardRoot").At(ui::TopRight, {-24, -48});
+        const kit::Widget preview = kit::Box(holder, {140, 140}, "levelPackRewardRoot").At(ui::TopRight, {-24, -60});
         kit::Disc(preview.Hidden(), 184, kit::Reward);
         kit::Disc(preview, 168, kit::Paper);
         self.levelPackRewardRoot = preview;

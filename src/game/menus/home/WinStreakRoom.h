@@ -10,15 +10,9 @@ namespace vintral {
 /// screen, without and with the difficulty's tag on the Play button. Its title sticks out above it.
 inline constexpr Vec2 WinStreakShelfSize{900, 270};
 inline constexpr float WinStreakShelfSunk = 220;
-inline constexpr float WinStreakShelfY = 945;
-inline constexpr float WinStreakShelfHardY = 1025;
+inline constexpr float WinStreakShelfY = 900;
+inline constexpr float WinStreakShelfHardY = 960;
 inline constexpr float WinStreakTitleRise = 32;
-/// The Play button's heights under the shelf, on the same line: its rim clears the raised Home tab below it.
-inline constexpr float PlayUnderWinStreakY = 665;
-inline constexpr float PlayUnderWinStreakHardY = 665;
-/// How far the level path comes down over the shelf, so that its current level stands clear of the shelf's title.
-inline constexpr float PathOverWinStreakOffset = 75;
-inline constexpr float PathOverWinStreakHardOffset = 15;
 
 /// The play button and the path make room for the win streak's shelf, and more when there is a difficulty tag too.
 inline float PlaceForWinStreak(float withoutShelf, float withShelf, float withShelfAndTag) {

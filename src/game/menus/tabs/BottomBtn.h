@@ -36,9 +36,9 @@ private:
 
     float openMinWidth = 250;
     float closeMinWidth = 100;
-    float openScaleValue = 1.25f;
+    float openScaleValue = 1.1f;
     float closeScaleValue = 1;
-    float openAnchorPosY = 84;
+    float openAnchorPosY = 60;
     float closeAnchorPosY = 0;
 
     Tween _tween;

@@ -22,6 +22,7 @@ constexpr float PulseRestY = 18.37f;
 constexpr float PulseLegSeconds = 0.5f;
 constexpr float PulseHoldSeconds = 1;
 constexpr float PulseRestSeconds = 4;
+constexpr float PulseIconSize = 86;
 
 Tween MoveAnchoredY(Node& target, float to, float seconds) {
     ui::RectTransform& rect = ui::RectOf(target);
@@ -39,7 +40,9 @@ Ref<SkyRaceMainButtonController> SkyRaceMainButtonController::Build(Node& parent
         self.skyRacePopup = popup;
         self.skyRaceRunView = runView;
         face.OnClick(self, &SkyRaceMainButtonController::OnSelfBtnClick);
-        self.pulseTarget = face["icon"];
+        // Smaller than the other buttons' pictures: at the top of its pulse it stands out of its circle, and in the
+        // tightest column the caption above comes close.
+        self.pulseTarget = face["icon"].Size(Vec2(PulseIconSize));
         ui::RectOf(*self.pulseTarget).SetAnchored({0, PulseRestY});
         self.label = face["caption"];
         self.stepText = kit::Label(kit::Plate(face, {100, 50}, kit::Go, 25).At(ui::TopRight, {14, -4}), {}, 36);
