@@ -127,7 +127,8 @@ void BattlePassUIManager::Setup(const std::string& passId) {
 }
 
 void BattlePassUIManager::OnRevealComplete() {
-    scrollRect->SetEnabled(true);
+    // The first claim's mask keeps the list still until the claim.
+    scrollRect->SetEnabled(!firstClaimTutorialMask || !firstClaimTutorialMask->node.ActiveSelf());
     if (const Ref<ui::CanvasGroup> group = scrollRect->content->node.Get<ui::CanvasGroup>()) group->interactable = true;
     FillUnlockedBackgrounds();
 }
@@ -151,6 +152,9 @@ void BattlePassUIManager::ShowFirstClaimMask() {
     firstClaimTutorialMask->Show();
     firstClaimTutorialMask->SetPosition(*first->freeTrack.TutorialFrame);
     firstClaimTutorialMask->SetSize(*first->freeTrack.TutorialFrame);
+    // A drag begun in the hole would scroll the reward out from under it, and leave nothing to tap.
+    scrollRect->StopMovement();
+    scrollRect->SetEnabled(false);
 }
 
 void BattlePassUIManager::Refresh() {
@@ -220,7 +224,10 @@ void BattlePassUIManager::PassExpiredOnRuntime(const std::shared_ptr<BattlePass>
 }
 
 void BattlePassUIManager::OnRewardClaimed(const std::string&, const Ref<Node>&, const RewardData& reward, float) {
-    if (firstClaimTutorialMask) firstClaimTutorialMask->Hide();
+    if (firstClaimTutorialMask && firstClaimTutorialMask->node.ActiveSelf()) {
+        firstClaimTutorialMask->Hide();
+        scrollRect->SetEnabled(true);
+    }
     AccumulateReward(reward);
 }
 
