@@ -170,7 +170,7 @@ TEST_F(WeeklyRacesTest, AWonStageWaitsForItsCollectionAcrossARelaunchAndTheFinal
     EXPECT_EQ(Rope().GetNextStageToStartConfig()->stageId, 3);
 }
 
-TEST_F(WeeklyRacesTest, TheWeekEndsThroughCooldownAndTheNextWeekPaysPrizesLeftUncollected) {
+TEST_F(WeeklyRacesTest, TheWeekEndsThroughCooldownAndTheNextWeekPaysEitherRacesPrizesLeftUncollected) {
     rope.botTypes = std::vector<std::optional<KnittingRaceBotTypeConfig>>{KnittingRaceBotTypeConfig{0, 0, 100}};
     Launch();
     Rope().StartStage(0);
@@ -197,7 +197,7 @@ TEST_F(WeeklyRacesTest, TheWeekEndsThroughCooldownAndTheNextWeekPaysPrizesLeftUn
     EXPECT_EQ(Rope().CurrentStageId(), -1);
     EXPECT_EQ(Reported({"knitting_race_season_ended"}), 1) << "the season's end is reported once";
 
-    // The token race drops what was not collected.
+    // The token race pays what was not collected too.
     Token().RefreshStateNow();
     Token().StartStage(0);
     Token().GetOrCreateCurrentRunViewState();
@@ -208,8 +208,11 @@ TEST_F(WeeklyRacesTest, TheWeekEndsThroughCooldownAndTheNextWeekPaysPrizesLeftUn
     const int before = Inventory::Coin.Value();
     Later(7 * 24 * 60);
     Token().RefreshStateNow();
-    EXPECT_FALSE(Token().HasPendingStageRewards());
-    EXPECT_EQ(Inventory::Coin.Value(), before);
+    EXPECT_FALSE(Token().HasPendingStageRewards() || Token().HasPendingStageResult());
+    EXPECT_EQ(Inventory::Coin.Value(), before + 50);
+    Later(60);
+    Token().RefreshStateNow();
+    EXPECT_EQ(Inventory::Coin.Value(), before + 50) << "the prize is paid once";
 }
 
 TEST_F(WeeklyRacesTest, WithoutTheTimeServiceOnlyTheSavedWindowStaysActive) {

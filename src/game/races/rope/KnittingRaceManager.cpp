@@ -160,21 +160,6 @@ bool KnittingRaceManager::IsStageDecided(const KnittingRaceRunViewState& state,
                                [requirement](const auto& p) { return p && p->currentStep >= requirement; });
 }
 
-void KnittingRaceManager::SettlePendingPrizesForNewWeek(KnittingRacePlayerData& data) {
-    // Prizes won last week and not yet collected are paid with the new week rather than lost or carried into it.
-    if (data.pendingStageRewards) {
-        for (const auto& entry : *data.pendingStageRewards) {
-            if (entry && entry->amount > 0) {
-                WeeklyRace::ApplyGoods(entry->goodType, entry->amount, entry->coinEquivalent,
-                                       std::string(KnittingRaceTraits::RewardSource));
-            }
-        }
-    }
-    data.hasPendingStageRewards = false;
-    data.pendingStageRewardStageId = -1;
-    data.pendingStageRewards.emplace();
-}
-
 bool KnittingRaceManager::AddDebugWin(KnittingRaceParticipantViewData& bot, const KnittingRaceRunViewState& state,
                                       int shown) {
     const int requirement = std::max(1, state.maxStep);

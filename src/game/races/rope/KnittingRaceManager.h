@@ -129,7 +129,6 @@ private:
     void PrepareParticipant(KnittingRaceParticipantViewData& participant, const KnittingRaceStageConfig& stage);
     std::optional<double> SimulatedSeconds(DateTime last, DateTime now) const;
     bool IsStageDecided(const KnittingRaceRunViewState& state, const KnittingRaceStageConfig& stage) const;
-    void SettlePendingPrizesForNewWeek(KnittingRacePlayerData& data);
     bool AddDebugWin(KnittingRaceParticipantViewData& bot, const KnittingRaceRunViewState& state, int shown);
     /// The player's steps are the stage's won levels.
     void SyncUser(KnittingRaceRunViewState& state, int requirement);

@@ -186,13 +186,6 @@ bool VidEdudManager::IsStageDecided(const VidEdudRunViewState&, const VidEdudSta
     return start && (GetNowUtc() - *start).TotalSeconds() >= Duration(stage);
 }
 
-void VidEdudManager::SettlePendingPrizesForNewWeek(VidEdudPlayerData& data) {
-    // Prizes not collected in the week are lost with it.
-    data.hasPendingStageRewards = false;
-    data.pendingStageRewardStageId = -1;
-    data.pendingStageRewards.emplace();
-}
-
 bool VidEdudManager::AddDebugWin(VidEdudParticipantViewData& bot, const VidEdudRunViewState&, int shown) {
     const int before = bot.currentTokens;
     bot.currentTokens = before + 1;

@@ -132,7 +132,6 @@ private:
     /// The part of the span that lies inside the stage's time; nothing when none does.
     std::optional<double> SimulatedSeconds(DateTime last, DateTime now) const;
     bool IsStageDecided(const VidEdudRunViewState& state, const VidEdudStageConfig& stage) const;
-    void SettlePendingPrizesForNewWeek(VidEdudPlayerData& data);
     bool AddDebugWin(VidEdudParticipantViewData& bot, const VidEdudRunViewState& state, int shown);
     std::optional<DateTime> StageStart() const;
 };

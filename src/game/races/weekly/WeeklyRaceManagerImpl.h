@@ -417,7 +417,18 @@ void WeeklyRaceManager<Traits>::ResetProgress(DateTime anchor) {
     data.pendingStartRewardStageId = -1;
     data.pendingStartRewardUnlimitedSeconds = 0;
     data.rewardedStartRewardStageIds.emplace();
-    Self().SettlePendingPrizesForNewWeek(data);
+    // Prizes won last week and not yet collected are paid with the new week rather than lost or carried into it.
+    if (data.pendingStageRewards) {
+        for (const auto& entry : *data.pendingStageRewards) {
+            if (entry && entry->amount > 0) {
+                WeeklyRace::ApplyGoods(entry->goodType, entry->amount, entry->coinEquivalent,
+                                       std::string(Traits::RewardSource));
+            }
+        }
+    }
+    data.hasPendingStageRewards = false;
+    data.pendingStageRewardStageId = -1;
+    data.pendingStageRewards.emplace();
     SavePlayerData();
     OnCycleStarted.Raise();
 }
