@@ -134,8 +134,9 @@ bool PlayByTheFronts(Playtest& play) {
 /// From a full row: out of the rescue, through the warning of what a loss costs, to the level's next try.
 void GiveUpAndTryAgain(Playtest& play) {
     for (int presses = 0; presses < MostGivingUpPresses; ++presses) {
+        // A given-up level of the sky race's stage shows the player falling off its path before the fail screen.
         for (const char* name : {"tryAgainButton", "giveUpButton", "leagueExitButton", "skyRaceExitButton",
-                                 "buttonQuestExitButton", "exitButton"}) {
+                                 "runTapToContinueBtn", "buttonQuestExitButton", "exitButton"}) {
             const std::optional<Pressable> button = FindPressable(name);
             if (!button) continue;
             play.Tap(button->pixel);
