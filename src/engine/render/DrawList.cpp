@@ -73,12 +73,6 @@ void DrawList::AddMesh(const MeshRef& mesh, std::span<const Material> materials,
     }
 }
 
-size_t DrawList::SolidCount() const {
-    const auto after = std::find_if(_batches.begin(), _batches.end(),
-                                    [](const Batch& batch) { return batch.kind.queue > Queue::Opaque; });
-    return size_t(after - _batches.begin());
-}
-
 bool DrawList::IsInView(const Mesh& mesh, const Mat4& world) const {
     const Mat4 toClip = _view.viewProjection * world;
     const Vec4 center = toClip * Vec4(mesh.Center(), 1);

@@ -82,9 +82,6 @@ public:
     const View& CurrentView() const { return _view; }
     /// In the order of drawing.
     const std::vector<Batch>& Batches() const { return _batches; }
-    /// How many of the batches, from the first, go before the shadows: the stencil masks, the ground, the occluders
-    /// and the solid meshes.
-    size_t SolidCount() const;
     const std::vector<Decal>& Shadows() const { return _shadows; }
     const std::vector<Decal>& Particles() const { return _particles; }
 

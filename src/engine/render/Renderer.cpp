@@ -9,7 +9,6 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Static.h"
 #include "engine/render/KeptPicture.h"
-#include "engine/render/KeptWorld.h"
 #include "engine/render/StillPicture.h"
 #include "engine/render/gl/RenderTarget.h"
 #include "engine/render/gl/WorldPass.h"
@@ -32,8 +31,6 @@ struct Pictures {
     /// Made for a kept picture once only parts of it are drawn.
     std::optional<gl::RenderTarget> still;
     StillPicture stillPlan;
-    /// Of the screen's world.
-    KeptWorld keptWorld;
     /// What the last frame drew again.
     std::vector<Rect> drawn;
     /// By the id of their camera.
@@ -68,42 +65,14 @@ void ClearWithin(std::span<const Rect> parts, Color color) {
     glDisable(GL_SCISSOR_TEST);
 }
 
-/// Clears the world's buffers, then paints the backdrop, on a camera that draws to the screen, and the first batches;
-/// or, where a kept world is given, starts from its copy of what stands still. Gives the first batch left to draw.
-size_t BeginWorld(const Camera& camera, const DrawList& list, const gl::RenderTarget& target, KeptWorld* kept) {
-    // The painter takes the viewport that is set, which is the target's.
-    target.BindForDrawing();
-    Painter backdrop(CanvasToClip());
-    if (camera.DrawsToScreen()) ui::Draw(backdrop, ui::Pass::BehindWorld);
-    const bool keeps = kept && target.CanKeepWorld();
-    const KeptWorld::Plan plan = keeps ? kept->Next(list, backdrop.Contents(), camera.background) : KeptWorld::Plan{};
-    if (plan.fromCopy) {
-        backdrop.Discard();
-        target.BeginKeptWorld();
-    } else {
-        target.BeginWorld(camera.background);
-        backdrop.Flush();
-    }
-    if (!plan.keepAt) return plan.from;
-    gl::PerContext<gl::WorldPass>().DrawSolids(list, plan.from, *plan.keepAt);
-    target.KeepWorld();
-    return *plan.keepAt;
-}
-
-/// With no world kept, as for a camera that draws into a texture.
-void DrawCamera(const Camera& camera, const gl::RenderTarget& target, KeptWorld* kept = nullptr) {
+void DrawCamera(const Camera& camera, const gl::RenderTarget& target) {
     auto& world = gl::PerContext<gl::WorldPass>();
     const DrawList list(camera.CurrentView());
     // With no meshes there are no edges to smooth.
     const bool isFlat = list.Batches().empty();
-    size_t drawn = 0;
-    if (isFlat) {
-        target.BeginFlat(camera.background);
-        if (camera.DrawsToScreen()) DrawBackdrop();
-    } else {
-        drawn = BeginWorld(camera, list, target, kept);
-    }
-    world.DrawScenery(list, drawn);
+    isFlat ? target.BeginFlat(camera.background) : target.BeginWorld(camera.background);
+    if (camera.DrawsToScreen()) DrawBackdrop();
+    world.DrawScenery(list);
     WorldGraphic::PaintAll(list.CurrentView(), camera.node.Rotation());
     world.DrawEffects(list);
     if (!isFlat) target.EndWorld();
@@ -224,8 +193,7 @@ bool DrawScreen(Pictures& pictures) {
     if (camera && !overlay.HidesTarget()) {
         pictures.kept.Forget();
         pictures.drawn = {Rect{{0, 0}, Vec2(screen.Size())}};
-        // What a camera draws into a texture can change with nothing else, as in DrawFlat.
-        DrawCamera(*camera, screen, pictures.textures.empty() ? &pictures.keptWorld : nullptr);
+        DrawCamera(*camera, screen);
         return false;
     }
     return DrawFlat(pictures, overlay);
@@ -273,7 +241,6 @@ FrameStats Renderer::DrawFrame(Quality quality) {
     if (!pictures.screen || !pictures.screen->Is(Screen::WindowSize(), smoothing)) {
         pictures.screen.emplace(Screen::WindowSize(), smoothing);
         pictures.kept.Forget();
-        pictures.keptWorld.Forget();
     }
 
     const uint64_t sceneLoads = Scenes::LoadCount();
@@ -294,7 +261,6 @@ void Renderer::KeepPicture(bool keep) {
 
 void Renderer::DrawAgain() {
     gl::PerContext<Pictures>().kept.Forget();
-    gl::PerContext<Pictures>().keptWorld.Forget();
 }
 
 void Renderer::Present(Vec2i windowSize) {

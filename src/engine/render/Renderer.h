@@ -50,7 +50,7 @@ void SetQualityLevel(int level);
 /// For a window, which shows each frame: the picture is kept from one frame to the next, and a frame of canvases alone
 /// draws again only where something changed, or nothing. Off at first, as screenshots and measures want it.
 void KeepPicture(bool keep);
-/// The next frame is drawn whole, as when the window was covered, its world too rather than from a copy kept.
+/// The next frame is drawn whole, as when the window was covered.
 void DrawAgain();
 
 /// Draws a frame of Screen::WindowSize, margins included, into the renderer's own picture.

@@ -4,7 +4,6 @@
 #include "engine/render/Animator.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Instancer.h"
-#include "engine/render/KeptWorld.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -137,66 +136,6 @@ TEST_F(DrawingTest, AnOccluderHidesAllButTheGroundAndWhatGoesOnTop) {
     EXPECT_TRUE(Shows({}, Red));
     hidden.GetMaterial().onTop = true;
     EXPECT_TRUE(Shows({}, Blue));
-}
-
-TEST_F(DrawingTest, ALiveFrameStartsFromWhatStandsStillAsIfDrawnAnew) {
-    MeshRenderer& ground =
-        AddMesh(*root, "ground", shapes::Plane({9, 9}).Build(), Material::Unlit(Red).With(Pattern::Knit, {3, 3}));
-    ground.GetMaterial().ground = true;
-    ground.GetMaterial().stencil = Stencil::CutOut;
-    AddTile({1, 0, 1}, Material::StencilMask());
-    // The solid batches go heaviest first: the ball stands still, with enough triangles for a copy to cost less, then
-    // the blue tiles change colour.
-    AddMesh(*root, "ball", shapes::Sphere(0.6f, 100).Build(), Material::Plastic(Red), {-2, 0.6f, -1});
-    AddTile({-1, -0.5f, 0}, Material::Unlit(Blue));  // beneath the ground, which hides it by its depth
-    MeshRenderer& flashing = AddTile({0.6f, 0.1f, -2}, Material::Unlit(Blue));
-    flashing.node.SetLocalScale({2, 1, 1});
-    Material cut = Material::Plastic(Blue);
-    cut.stencil = Stencil::CutOut;
-    AddTile({1, 0.2f, 1}, cut).node.SetLocalScale(2);
-    // Over the flashing tile, which shows again where it was only with the depth of the copy.
-    MeshRenderer& moving = AddTile({0, 0.3f, -2}, Material::Plastic(colors::White));
-
-    const auto liveFrame = [] {
-        MeasureFrame();
-        return Renderer::ReadPixels();
-    };
-    // The second frame keeps a copy of what stood still, and those after it start from that copy.
-    const auto afterFrames = [&](bool moves) {
-        Pixels pixels;
-        for (int frame = 0; frame < 4; ++frame) {
-            if (moves) {
-                moving.node.SetLocalPosition({0.4f * float(frame), 0.3f, -2});
-                flashing.GetMaterial().color = frame % 2 ? Blue : Color::Hex(0x2b80d0);
-            }
-            pixels = liveFrame();
-        }
-        return pixels;
-    };
-    const auto expectDrawnAnew = [&](const Pixels& pixels) {
-        Renderer::DrawAgain();
-        EXPECT_EQ(liveFrame().rgba, pixels.rgba);
-    };
-    const Pixels moved = afterFrames(true);
-    expectDrawnAnew(moved);
-    const Pixels red = afterFrames(false);
-    expectDrawnAnew(red);
-    ground.GetMaterial().color = Blue;
-    const Pixels blue = afterFrames(false);
-    expectDrawnAnew(blue);
-    EXPECT_NE(blue.rgba, red.rgba);
-
-    // A rainbow's hues move with time alone, so nothing from it on is kept, and the mask before it is too light.
-    using Plan = KeptWorld::Plan;
-    const size_t solids = Collect().SolidCount();
-    for (const bool rainbow : {false, true}) {
-        ground.GetMaterial().rainbow = rainbow;
-        KeptWorld kept;
-        std::vector<Plan> plans;
-        for (int frame = 0; frame < 3; ++frame) plans.push_back(kept.Next(Collect(), {}, colors::Black));
-        const std::vector<Plan> copied{{}, {false, 0, solids}, {true, solids, {}}};
-        EXPECT_EQ(plans, rainbow ? std::vector<Plan>(3) : copied);
-    }
 }
 
 TEST_F(DrawingTest, EveryShadingAndPatternCompiles) {

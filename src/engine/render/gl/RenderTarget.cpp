@@ -53,33 +53,6 @@ void RenderTarget::BeginWorld(Color background) const {
     Begin(WorldBuffers().buffer, background);
 }
 
-void RenderTarget::BeginKeptWorld() const {
-    const World& world = WorldBuffers();
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, world.buffer.Id());
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, world.keptBuffer.Id());
-    CopyWorld();
-    Bind(world.buffer);
-}
-
-void RenderTarget::KeepWorld() const {
-    const World& world = WorldBuffers();
-    if (!world.keptPixels) {
-        _world->keptBuffer = NewFramebuffer();
-        AttachTexture(_world->keptPixels.emplace(Size(), Texture::Format::Rgba));
-        _world->keptDepth = AttachStorage(GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, Size(), 0);
-    }
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, world.keptBuffer.Id());
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, world.buffer.Id());
-    CopyWorld();
-    Bind(world.buffer);
-}
-
-void RenderTarget::CopyWorld() const {
-    glDisable(GL_SCISSOR_TEST);
-    glBlitFramebuffer(0, 0, Size().x, Size().y, 0, 0, Size().x, Size().y,
-                      GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT, GL_NEAREST);
-}
-
 void RenderTarget::EndWorld() const {
     const World& world = WorldBuffers();
     glBindFramebuffer(GL_FRAMEBUFFER, _pictureBuffer.Id());

@@ -21,12 +21,6 @@ public:
 
     /// Binds and clears the buffers for the world.
     void BeginWorld(Color background) const;
-    /// Binds the buffers for the world, holding what KeepWorld copied of them.
-    void BeginKeptWorld() const;
-    /// Copies the world's buffers as they stand, colours, depth and stencil, for BeginKeptWorld. Only a target of one
-    /// sample to a pixel can.
-    void KeepWorld() const;
-    bool CanKeepWorld() const { return _smoothing == Smoothing::Filter; }
     /// Smooths the world into the picture, and leaves that bound.
     void EndWorld() const;
     /// Binds and clears the picture, for a frame with no world.
@@ -44,8 +38,6 @@ public:
 private:
     void Bind(const Handle& framebuffer) const;
     void Begin(const Handle& framebuffer, Color background) const;
-    /// From the bound read framebuffer into the bound draw framebuffer, both of the world's kind and of this size.
-    void CopyWorld() const;
 
     /// Made when a world is first drawn: flat frames, as most screens of menus are, need none of them.
     struct World {
@@ -53,10 +45,6 @@ private:
         std::optional<Texture> pixels;
         Handle depth;
         Handle buffer;
-        /// The copy that KeepWorld made.
-        std::optional<Texture> keptPixels;
-        Handle keptDepth;
-        Handle keptBuffer;
     };
     const World& WorldBuffers() const;
 

@@ -91,14 +91,8 @@ WorldPass::MeshBuffers::MeshBuffers(MeshRef source) : mesh(std::move(source)) {
     for (const auto& shape : mesh->blendShapes) blendShapes.emplace_back().Upload(shape, Buffer::Usage::Static);
 }
 
-void WorldPass::DrawSolids(const DrawList& list, size_t from, size_t to) {
-    const std::vector<Batch>& batches = list.Batches();
-    for (size_t i = from; i < std::min(to, list.SolidCount()); ++i) DrawBatch(batches[i], list.CurrentView());
-    ResetState();
-}
-
-void WorldPass::DrawScenery(const DrawList& list, size_t from) {
-    DrawSolids(list, from, SIZE_MAX);
+void WorldPass::DrawScenery(const DrawList& list) {
+    DrawQueues(list, Queue::StencilMask, Queue::Opaque);
     glEnable(GL_DEPTH_TEST);
     DrawDecals(list.Shadows(), ShadowProgram, list.CurrentView());
     DrawQueues(list, Queue::Outline, Queue::Transparent);

@@ -10,10 +10,8 @@ namespace engine::gl {
 /// Turns a draw list into calls on the bound target. Each function leaves blending, culling and all tests off.
 class WorldPass {
 public:
-    /// The batches from the `from`th to before the `to`th, of those that go before the shadows.
-    void DrawSolids(const DrawList& list, size_t from, size_t to);
-    /// Meshes and their shadows, from the `from`th batch.
-    void DrawScenery(const DrawList& list, size_t from = 0);
+    /// Meshes and their shadows.
+    void DrawScenery(const DrawList& list);
     /// Particles, and the meshes that go on top.
     void DrawEffects(const DrawList& list);
     void DrawVignette() const;
