@@ -1,9 +1,11 @@
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/config/RemoteManager.h"
 #include "game/foundation/sound/InstallSound.h"
 #include "game/kit/Kit.h"
 #include "game/league/fail/LeagueFirstTryAnimationLooper.h"
 #include "game/league/popups/LeagueDowngradePopup.h"
+#include "game/league/popups/LeagueUpgradeAnimations.h"
 #include "game/league/popups/LeagueUpgradePopup.h"
 #include "game/league/popups/LeagueUpgradePopupRewardEntryView.h"
 #include "game/league/view/LeagueThemes.h"
@@ -31,6 +33,8 @@ protected:
     }
 
     Node& layer = kit::LayerRoot(kit::Layer::Screens);
+
+    static Rect Bounds(const Node& node) { return node.Get<ui::RectTransform>()->WorldBounds(); }
 
     /// The visible prizes of a row: the text of each shown item, in order.
     static std::vector<std::string> Shown(const LeagueUpgradePopupRewardEntryView& row) {
@@ -113,6 +117,28 @@ TEST_F(LeaguePopupsTest, PromotionShowsNothingWithoutTheLeague) {
     EXPECT_FALSE(popup->node.ActiveSelf());
     EXPECT_EQ(opened, 0);
     EXPECT_FALSE(LeagueUpgradePopup::CanOpen(0, 1));
+}
+
+TEST_F(LeaguePopupsTest, PromotionRowsSitUnderTheSentenceAndTheFrameBetweenItAndTheFooter) {
+    const Ref<LeagueUpgradePopup> popup = LeagueUpgradePopup::Build(layer, MakeLeagueThemes());
+    popup->node.SetActive(true);
+    const LeagueUpgradeInfoAnimationComponent& info = *popup->leagueUpgradeInfoAnimationComponent;
+    for (const char* league : {"Linen", "Cashmere"}) {
+        popup->upgradeText->SetText(fmt::format("You've been promoted to {}!", league));
+        Wait(0.05);
+        const Rect sentence = Bounds(popup->upgradeText->node);
+        const Rect row = Bounds(popup->rewardEntryObjects.front()->node);
+        const Rect title = Bounds(*info.titleObject);
+        const Rect avatar = Bounds(*info.frameObject);
+        ASSERT_GT(sentence.Height(), 0) << league;
+        const float gap = sentence.min.y - row.max.y;
+        EXPECT_GT(gap, 0) << league;
+        EXPECT_LT(gap, row.Height() / 2) << league;
+        // The frame's turn comes before the rows': its title under the sentence, the avatar above the footer.
+        EXPECT_LT(title.max.y, sentence.min.y) << league;
+        EXPECT_LE(avatar.max.y, title.min.y + 1) << league;
+        EXPECT_GT(avatar.min.y, Bounds(info.footerTextGroup->node).max.y) << league;
+    }
 }
 
 TEST_F(LeaguePopupsTest, FirstTryCrownsDoubleOverAndOverAndStartAgainEmpty) {

@@ -14,9 +14,10 @@ namespace {
 
 constexpr float CrownSize = 420;
 constexpr float CrownY = 120;
-constexpr float RibbonY = 880;
-constexpr float SentenceY = 660;
-/// The frame block and the rewards take turns in the middle of the screen.
+/// The ribbon and the sentence stand right above the rows, so that the rewards read as the sentence's prizes; the
+/// season frame's block, which has its turn there before the rows slide in, fits between the sentence and the footer.
+constexpr float RibbonY = 620;
+constexpr float SentenceY = 400;
 constexpr float MiddleY = -110;
 constexpr Vec2 RowSize{940, 230};
 constexpr float RowSpacing = 24;
@@ -57,7 +58,8 @@ Ref<LeagueUpgradeInfoAnimationComponent> BuildInfo(LeagueUpgradePopup& self, con
             info.mainRibbonGroup = ribbon;
             const kit::Widget sentence = kit::Box(layer, {960, 200}, "sentence").At(0, SentenceY);
             info.mainTextGroup = sentence;
-            self.upgradeText = kit::Label(sentence, {}, 72).Size({960, 200});
+            // As tall as its lines, which a long league's name makes two.
+            self.upgradeText = kit::Label(sentence, {}, 72);
 
             const kit::Widget light = kit::Group(layer, "godRay").At(0, MiddleY);
             kit::Halo(light, 1100, colors::White.WithAlpha(0.5f));
@@ -71,9 +73,9 @@ Ref<LeagueUpgradeInfoAnimationComponent> BuildInfo(LeagueUpgradePopup& self, con
 
             const kit::Widget frame = kit::Group(layer, "seasonFrame").At(0, MiddleY);
             info.frameGroup = frame;
-            const kit::Widget title = kit::Ribbon(frame, "New Season Frame!", kit::Accent, {760, 150}).At(0, 330);
+            const kit::Widget title = kit::Ribbon(frame, "New Season Frame!", kit::Accent, {760, 150}).At(0, 270);
             info.titleObject = title;
-            const kit::Widget avatar = kit::Box(frame, Vec2(AvatarSize), "avatar").At(0, -80);
+            const kit::Widget avatar = kit::Box(frame, Vec2(AvatarSize), "avatar").At(0, -140);
             info.frameObject = avatar;
             kit::Halo(avatar, AvatarSize * 1.5f);
             info.avatarFrameComponent = AvatarFrameComponent::Build(avatar, AvatarSize);
