@@ -6,7 +6,9 @@
 #include "game/daily/board/knots/DailyKnotHandler.h"
 #include "game/daily/builder/DailyPuzzleLevelEditor.h"
 #include "game/daily/levels/DailyPuzzleLevelData.h"
+#include "game/daily/screens/DailyPuzzleCompleted.h"
 #include "game/foundation/materials/MaterialManager.h"
+#include "game/kit/Layers.h"
 #include "support/AppTest.h"
 
 namespace vintral::DailyPuzzleSystem {
@@ -81,6 +83,30 @@ TEST_F(DailyBuilderTest, BobbinsStandInTheirCellsAndOnlyAColumnsFrontIsOpen) {
     EXPECT_FALSE(grid->GetCell(0, 0)->IsOccupied());
     EXPECT_EQ(grid->GetCell(0, 1)->BobbinParent()->KnotCapacity(), 4);
     EXPECT_TRUE(grid->GetCell(0, 1)->BobbinParent()->BobbinModel()->IsOpen());
+}
+
+TEST_F(DailyBuilderTest, TheFinishedScreenShowsTheRecordsPictureInPlaceOfTheYarnBall) {
+    const Ref<DailyPuzzleCompleted> screen = DailyPuzzleCompleted::Build(kit::LayerRoot(kit::Layer::Popups));
+    EXPECT_TRUE(screen->yarnBall->ActiveSelf());
+    EXPECT_FALSE(screen->picture->node.ActiveSelf());
+
+    DailyPuzzleLevelData level = Level({2});
+    level.knotHandlers[0].subColumns[1].knots[1].knotId = 1;
+    builder.BuildFromJson(ToJson(level), "test");
+    EXPECT_FALSE(screen->yarnBall->ActiveSelf());
+    EXPECT_TRUE(screen->picture->node.ActiveSelf());
+    const std::vector<DailyPicture::Stitch>& stitches = screen->picture->Stitches();
+    ASSERT_EQ(stitches.size(), 4u);
+    // Across by x, and up the picture by depth, each in its palette colour.
+    EXPECT_EQ(stitches[3].place, Vec2(0.2f, 0.2f));
+    EXPECT_EQ(stitches[3].color, Color(0, 0, 1, 1));
+    EXPECT_EQ(stitches[0].color, Color(1, 0, 0, 1));
+
+    // A record with no knots leaves the ball of yarn.
+    level.knotHandlers.clear();
+    builder.BuildFromJson(ToJson(level), "test");
+    EXPECT_TRUE(screen->yarnBall->ActiveSelf());
+    EXPECT_FALSE(screen->picture->node.ActiveSelf());
 }
 
 TEST_F(DailyBuilderTest, AColourOutsideThePaletteRefusesTheWholeRecord) {

@@ -28,6 +28,20 @@ std::optional<DailyPuzzleLevelData> ParseLevel(std::string_view json) {
     }
 }
 
+/// What the finished screen shows: each knot of the record where it stands, seen from above, in its colour.
+std::vector<DailyPicture::Stitch> PictureOf(const DailyPuzzleLevelData& level) {
+    std::vector<DailyPicture::Stitch> stitches;
+    for (const KnotHandlerData& handler : level.knotHandlers) {
+        for (const SubColumnData& column : handler.subColumns) {
+            for (const KnotData& knot : column.knots) {
+                const PaletteColorData& colour = level.palette[static_cast<size_t>(knot.knotId)];
+                stitches.push_back({{knot.posX, knot.posZ}, {colour.r, colour.g, colour.b, 1}});
+            }
+        }
+    }
+    return stitches;
+}
+
 }  // namespace
 
 // The board of a record.
@@ -110,6 +124,7 @@ void DailyPuzzleLevelEditor::BuildFromJson(std::string_view json, std::string_vi
     }
     const Ref<DailyPuzzleCompleted> completed = DailyPuzzleCompleted::Instance();
     if (!level.gridBobbins.empty() && completed) completed->Initialize(Count(level.gridBobbins));
+    if (completed) completed->SetPicture(PictureOf(level), level.knotSpacing);
 }
 
 Ref<Knot> DailyPuzzleLevelEditor::SpawnKnot(Node& parent, Vec3 localPosition, float scale, int colorId) {

@@ -81,6 +81,15 @@ void DailyPuzzleCompleted::Initialize(int totalBobbins) {
     _initialized = totalBobbins > 0;
 }
 
+void DailyPuzzleCompleted::SetPicture(std::vector<DailyPicture::Stitch> stitches, float spacing) {
+    const bool shown = !stitches.empty();
+    if (picture) {
+        picture->Show(std::move(stitches), spacing);
+        picture->node.SetActive(shown);
+    }
+    if (yarnBall) yarnBall->SetActive(!shown || !picture);
+}
+
 void DailyPuzzleCompleted::NotifyBobbinCompleted() {
     if (!_initialized || _opened) return;
     if (--_remainingBobbins <= 0) Open();

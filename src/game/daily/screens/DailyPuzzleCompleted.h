@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/daily/screens/DailyPanelMotion.h"
+#include "game/daily/screens/DailyPicture.h"
 #include "game/foundation/Singleton.h"
 
 namespace engine::ui {
@@ -26,6 +27,8 @@ public:
 
     void ResolveCoinRewardFromRemoteConfig();
     void Initialize(int totalBobbins);
+    /// The picture of the day that the screen shows once it is knitted; without one it shows a ball of yarn.
+    void SetPicture(std::vector<DailyPicture::Stitch> stitches, float spacing);
     void NotifyBobbinCompleted();
     void DebugComplete();
     void Open();
@@ -56,6 +59,8 @@ public:
     std::vector<Ref<Node>> disabledCoinAmountObject;
     Ref<Node> nextText;
     Ref<CoinBar> coinBarInGame;
+    Ref<DailyPicture> picture;
+    Ref<Node> yarnBall;
     float openDelay = 0.5f;
     float fadeDuration = 0.5f;
     std::string returnSceneName;

@@ -19,7 +19,10 @@ Ref<DailyPuzzleCompleted> DailyPuzzleCompleted::Build(Node& parent) {
 
         const kit::Widget inside = kit::Column(dialog, 24);
         self.insideCanvasGroup = inside;
-        kit::Icon(kit::Well(inside, {kit::PopupInnerWidth, 360}, kit::Frame), "🧶", 250);
+        const kit::Widget well = kit::Well(inside, {kit::PopupInnerWidth, 440}, kit::Frame);
+        self.yarnBall = kit::Icon(well, "🧶", 250);
+        const kit::Widget picture = kit::Box(well, {kit::PopupInnerWidth - 60, 400}, "picture").Hidden();
+        self.picture = &picture->Add<DailyPicture>();
         kit::Heading(inside, "Today's picture is knitted!", kit::ButtonSize);
         kit::Label(inside, "Come back tomorrow for a new one", kit::CaptionSize);
 
