@@ -72,7 +72,15 @@ Routine PointAtSpecialAlbum(const MainMenuLandingContext& context) {
     if (!tab) co_return;
     tab->ShowTutorialMask();
     if (!tab->ActiveTutorialMask()) co_return;
-    while (tab->ActiveTutorialMask()) co_await NextStep();
+    while (tab->ActiveTutorialMask()) {
+        // What opened over the home screen meanwhile, as a race's rules at their first showing, would lie under the
+        // mask with nothing left to tap: the mask gives way, and the tour, already marked seen, is not shown again.
+        if (!landing::IsHomeInFront()) {
+            tab->HideTutorialMask();
+            co_return;
+        }
+        co_await NextStep();
+    }
     // The tab's tap opens the panel as it takes the mask away; a mask gone any other way leaves nothing to point at.
     const auto isPanelOpen = [] { return BottomMenu::Instance() && BottomMenu::Instance()->IsCollectionsPanelOpen(); };
     co_await landing::WaitAtMost(MaskAppearTimeout, isPanelOpen);
