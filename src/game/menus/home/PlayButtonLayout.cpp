@@ -41,7 +41,11 @@ Ref<PlayButton> PlayButton::Build(Node& parent, Ref<MainMenuLevelNumber> levelNu
         self.difficultyContent->targetAnchorY = Size.y / 2 + 52;
         self.difficultyContent->node.SetAsFirstSibling();
 
-        const kit::Widget timer = kit::Pill(holder, {}, "double_reward", {300, 76}).At(ui::Bottom, {16, -70}).Hidden();
+        // The double reward's timer hangs on the button's lower edge, above the raised Home tab.
+        const kit::Widget timer = kit::Pill(holder, {}, "double_reward", {300, 76})
+                                      .Named("doubleRewardTimer")
+                                      .At(ui::Bottom, {16, 8})
+                                      .Hidden();
         timer.Into(self.doubleRewardRoot, self.doubleRewardTimeText);
         const kit::Widget preview = kit::Box(holder, {140, 140}, "levelPackRewardRoot").At(ui::TopRight, {-24, -60});
         kit::Disc(preview.Hidden(), 184, kit::Reward);
