@@ -9,7 +9,6 @@
 #include "game/economy/rewards/RewardRequest.h"
 #include "game/economy/rewards/RewardUIManager.h"
 #include "game/foundation/slots/Orders.h"
-#include "game/foundation/time/InternetChecker.h"
 #include "game/foundation/time/TimeDisplayFormatter.h"
 #include "game/races/common/RaceInfoPanel.h"
 #include "game/races/rope/KnittingRaceLandingSteps.h"
