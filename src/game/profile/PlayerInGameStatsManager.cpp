@@ -28,11 +28,12 @@ PlayerInGameStatsManager::PlayerInGameStatsManager() {
 
 void PlayerInGameStatsManager::OnAwakeEvent() {
     JoinPlaces();
+    // Before any manager starts: a weekly race's start can finish last week's stage, and its result counts too.
+    SubscribeFeatureEvents();
 }
 
 void PlayerInGameStatsManager::OnStart() {
     Load();
-    SubscribeFeatureEvents();
     SyncLeagueStatsToLeagueManager();
     OnStatsInitialized.Raise();
 }

@@ -5,6 +5,7 @@
 #include "game/foundation/save/PlayerData.h"
 #include "game/foundation/slots/Orders.h"
 #include "game/levels/outcome/OutcomeViews.h"
+#include "game/profile/PlayerInGameStatsManager.h"
 #include "game/races/TokenRaceTestConfig.h"
 #include "game/races/rope/KnittingRaceManager.h"
 #include "game/races/token/VidEdudManager.h"
@@ -170,9 +171,13 @@ TEST_F(WeeklyRacesTest, AWonStageWaitsForItsCollectionAcrossARelaunchAndTheFinal
     EXPECT_EQ(Rope().GetNextStageToStartConfig()->stageId, 3);
 }
 
-TEST_F(WeeklyRacesTest, TheWeekEndsThroughCooldownAndTheNextWeekPaysEitherRacesPrizesLeftUncollected) {
+TEST_F(WeeklyRacesTest, TheWeekEndsThroughCooldownAndTheNextWeekCollectsEitherRacesWinLeftUncollected) {
     rope.botTypes = std::vector<std::optional<KnittingRaceBotTypeConfig>>{KnittingRaceBotTypeConfig{0, 0, 100}};
+    Node::Create("stats").Add<PlayerInGameStatsManager>();
     Launch();
+    const auto wins = [](const auto& results) {
+        return std::ranges::count_if(*results, [](const auto& result) { return result.userWon; });
+    };
     Rope().StartStage(0);
     Rope().GetOrCreateCurrentRunViewState();
     Win(3);
@@ -196,6 +201,12 @@ TEST_F(WeeklyRacesTest, TheWeekEndsThroughCooldownAndTheNextWeekPaysEitherRacesP
     EXPECT_FALSE(Rope().HasPendingStageRewards() || Rope().HasPendingStageResult());
     EXPECT_EQ(Rope().CurrentStageId(), -1);
     EXPECT_EQ(Reported({"knitting_race_season_ended"}), 1) << "the season's end is reported once";
+    // Collected as the run view would: the stage's event, the profile's count and the home screen's word of it.
+    EXPECT_EQ(Reported({"knitting_race_stage_completed", R"("stage_id":0)", R"("user_won":1)"}), 1);
+    EXPECT_EQ(wins(PlayerInGameStatsManager::GetStats()->knittingRaceStageResults), 1);
+    EXPECT_TRUE(KnittingRaceManager::ConsumeLastWeekPrizesPaid());
+    EXPECT_FALSE(KnittingRaceManager::ConsumeLastWeekPrizesPaid()) << "told of once";
+    EXPECT_EQ(Rope().HighestCompletedStageId(), -1) << "the new week starts from its first stage";
 
     // The token race pays what was not collected too.
     Token().RefreshStateNow();
@@ -210,9 +221,13 @@ TEST_F(WeeklyRacesTest, TheWeekEndsThroughCooldownAndTheNextWeekPaysEitherRacesP
     Token().RefreshStateNow();
     EXPECT_FALSE(Token().HasPendingStageRewards() || Token().HasPendingStageResult());
     EXPECT_EQ(Inventory::Coin.Value(), before + 50);
+    EXPECT_EQ(Reported({"vid_edud_stage_completed", R"("user_won":1)"}), 1);
+    EXPECT_EQ(wins(PlayerInGameStatsManager::GetStats()->vidEdudStageResults), 1);
     Later(60);
     Token().RefreshStateNow();
+    Relaunch();
     EXPECT_EQ(Inventory::Coin.Value(), before + 50) << "the prize is paid once";
+    EXPECT_EQ(Reported({"vid_edud_stage_completed"}), 1);
 }
 
 TEST_F(WeeklyRacesTest, WithoutTheTimeServiceOnlyTheSavedWindowStaysActive) {

@@ -27,6 +27,7 @@ private:
     void OpenRunView() override;
     void OpenPopup() override;
     std::string NoInternetText() const override { return "You need an internet connection to enter Rope Race!"; }
+    std::string LastWeekPrizesText() const override { return "Your Rope Race prizes from last week have been added!"; }
     Routine TimerLoop() override;
 };
 

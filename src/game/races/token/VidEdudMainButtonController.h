@@ -68,6 +68,7 @@ private:
     void OpenRunView() override;
     void OpenPopup() override;
     std::string NoInternetText() const override { return "You need an internet connection to enter Vid Edud!"; }
+    std::string LastWeekPrizesText() const override { return "Your Vid Edud prizes from last week have been added!"; }
     Routine TimerLoop() override;
     void RegisterDoubleRewardHandlers();
     void OnDoubleRewardUpdated(TimeSpan remaining) { RefreshDoubleRewardTag(remaining); }

@@ -47,6 +47,8 @@ protected:
     virtual void OpenRunView() = 0;
     virtual void OpenPopup() = 0;
     virtual std::string NoInternetText() const = 0;
+    /// The toast of prizes that a new week paid for a stage won and left uncollected in the last one.
+    virtual std::string LastWeekPrizesText() const = 0;
     virtual Routine TimerLoop() = 0;
     /// After the button has been shown for a showing race.
     virtual void OnShown() {}

@@ -212,7 +212,10 @@ void WeeklyRaceMainButton<Race>::DismissBadge() {
 template <class Race>
 void WeeklyRaceMainButton<Race>::OnOpenComplete() {
     MainMenuColumnButtonBase::OnOpenComplete();
-    if (!_manager || _manager->HasSeenPopup()) return;
+    if (!_manager) return;
+    // The race hid through its cooldown: prizes that the new week paid for a stage left uncollected are told of here.
+    if (Race::ConsumeLastWeekPrizesPaid()) ShowToastIfIdle(node, LastWeekPrizesText());
+    if (_manager->HasSeenPopup()) return;
     Race::SchedulePopupForNextLanding(Race::ForcePopupReason::FirstTimeUnlock);
     _manager->SetHasSeenPopup(true);
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -51,6 +52,9 @@ public:
 
     static inline engine::Static<ForcePopupReason> ForcePopupForNextLanding{ForcePopupReason::None};
     static inline engine::Static<bool> BadgeDismissedThisSession{false};
+    /// Set when a new week has paid the prizes of a stage won and left uncollected in the last one, until the home
+    /// screen's button has told the player of them.
+    static inline engine::Static<bool> LastWeekPrizesPaid{false};
 
     static inline engine::Event<> OnManagerInitialized;
     static inline engine::Event<> OnCycleStarted;
@@ -134,6 +138,8 @@ public:
     static void SchedulePopupForNextLanding(ForcePopupReason reason) { ForcePopupForNextLanding = reason; }
     static ForcePopupReason ConsumeAutoPopupForNextLanding();
     static void ConsumeForceShowRunViewFlag() { _shouldForceShowRunViewOnLanding = false; }
+    /// Whether last week's prizes were paid unseen; cleared by the asking.
+    static bool ConsumeLastWeekPrizesPaid() { return std::exchange(*LastWeekPrizesPaid, false); }
 
     // The level flow.
     void NotifyLevelPlayedForForcePopup();
@@ -180,6 +186,8 @@ protected:
     void MarkStageCompletedPendingAck(int stageId, bool userWon);
     void HandleStageCompletion(int stageId, bool userWon);
     void ResetProgress(DateTime anchor);
+    /// A stage won and left uncollected is collected as the run view would: its prizes paid, its result acknowledged.
+    void SettleUncollectedWin(PlayerDataRecord& data);
     /// The leader recomputed, the state stored and saved, and its copy announced.
     void StoreAndAnnounce(RunViewState& state);
     void RaiseUpdated();

@@ -401,6 +401,8 @@ void WeeklyRaceManager<Traits>::ClaimPendingStageRewardsNow() {
 template <class Traits>
 void WeeklyRaceManager<Traits>::ResetProgress(DateTime anchor) {
     PlayerDataRecord& data = EnsurePlayerData();
+    // What was won last week and not yet collected is collected with the new week rather than lost or carried into it.
+    SettleUncollectedWin(data);
     data.lastProgressAnchorUtcTicks = anchor.Ticks();
     data.currentRunViewState.reset();
     data.currentStageId = -1;
@@ -417,20 +419,24 @@ void WeeklyRaceManager<Traits>::ResetProgress(DateTime anchor) {
     data.pendingStartRewardStageId = -1;
     data.pendingStartRewardUnlimitedSeconds = 0;
     data.rewardedStartRewardStageIds.emplace();
-    // Prizes won last week and not yet collected are paid with the new week rather than lost or carried into it.
-    if (data.pendingStageRewards) {
-        for (const auto& entry : *data.pendingStageRewards) {
-            if (entry && entry->amount > 0) {
-                WeeklyRace::ApplyGoods(entry->goodType, entry->amount, entry->coinEquivalent,
-                                       std::string(Traits::RewardSource));
-            }
-        }
-    }
     data.hasPendingStageRewards = false;
     data.pendingStageRewardStageId = -1;
     data.pendingStageRewards.emplace();
     SavePlayerData();
     OnCycleStarted.Raise();
+}
+
+template <class Traits>
+void WeeklyRaceManager<Traits>::SettleUncollectedWin(PlayerDataRecord& data) {
+    const bool won = data.hasPendingStageResult && data.pendingUserWon;
+    const bool prizes =
+        data.hasPendingStageRewards && data.pendingStageRewards &&
+        std::ranges::any_of(*data.pendingStageRewards, [](const auto& e) { return e && e->amount > 0; });
+    if (!won && !prizes) return;
+    DebugLog(fmt::format("{0} ResetProgress: stage {1} won and left uncollected, collected now", Traits::Trace,
+                         won ? data.pendingStageId : data.pendingStageRewardStageId));
+    ClaimPendingStageRewardsNow();
+    if (prizes) LastWeekPrizesPaid = true;
 }
 
 template <class Traits>
