@@ -16,14 +16,32 @@ constexpr Vec2 SlotSize{200, 262};
 constexpr float Raised = 90;
 /// How far the column's middle stands from the side of the screen.
 constexpr float Inset = 122;
-/// A button from the top of its badge to the foot of its caption; the rest of a slot is air, which goes first when
-/// rows must close up.
-constexpr float ButtonHeight = 236;
-/// The caption hangs further below the button than the badge stands above it: the button sits this much high in its
-/// slot, so that both ends keep within it.
-constexpr float Raise = 10;
+/// A button's round face, and how far the middles of its badge and its caption stand above and below the face's
+/// middle, and half their heights. From the top of the badge to the foot of the caption is a button's height; the rest
+/// of a slot is air, which goes first when rows must close up.
+constexpr float FaceSize = 170;
+constexpr float BadgeRise = 70;
+constexpr float BadgeHalf = 38;
+constexpr float CaptionDrop = 97;
+constexpr float CaptionHalf = 31;
+constexpr float ButtonHeight = BadgeRise + BadgeHalf + CaptionDrop + CaptionHalf;
 /// The right column's first row, whether the button quest's bar shows or not.
 constexpr float RightColumnFirstY = -330;
+
+/// Lettering on a button that shrinks with its slot keeps to the kit's smallest size: a marker (a caption, a tag or a
+/// badge) is scaled back up as far as its smallest words need, and never over its own size.
+void ScaleLettering(Node& node, float slotScale) {
+    if (node.tag != kit::MarkerTag) {
+        for (Node* child : node.Children()) ScaleLettering(*child, slotScale);
+        return;
+    }
+    float smallest = 0;
+    for (const Ref<ui::Text>& text : node.GetAllInChildren<ui::Text>(Inactive::Include)) {
+        smallest = smallest == 0 ? text->FontSize() : std::min(smallest, text->FontSize());
+    }
+    const float readable = smallest == 0 ? 0 : kit::SmallestSize / smallest;
+    node.SetLocalScale(std::clamp(readable, slotScale, std::max(slotScale, 1.0f)) / slotScale);
+}
 
 }  // namespace
 
@@ -57,7 +75,21 @@ void MainMenuColumnLayoutController::RebuildLayout(bool /*applyLayoutImmediately
 }
 
 Node& MainMenuColumnLayoutController::AddSlot() {
-    return kit::Box(kit::Box(container, SlotSize, "slot"), SlotSize, "openTarget").At(0, Raise);
+    return kit::Box(kit::Box(container, SlotSize, "slot"), SlotSize, "openTarget").At(0, RaiseAt(1));
+}
+
+// Once there is no air left, a button shrinks, but not its caption, which would soon be too small to read: the face,
+// its badge (whose count is lettered large enough to shrink with it) and the places of the lettering take the cut.
+float MainMenuColumnLayoutController::ScaleFor(float pitch) {
+    constexpr float Lettering = CaptionHalf;
+    constexpr float Smallest = kit::SmallestTapTarget / FaceSize;
+    return std::clamp((pitch - Lettering) / (ButtonHeight - Lettering), Smallest, 1.0f);
+}
+
+// The caption hangs further below the face than the badge stands above it: the button sits this much high in its slot,
+// so that both ends keep within it.
+float MainMenuColumnLayoutController::RaiseAt(float scale) {
+    return ((CaptionDrop * scale + CaptionHalf) - (BadgeRise + BadgeHalf) * scale) / 2;
 }
 
 // The win streak's shelf spans the middle of the screen over the Play button. In a window narrow enough that the
@@ -70,6 +102,17 @@ void MainMenuColumnLayoutController::OnLateUpdate() {
     const float top = -ui::RectOf(container).Anchored().y - Raised;
     const float pitch = shown == 0 ? SlotSize.y : std::min(SlotSize.y, (Floor() - top) / shown);
     if (pitch != _pitch) FitSlots(pitch);
+    for (MainMenuColumnButtonEntry& entry : menuColumnButtonEntries) KeepLettering(entry);
+}
+
+// A button is scaled with its slot only once it has arrived there; until then its lettering keeps its own scale.
+void MainMenuColumnLayoutController::KeepLettering(MainMenuColumnButtonEntry& entry) const {
+    if (!entry.controller || !entry.openTarget) return;
+    const bool isInSlot = entry.controller->node.Parent() == entry.openTarget.Get();
+    const float slotScale = isInSlot ? entry.openTarget->LocalScale().y : 1;
+    if (slotScale == entry.slotScale) return;
+    entry.slotScale = slotScale;
+    ScaleLettering(entry.controller->node, slotScale);
 }
 
 float MainMenuColumnLayoutController::Floor() const {
@@ -80,10 +123,11 @@ float MainMenuColumnLayoutController::Floor() const {
 
 void MainMenuColumnLayoutController::FitSlots(float pitch) {
     _pitch = pitch;
-    const float scale = std::min(1.0f, pitch / ButtonHeight);
+    const float scale = ScaleFor(pitch);
     for (const MainMenuColumnButtonEntry& entry : menuColumnButtonEntries) {
         if (!entry.openTarget) continue;
         ui::RectOf(*entry.openTarget->Parent()).SetHeight(pitch);
+        ui::RectOf(*entry.openTarget).SetAnchoredY(RaiseAt(scale));
         entry.openTarget->SetLocalScale(scale);
     }
 }

@@ -22,6 +22,8 @@ private:
         ColumnPlace place;
         Ref<MainMenuColumnButtonBase> controller;
         Ref<Node> openTarget;
+        /// The slot's scale that the button's lettering was last fitted to.
+        float slotScale = 1;
     };
 
     void OnLateUpdate() override;
@@ -30,6 +32,9 @@ private:
     /// Where the lowest slot must end, in units from the top of the screen.
     float Floor() const;
     void FitSlots(float pitch);
+    static float ScaleFor(float pitch);
+    static float RaiseAt(float scale);
+    void KeepLettering(MainMenuColumnButtonEntry& entry) const;
 
     Ref<Node> container;
     Ref<Node> closeTarget;

@@ -52,7 +52,7 @@ Ref<VidEdudMainButtonController> VidEdudMainButtonController::Build(Node& parent
         self.vidEdudPopup = popup;
         self.vidEdudRunView = runView;
         self.Lay(face);
-        self.doubleRewardTagRoot = kit::Tag(face, "x2", kit::Accent, {108, 64}).At(ui::BottomRight, {-4, 84}).Hidden();
+        self.doubleRewardTagRoot = kit::Tag(face, "x2", kit::Accent, {108, 64}).At(ui::BottomRight, {-4, 70}).Hidden();
         // The tokens fly in the face's own space, from its right, since the button stands at the screen's left edge.
         self.tokenSpawnOffsetX = -240;
         self.tokenJumpTarget = face["icon"];

@@ -40,7 +40,7 @@ Ref<RainbowYarnMainMenuUIController> RainbowYarnMainMenuUIController::Build(Node
         const kit::Widget caption = face["caption"].Into(self.inactiveLabel);
         caption->SetAsLastSibling();
         self.activeLabel = kit::Plate(face, {190, 58}, kit::Go.Lighter(0.45f), 29).At(ui::Bottom, {0, -6});
-        self.progressText = kit::Label(kit::Well(face, {180, 56}).Alpha(0).At(ui::Bottom, {0, -5}), {}, 42);
+        self.progressText = kit::Label(kit::Well(face, {180, 56}).Alpha(0).At(ui::Bottom, {0, -5}), {}, 44);
 
         self.starCanvas = kit::Icon(face, "star", 110).At(230, -30).Hidden();
         self.particleImage = kit::Box(face, {0, 0}, "burst")->Add<ui::Particles>(RainbowYarnArt::Burst());
