@@ -108,7 +108,7 @@ Widget Badge(NodeArg parent, std::string text, Color color, float size) {
 
 Widget Tag(NodeArg parent, std::string text, Color color, Vec2 size) {
     const Widget tag = Rimmed(parent, "tag", size, color);
-    Line(tag, std::move(text), size.y * 0.58f, {size.y * 0.3f, 0});
+    Line(tag, std::move(text), std::max(size.y * 0.58f, SmallestSize), {size.y * 0.3f, 0});
     return tag.Marker();
 }
 
