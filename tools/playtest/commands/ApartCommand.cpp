@@ -1,5 +1,6 @@
 // Whether the things on a screen keep out of each other's way.
 
+#include "engine/text/GlyphField.h"
 #include "engine/ui/HitTest.h"
 #include "playtest/Command.h"
 #include "playtest/Sight.h"
@@ -101,6 +102,65 @@ const Command expectApart("expect apart", [](Playtest& play, Args& args) {
         }
     }
     if (!faults.empty()) Fail("{}", fmt::format("{}", fmt::join(faults, "; ")));
+});
+
+/// The ink of a text's letters, from their outlines; an inline picture counts whole.
+std::optional<Rect> InkOf(const ui::Text& text) {
+    std::optional<Rect> ink;
+    const auto add = [&](Vec2 local) {
+        const Vec2 point(text.node.TransformPoint({local, 0}));
+        ink = ink ? Rect{glm::min(ink->min, point), glm::max(ink->max, point)} : Rect{point, point};
+    };
+    for (const PlacedGlyph& glyph : text.Layout().glyphs) {
+        const Vec2 middle = text.LocalRect().Center() + glyph.position;
+        if (glyph.sprite) {
+            add(middle + Vec2{-glyph.advance / 2, 0});
+            add(middle + Vec2{glyph.advance / 2, glyph.size});
+            continue;
+        }
+        const GlyphField field = GlyphField::Of(glyph.glyph);
+        if (field.texels.empty()) continue;
+        // The field reaches past the outline by the same margin on every side.
+        const Vec2 origin = middle - Vec2{glyph.advance / 2, 0};
+        add(origin + (field.bounds.min + GlyphField::Outside) * glyph.size);
+        add(origin + (field.bounds.max - GlyphField::Outside) * glyph.size);
+    }
+    return ink;
+}
+
+/// `expect inside "TEXT" HOLDER [UNITS]`: the shown text's letters lie inside the holder (the nearest around the text
+/// of that name, else the first on the screen), at least that many of the holder's own units (0) from each of its
+/// edges: clear of a seam, a rim or a frame drawn inside it.
+const Command expectInside("expect inside", [](Playtest& play, Args& args) {
+    play.App();
+    const std::string wanted = args.Word();
+    const std::string holderName = args.Word();
+    const float units = args.AtEnd() ? 0.0f : static_cast<float>(args.Number());
+    const auto shown = ShownTexts();
+    const auto text =
+        std::ranges::find_if(shown, [&](const Ref<ui::Text>& each) { return each->PlainText() == wanted; });
+    if (text == shown.end()) Fail("\"{}\" is not on the screen", wanted);
+    // The text's own holder first, as the card of that name in a row of cards.
+    Ref<Node> holder;
+    for (Node* above = (*text)->node.Parent(); above && !holder; above = above->Parent()) {
+        if (HasName(*above, holderName)) holder = *above;
+    }
+    if (!holder) holder = FindShown(holderName);
+    if (!holder) Fail("{} is not on the screen", holderName);
+    const std::optional<Rect> ink = InkOf(**text);
+    if (!ink) Fail("\"{}\" has no letters", wanted);
+    const float margin = units * std::abs(holder->WorldScale().y);
+    const Rect bounds = ui::VisibleBounds(*holder);
+    const std::pair<const char*, float> edges[] = {{"left", ink->min.x - bounds.min.x},
+                                                   {"right", bounds.max.x - ink->max.x},
+                                                   {"bottom", ink->min.y - bounds.min.y},
+                                                   {"top", bounds.max.y - ink->max.y}};
+    for (const auto& [edge, room] : edges) {
+        if (room < margin) {
+            Fail("\"{}\" comes within {:.0f} of the {} edge of {}, {:.0f} wanted", wanted, room, edge, holder->Path(),
+                 margin);
+        }
+    }
 });
 
 }  // namespace
