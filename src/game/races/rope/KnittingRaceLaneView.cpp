@@ -29,7 +29,8 @@ constexpr int NameLength = 8;
 Ref<KnittingRaceLaneView> KnittingRaceLaneView::Build(Node& parent, Vec2 size) {
     const kit::Widget lane = kit::Box(parent, size, "KnittingRaceLane");
     return AssembleOn<KnittingRaceLaneView>(lane, [size](KnittingRaceLaneView& self, Node& node) {
-        const float cardWidth = size.x - 12;
+        // With five lanes a card still holds the widest cut name at the smallest lettering, clear of its edges.
+        const float cardWidth = size.x - 6;
         const float avatar = std::min(cardWidth - 48, 150.0f);
 
         // The track runs from under the card to the finish; the yarn ball hangs from the card's knot.
@@ -56,7 +57,7 @@ Ref<KnittingRaceLaneView> KnittingRaceLaneView::Build(Node& parent, Vec2 size) {
         self.racerCardImage = card;
         self.avatarFrameComponent =
             AvatarFrameComponent::Build(kit::Box(card, Vec2(avatar)).At(ui::Top, {0, -26 - avatar / 2}), avatar);
-        self.usernameText = kit::Label(card, {}, 40).Size({cardWidth - 20, 52}).At(ui::Top, {0, -avatar - 60});
+        self.usernameText = kit::Label(card, {}, 40).Size({cardWidth - 24, 52}).At(ui::Top, {0, -avatar - 60});
         self.stepText =
             kit::Pill(card, "0/1", {}, {std::min(cardWidth - 30, 150.0f), 62}).At(ui::Bottom, {0, 54})["label"];
         self.racerKnotImage = kit::Icon(card, {}, 64).At(ui::Bottom, {0, -30});

@@ -49,7 +49,7 @@ public:
     Ref<vintral::KnittingRaceMainMenuFailView> knittingRaceMainMenuFailView;
     Ref<ui::RectTransform> lanesContainer;
     /// The room that the lanes share.
-    Vec2 lanesArea{980, 1500};
+    Vec2 lanesArea{1000, 1455};
     /// Makes one lane of the given size under the container.
     std::function<Ref<KnittingRaceLaneView>(Node&, Vec2)> lanePrefab;
     Ref<ui::Image> raceBackGround;
@@ -67,7 +67,7 @@ public:
     static KnittingRaceRunViewState CloneState(const KnittingRaceRunViewState& src);
 
     static constexpr float MaxLaneWidth = 250;
-    static constexpr float LaneSpacing = 14;
+    static constexpr float LaneSpacing = 8;
 
 private:
     void OnCreate() override;

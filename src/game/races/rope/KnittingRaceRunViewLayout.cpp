@@ -7,8 +7,8 @@ namespace vintral {
 namespace {
 
 constexpr auto Meadow = Color::Hex(0x8fcf7a);
-constexpr Vec2 RaceArea{1040, 1620};
-constexpr float RaceAreaY = -160;
+constexpr Vec2 RaceArea{1040, 1575};
+constexpr float RaceAreaY = -182;
 /// Five lanes at most: the player and four bots.
 constexpr int LaneSlots = 5;
 

@@ -31,10 +31,11 @@ void LayHeader(View& self, const kit::Widget& root, std::string title, Color col
         .OnClick(self, &View::InfoBtnPressed);
     self.closeButtonRoot = kit::ExitButton(root).At(ui::TopRight, {-100, -150}).OnClick(self, &View::ExitBtnPressed);
 
-    const kit::Widget header = kit::Felt(root, {1040, 330}, kit::Frame).At(0, 870);
+    // Below the ribbon, with the stage's name clear of the felt's seam.
+    const kit::Widget header = kit::Felt(root, {1040, 380}, kit::Frame).At(0, 835);
     self.backgroundTop = kit::Icon(header, {}, 150).At(ui::Left, {110, 10});
-    self.stageText = kit::Title(header, {}, 72).Size({520, 90}).At(ui::Top, {-40, -30});
-    self.stageInfoText = kit::Label(header, {}, infoSize).Size({620, 110}).At(-40, 0);
+    self.stageText = kit::Title(header, {}, 72).Size({520, 90}).At(ui::Top, {-40, -60});
+    self.stageInfoText = kit::Label(header, {}, infoSize).Size({620, 110}).At(-40, -15);
     self.upperTimeText = kit::TimerTag(header, {}, {300, 80}).At(ui::Bottom, {-40, 40});
 
     // The stage's chest is the button of its prize list, which opens beneath it.
@@ -44,7 +45,7 @@ void LayHeader(View& self, const kit::Widget& root, std::string title, Color col
     self.chestImage = kit::Icon(chest, "chest1", 170);
     kit::Badge(chest, "?", kit::Neutral, 64);
 
-    const kit::Widget prizes = kit::Bubble(root, {640, 220}, ui::Top).At(200, 560).Hidden();
+    const kit::Widget prizes = kit::Bubble(root, {640, 220}, ui::Top).At(200, 525).Hidden();
     self.rewardsPanelRoot = prizes;
     self.rewardsPanelContent = kit::Row(prizes, 20);
 
