@@ -193,7 +193,7 @@ const Command reportFirstFrame("report first-frame", [](Playtest& play, Args&) {
 // figures, so that scripts/bench can give each of those as a ratio that holds on any machine.
 
 constexpr int FloorTriangles = 80'000;
-constexpr int FloorLoads = 200;
+constexpr int FloorLoads = 1000;
 constexpr int FloorFrames = 120;
 
 /// Plain triangles that fill the picture once, edge to edge: the triangles' budget of a frame.
@@ -231,17 +231,24 @@ const Command floorFirstFrame("floor first-frame", [](Playtest& play, Args&) {
     Report("floor_first_frame_ms", MillisecondsSinceLaunch(), "ms");
 });
 
-/// An empty scene loaded as `report loads` loads the game's.
+/// An empty scene loaded as `report loads` loads the game's: its step, which is mostly the allocator giving back what
+/// a load has freed, and what its first picture costs beyond drawing it again. That is nothing for an empty picture,
+/// yet two frames differ by up to a millisecond, ten such steps, whenever the renderer's threads are slow to wake: so
+/// the parts are measured apart, the steps by their median and the picture as the difference of the medians of the
+/// first and the second frames, which that noise leaves at nought.
 const Command floorLoad("floor load", [](Playtest& play, Args&) {
     StartFloor(play, [](Node&) {});
-    std::vector<double> loads(FloorLoads);
-    for (double& milliseconds : loads) {
+    std::vector<double> steps(FloorLoads), firstFrames, secondFrames;
+    for (double& milliseconds : steps) {
         const Clock::time_point start = Clock::now();
         Scenes::Load(0);
         play.Step();
-        milliseconds = MillisecondsSince(start) + FirstDrawingMilliseconds();
+        milliseconds = MillisecondsSince(start);
+        firstFrames.push_back(MeasureFrame().milliseconds);
+        secondFrames.push_back(MeasureFrame().milliseconds);
     }
-    Report("floor_scene_load_ms", Percentile(loads, 0.5), "ms");
+    const double firstDrawing = Percentile(firstFrames, 0.5) - Percentile(secondFrames, 0.5);
+    Report("floor_scene_load_ms", Percentile(steps, 0.5) + std::max(firstDrawing, 0.0), "ms");
 });
 
 /// A step and a frame of 80,000 plain triangles, as `measure frames 1` times the game's.
