@@ -30,10 +30,10 @@ std::optional<Handle> Show(Ref<Node> context, std::string message, const Config&
     const kit::Widget toast = kit::Box(CanvasFor(*context), Size, config.Name).At(ui::Center, config.StartOffset);
     kit::Plate(toast, Size + PlateMargin, kit::Dimming.WithAlpha(0.85f), 56);
     kit::LiftTo(kit::Layer::Toasts, toast);
-    const Ref<ui::Text> text = kit::Label(toast, std::move(message), static_cast<float>(config.FontSize))
-                                   .Fill()
-                                   .Outlined(kit::Dimming)
-                                   .Blocking(config.RaycastTarget);
+    // A size under the kit's smallest, as the default's 34, letters at the smallest.
+    const float fontSize = std::max(static_cast<float>(config.FontSize), kit::SmallestSize);
+    const Ref<ui::Text> text =
+        kit::Label(toast, std::move(message), fontSize).Fill().Outlined(kit::Dimming).Blocking(config.RaycastTarget);
     text->color = config.TextColor;
     text->style.outline = config.OutlineWidth;
     const Ref<ui::CanvasGroup> group = toast;
