@@ -1,5 +1,6 @@
 #include "game/economy/rewards/BaseRewardUI.h"
 
+#include "engine/ui/Image.h"
 #include "game/board/grid/TouchManager.h"
 #include "game/economy/rewards/RewardInventoryUtil.h"
 #include "game/economy/rewards/RewardUIManager.h"
@@ -70,6 +71,11 @@ void IRewardUI::CloseInternal() {
     node.SetActive(false);
     if (const auto popups = PopUpManager::Instance()) {
         popups->DecreaseActiveOpenPopUpCount();
+        // A waiting circle or a purchase's result that closed while this screen was open left the shared black
+        // screen up for it, as for a popup under them: the last to go takes it down.
+        if (popups->GetActiveOpenPopUpCount() == 0 && popups->blackScreen->node.ActiveSelf()) {
+            popups->CloseBlackScreen();
+        }
         popups->ReleaseBoardInput();
     }
     if (const Action onComplete = std::exchange(_onComplete, {})) onComplete();
