@@ -4,6 +4,7 @@
 #include "game/landing/MainMenuLandingContext.h"
 #include "game/pass/BattlePassManager.h"
 #include "game/pass/button/BattlePassButtonSpawner.h"
+#include "game/pass/button/BattlePassButtonUI.h"
 #include "game/pass/landing/BattlePassLandingSteps.h"
 #include "game/pass/popups/BattlePassPremiumOfferPopup.h"
 #include "game/pass/popups/BattlePassStartedPopup.h"
@@ -128,6 +129,15 @@ Routine BattlePassTutorialMaskStep::Execute(MainMenuLandingContext& context) {
         if (!factory) co_return;
     }
     if (!factory->ActiveButtonTutorialMask) co_return;
+    // Until the pass's button has been made the mask stands unseen over every button, and a pass that has ended
+    // meanwhile makes none.
+    co_await landing::WaitAtMost(MaskAppearTimeout,
+                                 [&factory] { return !factory || IsShown(factory->battlePassButtonUI); });
+    if (!factory) co_return;
+    if (!IsShown(factory->battlePassButtonUI)) {
+        factory->DropButtonTutorialMask();
+        co_return;
+    }
     // The mask lies over the menus until the pass's button is tapped through its hole: that button is its way out.
     factory->ActiveButtonTutorialMask->node.AddChild("BattlePassButtons")
         .Add<kit::OverlayMark>("buttons/battlePassButton");

@@ -85,6 +85,11 @@ void BattlePassUIFactory::CreateBpTutorialMaskIfPending() {
     StartRoutine(CreateButtonTutorialMaskCor());
 }
 
+void BattlePassUIFactory::DropButtonTutorialMask() {
+    if (ActiveButtonTutorialMask) ActiveButtonTutorialMask->node.Destroy();
+    ActiveButtonTutorialMask = Ref<TutorialUnmaskedGraphic>();
+}
+
 Routine BattlePassUIFactory::CreateButtonTutorialMaskCor() {
     if (!battlePassButtonTutorialMask || !parentUIContainer) co_return;
     const Ref<TutorialUnmaskedGraphic> mask = battlePassButtonTutorialMask(*parentUIContainer);

@@ -29,6 +29,8 @@ public:
     bool HasPendingSeasonStart() const { return _pendingSeasonStartBp != nullptr; }
     Ref<BattlePassStartedPopup> ShowPendingSeasonStartPopup();
     void CreateBpTutorialMaskIfPending();
+    /// Takes away the mask that points at the pass's button, as one still waiting for a button that is not made.
+    void DropButtonTutorialMask();
     void HandleSeasonStart(const std::shared_ptr<BattlePass>& bp);
     void CreateButtonTutorialMask(const std::shared_ptr<BattlePass>& bp);
     void BattlePassButtonSpawned(const Ref<BattlePassButtonUI>& button);
