@@ -49,13 +49,13 @@ Routine ShowForcedPopup(Action open, Condition isOpen) {
     while (isOpen()) co_await NextStep();
 }
 
-Routine ShowTutorialMask(const MainMenuLandingContext& context, Action show, Condition isUp) {
-    co_await Seconds(OpenDelay);
-    // The player may have gone to a tab's page during the pause, as from the coin bar over an earlier popup.
-    if (!IsHomeInFront()) co_return;
-    show();
-    if (isUp()) context.SetUIBlockerActive(false);
-    while (isUp()) co_await NextStep();
+void BlockerLift::Lift(const MainMenuLandingContext& context) {
+    context.SetUIBlockerActive(false);
+    _blocker = context.MainCanvasUIBlocker;
+}
+
+BlockerLift::~BlockerLift() {
+    if (_blocker) _blocker->SetActive(true);
 }
 
 Routine RunToGate(Event<>& gate, Condition start) {

@@ -43,9 +43,25 @@ bool IsHomeInFront();
 /// A feature's own screen, as the daily calendar, that covers the home screen while it is active.
 void AddHomeCover(Node& screen);
 
-/// Puts a tutorial mask up after the pause, lets taps through to the menu, and lasts until the mask has gone. Ends with
-/// no mask when the home screen is no longer in front by then: a tab's page, a popup or a home cover.
-Routine ShowTutorialMask(const MainMenuLandingContext& context, Action show, Condition isUp);
+/// Takes the landing's blocker away, so that the player can tap the menu through a mask or use a tab's page, and
+/// puts it back when it goes, however the step ends: the rest of the landing is not the player's to tap through, and
+/// a screen opened then would lie under the next step's mask.
+class BlockerLift {
+public:
+    BlockerLift() = default;
+    explicit BlockerLift(const MainMenuLandingContext& context) { Lift(context); }
+    BlockerLift(const BlockerLift&) = delete;
+    BlockerLift& operator=(const BlockerLift&) = delete;
+    ~BlockerLift();
+
+    void Lift(const MainMenuLandingContext& context);
+    /// The player has gone where the step led them, a tab's page under the blocker, with nothing of the landing left
+    /// to come over the home screen: the blocker stays away for the rest of the landing.
+    void LeaveLifted() { _blocker = nullptr; }
+
+private:
+    Ref<Node> _blocker;
+};
 
 /// Starts a button's animation, and lasts until it raises `gate`. `start` gives false when there was none to play.
 Routine RunToGate(Event<>& gate, Condition start);

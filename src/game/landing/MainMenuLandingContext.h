@@ -53,7 +53,7 @@ class RainbowYarnMainMenuUIController;
 struct MainMenuLandingContext {
     /// Locks Play and covers the menu with the blocker, or undoes both. Nothing happens without a Play button.
     void SetPlayInteractable(bool interactable) const;
-    /// A step that needs taps on the menu takes the blocker away, for the rest of the landing.
+    /// A step that needs taps on the menu takes the blocker away while it needs them, with a `landing::BlockerLift`.
     void SetUIBlockerActive(bool active) const;
     void MarkSkyRacePendingRunViewStepExecuted() { DidSkyRacePendingRunViewStepExecute = true; }
 

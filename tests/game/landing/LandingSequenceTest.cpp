@@ -1,11 +1,7 @@
 #include "engine/core/Fault.h"
-#include "game/foundation/config/RemoteManager.h"
-#include "game/foundation/sound/InstallSound.h"
-#include "game/kit/Kit.h"
 #include "game/landing/LandingFrames.h"
 #include "game/landing/MainMenuLandingContext.h"
 #include "game/landing/MainMenuLandingSequenceRunner.h"
-#include "game/menus/tabs/BottomMenu.h"
 #include "support/AppTest.h"
 
 using namespace vintral;
@@ -114,51 +110,37 @@ TEST_F(LandingSequenceTest, RunningAgainAbandonsTheFirstSequence) {
     EXPECT_FALSE(runner->IsRunning());
 }
 
-TEST_F(LandingSequenceTest, APopupOrMaskThatDoesNotOpenEndsItsStep) {
-    const MainMenuLandingContext context{.MainCanvasUIBlocker = Node::Create("blocker")};
+TEST_F(LandingSequenceTest, APopupThatDoesNotOpenEndsItsStep) {
     Add("a", [] { return landing::ShowForcedPopup([] {}, [] { return false; }); });
-    Add("b", [&] {
-        return landing::ShowTutorialMask(
-            context, [] {}, [] { return false; });
-    });
     Run();
     Wait(0.7);
     EXPECT_FALSE(runner->IsRunning());
-    EXPECT_TRUE(context.MainCanvasUIBlocker->ActiveSelf());
 }
 
-TEST_F(LandingSequenceTest, AMaskWaitsForTheHomeScreenToBeInFrontAfterItsPause) {
-    InstallSound(Scenes::Root());
-    Node::Create("RemoteManager").Add<RemoteManager>();
-    const Ref<BottomMenu> tabs = BottomMenu::Build(kit::LayerRoot(kit::Layer::TabBar));
-    const MainMenuLandingContext context{.MainCanvasUIBlocker = Node::Create("blocker")};
-    int shown = 0;
-    bool isUp = false;
-    Add("a", [&] {
-        return landing::ShowTutorialMask(
-            context, [&] { ++shown; }, [&] { return isUp; });
-    });
-    Run();
-    // A tab's page opened during the pause, as from the coin bar over an earlier popup.
-    Wait(0.1);
-    tabs->SettingsPressed();
-    Wait(0.5);
-    EXPECT_EQ(shown, 0);
-    EXPECT_FALSE(runner->IsRunning());
+Routine LiftedFor(const MainMenuLandingContext& context, float seconds) {
+    const landing::BlockerLift lift(context);
+    co_await Seconds(seconds);
+}
 
-    tabs->HomePressed();
-    isUp = true;
-    Add("b", [&] {
-        return landing::ShowTutorialMask(
-            context, [&] { ++shown; }, [&] { return isUp; });
-    });
+// A step that lets the player tap the menu locks it again as it ends, however it ends, so that nothing opened from the
+// menu lies under a later step's mask.
+TEST_F(LandingSequenceTest, TheBlockerComesBackWhenTheStepThatLiftedItEnds) {
+    const MainMenuLandingContext context{.MainCanvasUIBlocker = Node::Create("blocker")};
+    const auto outstaying = [&] { return LiftedFor(context, 5); };
+    Add("a", [&] { return LiftedFor(context, 1); });
+    Add("b", outstaying, 1);
+    Add("c", OneSecond);
+    context.MainCanvasUIBlocker->SetActive(true);
     Run();
     Wait(0.5);
-    EXPECT_EQ(shown, 1);
     EXPECT_FALSE(context.MainCanvasUIBlocker->ActiveSelf());
-    isUp = false;
-    Step(2);
-    EXPECT_FALSE(runner->IsRunning());
+    Wait(1);
+    EXPECT_EQ(trace, "ab");
+    EXPECT_FALSE(context.MainCanvasUIBlocker->ActiveSelf());
+    // Cut short by its time-out.
+    Wait(1);
+    EXPECT_EQ(trace, "ab!c");
+    EXPECT_TRUE(context.MainCanvasUIBlocker->ActiveSelf());
 }
 
 TEST_F(LandingSequenceTest, AnAnimationHoldsTheLandingUntilItsGateAndThenItsEnd) {

@@ -99,7 +99,7 @@ Routine ButtonQuestTutorialMaskStep::Execute(MainMenuLandingContext& context) {
         if (_cancelRequested || waited >= MaskAppearTimeout) co_return;
         co_await NextStep();
     }
-    context.SetUIBlockerActive(false);
+    const landing::BlockerLift lift(context);
     while (widget && widget->ActiveTutorialMask()) {
         if (_cancelRequested) co_return;
         // The player may still leave for a tab's page; the mask goes with the widget's place, to come another time.

@@ -45,7 +45,7 @@ Routine ConsecutiveWinFirstUnlockPopupStep::Execute(MainMenuLandingContext& cont
     const auto shelf = context.ConsecutiveWin;
     const landing::Latch finished(shelf->OnFirstUnlockSequenceFinished);
     shelf->SetLandingReason(ConsecutiveWinMainMenuUIController::LandingStepReason::FirstUnlock);
-    context.SetUIBlockerActive(false);
+    const landing::BlockerLift lift(context);
     shelf->ShowFirstUnlockPopupFromLanding();
     co_await finished;
 }

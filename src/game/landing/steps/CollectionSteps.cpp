@@ -57,7 +57,7 @@ Routine AnnounceStart(Ref<CollectionSeasonPopup> popup, Sprite CollectionThemeSO
 }
 
 Routine TourCollectionsTab(const MainMenuLandingContext& context) {
-    context.SetUIBlockerActive(false);
+    const landing::BlockerLift lift(context);
     const landing::Latch closed(context.CollectionsPanel->OnClosed);
     BottomMenu::Instance()->CollectionsPressed();
     co_await landing::WaitAtMost(InfoPanelDelaySeconds, [&closed] { return closed.IsSet(); });
@@ -67,7 +67,7 @@ Routine TourCollectionsTab(const MainMenuLandingContext& context) {
 }
 
 Routine PointAtSpecialAlbum(const MainMenuLandingContext& context) {
-    context.SetUIBlockerActive(false);
+    landing::BlockerLift lift(context);
     const auto tab = context.CollectionsButtonTutorial;
     if (!tab) co_return;
     tab->ShowTutorialMask();
@@ -92,6 +92,8 @@ Routine PointAtSpecialAlbum(const MainMenuLandingContext& context) {
     context.CollectionsPanel->ShowLastAlbumTutorialMask();
     co_await landing::WaitAtMost(MaskAppearTimeout, isAlbumMaskUp);
     while (isAlbumMaskUp()) co_await NextStep();
+    // The tour ends in the album, at the landing's end.
+    if (isPanelOpen()) lift.LeaveLifted();
 }
 
 }  // namespace

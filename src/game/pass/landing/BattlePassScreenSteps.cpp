@@ -141,7 +141,7 @@ Routine BattlePassTutorialMaskStep::Execute(MainMenuLandingContext& context) {
     // The mask lies over the menus until the pass's button is tapped through its hole: that button is its way out.
     factory->ActiveButtonTutorialMask->node.AddChild("BattlePassButtons")
         .Add<kit::OverlayMark>("buttons/battlePassButton");
-    context.SetUIBlockerActive(false);
+    const landing::BlockerLift lift(context);
     co_await While([&factory] { return factory && IsShown(factory->ActiveButtonTutorialMask); });
     // The button's tap opens the screen as it takes the mask away; a mask gone any other way, or a tap on a pass that
     // has just ended, opens none.

@@ -36,7 +36,7 @@ Routine FirstTimeProfileTutorialMaskStep::Execute(MainMenuLandingContext& contex
         co_await NextStep();
     }
     NameInputRequestManager::SkipAutoPopupForCurrentLanding();
-    context.SetUIBlockerActive(false);
+    const landing::BlockerLift lift(context);
     const auto waiting = [&](bool condition) { return condition && !_cancelRequested && elapsed < timeout; };
     for (; waiting(button && button->ActiveTutorialMask()); elapsed += Time::Delta()) {
         // What opened over the home screen meanwhile, as a race's rules at its first showing, would lie under the mask
@@ -52,8 +52,6 @@ Routine FirstTimeProfileTutorialMaskStep::Execute(MainMenuLandingContext& contex
     if (_cancelRequested || !page) co_return;
     for (; waiting(page && !page->IsOpen()); elapsed += Time::Delta()) co_await NextStep();
     for (; waiting(page && page->IsOpen()); elapsed += Time::Delta()) co_await NextStep();
-    // The rest of the landing is not the player's to tap through, or a popup opened now would lie under the next mask.
-    context.SetUIBlockerActive(true);
 }
 
 }  // namespace vintral
