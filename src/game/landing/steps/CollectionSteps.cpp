@@ -56,14 +56,19 @@ Routine AnnounceStart(Ref<CollectionSeasonPopup> popup, Sprite CollectionThemeSO
     co_await landing::ShowRewards(request);
 }
 
+bool IsCollectionsPanelOpen() {
+    return BottomMenu::Instance() && BottomMenu::Instance()->IsCollectionsPanelOpen();
+}
+
 Routine TourCollectionsTab(const MainMenuLandingContext& context) {
     const landing::BlockerLift lift(context);
     const landing::Latch closed(context.CollectionsPanel->OnClosed);
     BottomMenu::Instance()->CollectionsPressed();
     co_await landing::WaitAtMost(InfoPanelDelaySeconds, [&closed] { return closed.IsSet(); });
-    if (closed.IsSet()) co_return;
+    // A panel that did not open, or has gone without a word, would hold the menu until the landing's time-out.
+    if (closed.IsSet() || !IsCollectionsPanelOpen()) co_return;
     context.CollectionsPanel->OpenInfoPanel({});
-    co_await closed;
+    co_await While([&closed] { return !closed.IsSet() && IsCollectionsPanelOpen(); });
 }
 
 Routine PointAtSpecialAlbum(const MainMenuLandingContext& context) {
@@ -82,9 +87,8 @@ Routine PointAtSpecialAlbum(const MainMenuLandingContext& context) {
         co_await NextStep();
     }
     // The tab's tap opens the panel as it takes the mask away; a mask gone any other way leaves nothing to point at.
-    const auto isPanelOpen = [] { return BottomMenu::Instance() && BottomMenu::Instance()->IsCollectionsPanelOpen(); };
-    co_await landing::WaitAtMost(MaskAppearTimeout, isPanelOpen);
-    if (!isPanelOpen()) co_return;
+    co_await landing::WaitAtMost(MaskAppearTimeout, IsCollectionsPanelOpen);
+    if (!IsCollectionsPanelOpen()) co_return;
 
     const auto isAlbumMaskUp = [&context] {
         return static_cast<bool>(context.CollectionsPanel->ActiveAlbumTutorialMask());
@@ -93,7 +97,7 @@ Routine PointAtSpecialAlbum(const MainMenuLandingContext& context) {
     co_await landing::WaitAtMost(MaskAppearTimeout, isAlbumMaskUp);
     while (isAlbumMaskUp()) co_await NextStep();
     // The tour ends in the album, at the landing's end.
-    if (isPanelOpen()) lift.LeaveLifted();
+    if (IsCollectionsPanelOpen()) lift.LeaveLifted();
 }
 
 }  // namespace

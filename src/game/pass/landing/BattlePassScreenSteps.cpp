@@ -179,7 +179,8 @@ Routine BattlePassForcePopupShowStep::Execute(MainMenuLandingContext& context) {
     co_await Seconds(landing::OpenDelay);
     if (!factory) co_return;
     factory->CreateUIFor(pass);
-    co_await Until([&factory] { return !factory || factory->IsAnyBattlePassUIOpen(); });
+    // A screen that the factory could not make, or for a pass gone meanwhile, would hold the menu until the time-out.
+    co_await landing::WaitAtMost(MaskAppearTimeout, [&factory] { return IsScreenOpen(factory); });
     co_await While([&factory] { return IsScreenOpen(factory); });
 }
 
