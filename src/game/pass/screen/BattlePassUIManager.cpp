@@ -220,14 +220,19 @@ void BattlePassUIManager::PremiumPurchased(const std::shared_ptr<BattlePass>&) {
 void BattlePassUIManager::PassExpiredOnRuntime(const std::shared_ptr<BattlePass>& pass) {
     if (!pass || pass != _bp) return;
     _expiredDuringSession = true;
+    // The screen serves the next pass too, whose list the mask would keep still until a claim that it no longer asks.
+    HideFirstClaimMask();
     node.SetActive(false);
 }
 
+void BattlePassUIManager::HideFirstClaimMask() {
+    if (!firstClaimTutorialMask || !firstClaimTutorialMask->node.ActiveSelf()) return;
+    firstClaimTutorialMask->Hide();
+    scrollRect->SetEnabled(true);
+}
+
 void BattlePassUIManager::OnRewardClaimed(const std::string&, const Ref<Node>&, const RewardData& reward, float) {
-    if (firstClaimTutorialMask && firstClaimTutorialMask->node.ActiveSelf()) {
-        firstClaimTutorialMask->Hide();
-        scrollRect->SetEnabled(true);
-    }
+    HideFirstClaimMask();
     AccumulateReward(reward);
 }
 
@@ -255,6 +260,7 @@ std::vector<RewardModel> BattlePassUIManager::VisitRewards() const {
 }
 
 void BattlePassUIManager::OnClosePressed() {
+    HideFirstClaimMask();
     node.SetActive(false);
     if (_expiredDuringSession || _sessionRewards.empty()) return;
     const std::string name = _bp && !_bp->DisplayName().empty() ? _bp->DisplayName() : "Battle Pass";

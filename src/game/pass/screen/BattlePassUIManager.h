@@ -87,6 +87,7 @@ private:
     void OnRevealComplete();
     Routine ForceShowInfoPanel();
     void ShowFirstClaimMask();
+    void HideFirstClaimMask();
     bool IncludesLabel() const;
 
     std::unique_ptr<TierPanelController> _tierController;
