@@ -47,8 +47,9 @@ void WeeklyRaceRunView<Traits>::Open(bool isFirstOpen) {
     UpdateCloseButtonVisibility();
     RefreshRewardsPanelButton();
 
-    WeeklyRaceViews::ScheduleOpeningExtras(*this, isFirstOpen, *_manager, InfoPanel(),
-                                           [this] { OpenRewardsPanelForCurrentStage(); });
+    WeeklyRaceViews::ScheduleOpeningExtras(
+        *this, isFirstOpen, *_manager, InfoPanel(), [this] { OpenRewardsPanelForCurrentStage(); },
+        [this] { return IsOpen(); });
     OnOpenedWithState();
 }
 

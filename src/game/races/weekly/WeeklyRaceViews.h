@@ -59,19 +59,20 @@ const State& LastSeenOr(const State* saved, const State& current) {
     return saved && saved->stageId == current.stageId ? *saved : current;
 }
 
-/// An opening's extras: the prizes 0.3 s after a start, and the rules 0.5 s in the first time ever. Without a saved
-/// record the rules come every time.
+/// An opening's extras: the prizes 0.3 s after a start, and the rules 0.5 s in the first time ever, if the view is
+/// still open then: over the home screen they would explain nothing, and lie under the landing's next mask. Without a
+/// saved record the rules come every time.
 template <class Manager, class InfoPanel>
 void ScheduleOpeningExtras(Component& owner, bool isFirstOpen, Manager& manager, const Ref<InfoPanel>& infoPanel,
-                           Action openPrizes) {
+                           Action openPrizes, std::function<bool()> isOpen) {
     constexpr float PrizesDelay = 0.3f;
     constexpr float RulesDelay = 0.5f;
     if (isFirstOpen) tween::DelayedCall(owner, PrizesDelay, std::move(openPrizes));
     if (manager.HasSeenInfo()) return;
     manager.SetHasSeenInfo(true);
     if (!infoPanel) return;
-    tween::DelayedCall(owner, RulesDelay, [infoPanel] {
-        if (infoPanel) infoPanel->Open();
+    tween::DelayedCall(owner, RulesDelay, [infoPanel, isOpen = std::move(isOpen)] {
+        if (infoPanel && isOpen()) infoPanel->Open();
     });
 }
 
