@@ -60,8 +60,8 @@ const State& LastSeenOr(const State* saved, const State& current) {
 }
 
 /// An opening's extras: the prizes 0.3 s after a start, and the rules 0.5 s in the first time ever, if the view is
-/// still open then: over the home screen they would explain nothing, and lie under the landing's next mask. Without a
-/// saved record the rules come every time.
+/// still open then: over the home screen they would explain nothing, and lie under the landing's next mask; a view
+/// closed sooner leaves them for its next opening. Without a saved record the rules come every time.
 template <class Manager, class InfoPanel>
 void ScheduleOpeningExtras(Component& owner, bool isFirstOpen, Manager& manager, const Ref<InfoPanel>& infoPanel,
                            Action openPrizes, std::function<bool()> isOpen) {
@@ -72,7 +72,12 @@ void ScheduleOpeningExtras(Component& owner, bool isFirstOpen, Manager& manager,
     manager.SetHasSeenInfo(true);
     if (!infoPanel) return;
     tween::DelayedCall(owner, RulesDelay, [infoPanel, isOpen = std::move(isOpen)] {
-        if (infoPanel && isOpen()) infoPanel->Open();
+        if (!infoPanel) return;
+        if (isOpen()) {
+            infoPanel->Open();
+        } else if (const auto running = Manager::Instance()) {
+            running->SetHasSeenInfo(false);
+        }
     });
 }
 
