@@ -20,24 +20,34 @@ Wait Latch::operator co_await() const {
 
 namespace {
 
-/// Features' own screens that cover the home screen while they show.
-std::vector<Ref<Node>>& HomeCovers() {
-    static std::vector<Ref<Node>> covers;
+/// A feature's own screen that covers the home screen while it shows.
+struct HomeCover {
+    Ref<Node> screen;
+    Condition isOpen;
+
+    bool IsCovering() const { return screen && screen->IsActive() && (!isOpen || isOpen()); }
+};
+
+std::vector<HomeCover>& HomeCovers() {
+    static std::vector<HomeCover> covers;
     return covers;
 }
 
 }  // namespace
 
 void AddHomeCover(Node& screen) {
-    std::erase_if(HomeCovers(), [](const Ref<Node>& cover) { return !cover; });
-    HomeCovers().emplace_back(&screen);
+    AddHomeCover(screen, nullptr);
+}
+
+void AddHomeCover(Node& screen, Condition isOpen) {
+    std::erase_if(HomeCovers(), [](const HomeCover& cover) { return !cover.screen; });
+    HomeCovers().push_back({&screen, std::move(isOpen)});
 }
 
 bool IsHomeInFront() {
     const Ref<BottomMenu> tabs = BottomMenu::Instance();
     const Ref<PopUpManager> popups = PopUpManager::Instance();
-    const bool isCovered =
-        std::ranges::any_of(HomeCovers(), [](const Ref<Node>& cover) { return cover && cover->IsActive(); });
+    const bool isCovered = std::ranges::any_of(HomeCovers(), &HomeCover::IsCovering);
     return (!tabs || tabs->IsHomeOpen()) && (!popups || popups->GetActiveOpenPopUpCount() < 1) && !isCovered;
 }
 

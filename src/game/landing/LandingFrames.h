@@ -42,6 +42,8 @@ bool IsHomeInFront();
 
 /// A feature's own screen, as the daily calendar, that covers the home screen while it is active.
 void AddHomeCover(Node& screen);
+/// The same for one that covers it only while `isOpen` holds too, as one that stays active while it fades out.
+void AddHomeCover(Node& screen, Condition isOpen);
 
 /// Takes the landing's blocker away, so that the player can tap the menu through a mask or use a tab's page, and
 /// puts it back when it goes, however the step ends: the rest of the landing is not the player's to tap through, and

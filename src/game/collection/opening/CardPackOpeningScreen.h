@@ -27,6 +27,8 @@ public:
     /// `transitionObject`, and destroys it.
     void HandlePacks(const std::vector<RewardModel>& allRewards, Action onComplete, Ref<Node> transitionObject = {});
     void HandlePack(const RewardModel& packReward, Action onComplete, Ref<Node> transitionObject = {});
+    /// From a pack's opening until its cards are claimed.
+    bool IsOpen() const { return _isOpen; }
 
     CardRevealAnimStyle cardRevealAnimStyle = CardRevealAnimStyle::PlaceThenReveal;
     CardClaimAnimStyle cardClaimAnimStyle = CardClaimAnimStyle::WaitNewOnes;
