@@ -7,7 +7,7 @@ namespace vintral {
 kit::Widget MainMenuColumnButtonBase::BuildFace(Node& parent, std::string name, const kit::Picture& icon,
                                                 std::string caption, Color color) {
     const kit::Widget face = kit::RoundButton(parent, std::move(name), icon, color, 170).At(ui::Left, {-400, 0});
-    kit::Pill(face, std::move(caption), {}, {190, 62}).Named("caption").Marker().At(ui::Bottom, {0, -12});
+    kit::Pill(face, std::move(caption), {}, CaptionPillSize).Named("caption").Marker().At(ui::Bottom, {0, -12});
     return face;
 }
 

@@ -26,6 +26,9 @@ public:
 /// feature can show or hide it at any time. Hand it to MainMenu::AddColumnButton.
 class MainMenuColumnButtonBase : public Component, public IMainMenuColumnButton {
 public:
+    /// A caption's pill, as wide as a column's slot allows, so that its longest words ("Calculating") keep their size.
+    static constexpr Vec2 CaptionPillSize{214, 62};
+
     /// The usual face, parked off the screen: a round button `name` with the parts "icon" and "caption" (a pill).
     static kit::Widget BuildFace(Node& parent, std::string name, const kit::Picture& icon, std::string caption,
                                  Color color);

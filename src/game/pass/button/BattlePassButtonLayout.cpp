@@ -41,7 +41,10 @@ Ref<BattlePassButtonUI> BuildPassButton(Node& parent) {
         progress._fillImage = fillImage;
         self._progressAnimator = progress;
 
-        const kit::Widget pill = kit::Pill(face, "", {}, {200, 62}).Named("caption").Marker().At(ui::Bottom, {0, -12});
+        const kit::Widget pill = kit::Pill(face, "", {}, MainMenuColumnButtonBase::CaptionPillSize)
+                                     .Named("caption")
+                                     .Marker()
+                                     .At(ui::Bottom, {0, -12});
         self.timerBarBg = ThemeArt(pill);
         auto& timer = face->Add<TimerUpdater>();
         timer.timerText = pill;
@@ -75,7 +78,10 @@ Ref<BattlePassLockedButtonController> BuildLockedButton(Node& parent) {
     return AssembleOn<BattlePassLockedButtonController>(face, [&](BattlePassLockedButtonController& self, Node&) {
         self.backgroundImage = ThemeArt(face);
         self.buttonIcon = ThemeArt(face["icon"]);
-        self.lockedText = kit::Pill(face, "", {}, {190, 62}).Named("caption").Marker().At(ui::Bottom, {0, -12});
+        self.lockedText = kit::Pill(face, "", {}, MainMenuColumnButtonBase::CaptionPillSize)
+                              .Named("caption")
+                              .Marker()
+                              .At(ui::Bottom, {0, -12});
     });
 }
 
