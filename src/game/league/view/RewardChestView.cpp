@@ -25,8 +25,9 @@ bool IsCoinGood(int goodType) {
 
 }  // namespace
 
-Ref<LeaguePointRewardView> LeaguePointRewardView::Build(Node& parent, float height) {
-    const kit::Widget badge = kit::Pill(parent, "0", "League_XP", {height * 2.4f, height}).Named("LeaguePoints");
+Ref<LeaguePointRewardView> LeaguePointRewardView::Build(Node& parent, float height, float width) {
+    const Vec2 size{width > 0 ? width : height * 2.4f, height};
+    const kit::Widget badge = kit::Pill(parent, "0", "League_XP", size).Named("LeaguePoints");
     return AssembleOn<LeaguePointRewardView>(badge, [&](LeaguePointRewardView& self, Node& root) {
         self.amountText = root.GetInChildren<ui::Text>(Inactive::Include);
     });

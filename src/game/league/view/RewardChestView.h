@@ -17,7 +17,8 @@ namespace vintral {
 /// The badge of an amount of league points.
 class LeaguePointRewardView final : public Component {
 public:
-    static Ref<LeaguePointRewardView> Build(Node& parent, float height = 90);
+    /// A pill `height` high, and 2.4 times as wide unless `width` says otherwise.
+    static Ref<LeaguePointRewardView> Build(Node& parent, float height = 90, float width = 0);
 
     void SetAmount(int amount);
 

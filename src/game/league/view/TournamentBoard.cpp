@@ -36,6 +36,9 @@ constexpr float SeparatorHeight = 70;
 constexpr float RewardIconScale = 0.5f;
 // The chest carries no words, and can be drawn smaller than the labelled prizes beside it.
 constexpr float ChestSize = 160;
+// The league points' pill: its number, lettered at 0.6 of its height, keeps the kit's smallest size at the prizes'
+// scale, in no more width than the row has beside the rank's name and score.
+constexpr Vec2 PointsSize{264, 120};
 
 }  // namespace
 
@@ -127,7 +130,7 @@ void TournamentLeaderboardEntryView::ShowRewards(const LeagueRewardEntry* entry)
     for (auto child = old.rbegin(); child != old.rend(); ++child) (*child)->DestroyNow();
     if (!entry) return;
     if (entry->lpReward > 0) {
-        LeaguePointRewardView::Build(*rewardsContainer, 110)->SetAmount(entry->lpReward);
+        LeaguePointRewardView::Build(*rewardsContainer, PointsSize.y, PointsSize.x)->SetAmount(entry->lpReward);
     }
     if (entry->otherRewards && !entry->otherRewards->empty())
         BuildRewardIconList(*entry->otherRewards, *rewardsContainer);
