@@ -159,7 +159,10 @@ BoardView BoardView::Read() {
     if (!board) return view;
     for (const Ref<GridCell>& cell : board->GetAllGridCells()) view.cells.push_back(ReadCell(*cell, Count(view.cells)));
     for (const auto& slot : SlotManager::Instance()->GetSlots()) view.slots.push_back(ReadSlot(*slot));
-    for (const auto& fabric : KnotManager::Instance()->GetKnotHandlers()) view.fabrics.push_back(ReadFabric(*fabric));
+    for (const auto& fabric : KnotManager::Instance()->GetKnotHandlers()) {
+        if (fabric->GetFirstKnotsParentIsLocked()) view.lockedFabrics.push_back(Count(view.fabrics));
+        view.fabrics.push_back(ReadFabric(*fabric));
+    }
     return view;
 }
 

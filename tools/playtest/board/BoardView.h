@@ -43,7 +43,9 @@ struct BoardView {
     std::vector<Slot> slots;
     /// Those that are left, from left to right; each from its front.
     std::vector<std::vector<Run>> fabrics;
-    JSON_MEMBERS(cells, slots, fabrics)
+    /// The fabrics whose front row is locked, which give no knots until it opens.
+    std::vector<int> lockedFabrics;
+    JSON_MEMBERS(cells, slots, fabrics, lockedFabrics)
     bool operator==(const BoardView&) const = default;
 };
 

@@ -4,6 +4,7 @@
 #include "engine/core/Parse.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Strings.h"
+#include "game/board/grid/GridManager.h"
 #include "game/boosters/needle/MagicNeedleHandler.h"
 #include "game/foundation/LevelStats.h"
 #include "game/levels/format/LevelFile.h"
@@ -13,6 +14,7 @@
 #include "playtest/MenuView.h"
 #include "playtest/Sight.h"
 #include "playtest/board/BoardView.h"
+#include "playtest/board/Foresight.h"
 
 using namespace engine;
 using namespace vintral;
@@ -39,6 +41,15 @@ constexpr int MostPaidRescues = 2;
 /// Adverts watched and rainbow yarn prompts answered in one try: more means the answer does not take.
 constexpr int MostFreeRescues = 6;
 
+/// The cells that the recorded solution taps, in its order.
+std::vector<int> SolutionCells(const std::filesystem::path& file) {
+    std::vector<int> cells;
+    for (const std::string& line : Split(Paths::ReadFile(file).value_or(""), '\n')) {
+        if (const std::optional<int> cell = ParseInt(line)) cells.push_back(*cell);
+    }
+    return cells;
+}
+
 void PlaySolution(Playtest& play, const std::filesystem::path& file) {
     const std::optional<std::string> solution = Paths::ReadFile(file);
     if (!solution) Fail("cannot read {}", file.string());
@@ -51,40 +62,20 @@ void PlaySolution(Playtest& play, const std::filesystem::path& file) {
     play.Until("the level to be won", [&] { return !outcome || outcome->GetIsCompleted(); });
 }
 
-/// How many knots lie before the first of this colour, in the fabric where it comes soonest.
-int KnotsBefore(const BoardView& board, int color) {
-    int soonest = std::numeric_limits<int>::max();
-    for (const std::vector<BoardView::Run>& fabric : board.fabrics) {
-        int knots = 0;
-        for (const BoardView::Run& run : fabric) {
-            if (run.color == color) {
-                soonest = std::min(soonest, knots);
-                break;
-            }
-            knots += run.knots;
-        }
-    }
-    return soonest;
-}
+/// How the player chooses the next bobbin once the recorded solution no longer fits.
+enum class Choice {
+    /// A few taps ahead, along the recorded solution where the row allows.
+    Careful,
+    /// The colour that the fronts want soonest, and no further.
+    ByTheFronts,
+};
 
-/// Taps the open bobbin whose colour the fabrics want soonest. A bobbin that looks open is still refused when no slot
-/// will have it.
-bool TapWantedBobbin(Playtest& play) {
+/// Taps the open bobbin that the player thinks best. A bobbin that looks open is still refused when no slot will have
+/// it.
+bool TapWantedBobbin(Playtest& play, Choice choice, const std::vector<int>& plan) {
     const BoardView board = BoardView::Read();
-    std::vector<int> open;
-    for (const BoardView::Cell& cell : board.cells) {
-        if (cell.tappable) open.push_back(cell.index);
-    }
-    // A colour that already waits in a slot for its knots would only wait beside it.
-    const auto waits = [&](int color) {
-        return std::ranges::any_of(board.slots, [&](const BoardView::Slot& slot) { return slot.color == color; }) &&
-               KnotsBefore(board, color) > 0;
-    };
-    std::ranges::stable_sort(open, {}, [&](int cell) {
-        const int color = board.cells[cell].color;
-        return std::pair(waits(color), KnotsBefore(board, color));
-    });
-    for (const int cell : open) {
+    const int width = Count(GridManager::Instance()->GetGridCellsCoordinates());
+    for (const int cell : choice == Choice::Careful ? RankTaps(board, width, plan) : RankByTheFronts(board)) {
         const int movesBefore = LevelStats::GetInt("move_count");
         TapCell(play, cell);
         if (LevelStats::GetInt("move_count") == movesBefore) continue;
@@ -95,9 +86,10 @@ bool TapWantedBobbin(Playtest& play) {
 }
 
 /// The win streak's needles have carried bobbins off as the level opened, so the recorded solution no longer fits:
-/// the player goes by the fronts of the fabrics, and keeps playing when the row is full, for an advert or for coins
+/// the player chooses each bobbin as `choice` says, and keeps playing when the row is full, for an advert or for coins
 /// while they last. False when the level is not won that way.
-bool PlayByTheFronts(Playtest& play) {
+bool PlayWithoutTheSolution(Playtest& play, Choice choice) {
+    const std::vector<int> plan = SolutionCells(ShippedSolution());
     const Ref<CompletedManager> outcome = CompletedManager::Instance();
     const auto isWon = [&] { return !outcome || outcome->GetIsCompleted(); };
     int paid = 0;
@@ -124,7 +116,8 @@ bool PlayByTheFronts(Playtest& play) {
                 play.Tap(shop->pixel);
                 return false;
             }
-        } else if (!(BoardTakesTaps() && TapWantedBobbin(play)) && !play.TryUntil(isWon, PatienceSeconds)) {
+        } else if (!(BoardTakesTaps() && TapWantedBobbin(play, choice, plan)) &&
+                   !play.TryUntil(isWon, PatienceSeconds)) {
             return false;
         }
     }
@@ -158,13 +151,15 @@ const Command solve("solve", [](Playtest& play, Args& args) {
 
 /// A level that the needles' help loses is tried again, as a player would: the loss has ended the streak, so the
 /// next try opens as the solution was recorded.
-const Command win("win", [](Playtest& play, Args&) {
+const Command win("win", [](Playtest& play, Args& args) {
+    const Choice choice =
+        args.AtEnd() || args.Choice({"carefully", "by-fronts"}) == 0 ? Choice::Careful : Choice::ByTheFronts;
     for (int tries = 0; tries < MostTries; ++tries) {
         LeaveIntroPopups(play);
         play.Until("the needles", [] { return !MagicNeedleHandler::HoldsBoard(); });
         Settle(play);
         if (LevelStats::GetInt("move_count") == 0) return PlaySolution(play, ShippedSolution());
-        if (PlayByTheFronts(play)) return;
+        if (PlayWithoutTheSolution(play, choice)) return;
         GiveUpAndTryAgain(play);
     }
     Fail("the level is lost on every try");
