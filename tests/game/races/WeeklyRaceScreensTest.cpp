@@ -1,4 +1,5 @@
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/config/RemoteManager.h"
 #include "game/foundation/save/PlayerData.h"
@@ -9,9 +10,11 @@
 #include "game/races/rope/KnittingRaceLandingSteps.h"
 #include "game/races/rope/KnittingRaceManager.h"
 #include "game/races/rope/KnittingRacePopup.h"
+#include "game/races/rope/KnittingRaceRunView.h"
 #include "game/races/token/VidEdudMainButtonController.h"
 #include "game/races/token/VidEdudManager.h"
 #include "game/races/token/VidEdudPopup.h"
+#include "game/races/token/VidEdudRunView.h"
 #include "game/races/weekly/WeeklyRaceDisplay.h"
 #include "game/races/weekly/WeeklyRaceLook.h"
 #include "game/races/weekly/WeeklyRaceMainMenuFailView.h"
@@ -156,6 +159,28 @@ TEST_F(WeeklyRaceScreensTest, TheStagePopupTellsAStagesLengthInWholeMinutesAndMa
         EXPECT_TRUE(popup->startButtonRoot->IsActive());
         ResetBoard();
     }
+}
+
+TEST_F(WeeklyRaceScreensTest, TheRunViewsStageLineReadsAtTheSmallestSizeBetweenTheStageAndItsTime) {
+    // Each race's longest line: the token race's with a stage of three digits of minutes.
+    const auto check = [&](auto view, const std::string& line) {
+        view->root->SetActive(true);
+        view->stageText->SetText("Stage 3");
+        view->stageInfoText->SetText(line);
+        view->upperTimeText->SetText("23h 59m");
+        Step();
+        EXPECT_GE(view->stageInfoText->Layout().fontSize, kit::SmallestSize) << line;
+        const auto bounds = [&](const Ref<ui::Text>& text) { return ui::RectOf(text->node).BoundsIn(view->root); };
+        const Rect words = bounds(view->stageInfoText);
+        EXPECT_LE(words.max.y, bounds(view->stageText).min.y) << line;
+        EXPECT_GE(words.min.y, bounds(view->upperTimeText).max.y) << line;
+        EXPECT_LE(words.max.x, ui::RectOf(view->rewardsPanelButton->node).BoundsIn(view->root).min.x) << line;
+        EXPECT_GE(words.min.x, ui::RectOf(view->backgroundTop->node).BoundsIn(view->root).max.x) << line;
+    };
+    check(VidEdudRunView::Build(kit::LayerRoot(kit::Layer::Screens)),
+          "Compete with other players for <color=#F2C50D>240 minutes</color>, win the race and collect great rewards!");
+    check(KnittingRaceRunView::Build(kit::LayerRoot(kit::Layer::Screens)),
+          "Beat <color=#F2C50D>10 levels</color> before others to win the prize!");
 }
 
 TEST_F(WeeklyRaceScreensTest, TheMatchmakingCountsItsDotsAndOpensTheRunViewOnceWithinItsBounds) {

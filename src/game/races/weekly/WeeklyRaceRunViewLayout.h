@@ -35,7 +35,8 @@ void LayHeader(View& self, const kit::Widget& root, std::string title, Color col
     const kit::Widget header = kit::Felt(root, {1040, 380}, kit::Frame).At(0, 835);
     self.backgroundTop = kit::Icon(header, {}, 150).At(ui::Left, {110, 10});
     self.stageText = kit::Title(header, {}, 72).Size({520, 90}).At(ui::Top, {-40, -60});
-    self.stageInfoText = kit::Label(header, {}, infoSize).Size({620, 110}).At(-40, -15);
+    // The stage's line is a sentence of up to three lines, between the name and the time left.
+    self.stageInfoText = kit::Label(header, {}, infoSize).Size({600, 150}).At(-30, -15);
     self.upperTimeText = kit::TimerTag(header, {}, {300, 80}).At(ui::Bottom, {-40, 40});
 
     // The stage's chest is the button of its prize list, which opens beneath it.
