@@ -1,3 +1,5 @@
+#include "engine/core/Paths.h"
+#include "engine/core/Strings.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RecycledList.h"
@@ -234,6 +236,34 @@ TEST_F(LeagueLeaderboardRowTest, TheNameMovesAsideForTheBadgeBesideThePicture) {
     Step();
     EXPECT_FALSE(row->playerBadgeObject->ActiveSelf());
     EXPECT_FLOAT_EQ(names().min.x, alone.min.x);
+}
+
+TEST_F(LeagueLeaderboardRowTest, EveryShippedNameReadsAtTheSmallestSizeBesideABadge) {
+    const kit::Widget area = kit::Box(kit::LayerRoot(kit::Layer::Pages), {1048, 150}, "area");
+    const Ref<LeagueLeaderboardViewBase> row = LeagueLeaderboardViewBase::Build(area, false, false);
+    // A name drawn twice on a board gets two digits.
+    for (const std::string& line : engine::Split(*Paths::ReadFile(Paths::Asset("config/username_list.txt")), '\n')) {
+        if (engine::Trim(line).empty()) continue;
+        const std::string name = std::string(engine::Trim(line)) + "57";
+        row->Bind({.playerName = name,
+                   .socialId = "sim1",
+                   .profilePicture = R"({"avatarId":2,"frameId":0,"badgeId":"voyage_gold"})",
+                   .score = 12345},
+                  4, false);
+        Step();
+        ASSERT_TRUE(row->playerBadgeObject->ActiveSelf());
+        EXPECT_GE(row->nameText->Layout().fontSize, kit::SmallestSize) << name;
+        const Rect words = ui::RectOf(row->nameText->node).BoundsIn(row->node);
+        // The score's shield stands out over its pill's end.
+        Node& score = *row->scoreText->node.Parent();
+        float scoreStart = ui::RectOf(score).BoundsIn(row->node).min.x;
+        for (Node* part : score.Children()) {
+            scoreStart = std::min(scoreStart, ui::RectOf(*part).BoundsIn(row->node).min.x);
+        }
+        EXPECT_LE(words.max.x, scoreStart) << name;
+        EXPECT_GE(row->scoreText->Layout().fontSize, kit::SmallestSize);
+        EXPECT_GE(words.min.x, ui::RectOf(*row->playerBadgeObject).BoundsIn(row->node).max.x) << name;
+    }
 }
 
 }  // namespace

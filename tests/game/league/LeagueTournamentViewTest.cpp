@@ -1,6 +1,8 @@
 #include <functional>
 #include <map>
 
+#include "engine/core/Paths.h"
+#include "engine/core/Strings.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/config/RemoteManager.h"
@@ -9,6 +11,7 @@
 #include "game/league/view/LeagueTournamentView.h"
 #include "game/league/view/TournamentBoard.h"
 #include "game/league/view/TournamentProgressBar.h"
+#include "game/menus/catalogues/AvatarFrameComponent.h"
 #include "game/popups/framework/PopUpManager.h"
 #include "game/profile/ProfilePopUps.h"
 #include "game/profile/pages/OwnProfilePagePopup.h"
@@ -287,17 +290,26 @@ TEST_F(LeagueTournamentViewTest, ARowKeepsItsPrizesClearOfTheNameAndTheScore) {
         .otherRewards = {{{.goodType = 0, .amount = 300}}},
         .chestRewards = {
             {{.goodType = 7, .amount = 3}, {.goodType = 9, .amount = 3}, {.goodType = 10, .amount = 3600}}}};
-    const BoardPlayer player{.playerName = "Player_92062", .socialId = "me", .score = 12345};
     TournamentLeaderboardEntryView& row = *board.Entries().front();
-    row.SetData(&player, 1, true, &first);
-    Step();
-
-    const std::vector<Node*> prizes = row.rewardsContainer->Children();
-    ASSERT_EQ(prizes.size(), 3u);
-    for (Node* words : {&row.userNameText->node, row.scoreText->node.Parent()}) {
-        for (Node* prize : prizes) EXPECT_FALSE(Overlap(*words, *prize)) << prize->name;
+    // The board's players are named from the shipped list, a name drawn twice with two digits after it: cut to nine
+    // letters, each still reads at the kit's smallest size.
+    std::vector<std::string> names{"Player_92062"};
+    for (const std::string& name : engine::Split(*Paths::ReadFile(Paths::Asset("config/username_list.txt")), '\n')) {
+        if (!engine::Trim(name).empty()) names.push_back(std::string(engine::Trim(name)) + "57");
     }
-    for (Node* prize : prizes) {
+    for (const std::string& name : names) {
+        const BoardPlayer player{.playerName = name, .socialId = "me", .score = 12345};
+        row.SetData(&player, 1, true, &first);
+        Step();
+        const std::vector<Node*> prizes = row.rewardsContainer->Children();
+        ASSERT_EQ(prizes.size(), 3u);
+        for (Node* words : {&row.userNameText->node, row.scoreText->node.Parent()}) {
+            for (Node* prize : prizes) EXPECT_FALSE(Overlap(*words, *prize)) << name << ": " << prize->name;
+        }
+        EXPECT_FALSE(Overlap(row.userNameText->node, row.avatarFrameComponent->node)) << name;
+        EXPECT_GE(row.userNameText->Layout().fontSize, kit::SmallestSize) << name;
+    }
+    for (Node* prize : row.rewardsContainer->Children()) {
         EXPECT_LE(Bounds(*prize).max.x, Bounds(row.node).max.x) << prize->name;
         EXPECT_FALSE(Overlap(*prize, row.crownImage->node)) << prize->name;
     }

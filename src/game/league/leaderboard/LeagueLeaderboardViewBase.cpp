@@ -23,7 +23,8 @@ constexpr auto OwnRow = Color::Hex(0xffe9a8);
 /// Under a rank whose entry names no league of ours.
 constexpr auto PlainRank = Color::Hex(0xece4fb);
 constexpr float AvatarSize = 124;
-constexpr float ScoreWidth = 250;
+// As wide as a score of five figures needs beside its shield, which stands out over the pill's end.
+constexpr float ScoreWidth = 210;
 constexpr float LeagueLabelPadding = 70;
 constexpr float BadgeSize = 104;
 /// How far the name moves to the right to stand clear of a badge beside the picture.

@@ -57,7 +57,8 @@ Ref<TournamentLeaderboardEntryView> TournamentLeaderboardEntryView::Build(Node& 
         self.rankText = kit::Label(other, "4", 56).Size({110, 90});
         self.avatarFrameComponent = AvatarFrameComponent::Build(tile, 100);
         kit::Widget(self.avatarFrameComponent).At(ui::Left, {185, 0});
-        self.userNameText = kit::Label(tile, "-", 46).Size({176, 64}).At(ui::Left, {340, 24});
+        // From the picture to the prizes: a name cut to nine letters reads at the smallest size or more.
+        self.userNameText = kit::Label(tile, "-", 46).Size({186, 64}).At(ui::Left, {337, 24});
         self.userNameText->SetMarkup(false);
         const kit::Widget score = kit::Pill(tile, "0", {}, {150, 60}).At(ui::Left, {328, -38});
         self.scoreContainerImage = score;
