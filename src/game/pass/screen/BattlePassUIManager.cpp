@@ -260,7 +260,6 @@ std::vector<RewardModel> BattlePassUIManager::VisitRewards() const {
 }
 
 void BattlePassUIManager::OnClosePressed() {
-    HideFirstClaimMask();
     node.SetActive(false);
     if (_expiredDuringSession || _sessionRewards.empty()) return;
     const std::string name = _bp && !_bp->DisplayName().empty() ? _bp->DisplayName() : "Battle Pass";
