@@ -12,8 +12,6 @@
 namespace vintral::LeagueSystemUtilities {
 namespace {
 
-/// One past the last good.
-constexpr int GoodTypeCount = static_cast<int>(GoodType::CollectionPack6) + 1;
 constexpr float FallbackFontSize = 28;
 
 }  // namespace
@@ -47,7 +45,7 @@ std::string TruncateString(const std::string& text, int maxLength) {
 }
 
 bool TryMapGoodType(int goodTypeId, int& mapped) {
-    if (goodTypeId >= 0 && goodTypeId < GoodTypeCount) {
+    if (IsDefinedGoodType(goodTypeId)) {
         mapped = goodTypeId;
         return true;
     }

@@ -13,6 +13,11 @@ enum class GoodType {
 };
 // clang-format on
 
+/// A stored number that names one of the goods above.
+constexpr bool IsDefinedGoodType(int value) {
+    return value >= static_cast<int>(GoodType::Coin1) && value <= static_cast<int>(GoodType::CollectionPack6);
+}
+
 constexpr bool IsCoin(GoodType type) {
     return type >= GoodType::Coin1 && type <= GoodType::Coin6;
 }

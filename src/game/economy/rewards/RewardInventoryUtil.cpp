@@ -30,7 +30,7 @@ int CoinsPerPack(GoodType goodType) {
 }  // namespace
 
 bool IsValidGoodType(int goodType) {
-    return goodType >= 0 && goodType <= static_cast<int>(GoodType::CollectionPack6);
+    return IsDefinedGoodType(goodType);
 }
 
 bool CanGrantPack(GoodType goodType) {

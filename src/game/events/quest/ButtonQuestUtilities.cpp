@@ -7,14 +7,8 @@
 #include "game/foundation/config/RemoteManager.h"
 
 namespace vintral::ButtonQuestUtilities {
-namespace {
-
-constexpr int GoodTypeCount = static_cast<int>(GoodType::CollectionPack6) + 1;
-
-}  // namespace
-
 bool TryMapGoodType(int goodType, int& mapped) {
-    const bool known = goodType >= 0 && goodType < GoodTypeCount;
+    const bool known = IsDefinedGoodType(goodType);
     mapped = known ? goodType : 0;
     return known;
 }

@@ -14,10 +14,8 @@
 namespace vintral {
 namespace {
 
-constexpr int LastGoodType = static_cast<int>(GoodType::CollectionPack6);
-
 bool IsCoinGood(int goodType) {
-    return goodType >= 0 && goodType <= LastGoodType && IsCoin(static_cast<GoodType>(goodType));
+    return IsDefinedGoodType(goodType) && IsCoin(static_cast<GoodType>(goodType));
 }
 
 /// Good types in the order of their first line, with their sums.
@@ -65,7 +63,7 @@ std::vector<LeagueRewardDisplayItem> LeagueTournamentView::BuildCombinedDisplayI
     // The merged coin line stands where the last folded good stood.
     size_t coinPlace = 0;
     for (const GoodSums::Line& line : sums.lines) {
-        const bool isDefined = line.goodType >= 0 && line.goodType <= LastGoodType;
+        const bool isDefined = IsDefinedGoodType(line.goodType);
         if (IsCoinGood(line.goodType)) {
             coins = engine::SaturatingAdd(coins, line.amount);
             coinEquivalents = engine::SaturatingAdd(coinEquivalents, line.coinEquivalent);

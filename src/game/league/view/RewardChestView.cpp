@@ -17,10 +17,9 @@ constexpr float BubbleOpenSeconds = 0.16f;
 constexpr float BubbleCloseSeconds = 0.12f;
 /// The goods in a bubble, as a share of an icon's own size.
 constexpr float BubbleIconScale = 0.5f;
-constexpr int LastGoodType = static_cast<int>(GoodType::CollectionPack6);
 
 bool IsCoinGood(int goodType) {
-    return goodType >= 0 && goodType <= LastGoodType && IsCoin(static_cast<GoodType>(goodType));
+    return IsDefinedGoodType(goodType) && IsCoin(static_cast<GoodType>(goodType));
 }
 
 }  // namespace
@@ -41,7 +40,7 @@ void BuildRewardIconList(const std::vector<LeagueRewardEntry::RewardEntry>& rewa
     const bool fallback = IsCoinFallbackEnabled();
     Ref<Node> coinIcon;
     for (const LeagueRewardEntry::RewardEntry& entry : rewards) {
-        const bool isDefined = entry.goodType >= 0 && entry.goodType <= LastGoodType;
+        const bool isDefined = IsDefinedGoodType(entry.goodType);
         const bool coinLike = IsCoinGood(entry.goodType) || (fallback && !isDefined && entry.coinEquivalent > 0);
         if (coinLike && coinIcon) {
             if (const Ref<ui::Text> label = coinIcon->GetInChildren<ui::Text>(Inactive::Include)) {

@@ -15,14 +15,9 @@
 namespace vintral {
 namespace {
 
-constexpr int LastGoodType = static_cast<int>(GoodType::CollectionPack6);
 constexpr float PanelIconSize = 128;
 /// Where the lock lands in the overlay: off the bottom of the screen, to the right.
 constexpr Vec3 LockLanding{150, -1450, 0};
-
-bool IsKnownGood(int goodType) {
-    return goodType >= 0 && goodType <= LastGoodType;
-}
 
 }  // namespace
 
@@ -72,11 +67,11 @@ void EndlessStitchCardView::Bind(const Card& card) {
 
 void EndlessStitchCardView::FillGoods(Node& parent, float iconSize, std::string_view fallbackName) const {
     for (const EndlessStitchRemoteConfig::Good& good : _data.goods) {
-        if (!IsKnownGood(good.goodType)) {
+        if (!IsDefinedGoodType(good.goodType)) {
             Log::Warning("Unknown good type {}, please update mapping or remove mapping completely.", good.goodType);
         }
         Ref<Node> icon;
-        if (IsKnownGood(good.goodType)) {
+        if (IsDefinedGoodType(good.goodType)) {
             icon = GoodPrefabManagerSO::GetGoodIconGameObject(static_cast<GoodType>(good.goodType), good.amount,
                                                               good.coinEquivalent, false, false);
         }
@@ -204,7 +199,7 @@ Tween EndlessStitchCardView::PlayRewardIconsBurst() {
         const EndlessStitchRemoteConfig::Good& good = _data.goods[index];
         Node& holder = rewardFxAnchor->AddChild(fmt::format("fx_good_{}", good.goodType));
         ui::RectOf(holder).SetSize({120, 120});
-        if (IsKnownGood(good.goodType)) {
+        if (IsDefinedGoodType(good.goodType)) {
             GoodPrefabManagerSO::AddGoodIcon(
                 holder, {static_cast<GoodType>(good.goodType), good.amount, good.coinEquivalent}, 110);
         }

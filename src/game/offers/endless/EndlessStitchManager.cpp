@@ -10,12 +10,6 @@
 #include "game/offers/weekly/ForcedPopupRule.h"
 
 namespace vintral {
-namespace {
-
-constexpr int LastGoodType = static_cast<int>(GoodType::CollectionPack6);
-
-}  // namespace
-
 EndlessStitchManager::EndlessStitchManager()
     : _cycle(BandedCycleHooks<EndlessStitchPlayerData>{
           .logName = "EndlessStitchManager",
@@ -251,7 +245,7 @@ int EndlessStitchManager::GetFreeCardCountUntilPurchasable() const {
 void EndlessStitchManager::ApplyGoods(const Card& card) const {
     const std::string source(Source);
     for (const EndlessStitchRemoteConfig::Good& good : card.goods) {
-        if (good.goodType < 0 || good.goodType > LastGoodType) {
+        if (!IsDefinedGoodType(good.goodType)) {
             Log::Warning("Unknown good type {}, please update mapping or remove mapping completely.", good.goodType);
         }
         const auto type = static_cast<GoodType>(good.goodType);
