@@ -1,21 +1,19 @@
 #include "game/daily/menu/DailyPuzzleLockedUIController.h"
 
-#include "engine/ui/Effects.h"
 #include "game/daily/records/DailyPuzzleRemoteConfig.h"
 #include "game/foundation/config/RemoteManager.h"
 #include "game/foundation/helpers/UIToast.h"
 #include "game/foundation/save/PlayerData.h"
 #include "game/foundation/slots/Orders.h"
 #include "game/kit/Kit.h"
+#include "game/menus/columns/LockedColumnButton.h"
 
 namespace vintral {
 
 Ref<DailyPuzzleLockedUIController> DailyPuzzleLockedUIController::Build(Node& parent) {
-    const kit::Widget face = BuildFace(parent, "dailyPuzzleLockedButton", "daily_calendar", {}, kit::Disabled);
+    const kit::Widget face = BuildLockedColumnFace(parent, "dailyPuzzleLockedButton", "daily_calendar");
     return AssembleOn<DailyPuzzleLockedUIController>(face, [&](DailyPuzzleLockedUIController& self, Node&) {
         self.lockedText = face.OnClick(self, &DailyPuzzleLockedUIController::OnSelfBtnClicked)["caption"];
-        face["icon"]->Add<ui::GreyFilter>().amount = 0.7f;
-        kit::Icon(face, "lock", 68).At(ui::TopRight, {-20, -24});
     });
 }
 

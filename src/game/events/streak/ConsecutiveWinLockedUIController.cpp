@@ -10,7 +10,7 @@
 namespace vintral {
 
 Ref<ConsecutiveWinLockedUIController> ConsecutiveWinLockedUIController::Build(Node& parent) {
-    const kit::Widget face = BuildLockedRaceFace(parent, "consecutiveWinLockedButton", "magic_needle");
+    const kit::Widget face = BuildLockedColumnFace(parent, "consecutiveWinLockedButton", "magic_needle");
     return AssembleOn<ConsecutiveWinLockedUIController>(face, [&](ConsecutiveWinLockedUIController& self, Node&) {
         self.lockedText = face.OnClick(self, &ConsecutiveWinLockedUIController::OnSelfBtnClicked)["caption"];
     });

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "game/races/common/RaceLockedButton.h"
+#include "game/menus/columns/LockedColumnButton.h"
 
 namespace vintral {
 
 /// Stands in the win streak's place in the home screen's column while the streak is on but its level is ahead.
-class ConsecutiveWinLockedUIController final : public RaceLockedButton {
+class ConsecutiveWinLockedUIController final : public LockedColumnButton {
 public:
     static Ref<ConsecutiveWinLockedUIController> Build(Node& parent);
 

@@ -7,7 +7,7 @@
 namespace vintral {
 
 Ref<KnittingRaceLockedUIController> KnittingRaceLockedUIController::Build(Node& parent) {
-    const kit::Widget face = BuildLockedRaceFace(parent, "knittingRaceLockedButton", KnittingRaceLook().picture);
+    const kit::Widget face = BuildLockedColumnFace(parent, "knittingRaceLockedButton", KnittingRaceLook().picture);
     return AssembleOn<KnittingRaceLockedUIController>(face, [&](KnittingRaceLockedUIController& self, Node&) {
         self.lockedText = face.OnClick(self, &KnittingRaceLockedUIController::OnSelfBtnClicked)["caption"];
     });

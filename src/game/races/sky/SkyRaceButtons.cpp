@@ -349,7 +349,7 @@ void SkyRaceMainButtonController::DismissBadge() {
 }
 
 Ref<SkyRaceLockedUIController> SkyRaceLockedUIController::Build(Node& parent) {
-    const kit::Widget face = BuildLockedRaceFace(parent, "skyRaceLockedButton", "knitted_trophy");
+    const kit::Widget face = BuildLockedColumnFace(parent, "skyRaceLockedButton", "knitted_trophy");
     return AssembleOn<SkyRaceLockedUIController>(face, [&](SkyRaceLockedUIController& self, Node&) {
         self.lockedText = face.OnClick(self, &SkyRaceLockedUIController::OnSelfBtnClicked)["caption"];
     });

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/TimeSpan.h"
+#include "game/menus/columns/LockedColumnButton.h"
 #include "game/menus/columns/MainMenuColumnButtonBase.h"
-#include "game/races/common/RaceLockedButton.h"
 
 namespace engine::ui {
 class Text;
@@ -80,7 +80,7 @@ private:
 };
 
 /// Stands in the race's place until its level.
-class SkyRaceLockedUIController final : public RaceLockedButton {
+class SkyRaceLockedUIController final : public LockedColumnButton {
 public:
     static Ref<SkyRaceLockedUIController> Build(Node& parent);
 

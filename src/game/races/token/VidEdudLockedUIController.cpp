@@ -7,7 +7,7 @@
 namespace vintral {
 
 Ref<VidEdudLockedUIController> VidEdudLockedUIController::Build(Node& parent) {
-    const kit::Widget face = BuildLockedRaceFace(parent, "vidEdudLockedButton", VidEdudLook().picture);
+    const kit::Widget face = BuildLockedColumnFace(parent, "vidEdudLockedButton", VidEdudLook().picture);
     return AssembleOn<VidEdudLockedUIController>(face, [&](VidEdudLockedUIController& self, Node&) {
         self.lockedText = face.OnClick(self, &VidEdudLockedUIController::OnSelfBtnClicked)["caption"];
     });

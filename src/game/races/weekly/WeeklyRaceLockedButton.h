@@ -1,14 +1,14 @@
 #pragma once
 
 #include "game/foundation/save/PlayerData.h"
-#include "game/races/common/RaceLockedButton.h"
+#include "game/menus/columns/LockedColumnButton.h"
 
 namespace vintral {
 
 /// Stands in a weekly race's place while its week is open and the player has not reached its level. It decides when
 /// it starts, or when the race has started, and does not follow the week after that. `Race` is the race's manager.
 template <class Race>
-class WeeklyRaceLockedButton : public RaceLockedButton {
+class WeeklyRaceLockedButton : public LockedColumnButton {
 protected:
     void OnStart() override {
         const Ref<Race> race = Race::Instance();

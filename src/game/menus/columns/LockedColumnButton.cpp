@@ -1,4 +1,4 @@
-#include "game/races/common/RaceLockedButton.h"
+#include "game/menus/columns/LockedColumnButton.h"
 
 #include "engine/ui/Effects.h"
 #include "engine/ui/Text.h"
@@ -7,14 +7,14 @@
 
 namespace vintral {
 
-void RaceLockedButton::InitUI() {
+void LockedColumnButton::InitUI() {
     const std::optional<int> level = LockedUntilLevel();
     _isUIActive = level.has_value();
     SetEnabled(_isUIActive);
     if (_isUIActive && lockedText) lockedText->SetText(fmt::format("Lvl {}", *level));
 }
 
-void RaceLockedButton::OnSelfBtnClicked() {
+void LockedColumnButton::OnSelfBtnClicked() {
     const std::optional<int> level = LockedUntilLevel();
     if (!level) return;
     UIToast::ShowIfIdle(node, ToastText(*level),
@@ -27,7 +27,7 @@ void RaceLockedButton::OnSelfBtnClicked() {
                          .TextColor = colors::White});
 }
 
-kit::Widget BuildLockedRaceFace(Node& parent, std::string name, const kit::Picture& icon) {
+kit::Widget BuildLockedColumnFace(Node& parent, std::string name, const kit::Picture& icon) {
     const kit::Widget face = MainMenuColumnButtonBase::BuildFace(parent, std::move(name), icon, {}, kit::Disabled);
     face["icon"]->Add<ui::GreyFilter>().amount = 0.7f;
     kit::Icon(face, "lock", 68).At(ui::TopRight, {-20, -24});

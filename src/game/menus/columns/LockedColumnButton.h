@@ -10,8 +10,9 @@ class Text;
 
 namespace vintral {
 
-/// Stands in a race's place on the home screen until its level, showing that level; a tap says when it comes.
-class RaceLockedButton : public MainMenuColumnButtonBase {
+/// Stands in a feature's place in a column until the feature's level, showing that level; a tap says when it comes.
+/// The races and the win streak stand in so.
+class LockedColumnButton : public MainMenuColumnButtonBase {
 public:
     bool IsUIActive() const override { return _isUIActive; }
     void OnSelfBtnClicked();
@@ -19,7 +20,7 @@ public:
     Ref<ui::Text> lockedText;
 
 protected:
-    /// The level from which the race comes, while it is on and that level is ahead; nothing otherwise.
+    /// The level from which the feature comes, while it is on and that level is ahead; nothing otherwise.
     virtual std::optional<int> LockedUntilLevel() const = 0;
     /// The toast's words for that level.
     virtual std::string ToastText(int unlockLevel) const = 0;
@@ -28,7 +29,7 @@ protected:
     bool _isUIActive = false;
 };
 
-/// The face of a locked race's button: its picture greyed, a lock, and the caption for the level.
-kit::Widget BuildLockedRaceFace(Node& parent, std::string name, const kit::Picture& icon);
+/// The face of a locked feature's button: its picture greyed, a lock, and the caption for the level.
+kit::Widget BuildLockedColumnFace(Node& parent, std::string name, const kit::Picture& icon);
 
 }  // namespace vintral
