@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
-#include "engine/text/Utf8.h"
 #include "engine/ui/RectTransform.h"
 #include "game/economy/goods/GoodPrefabManagerSO.h"
 #include "game/economy/goods/GoodType.h"
 #include "game/economy/goods/ShopGood.h"
+#include "game/foundation/helpers/ShortName.h"
 #include "game/kit/Labels.h"
 
 namespace vintral::LeagueSystemUtilities {
@@ -37,11 +37,7 @@ Ref<Node> GetRewardObject(int goodType, int amount, int coinEquivalent) {
 }
 
 std::string TruncateString(const std::string& text, int maxLength) {
-    if (maxLength < 1 || text.empty()) return {};
-    // Cut between characters, never inside one.
-    const std::u32string characters = engine::Utf8::Decode(text);
-    if (static_cast<int>(characters.size()) <= maxLength) return text;
-    return engine::Utf8::Encode(std::u32string_view(characters).substr(0, static_cast<size_t>(maxLength))) + "..";
+    return ShortName(text, maxLength);
 }
 
 bool TryMapGoodType(int goodTypeId, int& mapped) {

@@ -291,8 +291,11 @@ TEST_F(WeeklyRaceScreensTest, TheLandingsStagePopupEndsWithAClosedPopupAndIsNotO
     EXPECT_FALSE(step.IsEligible(context)) << "not while a stage runs";
 }
 
-TEST(WeeklyRaceDisplayTest, NamesAreCutToTheirLengthWithTwoDots) {
+TEST(WeeklyRaceDisplayTest, NamesAreCutToTheirLengthInCharactersWithTwoDots) {
     EXPECT_EQ(WeeklyRace::TruncateString("Alexandra", 5), "Alexa..");
+    // A letter of two bytes counts once and is never split, and a name of as many letters stays whole.
+    EXPECT_EQ(WeeklyRace::TruncateString("Zoë Ångström", 3), "Zoë..");
+    EXPECT_EQ(WeeklyRace::TruncateString("Çağlayan", 8), "Çağlayan");
     EXPECT_EQ(WeeklyRace::TruncateString("Bob", 5), "Bob");
     EXPECT_EQ(WeeklyRace::TruncateString("Bob", 0), "");
     EXPECT_EQ(WeeklyRace::TruncateString("Christopher!", 9), "Christoph..");

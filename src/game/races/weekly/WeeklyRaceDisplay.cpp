@@ -1,6 +1,7 @@
 #include "game/races/weekly/WeeklyRaceDisplay.h"
 
 #include "game/economy/goods/GoodPrefabManagerSO.h"
+#include "game/foundation/helpers/ShortName.h"
 #include "game/kit/Labels.h"
 #include "game/races/weekly/WeeklyRace.h"
 
@@ -12,9 +13,7 @@ constexpr float FallbackFontSize = 28;
 }  // namespace
 
 std::string TruncateString(const std::string& text, int x) {
-    if (x < 1 || text.empty()) return {};
-    if (static_cast<int>(text.size()) > x) return text.substr(0, static_cast<size_t>(x)) + "..";
-    return text;
+    return ShortName(text, x);
 }
 
 Ref<Node> GetRewardObject(int goodType, int amount, int coinEquivalent, bool packBubbleClickable) {
