@@ -8,10 +8,10 @@
 namespace vintral {
 
 WatchPartyForcePopupShowStep::WatchPartyForcePopupShowStep()
-    : OfferForcePopupStep(
+    : ForcedPopupStep(
           "Watch Party Force Popup",
           {
-              .isOfferShown =
+              .isShown =
                   [] {
                       const Ref<WatchPartyManager> manager = WatchPartyManager::Instance();
                       return manager && manager->IsInitialized() && manager->ShouldShowSystem();

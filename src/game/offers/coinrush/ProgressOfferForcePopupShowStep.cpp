@@ -8,33 +8,32 @@
 namespace vintral {
 
 ProgressOfferForcePopupShowStep::ProgressOfferForcePopupShowStep()
-    : OfferForcePopupStep("Progress Offer Force Popup",
-                          {
-                              .isOfferShown =
-                                  [] {
-                                      const Ref<ProgressOfferManager> manager = ProgressOfferManager::Instance();
-                                      return manager && manager->IsInitialized && manager->ShouldShowSystem();
-                                  },
-                              .popup = [](const MainMenuLandingContext& context) -> Ref<PopUpBase> {
-                                  return context.ProgressOfferPopup;
+    : ForcedPopupStep("Progress Offer Force Popup",
+                      {
+                          .isShown =
+                              [] {
+                                  const Ref<ProgressOfferManager> manager = ProgressOfferManager::Instance();
+                                  return manager && manager->IsInitialized && manager->ShouldShowSystem();
                               },
-                              .isRequested =
-                                  [] {
-                                      return *ProgressOfferManager::ForcePopupForNextLanding !=
-                                             ProgressOfferManager::ForcePopupReason::None;
-                                  },
-                              .takeReason =
-                                  [] {
-                                      return ProgressOfferManager::ConsumeAutoPopupForNextLanding() !=
-                                             ProgressOfferManager::ForcePopupReason::None;
-                                  },
-                              // The first close shows the rules.
-                              .isStillShowing =
-                                  [](const Ref<PopUpBase>& popup) {
-                                      const Ref<ProgressOfferPopup> coinRush = popup.As<ProgressOfferPopup>();
-                                      return coinRush && coinRush->InfoPanel() &&
-                                             coinRush->InfoPanel()->node.IsActive();
-                                  },
-                          }) {}
+                          .popup = [](const MainMenuLandingContext& context) -> Ref<PopUpBase> {
+                              return context.ProgressOfferPopup;
+                          },
+                          .isRequested =
+                              [] {
+                                  return *ProgressOfferManager::ForcePopupForNextLanding !=
+                                         ProgressOfferManager::ForcePopupReason::None;
+                              },
+                          .takeReason =
+                              [] {
+                                  return ProgressOfferManager::ConsumeAutoPopupForNextLanding() !=
+                                         ProgressOfferManager::ForcePopupReason::None;
+                              },
+                          // The first close shows the rules.
+                          .isStillShowing =
+                              [](const Ref<PopUpBase>& popup) {
+                                  const Ref<ProgressOfferPopup> coinRush = popup.As<ProgressOfferPopup>();
+                                  return coinRush && coinRush->InfoPanel() && coinRush->InfoPanel()->node.IsActive();
+                              },
+                      }) {}
 
 }  // namespace vintral

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "game/offers/common/OfferForcePopupStep.h"
+#include "game/landing/steps/ForcedPopupStep.h"
 
 namespace vintral {
 
 /// Opens the coin rush's popup when the coin rush has asked for it, and waits until it and its rules have closed.
-class ProgressOfferForcePopupShowStep final : public OfferForcePopupStep {
+class ProgressOfferForcePopupShowStep final : public ForcedPopupStep {
 public:
     ProgressOfferForcePopupShowStep();
 };

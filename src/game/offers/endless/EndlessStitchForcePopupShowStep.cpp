@@ -7,31 +7,30 @@
 namespace vintral {
 
 EndlessStitchForcePopupShowStep::EndlessStitchForcePopupShowStep()
-    : OfferForcePopupStep(
-          "Endless Stitch Force Popup",
-          {
-              .isOfferShown =
-                  [] {
-                      const Ref<EndlessStitchManager> manager = EndlessStitchManager::Instance();
-                      return manager && manager->IsInitialized && manager->ShouldShowSystem();
-                  },
-              .popup = [](const MainMenuLandingContext& context) -> Ref<PopUpBase> {
-                  return context.EndlessStitchPopup;
-              },
-              .isRequested =
-                  [] {
-                      return *EndlessStitchManager::ForcePopupForNextLanding !=
-                             EndlessStitchManager::ForcePopupReason::None;
-                  },
-              .takeReason =
-                  [] {
-                      const auto reason = EndlessStitchManager::ConsumeAutoPopupForNextLanding();
-                      if (reason == EndlessStitchManager::ForcePopupReason::FirstUnlock) {
-                          if (const Ref<EndlessStitchManager> manager = EndlessStitchManager::Instance())
-                              manager->SetHasSeenPopup(true);
-                      }
-                      return reason != EndlessStitchManager::ForcePopupReason::None;
-                  },
-          }) {}
+    : ForcedPopupStep("Endless Stitch Force Popup",
+                      {
+                          .isShown =
+                              [] {
+                                  const Ref<EndlessStitchManager> manager = EndlessStitchManager::Instance();
+                                  return manager && manager->IsInitialized && manager->ShouldShowSystem();
+                              },
+                          .popup = [](const MainMenuLandingContext& context) -> Ref<PopUpBase> {
+                              return context.EndlessStitchPopup;
+                          },
+                          .isRequested =
+                              [] {
+                                  return *EndlessStitchManager::ForcePopupForNextLanding !=
+                                         EndlessStitchManager::ForcePopupReason::None;
+                              },
+                          .takeReason =
+                              [] {
+                                  const auto reason = EndlessStitchManager::ConsumeAutoPopupForNextLanding();
+                                  if (reason == EndlessStitchManager::ForcePopupReason::FirstUnlock) {
+                                      if (const Ref<EndlessStitchManager> manager = EndlessStitchManager::Instance())
+                                          manager->SetHasSeenPopup(true);
+                                  }
+                                  return reason != EndlessStitchManager::ForcePopupReason::None;
+                              },
+                      }) {}
 
 }  // namespace vintral

@@ -7,26 +7,26 @@
 namespace vintral {
 
 ScheduledOfferForcePopupShowStep::ScheduledOfferForcePopupShowStep()
-    : OfferForcePopupStep("Scheduled Offer Force Popup",
-                          {
-                              .isOfferShown =
-                                  [] {
-                                      const Ref<ScheduledOfferManager> manager = ScheduledOfferManager::Instance();
-                                      return manager && manager->IsInitialized && manager->ShouldShowSystem();
-                                  },
-                              .popup = [](const MainMenuLandingContext& context) -> Ref<PopUpBase> {
-                                  return context.ScheduledOfferPopup;
+    : ForcedPopupStep("Scheduled Offer Force Popup",
+                      {
+                          .isShown =
+                              [] {
+                                  const Ref<ScheduledOfferManager> manager = ScheduledOfferManager::Instance();
+                                  return manager && manager->IsInitialized && manager->ShouldShowSystem();
                               },
-                              .isRequested =
-                                  [] {
-                                      return *ScheduledOfferManager::ForcePopupForNextLanding !=
-                                             ScheduledOfferManager::ForcePopupReason::None;
-                                  },
-                              .takeReason =
-                                  [] {
-                                      return ScheduledOfferManager::ConsumeAutoPopupForNextLanding() !=
-                                             ScheduledOfferManager::ForcePopupReason::None;
-                                  },
-                          }) {}
+                          .popup = [](const MainMenuLandingContext& context) -> Ref<PopUpBase> {
+                              return context.ScheduledOfferPopup;
+                          },
+                          .isRequested =
+                              [] {
+                                  return *ScheduledOfferManager::ForcePopupForNextLanding !=
+                                         ScheduledOfferManager::ForcePopupReason::None;
+                              },
+                          .takeReason =
+                              [] {
+                                  return ScheduledOfferManager::ConsumeAutoPopupForNextLanding() !=
+                                         ScheduledOfferManager::ForcePopupReason::None;
+                              },
+                      }) {}
 
 }  // namespace vintral

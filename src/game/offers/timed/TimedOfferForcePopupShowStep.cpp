@@ -7,10 +7,10 @@
 namespace vintral {
 
 TimedOfferForcePopupShowStep::TimedOfferForcePopupShowStep()
-    : OfferForcePopupStep(
+    : ForcedPopupStep(
           "Timed Offer Force Popup",
           {
-              .isOfferShown =
+              .isShown =
                   [] {
                       const Ref<TimedOfferManager> manager = TimedOfferManager::Instance();
                       return manager && manager->IsInitialized && manager->ShouldShowOffer();

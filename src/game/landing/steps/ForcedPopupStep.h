@@ -8,10 +8,10 @@ namespace vintral {
 
 class PopUpBase;
 
-/// What an offer tells its landing step.
-struct OfferForcePopupHooks {
-    /// The manager is there, initialised, and shows the offer.
-    std::function<bool()> isOfferShown;
+/// What a feature tells its landing step.
+struct ForcedPopupHooks {
+    /// The manager is there, initialised, and shows the feature.
+    std::function<bool()> isShown;
     std::function<Ref<PopUpBase>(const MainMenuLandingContext&)> popup;
     /// A reason is waiting; reading it takes nothing.
     std::function<bool()> isRequested;
@@ -21,18 +21,19 @@ struct OfferForcePopupHooks {
     std::function<bool(const Ref<PopUpBase>&)> isStillShowing = [](const Ref<PopUpBase>&) { return false; };
 };
 
-/// The landing step of an offer that has asked for its popup: it takes the reason, opens the popup after the pause
-/// unless it is open, and lasts until it is closed. Each offer says where its popup is and how its reason is taken.
-class OfferForcePopupStep : public LandingStep {
+/// The landing step of a feature that has asked for its popup, as each offer and the watch party do: it takes the
+/// reason, opens the popup after the pause unless it is open, and lasts until it is closed. Each feature says where its
+/// popup is and how its reason is taken.
+class ForcedPopupStep : public LandingStep {
 public:
     bool IsEligible(const MainMenuLandingContext& context) const final;
     Routine Execute(MainMenuLandingContext& context) final;
 
 protected:
-    OfferForcePopupStep(std::string name, OfferForcePopupHooks hooks);
+    ForcedPopupStep(std::string name, ForcedPopupHooks hooks);
 
 private:
-    OfferForcePopupHooks _hooks;
+    ForcedPopupHooks _hooks;
 };
 
 }  // namespace vintral

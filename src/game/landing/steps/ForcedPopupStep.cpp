@@ -1,18 +1,18 @@
-#include "game/offers/common/OfferForcePopupStep.h"
+#include "game/landing/steps/ForcedPopupStep.h"
 
 #include "game/landing/LandingFrames.h"
 #include "game/popups/framework/PopUpBase.h"
 
 namespace vintral {
 
-OfferForcePopupStep::OfferForcePopupStep(std::string name, OfferForcePopupHooks hooks)
+ForcedPopupStep::ForcedPopupStep(std::string name, ForcedPopupHooks hooks)
     : LandingStep(std::move(name)), _hooks(std::move(hooks)) {}
 
-bool OfferForcePopupStep::IsEligible(const MainMenuLandingContext& context) const {
-    return _hooks.isOfferShown() && _hooks.popup(context) && _hooks.isRequested();
+bool ForcedPopupStep::IsEligible(const MainMenuLandingContext& context) const {
+    return _hooks.isShown() && _hooks.popup(context) && _hooks.isRequested();
 }
 
-Routine OfferForcePopupStep::Execute(MainMenuLandingContext& context) {
+Routine ForcedPopupStep::Execute(MainMenuLandingContext& context) {
     const Ref<PopUpBase> popup = _hooks.popup(context);
     if (!popup || !_hooks.takeReason()) co_return;
     // Made apart from the co_await: GCC 12 destroys the lambdas' captures twice inside a co_await expression.
