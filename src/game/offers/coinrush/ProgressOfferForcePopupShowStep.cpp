@@ -6,34 +6,22 @@
 #include "game/offers/coinrush/ProgressOfferPopup.h"
 
 namespace vintral {
+namespace {
+
+ForcedPopupHooks CoinRushHooks() {
+    ForcedPopupHooks hooks = ManagerForcedPopupHooks<ProgressOfferManager>(
+        [](const MainMenuLandingContext& context) -> Ref<PopUpBase> { return context.ProgressOfferPopup; });
+    // The first close shows the rules.
+    hooks.isStillShowing = [](const Ref<PopUpBase>& popup) {
+        const Ref<ProgressOfferPopup> coinRush = popup.As<ProgressOfferPopup>();
+        return coinRush && coinRush->InfoPanel() && coinRush->InfoPanel()->node.IsActive();
+    };
+    return hooks;
+}
+
+}  // namespace
 
 ProgressOfferForcePopupShowStep::ProgressOfferForcePopupShowStep()
-    : ForcedPopupStep("Progress Offer Force Popup",
-                      {
-                          .isShown =
-                              [] {
-                                  const Ref<ProgressOfferManager> manager = ProgressOfferManager::Instance();
-                                  return manager && manager->IsInitialized && manager->ShouldShowSystem();
-                              },
-                          .popup = [](const MainMenuLandingContext& context) -> Ref<PopUpBase> {
-                              return context.ProgressOfferPopup;
-                          },
-                          .isRequested =
-                              [] {
-                                  return *ProgressOfferManager::ForcePopupForNextLanding !=
-                                         ProgressOfferManager::ForcePopupReason::None;
-                              },
-                          .takeReason =
-                              [] {
-                                  return ProgressOfferManager::ConsumeAutoPopupForNextLanding() !=
-                                         ProgressOfferManager::ForcePopupReason::None;
-                              },
-                          // The first close shows the rules.
-                          .isStillShowing =
-                              [](const Ref<PopUpBase>& popup) {
-                                  const Ref<ProgressOfferPopup> coinRush = popup.As<ProgressOfferPopup>();
-                                  return coinRush && coinRush->InfoPanel() && coinRush->InfoPanel()->node.IsActive();
-                              },
-                      }) {}
+    : ForcedPopupStep("Progress Offer Force Popup", CoinRushHooks()) {}
 
 }  // namespace vintral

@@ -5,32 +5,26 @@
 #include "game/offers/endless/EndlessStitchPopup.h"
 
 namespace vintral {
+namespace {
+
+ForcedPopupHooks EndlessStitchHooks() {
+    ForcedPopupHooks hooks = ManagerForcedPopupHooks<EndlessStitchManager>(
+        [](const MainMenuLandingContext& context) -> Ref<PopUpBase> { return context.EndlessStitchPopup; });
+    // The first unlock's popup marks the popup seen as its reason is taken.
+    hooks.takeReason = [] {
+        const auto reason = EndlessStitchManager::ConsumeAutoPopupForNextLanding();
+        if (reason == EndlessStitchManager::ForcePopupReason::FirstUnlock) {
+            if (const Ref<EndlessStitchManager> manager = EndlessStitchManager::Instance())
+                manager->SetHasSeenPopup(true);
+        }
+        return reason != EndlessStitchManager::ForcePopupReason::None;
+    };
+    return hooks;
+}
+
+}  // namespace
 
 EndlessStitchForcePopupShowStep::EndlessStitchForcePopupShowStep()
-    : ForcedPopupStep("Endless Stitch Force Popup",
-                      {
-                          .isShown =
-                              [] {
-                                  const Ref<EndlessStitchManager> manager = EndlessStitchManager::Instance();
-                                  return manager && manager->IsInitialized && manager->ShouldShowSystem();
-                              },
-                          .popup = [](const MainMenuLandingContext& context) -> Ref<PopUpBase> {
-                              return context.EndlessStitchPopup;
-                          },
-                          .isRequested =
-                              [] {
-                                  return *EndlessStitchManager::ForcePopupForNextLanding !=
-                                         EndlessStitchManager::ForcePopupReason::None;
-                              },
-                          .takeReason =
-                              [] {
-                                  const auto reason = EndlessStitchManager::ConsumeAutoPopupForNextLanding();
-                                  if (reason == EndlessStitchManager::ForcePopupReason::FirstUnlock) {
-                                      if (const Ref<EndlessStitchManager> manager = EndlessStitchManager::Instance())
-                                          manager->SetHasSeenPopup(true);
-                                  }
-                                  return reason != EndlessStitchManager::ForcePopupReason::None;
-                              },
-                      }) {}
+    : ForcedPopupStep("Endless Stitch Force Popup", EndlessStitchHooks()) {}
 
 }  // namespace vintral

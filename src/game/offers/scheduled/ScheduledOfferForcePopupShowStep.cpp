@@ -7,26 +7,9 @@
 namespace vintral {
 
 ScheduledOfferForcePopupShowStep::ScheduledOfferForcePopupShowStep()
-    : ForcedPopupStep("Scheduled Offer Force Popup",
-                      {
-                          .isShown =
-                              [] {
-                                  const Ref<ScheduledOfferManager> manager = ScheduledOfferManager::Instance();
-                                  return manager && manager->IsInitialized && manager->ShouldShowSystem();
-                              },
-                          .popup = [](const MainMenuLandingContext& context) -> Ref<PopUpBase> {
-                              return context.ScheduledOfferPopup;
-                          },
-                          .isRequested =
-                              [] {
-                                  return *ScheduledOfferManager::ForcePopupForNextLanding !=
-                                         ScheduledOfferManager::ForcePopupReason::None;
-                              },
-                          .takeReason =
-                              [] {
-                                  return ScheduledOfferManager::ConsumeAutoPopupForNextLanding() !=
-                                         ScheduledOfferManager::ForcePopupReason::None;
-                              },
-                      }) {}
+    : ForcedPopupStep("Scheduled Offer Force Popup", ManagerForcedPopupHooks<ScheduledOfferManager>(
+                                                         [](const MainMenuLandingContext& context) -> Ref<PopUpBase> {
+                                                             return context.ScheduledOfferPopup;
+                                                         })) {}
 
 }  // namespace vintral
