@@ -58,6 +58,29 @@ TEST(ConfigurationDocTest, ListsTheKeysThatAreReadOrShippedAndNoOthers) {
     }
 }
 
+TEST(ConfigurationDocTest, EachRowGivesTheTypeThatTheCodeReads) {
+    const std::string code = QuotingLines();
+    const std::map<std::string, vintral::DocumentedKey> listed = vintral::DocumentedRemoteKeys(Root / "docs");
+    const std::set<std::string> types{"int", "float", "bool", "text", "int list", "record", "record list"};
+    for (const auto& [key, row] : listed) EXPECT_TRUE(types.contains(row.type)) << key << " has no known type";
+
+    // The readers of one type each; the remote manager's fields take theirs from the field, which is not searched.
+    const std::pair<const char*, const char*> readers[] = {
+        {R"re(\bGetInt\("(\w+)")re", "int"},      {R"re(\bGet(?:Float|Double)\("(\w+)")re", "float"},
+        {R"re(\bGetBool\("(\w+)")re", "bool"},    {R"re((?:GetListFromConfig|GetFullList)\("(\w+)")re", "int list"},
+        {R"re(RemoteKey = "(\w+)")re", "record"},
+    };
+    int checked = 0;
+    for (const auto& [pattern, type] : readers) {
+        for (const std::string& key : Captures(code, pattern)) {
+            if (!listed.contains(key)) continue;
+            EXPECT_EQ(listed.at(key).type, type) << key << " is read as a " << type;
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 50);
+}
+
 TEST(ConfigurationDocTest, EachRowGivesTheDefaultAndMeaningAndEachShippedKeyItsValue) {
     const auto shipped = OlvendSDK::RemoteConfig::ReadFile(Root / "assets/config/remote");
     EXPECT_FALSE(shipped.empty());

@@ -7,7 +7,7 @@ namespace vintral {
 namespace {
 
 constexpr std::string_view RowStart = "| `";
-constexpr size_t ColumnCount = 4;
+constexpr size_t ColumnCount = 5;
 
 /// The cells of a table's row, trimmed; a cell holds no bar of its own.
 std::vector<std::string> Cells(const std::string& row) {
@@ -25,7 +25,7 @@ std::map<std::string, DocumentedKey> DocumentedRemoteKeys(const std::filesystem:
         if (!line.starts_with(RowStart)) continue;
         const std::vector<std::string> cells = Cells(line);
         if (cells.size() != ColumnCount || cells[0].size() < 3 || !cells[0].ends_with('`')) continue;
-        keys[cells[0].substr(1, cells[0].size() - 2)] = {cells[1], cells[2], cells[3]};
+        keys[cells[0].substr(1, cells[0].size() - 2)] = {cells[1], cells[2], cells[3], cells[4]};
     }
     return keys;
 }

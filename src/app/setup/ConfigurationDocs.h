@@ -8,6 +8,8 @@ namespace vintral {
 
 /// A remote key's row in the documentation.
 struct DocumentedKey {
+    /// How the value is written: int, float, bool, text, int list, record or record list.
+    std::string type;
     std::string defaultValue;
     std::string shipped;  ///< empty when no shipped file gives the key a value
     std::string does;
