@@ -1,5 +1,6 @@
 #include "game/races/rope/KnittingRaceManager.h"
 
+#include "engine/core/Random.h"
 #include "game/foundation/slots/Orders.h"
 #include "game/levels/outcome/OutcomeViews.h"
 #include "game/races/weekly/WeeklyRaceDisplay.h"

@@ -1,5 +1,6 @@
 #include "game/races/token/VidEdudManager.h"
 
+#include "engine/core/Random.h"
 #include "game/boosters/timed/DoubleRewardManager.h"
 #include "game/foundation/slots/Orders.h"
 #include "game/levels/order/LevelManager.h"
