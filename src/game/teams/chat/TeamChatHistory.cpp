@@ -79,27 +79,7 @@ Task<TeamChatManager::Messages> TeamChatManager::GetHistoryAsync(int limit, std:
             throw;
         }
         for (std::shared_ptr<ChatMessage>& entry : co_await joinRequests) delivered->push_back(std::move(entry));
-
-        for (const std::shared_ptr<ChatMessage>& message : *delivered) {
-            if (FindMessage(message->ID)) continue;
-            // A request that the list shows already stays one entry, however often the history is loaded.
-            if (const auto request = std::dynamic_pointer_cast<JoinRequestMessage>(message)) {
-                const bool listed = std::ranges::any_of(_messages, [&](const auto& held) {
-                    const auto heldRequest = std::dynamic_pointer_cast<JoinRequestMessage>(held);
-                    return heldRequest && heldRequest->RequestingSocialId == request->RequestingSocialId;
-                });
-                if (listed) continue;
-            }
-            _messages.push_back(message);
-            if (const auto help = std::dynamic_pointer_cast<HelpMessage>(message);
-                help && _helpedMessageIds.contains(help->ID)) {
-                help->Help();
-            } else if (const auto reward = std::dynamic_pointer_cast<RewardMessage>(message);
-                       reward && _claimedMessageIds.contains(reward->ID)) {
-                reward->Claim();
-            }
-        }
-        SortJoinRequests();
+        AddLoadedHistory(*delivered);
     } catch (const Canceled& error) {
         OlvendSDK::OlvendLog::Log(Tag, std::string("History request canceled: ") + error.what());
         cancelled = true;
@@ -115,6 +95,29 @@ Task<TeamChatManager::Messages> TeamChatManager::GetHistoryAsync(int limit, std:
         co_return Messages();
     }
     co_return *delivered;
+}
+
+void TeamChatManager::AddLoadedHistory(const Messages& loaded) {
+    for (const std::shared_ptr<ChatMessage>& message : loaded) {
+        if (FindMessage(message->ID)) continue;
+        // A request that the list shows already stays one entry, however often the history is loaded.
+        if (const auto request = std::dynamic_pointer_cast<JoinRequestMessage>(message)) {
+            const bool listed = std::ranges::any_of(_messages, [&](const auto& held) {
+                const auto heldRequest = std::dynamic_pointer_cast<JoinRequestMessage>(held);
+                return heldRequest && heldRequest->RequestingSocialId == request->RequestingSocialId;
+            });
+            if (listed) continue;
+        }
+        _messages.push_back(message);
+        if (const auto help = std::dynamic_pointer_cast<HelpMessage>(message);
+            help && _helpedMessageIds.contains(help->ID)) {
+            help->Help();
+        } else if (const auto reward = std::dynamic_pointer_cast<RewardMessage>(message);
+                   reward && _claimedMessageIds.contains(reward->ID)) {
+            reward->Claim();
+        }
+    }
+    SortJoinRequests();
 }
 
 Task<> TeamChatManager::RunAction(Action action, Json payload, CancellationToken cancellationToken) {

@@ -92,6 +92,8 @@ private:
     std::shared_ptr<ChatMessage> ConvertPayloadToChatMessage(const MessageContentPayload& payload) const;
     std::shared_ptr<ChatMessage> FindMessage(const std::string& id) const;
     void SortJoinRequests();
+    /// A loaded history's messages that the list lacks, marked helped or claimed as the player left them.
+    void AddLoadedHistory(const Messages& loaded);
     /// The team, freshly fetched, when the player leads it or co-leads it; none otherwise.
     engine::Task<std::shared_ptr<Team>> TeamIfLeading();
     engine::Task<Messages> GetJoinRequestsInParallel();
