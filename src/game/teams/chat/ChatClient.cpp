@@ -155,6 +155,21 @@ void ChatClient::Enqueue(PendingMessage message) {
     }
 }
 
+std::string ChatClient::EnvelopeText(const PendingMessage& message) {
+    try {
+        return ChatJson::WithoutNulls(Json::Object()
+                                          .Set("id", message.messageId)
+                                          .Set("type", message.messageType)
+                                          .Set("channel", message.channelId)
+                                          .Set("payload", message.payload))
+            .Dump();
+    } catch (const JsonError& error) {
+        Error(std::string("JSON Serialization Error - ") + error.what());
+        NotifyError("Serialization Error", error.what());
+        throw;
+    }
+}
+
 Task<std::optional<AckPayloadWrapper>> ChatClient::Send(PendingMessage message, bool waitForAck,
                                                         CancellationToken cancellationToken, bool isQueueRun) {
     const WebSocketState state = ConnectionState();
@@ -167,19 +182,7 @@ Task<std::optional<AckPayloadWrapper>> ChatClient::Send(PendingMessage message, 
     }
 
     CompletionSource<AckPayloadWrapper> acknowledged;
-    std::string text;
-    try {
-        text = ChatJson::WithoutNulls(Json::Object()
-                                          .Set("id", message.messageId)
-                                          .Set("type", message.messageType)
-                                          .Set("channel", message.channelId)
-                                          .Set("payload", message.payload))
-                   .Dump();
-    } catch (const JsonError& error) {
-        Error(std::string("JSON Serialization Error - ") + error.what());
-        NotifyError("Serialization Error", error.what());
-        throw;
-    }
+    const std::string text = EnvelopeText(message);
     Info("Sending " + message.messageType + " to " + message.channelId + " with ID: " + message.messageId);
 
     // Attached before the text goes out, so that an acknowledgement that overtakes the send is not lost.

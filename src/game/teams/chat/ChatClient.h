@@ -95,6 +95,8 @@ private:
     engine::Task<std::optional<AckPayloadWrapper>> Send(PendingMessage message, bool waitForAck,
                                                         engine::CancellationToken cancellationToken, bool isQueueRun);
     void Enqueue(PendingMessage message);
+    /// The text that goes out for a message: its id, type, channel and payload, without nulls.
+    std::string EnvelopeText(const PendingMessage& message);
     engine::Task<> ProcessPendingMessagesAsync(engine::CancellationToken cancellationToken);
 
     void HandleWebSocketOpen();
