@@ -21,11 +21,7 @@ void BackgroundListBuilder::Build(const BattlePass& pass, bool includeLabelRow) 
 
     const int labelCount = includeLabelRow && labelRowPrefab ? 1 : 0;
     if (labelCount == 1) {
-        if (_cachedLabelRow) {
-            ReattachRow(_cachedLabelRow->node, container);
-        } else {
-            _cachedLabelRow = labelRowPrefab(container);
-        }
+        ReattachOrMake(_cachedLabelRow, labelRowPrefab, container);
         _cachedLabelRow->node.SetAsFirstSibling();
         if (theme) _cachedLabelRow->ApplyTheme(*theme);
     }
@@ -33,33 +29,17 @@ void BackgroundListBuilder::Build(const BattlePass& pass, bool includeLabelRow) 
     const int unlockedCount =
         int(std::ranges::count_if(pass.Tiers, [&](const BattlePassTier& tier) { return pass.IsReached(tier); }));
     for (int tierIdx = 0; tierIdx < int(pass.Tiers.size()); ++tierIdx) {
-        std::erase_if(pooledRows, [](const Ref<TierBackground>& row) { return !row; });
-        Ref<TierBackground> row;
-        if (!pooledRows.empty()) {
-            row = pooledRows.front();
-            pooledRows.erase(pooledRows.begin());
-            ReattachRow(row->node, container);
-        } else {
-            row = backgroundRowPrefab(container);
-        }
+        const Ref<TierBackground> row = TakePooledRow(pooledRows, backgroundRowPrefab, container);
         row->node.SetSiblingIndex(labelCount + tierIdx);
         row->Initialize(pass.PassId(), tierIdx, unlockedCount);
     }
 
     if (bonusBankBackgroundPrefab) {
-        if (_cachedBonusBankRow) {
-            ReattachRow(*_cachedBonusBankRow, container);
-        } else {
-            _cachedBonusBankRow = bonusBankBackgroundPrefab(container);
-        }
+        ReattachOrMake(_cachedBonusBankRow, bonusBankBackgroundPrefab, container);
         _cachedBonusBankRow->SetAsLastSibling();
     }
     if (backgroundSeparatorPrefab) {
-        if (backgroundSeparator) {
-            ReattachRow(backgroundSeparator->node, container);
-        } else {
-            backgroundSeparator = backgroundSeparatorPrefab(container);
-        }
+        ReattachOrMake(backgroundSeparator, backgroundSeparatorPrefab, container);
         backgroundSeparator->node.SetAsLastSibling();
         if (theme) backgroundSeparator->ApplyTheme(*theme);
     }

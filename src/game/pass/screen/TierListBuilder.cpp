@@ -21,21 +21,13 @@ void TierListBuilder::Build(const std::shared_ptr<BattlePass>& pass, int separat
 
     int index = 0;
     if (labelRowPrefab) {
-        if (_cachedLabelRow) {
-            ReattachRow(*_cachedLabelRow, container);
-        } else {
-            _cachedLabelRow = labelRowPrefab(container);
-        }
+        ReattachOrMake(_cachedLabelRow, labelRowPrefab, container);
         _cachedLabelRow->SetAsFirstSibling();
         index = 1;
     }
 
     const auto placeSeparator = [&](int at) {
-        if (TierSeparator) {
-            ReattachRow(TierSeparator->node, container);
-        } else {
-            TierSeparator = separatorPrefab(container);
-        }
+        ReattachOrMake(TierSeparator, separatorPrefab, container);
         TierSeparator->node.SetSiblingIndex(at);
     };
     uiTierList = {};
@@ -45,15 +37,7 @@ void TierListBuilder::Build(const std::shared_ptr<BattlePass>& pass, int separat
             placeSeparator(index++);
             separatorPlaced = true;
         }
-        std::erase_if(pooledTierList, [](const Ref<BattlePassUITier>& row) { return !row; });
-        Ref<BattlePassUITier> row;
-        if (!pooledTierList.empty()) {
-            row = pooledTierList.front();
-            pooledTierList.erase(pooledTierList.begin());
-            ReattachRow(row->node, container);
-        } else {
-            row = tierPrefab(container);
-        }
+        const Ref<BattlePassUITier> row = TakePooledRow(pooledTierList, tierPrefab, container);
         row->node.SetSiblingIndex(index++);
         uiTierList.push_back(row);
         row->Setup(pass, i);
@@ -66,11 +50,7 @@ void TierListBuilder::Build(const std::shared_ptr<BattlePass>& pass, int separat
         if (const BattlePassThemeData* theme = PassThemeVisuals(pass.get())) TierSeparator->ApplyTheme(*theme);
     }
     if (bonusBankForegroundPrefab) {
-        if (_cachedBonusBankRow) {
-            ReattachRow(*_cachedBonusBankRow, container);
-        } else {
-            _cachedBonusBankRow = bonusBankForegroundPrefab(container);
-        }
+        ReattachOrMake(_cachedBonusBankRow, bonusBankForegroundPrefab, container);
         _cachedBonusBankRow->SetSiblingIndex(index);
     }
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "game/Game.h"
 
@@ -47,6 +48,35 @@ void ReattachRow(Node& row, Node& container);
 /// Takes the container's children off from the last: `keep` says which to keep for the next build, the others are
 /// destroyed. Kept rows are hidden under `holder`.
 void DetachRows(Node& container, Node& holder, const std::function<bool(Node& child)>& keep);
+
+inline Node& RowNode(Node& row) {
+    return row;
+}
+
+inline Node& RowNode(Component& row) {
+    return row.node;
+}
+
+/// The row kept from an earlier build, put back under the container, or one made there the first time.
+template <class T>
+void ReattachOrMake(Ref<T>& kept, const std::function<Ref<T>(Node& parent)>& make, Node& container) {
+    if (kept) {
+        ReattachRow(RowNode(*kept), container);
+    } else {
+        kept = make(container);
+    }
+}
+
+/// The first live row of the pool, put back under the container, or a new one made there when the pool has none.
+template <class T>
+Ref<T> TakePooledRow(std::vector<Ref<T>>& pool, const std::function<Ref<T>(Node& parent)>& make, Node& container) {
+    std::erase_if(pool, [](const Ref<T>& row) { return !row; });
+    if (pool.empty()) return make(container);
+    const Ref<T> row = pool.front();
+    pool.erase(pool.begin());
+    ReattachRow(row->node, container);
+    return row;
+}
 
 /// The top edge of a row in its parent's space.
 float RowTopEdge(const Node& row);
