@@ -82,6 +82,14 @@ void DailyPuzzleLevelEditor::BuildFromJson(std::string_view json, std::string_vi
     for (const PaletteColorData& colour : level.palette) _palette.push_back({colour.r, colour.g, colour.b, colour.a});
     _knotMaterials = CreatePaletteMaterials(_palette);
 
+    BuildKnots(level);
+    BuildGrid(level);
+    const Ref<DailyPuzzleCompleted> completed = DailyPuzzleCompleted::Instance();
+    if (!level.gridBobbins.empty() && completed) completed->Initialize(Count(level.gridBobbins));
+    if (completed) completed->SetPicture(PictureOf(level), level.knotSpacing);
+}
+
+void DailyPuzzleLevelEditor::BuildKnots(const DailyPuzzleLevelData& level) {
     _knotRoot = node.AddChild("DailyKnotManager");
     const Ref<DailyKnotManager> manager = _knotRoot->Add<DailyKnotManager>();
 
@@ -107,7 +115,9 @@ void DailyPuzzleLevelEditor::BuildFromJson(std::string_view json, std::string_vi
     }
     manager->RebuildHandlers();
     PlaceKnotRoot();
+}
 
+void DailyPuzzleLevelEditor::BuildGrid(const DailyPuzzleLevelData& level) {
     Node& gridRoot =
         node.AddChild("DailyGridManager", {level.gridManagerPosX, level.gridManagerPosY, level.gridManagerPosZ});
     _gridManager = gridRoot.Add<DailyGridManager>();
@@ -122,9 +132,6 @@ void DailyPuzzleLevelEditor::BuildFromJson(std::string_view json, std::string_vi
         }
         _gridManager->UpdateFrontBobbins();
     }
-    const Ref<DailyPuzzleCompleted> completed = DailyPuzzleCompleted::Instance();
-    if (!level.gridBobbins.empty() && completed) completed->Initialize(Count(level.gridBobbins));
-    if (completed) completed->SetPicture(PictureOf(level), level.knotSpacing);
 }
 
 Ref<Knot> DailyPuzzleLevelEditor::SpawnKnot(Node& parent, Vec3 localPosition, float scale, int colorId) {

@@ -90,6 +90,10 @@ public:
     static constexpr Vec3 GeneratedGridPosition{0, 0, -8.58f};
 
 private:
+    /// The level file's knots, in columns shared out among the handlers.
+    void BuildKnots(const DailyPuzzleLevelData& level);
+    /// The level file's grid and its bobbins.
+    void BuildGrid(const DailyPuzzleLevelData& level);
     void PlaceKnotRoot();
     Ref<Knot> SpawnKnot(Node& parent, Vec3 localPosition, float scale, int colorId);
     void MakeHandler(int index, const std::vector<KnotList>& columns, float spacing);
