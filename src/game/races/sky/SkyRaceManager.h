@@ -134,6 +134,9 @@ private:
     void GrantStagePackRewardIfAny();
     std::optional<std::string> TryResolveStagePackId(int stageIdx) const;
     void ResetAllEventState();
+    /// The last step of a stage taken: the stage paid among its winners, then the next one, or the first again when
+    /// the day turned during it.
+    void CompleteStage(int stage, int survivors);
     /// Once a stage is through: the next stage awaits, or the race locks or cools down.
     void FinishStageAndAdvance(bool fullSuccessResetsMultiplier);
     int Payout(int stageIndex, int winners) const;

@@ -129,8 +129,10 @@ void SkyRaceManager::LevelSuccess() {
     _aliveOthersBeforeStep = survivors;
     SaveState();
     OnStepProgress.Raise(step, survivors + 1);
-    if (!isLast) return;
+    if (isLast) CompleteStage(stage, survivors);
+}
 
+void SkyRaceManager::CompleteStage(int stage, int survivors) {
     const int winners = survivors + 1;
     const int payout = Payout(stage, winners);
     SendEvent("bobbin_race_stage_completed_normal", OlvendSDK::Params::New()
