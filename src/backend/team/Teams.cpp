@@ -1,10 +1,30 @@
 #include "backend/team/Teams.h"
 
+#include <fmt/format.h>
+
+#include "backend/Limits.h"
 #include "backend/Refusal.h"
 
 namespace backend::teams {
 
 using namespace engine;
+
+[[noreturn]] void Refuse(int status, TeamError code, const std::string& message) {
+    throw Refusal(status, static_cast<int>(code), message);
+}
+
+std::string Required(const std::optional<std::string>& value, std::string_view member) {
+    const std::string text = value.value_or("");
+    CheckText(text, member, Limits::LongestName);
+    if (text.empty()) Refuse(400, TeamError::BadValue, fmt::format("\"{}\" is empty", member));
+    return text;
+}
+
+Json TeamReply(Exchange& exchange, std::string_view teamId) {
+    Json team = TeamRecord(exchange.store, teamId, false);
+    if (team.IsNull()) Refuse(404, TeamError::UnknownTeam, "There is no such team");
+    return team;
+}
 
 std::string SignedSocialId(Exchange& exchange) {
     const std::optional<Sql::Value> socialId =

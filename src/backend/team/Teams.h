@@ -35,6 +35,13 @@ struct Membership {
     Role role = Role::Member;
 };
 
+/// Refuses the request with that HTTP status and the team's error code.
+[[noreturn]] void Refuse(int status, TeamError code, const std::string& message);
+/// The text of a member that the request must hold, not empty and no longer than a name.
+std::string Required(const std::optional<std::string>& value, std::string_view member);
+/// The team's record, without its join requests; refuses a team that does not exist.
+engine::Json TeamReply(Exchange& exchange, std::string_view teamId);
+
 /// The social id that the players' records give the signed body's user id. Refuses a user without a record.
 std::string SignedSocialId(Exchange& exchange);
 std::optional<Membership> MembershipOf(engine::Sql::Database& store, std::string_view socialId);
