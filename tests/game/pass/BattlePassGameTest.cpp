@@ -5,12 +5,18 @@
 #include "game/economy/rewards/RewardUIManager.h"
 #include "game/foundation/save/PlayerData.h"
 #include "game/landing/LandingStepList.h"
+#include "game/landing/MainMenuLandingContext.h"
+#include "game/landing/MainMenuLandingSequenceRunner.h"
 #include "game/levels/lives/LifeTimerController.h"
 #include "game/menus/UserInterface.h"
 #include "game/pass/BattlePassDemo.h"
 #include "game/pass/BattlePassManager.h"
+#include "game/pass/button/BattlePassButtonSpawner.h"
+#include "game/pass/landing/BattlePassLandingSteps.h"
 #include "game/pass/rewards/BattlePassExpiryNotifier.h"
 #include "game/pass/rewards/BattlePassRewardService.h"
+#include "game/pass/screen/BattlePassUIFactory.h"
+#include "game/pass/screen/BattlePassUIManager.h"
 #include "services/publisher/Olvend.h"
 #include "support/AppTest.h"
 
@@ -237,6 +243,26 @@ TEST_F(BattlePassGameTest, AFreePassKeepsItsBankAndAPassWithoutTiersIsSkipped) {
     Manager().AddActivePasses({empty, Pass()});
     EXPECT_EQ(Manager().ActiveBattlePasses().size(), 1u);
     EXPECT_TRUE(WasLogged("Pass 'empty' has no tiers; skipping it."));
+}
+
+// A pass that asked for its screen, whose screen then never comes, lets go of the menu within a few seconds rather
+// than at the landing's time-out.
+TEST_F(BattlePassGameTest, AForcedPassScreenThatNeverOpensEndsItsLandingStep) {
+    Start(DateTime::Utc(2026, 3, 10, 9));
+    const Ref<BattlePassButtonSpawner> buttons = Scenes::Find<BattlePassButtonSpawner>();
+    ASSERT_TRUE(buttons && buttons->GetUIFactory());
+    buttons->GetUIFactory()->battlePassUIPrefab = [](Node&) { return Ref<BattlePassUIManager>(); };
+    BattlePassManager::SchedulePopupForNextLanding(BattlePassManager::ForcePopupReason::ForceShow);
+
+    const Ref<MainMenuLandingSequenceRunner> runner = Node::Create("runner").Add<MainMenuLandingSequenceRunner>();
+    LandingSteps steps;
+    steps.push_back(std::make_unique<BattlePassForcePopupShowStep>());
+    runner->Run({.BattlePassButtons = buttons}, std::move(steps));
+    Wait(2);
+    EXPECT_TRUE(runner->IsRunning());
+    Wait(2);
+    EXPECT_FALSE(runner->IsRunning());
+    EXPECT_EQ(*BattlePassManager::ForcePopupForNextLanding, BattlePassManager::ForcePopupReason::None);
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
+#include "engine/core/Input.h"
+#include "engine/ui/Canvas.h"
 #include "game/collection/CollectionScreens.h"
 #include "game/collection/CollectionTest.h"
 #include "game/collection/opening/CardPackOpeningScreen.h"
 #include "game/collection/opening/CardSlammer.h"
 #include "game/collection/opening/CardView.h"
+#include "game/landing/LandingFrames.h"
 
 using namespace vintral;
 using namespace vintral::CollectionSystem;
@@ -62,4 +65,23 @@ TEST_F(PackOpeningTest, ASlamEndsWhereItBeganAndIgnoresASecond) {
     EXPECT_EQ(ended, 1);
     EXPECT_NEAR(glm::distance(card->LocalPosition(), rest), 0, 0.001f);
     EXPECT_NEAR(card->LocalScale().x, 1, 0.001f);
+}
+
+// Packs opened over the home screen hold back the landing's tutorial masks until their cards are claimed, and no
+// longer than that: the screen's fade after the claim is no cover.
+TEST_F(PackOpeningTest, APackKeepsTheHomeScreenFromTheFrontUntilItsCardsAreClaimed) {
+    EXPECT_FALSE(landing::IsHomeInFront());
+    const Vec2 middle = ui::CanvasToScreen({0, 0});
+    for (int tap = 0; tap < 20 && screen->IsOpen(); ++tap) {
+        engine::Input::QueuePress(middle);
+        Step();
+        engine::Input::QueueRelease(middle);
+        for (int step = 0; step < 60 && screen->IsOpen(); ++step) {
+            Step();
+            ASSERT_NE(landing::IsHomeInFront(), screen->IsOpen());
+        }
+    }
+    ASSERT_FALSE(screen->IsOpen());
+    EXPECT_TRUE(screen->node.IsActive());
+    EXPECT_TRUE(landing::IsHomeInFront());
 }
