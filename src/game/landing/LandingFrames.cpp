@@ -53,10 +53,15 @@ bool IsHomeInFront() {
 
 Routine ShowForcedPopup(Action open, Condition isOpen) {
     if (!isOpen()) {
+        co_await AfterRewards();
         co_await Seconds(OpenDelay);
         open();
     }
     while (isOpen()) co_await NextStep();
+}
+
+Routine AfterRewards() {
+    while (RewardUIManager::Instance() && RewardUIManager::Instance()->IsAnyOpen()) co_await NextStep();
 }
 
 void BlockerLift::Lift(const MainMenuLandingContext& context) {

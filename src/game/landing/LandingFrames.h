@@ -32,8 +32,12 @@ private:
 };
 
 /// Opens a popup after the pause, unless it is open already, and lasts until it is closed. If it does not open, that
-/// is the end.
+/// is the end. It waits for a reward screen that is showing to be collected first.
 Routine ShowForcedPopup(Action open, Condition isOpen);
+
+/// Lasts while a reward screen shows, as the one that an earlier step's popup left behind when it closed: what opens
+/// meanwhile would lie under it and show through it as it goes.
+Routine AfterRewards();
 
 /// Neither a tab's page, a popup nor a feature's screen of AddHomeCover covers the home screen. An earlier step may
 /// have let the player on to one, or to what a home screen button opens: a mask over a home screen button would then

@@ -34,6 +34,8 @@ Routine DailyPuzzleCalendarForceShowStep::Execute(MainMenuLandingContext& contex
     float elapsed = 0;
     const auto keepWaiting = [&] { return !_cancelRequested && elapsed < PlayerTimeout; };
     if (!button->IsCalendarOpen()) {
+        // The reward screen that it waits for below is one that the calendar opens.
+        co_await landing::AfterRewards();
         co_await Seconds(landing::OpenDelay);
         if (_cancelRequested || !button) co_return;
         button->OpenCalendar();
