@@ -7,6 +7,7 @@
 #include "game/economy/rewards/RewardFlight.h"
 #include "game/economy/rewards/RewardUIManager.h"
 #include "game/kit/Kit.h"
+#include "game/landing/LandingFrames.h"
 #include "game/menus/targets/TargetRegistryComponent.h"
 #include "game/popups/framework/PopUpManager.h"
 
@@ -75,6 +76,23 @@ TEST_F(RewardsTest, TheGridSortsAndMergesOnlyWithTheCoinFallback) {
     EXPECT_EQ(amounts(), (std::vector{50, 25, 600, 1}));
     StartWithCoinFallback();
     EXPECT_EQ(amounts(), (std::vector{75, 600, 1}));
+}
+
+// Either reward screen holds back the landing's tutorial masks until it has closed, through the popups' count: a mask
+// over it would wait for a tap that the screen takes.
+TEST_F(RewardsTest, AShowingRewardScreenKeepsTheHomeScreenFromTheFront) {
+    ASSERT_TRUE(landing::IsHomeInFront());
+    const GridRewardRequest grid("Your Packs", "Tap to Collect", {{Scissors, 2}});
+    const SingleFlyInRewardRequest single("Single", "Tap to Claim", {Scissors, 1}, {}, {}, 1);
+    for (const RewardRequest* request : std::initializer_list<const RewardRequest*>{&grid, &single}) {
+        Show(*request);
+        Wait(1);
+        EXPECT_FALSE(landing::IsHomeInFront()) << request->Header;
+        Tap();
+        Wait(3);
+        EXPECT_TRUE(landing::IsHomeInFront()) << request->Header;
+    }
+    EXPECT_EQ(completions, 2);
 }
 
 TEST_F(RewardsTest, SeveralCoinLinesCountOneNumberUpToTheBalance) {
