@@ -1,6 +1,7 @@
 #include "engine/host/Capture.h"
 
 #include <chrono>
+#include <functional>
 #include <stdexcept>
 
 #include <SDL.h>
@@ -51,6 +52,17 @@ void Present(const GlWindow& window) {
     SDL_GL_SwapWindow(window.Native());
 }
 
+/// Draws a frame and shows it as the window would, and times that until it is finished.
+FrameStats Measured(const std::function<FrameStats()>& draw) {
+    const Graphics* graphics = EnsureGraphics();
+    const auto start = std::chrono::steady_clock::now();
+    FrameStats stats = draw();
+    if (graphics) Present(graphics->window);
+    Renderer::Finish();
+    stats.milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return stats;
+}
+
 [[noreturn]] void FailToWrite(const std::filesystem::path& file) {
     throw std::runtime_error("Cannot write " + file.string());
 }
@@ -84,13 +96,11 @@ void SaveScreenshot(const std::filesystem::path& file) {
 }
 
 FrameStats MeasureFrame() {
-    const Graphics* graphics = EnsureGraphics();
-    const auto start = std::chrono::steady_clock::now();
-    FrameStats stats = Renderer::DrawFrame();
-    if (graphics) Present(graphics->window);
-    Renderer::Finish();
-    stats.milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    return stats;
+    return Measured([] { return Renderer::DrawFrame(); });
+}
+
+FrameStats MeasureWorldFrame(const DrawList& alone, Color background) {
+    return Measured([&] { return Renderer::DrawWorld(alone, background); });
 }
 
 struct ClipRecorder::Encoder {

@@ -19,6 +19,8 @@ Pixels CaptureFrame();
 void SaveScreenshot(const std::filesystem::path& file);
 /// Draws one frame and shows it as the window would, and waits until it is finished.
 FrameStats MeasureFrame();
+/// The same for that list alone in place of the scene, as Renderer::DrawWorld draws it.
+FrameStats MeasureWorldFrame(const DrawList& alone, Color background);
 
 /// Collects frames into an animated WebP that loops.
 class ClipRecorder {

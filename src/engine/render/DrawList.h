@@ -74,6 +74,9 @@ class DrawList {
 public:
     /// Collects every drawable that the view sees.
     explicit DrawList(const View& view);
+    /// Collects nothing: it draws only what is added to it.
+    struct Empty {};
+    DrawList(const View& view, Empty) : _view(view) {}
 
     void AddMesh(const MeshRef& mesh, std::span<const Material> materials, const Mat4& world, Blend blend = {});
     void AddShadow(const Decal& shadow) { _shadows.push_back(shadow); }

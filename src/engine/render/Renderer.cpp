@@ -199,6 +199,18 @@ bool DrawScreen(Pictures& pictures) {
     return DrawFlat(pictures, overlay);
 }
 
+/// The renderer's own picture, of the window's size, made anew when that or the way of smoothing changed.
+Pictures& PicturesFor(Renderer::Quality quality) {
+    const bool isCheap = quality == Renderer::Quality::Live && (gl::IsSoftware() || *qualityLevel == 0);
+    const Smoothing smoothing = isCheap ? Smoothing::Filter : Smoothing::Samples;
+    auto& pictures = gl::PerContext<Pictures>();
+    if (!pictures.screen || !pictures.screen->Is(Screen::WindowSize(), smoothing)) {
+        pictures.screen.emplace(Screen::WindowSize(), smoothing);
+        pictures.kept.Forget();
+    }
+    return pictures;
+}
+
 }  // namespace
 
 Color Pixels::At(int x, int y) const {
@@ -235,13 +247,7 @@ void Renderer::SetQualityLevel(int level) {
 }
 
 FrameStats Renderer::DrawFrame(Quality quality) {
-    const bool isCheap = quality == Quality::Live && (gl::IsSoftware() || *qualityLevel == 0);
-    const Smoothing smoothing = isCheap ? Smoothing::Filter : Smoothing::Samples;
-    auto& pictures = gl::PerContext<Pictures>();
-    if (!pictures.screen || !pictures.screen->Is(Screen::WindowSize(), smoothing)) {
-        pictures.screen.emplace(Screen::WindowSize(), smoothing);
-        pictures.kept.Forget();
-    }
+    auto& pictures = PicturesFor(quality);
 
     const uint64_t sceneLoads = Scenes::LoadCount();
     if (std::exchange(pictures.sceneLoads, sceneLoads) != sceneLoads) TextureCache::Current().StartScene();
@@ -252,6 +258,20 @@ FrameStats Renderer::DrawFrame(Quality quality) {
     gl::PerContext<gl::WorldPass>().ForgetDeadMeshes();
     const gl::DrawCounts counts = gl::TakeDrawCounts();
     return {counts.calls, counts.triangles, 0, unchanged};
+}
+
+FrameStats Renderer::DrawWorld(const DrawList& list, Color background) {
+    auto& pictures = PicturesFor(Quality::Live);
+    const gl::RenderTarget& screen = *pictures.screen;
+    pictures.kept.Forget();
+    pictures.drawn = {Rect{{0, 0}, Vec2(screen.Size())}};
+    auto& world = gl::PerContext<gl::WorldPass>();
+    screen.BeginWorld(background);
+    world.DrawScenery(list);
+    world.DrawEffects(list);
+    screen.EndWorld();
+    const gl::DrawCounts counts = gl::TakeDrawCounts();
+    return {counts.calls, counts.triangles};
 }
 
 void Renderer::KeepPicture(bool keep) {

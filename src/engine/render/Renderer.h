@@ -11,6 +11,7 @@ namespace engine {
 namespace gl {
 class Texture;
 }
+class DrawList;
 
 struct FrameStats {
     int drawCalls = 0;
@@ -55,6 +56,9 @@ void DrawAgain();
 
 /// Draws a frame of Screen::WindowSize, margins included, into the renderer's own picture.
 FrameStats DrawFrame(Quality quality = Quality::Live);
+/// Draws that list alone into the renderer's own picture, as a camera on the screen with that background draws its
+/// world, with no canvases: so that the renderer can be timed by itself between the frames of the scene.
+FrameStats DrawWorld(const DrawList& list, Color background);
 /// Copies that picture into the window.
 void Present(Vec2i windowSize);
 /// The parts of the picture that the last frame drew, in pixels from the bottom left: all of it unless it was kept.

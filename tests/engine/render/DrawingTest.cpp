@@ -1,3 +1,5 @@
+#include <array>
+
 #include "engine/core/Paths.h"
 #include "engine/core/Screen.h"
 #include "engine/host/Capture.h"
@@ -67,6 +69,21 @@ TEST_F(DrawingTest, ALitFaceShowsItsOwnColourWhereTheCameraSaysItIs) {
         const Ray ray = camera->ScreenPointToRay(camera->WorldToScreen({-1, 0, 3}));
         EXPECT_LT(glm::distance(ray.origin - ray.direction * (ray.origin.y / ray.direction.y), Vec3(-1, 0, 3)), 1e-3f);
     }
+}
+
+TEST_F(DrawingTest, AWorldDrawnAloneShowsOnlyItsListAndLeavesTheSceneToTheNextFrame) {
+    AddTile({0, 0, 0}, Material::Plastic(Red));
+    DrawList alone(camera->CurrentView(), DrawList::Empty{});
+    const std::array blue{Material::Plastic(Blue)};
+    alone.AddMesh(tile, blue, Mat4(1));
+    const FrameStats frame = MeasureWorldFrame(alone, colors::Black);
+    EXPECT_EQ(frame.triangles, 2 + 1) << "the tile and the smoothing of its edges";
+    EXPECT_GT(frame.milliseconds, 0);
+    const Pixels pixels = Renderer::ReadPixels();
+    const Vec3 middle = camera->WorldToScreen({0, 0, 0});
+    const Color seen = pixels.At(int(middle.x), pixels.size.y - 1 - int(middle.y));
+    EXPECT_GT(seen.b, seen.r) << "the list's blue tile, not the scene's red one";
+    EXPECT_TRUE(Shows({0, 0, 0}, Red));
 }
 
 TEST_F(DrawingTest, AnEmissionSwitchedOffHidesTheGlowAndKeepsItsAmount) {
