@@ -1,8 +1,11 @@
 // The figures of scripts/bench. They vary from run to run, so no scenario uses them.
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 
+#include <glm/ext/matrix_clip_space.hpp>
+#include <glm/ext/matrix_transform.hpp>
 #include <unistd.h>
 
 #include "engine/core/Screen.h"
@@ -26,11 +29,14 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-/// What is done now and then, besides timing each step.
-enum class Sample { Nothing, Frame, Meshes };
+/// What is done now and then, besides timing each step. A picture is a frame drawn as the game's, with no floor beside
+/// it, where only what drawing holds and counts matters.
+enum class Sample { Nothing, Frame, Meshes, Picture };
 
 std::vector<double> stepMilliseconds;
 std::vector<double> frameMilliseconds;
+/// A frame of the floor's after each of those, in the same window: the pairs meet the same load at the same moment.
+std::vector<double> floorMilliseconds;
 FrameStats heaviest;
 Sample sample = Sample::Nothing;
 int stepsPerSample = 1;
@@ -80,13 +86,64 @@ FrameStats CountMeshes() {
     return stats;
 }
 
+// Floors: what this machine's renderer takes for the least of each kind of work, measured the same way as the game's
+// figures and beside them, so that scripts/bench can give each of those as a ratio that holds on any machine.
+
+constexpr int FloorTriangles = 80'000;
+constexpr float FloorHeight = 10;
+constexpr Color FloorBackground = Color::Hex(0x1d1033);
+
+/// Plain triangles that fill a picture of that shape once, edge to edge, seen from 10 units away: the triangles' budget
+/// of a frame.
+MeshRef BuildTriangles(float aspect) {
+    const float width = FloorHeight * aspect;
+    constexpr int Columns = 160;
+    constexpr int Rows = FloorTriangles / 2 / Columns;
+    MeshBuilder sheet;
+    for (int row = 0; row <= Rows; ++row) {
+        for (int column = 0; column <= Columns; ++column) {
+            const Vec3 position{width * (float(column) / Columns - 0.5f), FloorHeight * (float(row) / Rows - 0.5f), 0};
+            sheet.AddVertex({.position = position, .normal = {0, 0, -1}});
+        }
+    }
+    sheet.AddSheet(Rows + 1, Columns + 1);
+    return sheet.Build();
+}
+
+/// A frame of those triangles alone, drawn and shown in the window in place of the scene's, which it leaves as it was:
+/// what an orthographic camera looking along +z at them, with nothing else in its scene, draws.
+double FloorFrameMilliseconds() {
+    static float aspect = 0;
+    static MeshRef sheet;
+    const Vec2 window = Screen::WindowSize();
+    if (const float shape = window.x / window.y; shape != aspect || !sheet) {
+        aspect = shape;
+        sheet = BuildTriangles(aspect);
+    }
+    View view{.size = Screen::WindowSize()};
+    const float halfWidth = FloorHeight * aspect / 2;
+    view.viewProjection = glm::orthoLH_NO(-halfWidth, halfWidth, -FloorHeight / 2, FloorHeight / 2, 0.3f, 100.0f);
+    DrawList list(view, DrawList::Empty{});
+    const std::array materials{Material::Unlit(Color::Hex(0x6fb3a8))};
+    list.AddMesh(sheet, materials, glm::translate(Mat4(1), Vec3{0, 0, 10}));
+    const FrameStats frame = MeasureWorldFrame(list, FloorBackground);
+    // The smoothing of the edges draws a triangle of its own besides the sheet.
+    if (frame.triangles < FloorTriangles || frame.drawCalls > 2) {
+        Fail("the floor drew {} triangles in {} calls", frame.triangles, frame.drawCalls);
+    }
+    return frame.milliseconds;
+}
+
 void Watch(Playtest& play) {
     const double step = play.LastStepSeconds() * 1000;
     stepMilliseconds.push_back(step);
     if (sample == Sample::Nothing || Time::StepCount() % stepsPerSample != 0) return;
-    const FrameStats frame = sample == Sample::Frame ? MeasureFrame() : CountMeshes();
+    const FrameStats frame = sample == Sample::Meshes ? CountMeshes() : MeasureFrame();
     // The window's frame: the step, then its picture until it is finished.
-    if (sample == Sample::Frame) frameMilliseconds.push_back(step + frame.milliseconds);
+    if (sample == Sample::Frame) {
+        frameMilliseconds.push_back(step + frame.milliseconds);
+        floorMilliseconds.push_back(FloorFrameMilliseconds());
+    }
     heaviest.drawCalls = std::max(heaviest.drawCalls, frame.drawCalls);
     heaviest.triangles = std::max(heaviest.triangles, frame.triangles);
 }
@@ -124,13 +181,31 @@ double LoadMilliseconds(Playtest& play, const LoadedScene& scene) {
     return milliseconds;
 }
 
+/// A figure of the frames since `measure`, as that share of them, and its ratio to the floor: the same share of the
+/// ratios of each frame to the floor's frame that followed it. Both of a pair meet the load of the same moment, which a
+/// ratio of the shares would not compare: the slowest frames are those that met the busiest moments.
+void ReportFrames(std::string_view name, double share) {
+    if (frameMilliseconds.size() != floorMilliseconds.size()) Fail("a frame has no floor beside it");
+    std::vector<double> ratios;
+    for (size_t i = 0; i < frameMilliseconds.size(); ++i) ratios.push_back(frameMilliseconds[i] / floorMilliseconds[i]);
+    Report(name, Percentile(frameMilliseconds, share), "ms");
+    std::string ratio(name.substr(0, name.rfind("_ms")));
+    Report(ratio + "_ratio", Percentile(ratios, share), "x");
+}
+
+/// The median of the floor's frames beside that figure's: a scene that keeps the game's process busy slows them too.
+void ReportFloorFrames(std::string_view name) {
+    Report(fmt::format("floor_{}", name), Percentile(floorMilliseconds, 0.5), "ms");
+}
+
 const Command measure("measure", [](Playtest& play, Args& args) {
     static bool watching = false;
     if (!std::exchange(watching, true)) play.OnEachStep([&play] { Watch(play); });
-    sample = Sample(args.Choice({"steps", "frames", "meshes"}));
+    sample = Sample(args.Choice({"steps", "frames", "meshes", "pictures"}));
     if (sample != Sample::Nothing) stepsPerSample = std::max(args.Int(), 1);
     stepMilliseconds.clear();
     frameMilliseconds.clear();
+    floorMilliseconds.clear();
     measuredSince = Clock::now();
 });
 
@@ -142,39 +217,46 @@ const Command reportSteps("report steps", [](Playtest&, Args&) {
 });
 
 const Command reportFrames("report frames", [](Playtest&, Args&) {
-    Report("frame_ms", Percentile(frameMilliseconds, 0.5), "ms");
-    Report("frame_p95_ms", Percentile(frameMilliseconds, 0.95), "ms");
+    ReportFrames("frame_ms", 0.5);
+    ReportFrames("frame_p95_ms", 0.95);
+    ReportFloorFrames("frame_ms");
 });
 
 const Command reportDailyFrames("report daily-frames", [](Playtest&, Args&) {
-    Report("daily_frame_ms", Percentile(frameMilliseconds, 0.5), "ms");
+    ReportFrames("daily_frame_ms", 0.5);
+    ReportFloorFrames("daily_frame_ms");
 });
 
 // A frame of its own for every step while the list moves: its slowest twentieth says whether scrolling stays smooth.
 const Command reportListScroll("report list-scroll", [](Playtest&, Args&) {
-    Report("list_scroll_frame_ms", Percentile(frameMilliseconds, 0.95), "ms");
+    ReportFrames("list_scroll_frame_ms", 0.95);
+    ReportFloorFrames("list_scroll_frame_ms");
 });
 
 // The race's path while it replays a step, a frame for every step: its slowest twentieth says whether the jumps and
 // falls keep to 60 frames a second.
 const Command reportRacePath("report race-path", [](Playtest&, Args&) {
-    Report("race_path_frame_ms", Percentile(frameMilliseconds, 0.95), "ms");
+    ReportFrames("race_path_frame_ms", 0.95);
+    ReportFloorFrames("race_path_frame_ms");
 });
 
 // The same for the weekly races' run views while they move to what happened since they were last seen: the rope race's
 // runners climbing down their lanes and the token race's rows changing places.
 const Command reportRaceRun("report race-run", [](Playtest&, Args&) {
-    Report("race_run_frame_ms", Percentile(frameMilliseconds, 0.95), "ms");
+    ReportFrames("race_run_frame_ms", 0.95);
+    ReportFloorFrames("race_run_frame_ms");
 });
 
 // The same for the season pass's ladder of thirty tiers, flung and dragged.
 const Command reportPassScroll("report pass-scroll", [](Playtest&, Args&) {
-    Report("pass_scroll_frame_ms", Percentile(frameMilliseconds, 0.95), "ms");
+    ReportFrames("pass_scroll_frame_ms", 0.95);
+    ReportFloorFrames("pass_scroll_frame_ms");
 });
 
 // The same for the League tab's board of a thousand rows, flung and jumped through by its scroll buttons.
 const Command reportLeagueBoardScroll("report league-board-scroll", [](Playtest&, Args&) {
-    Report("league_board_scroll_frame_ms", Percentile(frameMilliseconds, 0.95), "ms");
+    ReportFrames("league_board_scroll_frame_ms", 0.95);
+    ReportFloorFrames("league_board_scroll_frame_ms");
 });
 
 const Command reportHeaviest("report heaviest", [](Playtest&, Args&) {
@@ -188,32 +270,6 @@ const Command reportFirstFrame("report first-frame", [](Playtest& play, Args&) {
     play.Until("something to be drawn", [] { return MeasureFrame().drawCalls > 0; });
     Report("first_frame_ms", MillisecondsSinceLaunch(), "ms");
 });
-
-// Floors: what this machine's renderer takes for the least of each kind of work, measured the same way as the game's
-// figures, so that scripts/bench can give each of those as a ratio that holds on any machine.
-
-constexpr int FloorTriangles = 80'000;
-constexpr int FloorLoads = 1000;
-constexpr int FloorFrames = 120;
-
-/// Plain triangles that fill the picture once, edge to edge: the triangles' budget of a frame.
-void BuildTriangles(Node& root) {
-    Node& camera = root.AddChild("Camera");
-    const Camera& lens = camera.Add<Camera>();
-    const float height = lens.orthographicSize * 2;
-    const float width = height * Screen::Aspect();
-    constexpr int Columns = 160;
-    constexpr int Rows = FloorTriangles / 2 / Columns;
-    MeshBuilder sheet;
-    for (int row = 0; row <= Rows; ++row) {
-        for (int column = 0; column <= Columns; ++column) {
-            const Vec3 position{width * (float(column) / Columns - 0.5f), height * (float(row) / Rows - 0.5f), 0};
-            sheet.AddVertex({.position = position, .normal = {0, 0, -1}});
-        }
-    }
-    sheet.AddSheet(Rows + 1, Columns + 1);
-    AddMesh(root, "Triangles", sheet.Build(), Material::Unlit(Color::Hex(0x6fb3a8)), {0, 0, 10});
-}
 
 /// Starts an app of one scene in place of the game.
 void StartFloor(Playtest& play, std::function<void(Node&)> build) {
@@ -231,45 +287,49 @@ const Command floorFirstFrame("floor first-frame", [](Playtest& play, Args&) {
     Report("floor_first_frame_ms", MillisecondsSinceLaunch(), "ms");
 });
 
-/// An empty scene loaded as `report loads` loads the game's: its step, which is mostly the allocator giving back what
-/// a load has freed, and what its first picture costs beyond drawing it again. That is nothing for an empty picture,
-/// yet two frames differ by up to a millisecond, ten such steps, whenever the renderer's threads are slow to wake: so
-/// the parts are measured apart, the steps by their median and the picture as the difference of the medians of the
-/// first and the second frames, which that noise leaves at nought.
-const Command floorLoad("floor load", [](Playtest& play, Args&) {
+/// Where a floor's process and the game's take turns: the game asks through one and the floor answers through the
+/// other, each a named pipe.
+constexpr std::string_view AskPipe = "ask", AnswerPipe = "answer";
+constexpr int FloorLoadsPerTurn = 5;
+
+/// An empty scene loaded as `report loads` loads the game's, FloorLoadsPerTurn times at each turn that the game's
+/// process gives it from `report loads beside FOLDER`, until that ends: the two take turns, so that both meet the same
+/// load at the same moments and neither runs beside the other. Its step is mostly the allocator giving back what a
+/// load has freed, and its first picture costs nothing beyond drawing it again, yet two frames differ by up to a
+/// millisecond, ten such steps, whenever the renderer's threads are slow to wake: so the parts are measured apart, the
+/// steps by their median and the picture as the difference of the medians of the first and the second frames, which
+/// that noise leaves at nought.
+const Command floorLoad("floor load beside", [](Playtest& play, Args& args) {
+    const std::filesystem::path folder = args.Word();
     StartFloor(play, [](Node&) {});
-    std::vector<double> steps(FloorLoads), firstFrames, secondFrames;
-    for (double& milliseconds : steps) {
-        const Clock::time_point start = Clock::now();
-        Scenes::Load(0);
-        play.Step();
-        milliseconds = MillisecondsSince(start);
-        firstFrames.push_back(MeasureFrame().milliseconds);
-        secondFrames.push_back(MeasureFrame().milliseconds);
+    std::ifstream asks(folder / AskPipe);
+    std::ofstream answers(folder / AnswerPipe);
+    std::vector<double> steps, firstFrames, secondFrames;
+    for (std::string ask; std::getline(asks, ask);) {
+        // The first of a turn, which wakes the process and the renderer's threads from waiting, does not count.
+        for (int load = 0; load <= FloorLoadsPerTurn; ++load) {
+            const Clock::time_point start = Clock::now();
+            Scenes::Load(0);
+            play.Step();
+            const double step = MillisecondsSince(start);
+            const double first = MeasureFrame().milliseconds;
+            const double second = MeasureFrame().milliseconds;
+            if (load == 0) continue;
+            steps.push_back(step);
+            firstFrames.push_back(first);
+            secondFrames.push_back(second);
+        }
+        answers << std::endl;
     }
     const double firstDrawing = Percentile(firstFrames, 0.5) - Percentile(secondFrames, 0.5);
     Report("floor_scene_load_ms", Percentile(steps, 0.5) + std::max(firstDrawing, 0.0), "ms");
 });
 
-/// A step and a frame of 80,000 plain triangles, as `measure frames 1` times the game's.
-const Command floorFrame("floor frame", [](Playtest& play, Args&) {
-    StartFloor(play, BuildTriangles);
-    play.Step();
-    // The frame draws a triangle of its own besides the sheet.
-    if (const FrameStats frame = MeasureFrame(); frame.triangles < FloorTriangles || frame.drawCalls > 2) {
-        Fail("the floor drew {} triangles in {} calls", frame.triangles, frame.drawCalls);
-    }
-    std::vector<double> frames(FloorFrames);
-    for (double& milliseconds : frames) {
-        play.Step();
-        milliseconds = play.LastStepSeconds() * 1000 + MeasureFrame().milliseconds;
-    }
-    Report("floor_frame_ms", Percentile(frames, 0.5), "ms");
-});
-
 /// The game's scene on its level and the daily scene on its day take turns, as a player goes from one to the other:
-/// give both first, the daily one last, as `daily open` does.
-const Command reportLoads("report loads", [](Playtest& play, Args&) {
+/// give both first, the daily one last, as `daily open` does. After each load that counts, the process of
+/// `floor load beside` that folder takes its turn.
+const Command reportLoads("report loads beside", [](Playtest& play, Args& args) {
+    const std::filesystem::path folder = args.Word();
     constexpr int WarmUpLoads = 20;
     constexpr int Loads = 200;
     if (Scenes::ActiveName() != vintral::DailyPuzzleSystem::DailySceneName)
@@ -281,9 +341,13 @@ const Command reportLoads("report loads", [](Playtest& play, Args&) {
     };
     std::array<std::vector<double>, scenes.size()> loads;
     for (int load = 0; load < WarmUpLoads; ++load) LoadMilliseconds(play, scenes[load % scenes.size()]);
+    std::ofstream asks(folder / AskPipe);
+    std::ifstream answers(folder / AnswerPipe);
     const double before = Megabytes("VmRSS:");
     for (int load = 0; load < Loads; ++load) {
         loads[load % scenes.size()].push_back(LoadMilliseconds(play, scenes[load % scenes.size()]));
+        std::string answer;
+        if (!(asks << std::endl) || !std::getline(answers, answer)) Fail("the floor's process did not take its turn");
     }
     Report("scene_load_ms", Percentile(loads[0], 0.5), "ms");
     Report("daily_scene_load_ms", Percentile(loads[1], 0.5), "ms");
