@@ -9,6 +9,7 @@
 #include "engine/scene/RoutineRunner.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Tween.h"
+#include "game/foundation/save/PlayerData.h"
 #include "playtest/Command.h"
 
 using namespace engine;
@@ -45,9 +46,24 @@ void Include(Playtest& play, const std::filesystem::path& file) {
     play.RunScript(file, *text);
 }
 
+constexpr int MostRounds = 40;
+
+/// `include FILE until level N`: the file again and again, until level N is the one to play.
+void IncludeUntilLevel(Playtest& play, const std::filesystem::path& file, Args& args) {
+    args.Choice({"until"});
+    args.Choice({"level"});
+    const int level = args.Int();
+    for (int round = 0; round < MostRounds; ++round) {
+        if (vintral::PlayerData::LevelNumber() >= level) return;
+        Include(play, file);
+    }
+    Fail("level {} is not reached after {} rounds of {}", level, MostRounds, file.filename().string());
+}
+
 /// A folder is its .inc files in the order of their names, so that each feature keeps its lines in a file of its own.
 const Command include("include", [](Playtest& play, Args& args) {
     const auto path = play.Resolve(args.Word());
+    if (!args.AtEnd()) return IncludeUntilLevel(play, path, args);
     std::error_code error;
     if (!std::filesystem::is_directory(path, error)) return Include(play, path);
     std::vector<std::filesystem::path> files;

@@ -6,15 +6,19 @@
 #include "engine/core/Strings.h"
 #include "game/board/grid/GridManager.h"
 #include "game/boosters/needle/MagicNeedleHandler.h"
+#include "game/economy/currencies/Inventory.h"
 #include "game/foundation/LevelStats.h"
+#include "game/foundation/config/RemoteManager.h"
 #include "game/levels/format/LevelFile.h"
 #include "game/levels/order/LevelManager.h"
 #include "game/levels/outcome/CompletedManager.h"
+#include "game/menus/fail/KeepPlaying.h"
 #include "playtest/Command.h"
 #include "playtest/MenuView.h"
 #include "playtest/Sight.h"
 #include "playtest/board/BoardView.h"
 #include "playtest/board/Foresight.h"
+#include "playtest/board/Spending.h"
 
 using namespace engine;
 using namespace vintral;
@@ -163,6 +167,110 @@ const Command win("win", [](Playtest& play, Args& args) {
         GiveUpAndTryAgain(play);
     }
     Fail("the level is lost on every try");
+});
+
+/// Fills the row on purpose, with the bobbin that the careful player would tap last, until it asks for coins to keep
+/// playing. False when the level is won meanwhile.
+bool FillTheRow(Playtest& play) {
+    const Ref<CompletedManager> outcome = CompletedManager::Instance();
+    const auto isWon = [&] { return !outcome || outcome->GetIsCompleted(); };
+    int free = 0;
+    while (!FindPressable("keepPlayingButton")) {
+        if (isWon()) return false;
+        if (Contains(VisibleTexts(), RainbowYarnPrompt)) {
+            if (++free > MostFreeRescues) Fail("the rainbow yarn's prompt is still there after {} answers", free - 1);
+            play.RunScript("spend coins", "wait 1\ntap button optionFirstParent/btn\nuntil board\nwait 2\nsettle\n");
+            continue;
+        }
+        const auto tapLast = [&] {
+            if (!BoardTakesTaps()) return false;
+            const BoardView board = BoardView::Read();
+            const int width = Count(GridManager::Instance()->GetGridCellsCoordinates());
+            std::vector<int> ranked = RankTaps(board, width, {});
+            for (auto cell = ranked.rbegin(); cell != ranked.rend(); ++cell) {
+                const int movesBefore = LevelStats::GetInt("move_count");
+                TapCell(play, *cell);
+                if (LevelStats::GetInt("move_count") == movesBefore) continue;
+                Settle(play);
+                return true;
+            }
+            return false;
+        };
+        if (!tapLast() &&
+            !play.TryUntil([&] { return isWon() || FindPressable("keepPlayingButton"); }, PatienceSeconds)) {
+            Fail("the row cannot be filled: no bobbin can be tapped");
+        }
+    }
+    return true;
+}
+
+/// Keeps playing for coins from a full row, and checks what it cost.
+void KeepPlayingForCoins(Playtest& play, int price) {
+    const int before = Inventory::Coin.Value();
+    play.Tap(FindPressable("keepPlayingButton")->pixel);
+    play.Until("the board after keeping on", BoardTakesTaps);
+    if (Inventory::Coin.Value() != before - price) {
+        Fail("keeping on cost {} coins, where {} were expected", before - Inventory::Coin.Value(), price);
+    }
+}
+
+/// From a level's win, through what follows it.
+constexpr auto AfterTheWin = "until button continueButton\ntap button continueButton\nwait 3\ndismiss\n";
+
+/// The board of the level as it opens, once the win streak's needles have done.
+void UntilOpenedBoard(Playtest& play) {
+    LeaveIntroPopups(play);
+    play.Until("the needles", [] { return !MagicNeedleHandler::HoldsBoard(); });
+    Settle(play);
+}
+
+/// A level lost on purpose: its row is filled and the level given up, to its next try.
+const Command giveUp("give up", [](Playtest& play, Args&) {
+    UntilOpenedBoard(play);
+    if (!FillTheRow(play)) Fail("the level is won before its row is full");
+    GiveUpAndTryAgain(play);
+});
+
+constexpr int MostSpendingLevels = 30;
+/// The keep-on's price rises four times in a level, then stays; a change shows as a keep-on that costs otherwise.
+constexpr int KeepOnPriceRises = 4;
+/// More keep-ons in one level can leave it with no bobbin to fill the row with.
+constexpr int MostKeepOnsInALevel = 3;
+
+/// Plays on, level by level, until the coins are at or under the ceiling: a level is won for its coins where the
+/// balance cannot reach the ceiling by keeping on alone, and otherwise its row is filled and kept on for coins as many
+/// times as the way down needs, then given up. It stops on the board, after the keep-on that reaches the ceiling.
+const Command spendCoins("spend coins", [](Playtest& play, Args& args) {
+    const int ceiling = args.Int();
+    for (int levels = 0; levels < MostSpendingLevels; ++levels) {
+        if (Inventory::Coin.Value() <= ceiling) return;
+        UntilOpenedBoard(play);
+        const LevelPrices prices{.earning = RemoteManager::Instance()->levelEndEarnings,
+                                 .firstPrice = RemoteManager::Instance()->revivePrice,
+                                 .priceStep = KeepPlaying::PriceStep,
+                                 .priceSteps = KeepOnPriceRises,
+                                 .mostKeepOns = MostKeepOnsInALevel};
+        const int coins = Inventory::Coin.Value();
+        const std::optional<SpendingLevel> level = NextSpendingLevel(coins, ceiling, prices, MostSpendingLevels);
+        if (!level) Fail("no way from {} coins to {} or under", coins, ceiling);
+        if (level->isWon()) {
+            play.RunScript("spend coins", fmt::format("win\n{}", AfterTheWin));
+            continue;
+        }
+        bool isWon = false;
+        for (int paid = 0; paid < level->keepOns && !isWon; ++paid) {
+            isWon = !FillTheRow(play);
+            if (!isWon) KeepPlayingForCoins(play, KeepOnPrice(prices, paid));
+        }
+        if (Inventory::Coin.Value() <= ceiling) return;
+        // A level won all the same pays for its win, and the next level's way down starts from there.
+        if (isWon || !FillTheRow(play)) {
+            play.RunScript("spend coins", AfterTheWin);
+        } else {
+            GiveUpAndTryAgain(play);
+        }
+    }
+    Fail("the coins are still {} after {} levels", Inventory::Coin.Value(), MostSpendingLevels);
 });
 
 }  // namespace
