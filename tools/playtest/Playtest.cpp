@@ -181,6 +181,10 @@ void Playtest::Kill() {
     CloseData();
 }
 
+void Playtest::KillAfter(double seconds) {
+    _killAtStep = _steps + StepsIn(seconds);
+}
+
 void Playtest::Pause() {
     App().SetFocused(false);
     App().SetPaused(true);
@@ -207,7 +211,7 @@ void Playtest::Step(int count) {
             _lastStepSeconds = ThreadSeconds() - start;
             _steppedSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - startTime).count();
         }
-        ++_steps;
+        if (++_steps == _killAtStep) std::raise(SIGKILL);
         FailOnFaults();
         for (const auto& watch : _watchers) watch();
     }

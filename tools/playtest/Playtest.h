@@ -39,6 +39,8 @@ public:
     void StartWith(const std::function<void()>& launch);
     void Quit();
     void Kill();
+    /// A real SIGKILL of this process once that much more of the game's time has been played, between two steps.
+    void KillAfter(double seconds);
     /// The player leaves the app, and comes back.
     void Pause();
     void Resume();
@@ -97,6 +99,7 @@ private:
     bool _launched = false;
     bool _hasFaulted = false;
     int64_t _steps = 0;
+    int64_t _killAtStep = -1;
     double _lastStepSeconds = 0;
     double _steppedSeconds = 0;
     std::filesystem::path _scriptFolder;

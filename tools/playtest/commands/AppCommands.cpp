@@ -32,6 +32,7 @@ bool WasLogged(const Playtest& play, const std::string& part) {
 const Command start("start", [](Playtest& play, Args&) { play.Start(); });
 const Command quit("quit", [](Playtest& play, Args&) { play.Quit(); });
 const Command kill("kill", [](Playtest& play, Args&) { play.Kill(); });
+const Command killAfter("kill-after", [](Playtest& play, Args& args) { play.KillAfter(args.Number()); });
 const Command pause("pause", [](Playtest& play, Args&) { play.Pause(); });
 const Command resume("resume", [](Playtest& play, Args&) { play.Resume(); });
 

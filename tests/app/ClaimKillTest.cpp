@@ -1,0 +1,359 @@
+// The game killed for real at random moments of every feature's claims, purchases and landing steps, with every
+// feature on, from a save in which each is under way: after each kill the next start holds each claim either whole,
+// marked and paid, or not at all, and nothing paid twice.
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <thread>
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "engine/core/Paths.h"
+#include "engine/core/Random.h"
+#include "engine/host/Folders.h"
+#include "engine/json/Json.h"
+#include "support/Program.h"
+
+using namespace engine;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path Month = Folders::Assets() / ".." / "tests" / "scenarios" / "month";
+
+/// A claim's taps, and what the save holds once it has been marked.
+struct Claim {
+    std::string lines;
+    std::string key;
+    std::string text;
+    /// The mark is the text's leaving the key, rather than its coming.
+    bool leaves = false;
+
+    bool IsMarked(const Json& prefs) const {
+        const Json* value = prefs.Find(key);
+        const bool holds = value && value->AsText().find(text) != std::string::npos;
+        return holds != leaves;
+    }
+};
+
+/// A feature's claims, one after another, from a save and at a date.
+struct Feature {
+    std::string name;
+    /// Its scripts' and folders' names begin so.
+    std::string file;
+    /// "tuesday", the save mid-way through every feature, or "wednesday", the next morning after three wins.
+    std::string save;
+    std::vector<Claim> claims;
+};
+
+std::string Include(std::string_view file) {
+    return fmt::format("include {}\n", (Month / file).string());
+}
+
+const std::string Menu = "start\nwait 3\ndismiss\nuntil menu\n";
+
+std::vector<Feature> Features() {
+    return {
+        {"the pass",
+         "pass",
+         "tuesday",
+         {{Menu + "tap button battlePassButton\nwait 2\nuntil button claimButton\ntap button claimButton\nwait 2\n"
+                  "dismiss\nuntil menu\n",
+           "BattlePassSaves", "sp_t5_free"}}},
+        {"an offer bought",
+         "offer",
+         "tuesday",
+         {{Menu + "store succeed\ntap button progressOfferButton\nuntil button buyButton\nwait 1\n"
+                  "tap button buyButton\nwait 3\nstore cancel\ndismiss\nuntil menu\n",
+           "ProgressOfferPlayerDataJson", "\"purchased\":true"}}},
+        // Through Play's landing to a win, which pays coins, the quest's tokens and the pass's XP.
+        {"a level", "level", "tuesday", {{"start\nuntil board\n" + Include("level.inc"), "LevelNumber", "250"}}},
+        // The day's win, and the calendar's chest of five days.
+        {"the daily puzzle",
+         "daily",
+         "tuesday",
+         {{"start\nwait 6\ndismiss\nuntil menu\nwait 3\ndismiss\nuntil button dailyPuzzleButton\n"
+           "tap button dailyPuzzleButton\nwait 1\ntap button calendar/panel/playButton\nuntil daily\ndaily win\n",
+           "DailyPuzzlePlayerDataJson", "\"2026-03-10\"],\"ClaimedChests\""},
+          {"until button nextButton\ntap button nextButton\nuntil scene 2\nwait 3\ndismiss\n",
+           "DailyPuzzlePlayerDataJson", "\"ClaimedChests\":[\"2026-03_0\"]"}}},
+        {"a race's start",
+         "race",
+         "tuesday",
+         {{Menu + Include("sky-race-join.inc"), "SkyRacePlayerDataJson", "\"runActive\":true"}}},
+        // The next morning's landing: the daily bonus, the level's pack, and the league's result.
+        {"the landing",
+         "landing",
+         "wednesday",
+         {{"start\nuntil button grid/box4\ntap button grid/box4\nwait 3\n", "DailyBonusPlayerDataJson",
+           "639087300000660000", true},
+          {"dismiss\n", "CollectionPlayerDataJson", "\"packInventory\":[]"},
+          {Include("league-result.inc"), "LeaguePlayerDataJson", "\"lastJoinedTournamentId\":-1"}}},
+    };
+}
+
+std::string Clock(const Feature& feature, int minutes = 0) {
+    return fmt::format("store cancel\nclock 2026-03-{}T09:{:02}:00Z\n", feature.save == "tuesday" ? 10 : 11, minutes);
+}
+
+int Int(const Json& prefs, std::string_view key, int fallback) {
+    const Json* value = prefs.Find(key);
+    return value ? value->AsInt().value_or(-1) : fallback;
+}
+
+/// Everything that a claim may pay, as the save holds it.
+std::map<std::string, std::string> Goods(const Json& prefs) {
+    std::map<std::string, std::string> goods;
+    // A win's coins are counted up by the main menu.
+    goods["coins"] = std::to_string(Int(prefs, "CoinCount", 400) + Int(prefs, "EarningCoinValue", 0));
+    // A booster that has never been used has its first three.
+    for (const char* key : {"Booster_0_Uses", "Booster_1_Uses", "Booster_2_Uses"}) {
+        goods[key] = std::to_string(Int(prefs, key, 3));
+    }
+    for (const char* key : {"activeUnlimited", "ActiveSecondsPassedPerLife", "DoubleRewardDurationSeconds",
+                            "DoubleRewardStartUtcTicks_highBits", "DoubleRewardStartUtcTicks_lowBits",
+                            "FreeBoosterPlayerDataJson", "IsBattlepassPremiumActive", "noAdsState"}) {
+        const Json* value = prefs.Find(key);
+        goods[key] = value ? value->Dump() : "-";
+    }
+    const Json* collection = prefs.Find("CollectionPlayerDataJson");
+    const Json cards = Json::Parse(collection ? collection->AsText() : "{}");
+    const auto count = [&](std::string_view list) {
+        int sum = 0;
+        for (const Json& item : cards[list].Items()) sum += item["count"].AsInt().value_or(0);
+        return std::to_string(sum);
+    };
+    goods["cards"] = count("ownedCards");
+    goods["packs"] = count("packInventory");
+    goods["stars"] = cards["starCount"].Dump();
+    const Json* ledger = prefs.Find("appstore_ledger");
+    const Json store = Json::Parse(ledger ? ledger->AsText() : R"({"transactionCount": 0})");
+    goods["receipts finished"] = store["transactionCount"].Dump();
+    goods["receipts open"] = std::to_string(store["unfinished"].Items().size());
+    return goods;
+}
+
+std::string Difference(const std::map<std::string, std::string>& was, const std::map<std::string, std::string>& is) {
+    std::string text;
+    for (const auto& [key, value] : was) {
+        if (is.at(key) != value) text += fmt::format(" {} {} rather than {};", key, is.at(key), value);
+    }
+    return text;
+}
+
+/// Runs that were killed, and runs that ended before their kill.
+struct Tally {
+    std::atomic<int> kills = 0;
+    std::atomic<int> ended = 0;
+};
+
+double Seconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+class Kills {
+public:
+    explicit Kills(std::string_view options) : _options(options), _folder(Folders::MakeTemporary()) {
+        // The save of mid-way through every feature, as the month's second scenario starts from it.
+        const std::string midWay = Paths::ReadFile(Month / "mid-way.play").value_or("");
+        Write("tuesday.play", midWay.substr(0, midWay.find("\nstart\n") + 1));
+        EXPECT_EQ(Run("tuesday.play", "tuesday").status, 0);
+        fs::copy(_folder / "tuesday", _folder / "wednesday", fs::copy_options::recursive);
+        Write("wednesday.play", Clock({.save = "tuesday"}) + Menu + Include("level.inc") + Include("level.inc") +
+                                    Include("level.inc") + "quit\n");
+        const ProgramRun run = Run("wednesday.play", "wednesday");
+        EXPECT_EQ(run.status, 0) << run.output;
+        for (const Feature& feature : Features()) {
+            _measured[feature.name];
+            std::string play = Clock(feature);
+            for (const Claim& claim : feature.claims) {
+                play += claim.lines;
+                Write(fmt::format("{}-{}.play", feature.file, &claim - feature.claims.data()), play + "quit\n");
+            }
+            _measured[feature.name].play = play + "quit\n";
+            // What the next start finds, a little later that morning.
+            Write(feature.file + "-look.play",
+                  Clock(feature, 10) + "start\nuntil scene 2\nwait 1\nprint prefs\nquit\n");
+        }
+    }
+
+    ~Kills() { fs::remove_all(_folder); }
+
+    /// The goods after each number of claims, how long all of them take, and when each is marked.
+    void Measure(const Feature& feature, Tally& tally) {
+        Measured& measured = _measured.at(feature.name);
+        measured.goods.push_back(Goods(Look(feature, Fresh(feature, "none"))));
+        for (size_t done = 1; done <= feature.claims.size(); ++done) {
+            const std::string folder = Fresh(feature, "whole");
+            const double start = Seconds();
+            const ProgramRun run = Run(fmt::format("{}-{}.play", feature.file, done - 1), folder);
+            EXPECT_EQ(run.status, 0) << feature.name << ": " << run.output;
+            measured.seconds = Seconds() - start;
+            const Json prefs = Look(feature, folder);
+            for (size_t claim = 0; claim < feature.claims.size(); ++claim) {
+                EXPECT_EQ(feature.claims[claim].IsMarked(prefs), claim < done)
+                    << feature.name << ": claim " << claim << " after " << done;
+            }
+            measured.goods.push_back(Goods(prefs));
+        }
+        // How much of the game's time the claims take, to within a twentieth: a kill after longer ends nothing.
+        const auto ends = [&](double seconds) {
+            const std::string probe = fmt::format("{}-probe.play", feature.file);
+            Write(probe, fmt::format("kill-after {:.3f}\n{}", seconds, measured.play));
+            return Run(probe, Fresh(feature, "probe")).status == 0;
+        };
+        double longest = 4;
+        while (!ends(longest) && longest < 1000) longest *= 2;
+        for (double shortest = longest / 2; longest - shortest > longest / 20;) {
+            const double middle = (shortest + longest) / 2;
+            (ends(middle) ? longest : shortest) = middle;
+        }
+        measured.gameSeconds = longest;
+        // When each claim is marked, to a tenth of a second: the kills of the search come just before and just
+        // after it, where a claim that pays and marks in steps apart is caught between them.
+        for (size_t claim = 0; claim < feature.claims.size(); ++claim) {
+            double before = 0;
+            double after = measured.gameSeconds;
+            while (after - before > 0.1) {
+                const double middle = (before + after) / 2;
+                (KillAt(feature, fmt::format("{}-{}", claim, middle), middle, true, tally) > claim ? after : before) =
+                    middle;
+            }
+            measured.marks.push_back(after);
+        }
+    }
+
+    /// Kills the claims at a random moment, and looks at what the next start finds.
+    void KillAndLook(const Feature& feature, int round, Tally& tally) {
+        const Measured& measured = _measured.at(feature.name);
+        RandomGenerator random(round * 31 + static_cast<int>(feature.name.size()));
+        // A third of the kills come at a random step within three seconds of a claim's mark, a third at a random
+        // step of the whole, and the rest at a random moment of the wall clock, inside a step too.
+        double seconds = random.Range(0.05f, 0.95f * static_cast<float>(measured.seconds));
+        if (round % 3 == 0) {
+            const double mark = measured.marks[round / 3 % measured.marks.size()];
+            seconds = std::max(0.05, mark + random.Range(-3.0f, 3.0f));
+        } else if (round % 3 == 1) {
+            seconds = random.Range(0.05f, static_cast<float>(measured.gameSeconds));
+        }
+        KillAt(feature, fmt::format("round-{}", round), seconds, round % 3 != 2, tally);
+    }
+
+private:
+    /// Plays the claims until they are killed that many seconds after their start, of the game's time or the wall
+    /// clock's, and checks what the next start finds: the claims marked come first, and the goods are what the whole
+    /// of those claims paid. Says how many are marked.
+    size_t KillAt(const Feature& feature, const std::string& name, double seconds, bool inGameTime, Tally& tally) {
+        const Measured& measured = _measured.at(feature.name);
+        const std::string folder = Fresh(feature, name);
+        const std::string script = folder + ".play";
+        Write(script, inGameTime ? fmt::format("kill-after {:.3f}\n{}", seconds, measured.play) : measured.play);
+        const ProgramRun run = Run(script, folder, inGameTime ? "" : fmt::format("timeout -s KILL {:.3f} ", seconds));
+        EXPECT_TRUE(run.status == 137 || run.status == 0) << feature.name << ": " << run.output;
+        ++(run.status == 137 ? tally.kills : tally.ended);
+        const std::string when =
+            fmt::format("{}, killed after {:.2f} s{}", feature.name, seconds, inGameTime ? " of the game's time" : "");
+        const Json prefs = Look(feature, folder);
+        size_t marked = 0;
+        while (marked < feature.claims.size() && feature.claims[marked].IsMarked(prefs)) ++marked;
+        for (size_t claim = marked; claim < feature.claims.size(); ++claim) {
+            EXPECT_FALSE(feature.claims[claim].IsMarked(prefs)) << when << ": claim " << claim << " before " << marked;
+        }
+        const std::map<std::string, std::string> goods = Goods(prefs);
+        EXPECT_EQ(goods, measured.goods[marked])
+            << when << " with " << marked << " claims marked:" << Difference(measured.goods[marked], goods);
+        fs::remove_all(_folder / folder);
+        fs::remove(_folder / script);
+        return marked;
+    }
+
+    struct Measured {
+        std::string play;
+        std::vector<std::map<std::string, std::string>> goods;
+        double seconds = 0;
+        double gameSeconds = 0;
+        std::vector<double> marks;
+    };
+
+    void Write(const std::string& name, const std::string& text) { Paths::WriteFile(_folder / name, text); }
+
+    std::string Fresh(const Feature& feature, const std::string& name) {
+        const std::string folder = feature.file + "-" + name;
+        fs::remove_all(_folder / folder);
+        fs::copy(_folder / feature.save, _folder / folder, fs::copy_options::recursive);
+        return folder;
+    }
+
+    Json Look(const Feature& feature, const std::string& folder) {
+        const ProgramRun run = Run(feature.file + "-look.play", folder);
+        EXPECT_EQ(run.status, 0) << feature.name << ": " << run.output;
+        const size_t line = run.output.find('{');
+        return Json::Parse(line == std::string::npos ? "{}" : run.output.substr(line));
+    }
+
+    ProgramRun Run(const std::string& script, const std::string& data, std::string_view before = "") {
+        return RunInShell(fmt::format("cd '{}' && {}{} {} --data-dir '{}' '{}'", _folder.string(), before,
+                                      ProgramPath("vintral-playtest"), _options, data, script));
+    }
+
+    std::string _options;
+    fs::path _folder;
+    std::map<std::string, Measured> _measured;
+};
+
+/// Four games at once: the claims of each feature are measured whole, then killed `rounds` times each.
+void KillEveryFeature(std::string_view options, int rounds) {
+    Kills kills(options);
+    const std::vector<Feature> features = Features();
+    const auto inParallel = [&](size_t jobs, const std::function<void(size_t)>& job) {
+        std::atomic<size_t> next = 0;
+        std::vector<std::thread> threads;
+        for (int thread = 0; thread < 4; ++thread) {
+            threads.emplace_back([&] {
+                for (size_t index = next++; index < jobs; index = next++) job(index);
+            });
+        }
+        for (std::thread& thread : threads) thread.join();
+    };
+    std::vector<Tally> tallies(features.size());
+    inParallel(features.size(), [&](size_t index) { kills.Measure(features[index], tallies[index]); });
+    inParallel(features.size() * rounds, [&](size_t index) {
+        kills.KillAndLook(features[index % features.size()], static_cast<int>(index / features.size()),
+                          tallies[index % features.size()]);
+    });
+    int total = 0;
+    for (size_t feature = 0; feature < features.size(); ++feature) {
+        fmt::print("{}: {} kills, {} ended first\n", features[feature].name, tallies[feature].kills,
+                   tallies[feature].ended);
+        total += tallies[feature].kills;
+    }
+    fmt::print("{} kills at every feature's claims\n", total);
+    EXPECT_GT(total, 100);
+}
+
+int Rounds(int fallback) {
+    const char* rounds = std::getenv("CLAIM_KILL_ROUNDS");
+    return rounds ? std::atoi(rounds) : fallback;
+}
+
+}  // namespace
+
+TEST(KillTest, AtEveryFeaturesClaims) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "its hundred games take minutes under the sanitizers; the optimised build plays them";
+#endif
+    KillEveryFeature("", Rounds(4));
+}
+
+/// scripts/test-window plays it on a virtual display.
+TEST(KillTest, AtEveryFeaturesClaimsInARealWindow) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "it needs a display";
+    KillEveryFeature("--window", Rounds(4));
+}
