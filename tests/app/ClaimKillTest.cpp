@@ -171,7 +171,6 @@ public:
         const ProgramRun run = Run("wednesday.play", "wednesday");
         EXPECT_EQ(run.status, 0) << run.output;
         for (const Feature& feature : Features()) {
-            _measured[feature.name];
             std::string play = Clock(feature);
             for (const Claim& claim : feature.claims) {
                 play += claim.lines;
