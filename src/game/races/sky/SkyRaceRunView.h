@@ -153,6 +153,12 @@ private:
         float colSpacingX;
         float rowSpacingY;
     };
+    /// Who jumps on to the next step and who falls, at a step's replay.
+    struct AdvanceCrowd {
+        std::vector<Ref<SkyRaceAvatarIcon>> survivors;
+        std::vector<Ref<SkyRaceAvatarIcon>> droppers;
+        Ref<SkyRaceAvatarIcon> player;
+    };
 
     void OnCreate() override;
     void OnStart() override;
@@ -214,6 +220,15 @@ private:
     void CountStep(int from, int total);
     Routine AnimateAdvanceToNextStep(int newSimCount, bool toFinish, int targetStepIndex, bool includeSelfAsSurvivor,
                                      bool isFail);
+    AdvanceCrowd SplitCrowd(int newSimCount, bool includeSelfAsSurvivor);
+    std::vector<Vec3> LandingSpots(const std::vector<Ref<SkyRaceAvatarIcon>>& survivors, const ui::RectTransform& next,
+                                   const Node* present, Tuning tuning) const;
+    Routine JumpSurvivorsOn(std::vector<Ref<SkyRaceAvatarIcon>> survivors, Ref<SkyRaceAvatarIcon> player,
+                            Ref<ui::RectTransform> next, Tuning tuning, bool finishes);
+    void OnSurvivorLanded(bool finishes);
+    Routine DropTheOthers(std::vector<Ref<SkyRaceAvatarIcon>> droppers);
+    /// The platform left behind, or the start, drops away.
+    void CollapseLeftBehind(int left);
     /// The platform sinks under the landing player and springs back, carrying the player, who lands at `landing`.
     void DoSuspensionSync(Ref<Node> nextParent, Ref<Node> player, Ref<Node> prevParent, Vec3 landing, float amplitude,
                           float duration, Ease ease);

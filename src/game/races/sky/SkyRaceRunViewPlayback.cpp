@@ -130,126 +130,167 @@ Routine SkyRaceRunView::AnimateAdvanceToNextStep(int newSimCount, bool toFinish,
 
     const Ref<ui::RectTransform> next = toFinish ? finishPoint : GetContainerForStep(targetStepIndex);
     const Tuning tuning = GetTuningFrom(next.Get());
+    const AdvanceCrowd crowd = SplitCrowd(newSimCount, includeSelfAsSurvivor);
+    if (crowd.survivors.empty() || !next) {
+        co_await Seconds(NoSurvivorPause);
+    } else {
+        Routine jumps = JumpSurvivorsOn(crowd.survivors, crowd.player, next, tuning, finishes);
+        co_await jumps;
+    }
+    Routine falls = DropTheOthers(crowd.droppers);
+    co_await falls;
+    CollapseLeftBehind(targetStepIndex - 1);
 
-    std::vector<Ref<SkyRaceAvatarIcon>> survivors;
+    bool offerShown = false;
+    int pool = 0;
+    if (!isFail && !toFinish && _mgr && offers && _mgr->TryGetStageReward(stage, pool)) {
+        if (doubleRewardPopup && next) {
+            OfferDouble(pool, *next);
+            offerShown = true;
+        } else {
+            Log::Warning("[SkyRaceRunView] doubleRewardPopup not set; skipping offer UI.");
+        }
+    }
+
+    co_await Seconds(runTapShowDelayAfterAnim);
+    if (!finishes && !offerShown) {
+        // An offer that could not be made withholds nothing.
+        SetCloseAvailability(true);
+        ShowRunTap();
+    }
+}
+
+SkyRaceRunView::AdvanceCrowd SkyRaceRunView::SplitCrowd(int newSimCount, bool includeSelfAsSurvivor) {
+    AdvanceCrowd crowd;
     std::vector<Ref<SkyRaceAvatarIcon>> others;
-    Ref<SkyRaceAvatarIcon> player;
     for (const Ref<SkyRaceAvatarIcon>& icon : _icons) {
         if (!icon) continue;
         if (icon->IsSelf()) {
-            player = icon;
-            if (includeSelfAsSurvivor) survivors.push_back(icon);
+            crowd.player = icon;
+            if (includeSelfAsSurvivor) crowd.survivors.push_back(icon);
         } else {
             others.push_back(icon);
         }
     }
     Shuffle(others);
-    for (size_t i = 0; i < others.size() && Count(survivors) < newSimCount; ++i) survivors.push_back(others[i]);
-    std::vector<Ref<SkyRaceAvatarIcon>> droppers;
+    for (size_t i = 0; i < others.size() && Count(crowd.survivors) < newSimCount; ++i) {
+        crowd.survivors.push_back(others[i]);
+    }
     for (const Ref<SkyRaceAvatarIcon>& icon : _icons) {
-        if (icon && std::ranges::find(survivors, icon) == survivors.end()) droppers.push_back(icon);
+        if (icon && std::ranges::find(crowd.survivors, icon) == crowd.survivors.end()) crowd.droppers.push_back(icon);
     }
+    return crowd;
+}
 
-    if (survivors.empty() || !next) {
-        co_await Seconds(NoSurvivorPause);
+std::vector<Vec3> SkyRaceRunView::LandingSpots(const std::vector<Ref<SkyRaceAvatarIcon>>& survivors,
+                                               const ui::RectTransform& next, const Node* present,
+                                               Tuning tuning) const {
+    // Where each survivor lands, worked out in the next container and carried into the present one.
+    std::vector<Vec3> targets(survivors.size(), Vec3{});
+    const auto toPresent = [&](Vec2 local) {
+        const Vec3 world = next.node.TransformPoint({local, 0});
+        return present ? present->InverseTransformPoint(world) : world;
+    };
+    std::vector<size_t> opponentSlots;
+    for (size_t i = 0; i < survivors.size(); ++i) {
+        if (survivors[i]->IsSelf()) {
+            targets[i] = toPresent({0, tuning.playerY});
+        } else {
+            opponentSlots.push_back(i);
+        }
+    }
+    const float width = next.Size().x;
+    size_t placed = 0;
+    int row = 0;
+    for (const int count : BuildBowlingRows(Count(opponentSlots))) {
+        const float spread =
+            count == 1 ? 0
+                       : std::min(tuning.colSpacingX, (width - 2 * HalfAvatarWidth()) / static_cast<float>(count - 1));
+        for (int i = 0; i < count; ++i, ++placed) {
+            const float x = -static_cast<float>(count - 1) * spread / 2 + static_cast<float>(i) * spread;
+            targets[opponentSlots[placed]] =
+                toPresent({x, tuning.playerY + tuning.rowSpacingY * static_cast<float>(row + 1)});
+        }
+        ++row;
+    }
+    return targets;
+}
+
+Routine SkyRaceRunView::JumpSurvivorsOn(std::vector<Ref<SkyRaceAvatarIcon>> survivors, Ref<SkyRaceAvatarIcon> player,
+                                        Ref<ui::RectTransform> next, Tuning tuning, bool finishes) {
+    Node* present = survivors.front()->node.Parent();
+    const std::vector<Vec3> targets = LandingSpots(survivors, *next, present, tuning);
+
+    co_await Seconds(FirstJumpDelay);
+    _inAir = Count(survivors);
+    const auto land = [this, finishes] { OnSurvivorLanded(finishes); };
+    const auto jump = [&](SkyRaceAvatarIcon& avatar, Vec3 to, Action onStart) {
+        tween::Kill(avatar.node);
+        return tween::LocalJump(avatar.node, to, JumpPower, 1, JumpSeconds)
+            .Eased(Ease::OutQuad)
+            .OnStart(std::move(onStart))
+            .OnComplete(land);
+    };
+    // The player first, dipping the platform on landing, then the others one by one.
+    for (size_t i = 0; i < survivors.size(); ++i) {
+        if (!survivors[i]->IsSelf() || !player) continue;
+        const Ref<SkyRaceAvatarIcon> self = player;
+        const Ref<Node> nextParent = next->node.Parent();
+        const Ref<Node> presentParent = present;
+        const Vec3 landing = targets[i];
+        const Tween hop = jump(*self, landing, [this, self, nextParent, presentParent, landing] {
+            PlaySoftHaptic();
+            AudioManager::Instance()->PlaySound(SoundName::TokenAppear);
+            CallAfter(DipDelay, [this, self, nextParent, presentParent, landing] {
+                if (!self) return;
+                DoSuspensionSync(nextParent, self->node, presentParent, landing, DipDepth, DipSeconds, Ease::OutQuad);
+            });
+        });
+        co_await hop;
+        co_await Seconds(BetweenJumps);
+    }
+    bool jumped = false;
+    for (size_t i = 0; i < survivors.size(); ++i) {
+        if (survivors[i]->IsSelf() || !survivors[i]) continue;
+        jump(*survivors[i], targets[i], [] {
+            PlaySoftHaptic();
+            AudioManager::Instance()->PlaySound(SoundName::TokenAppear);
+        });
+        jumped = true;
+        co_await Seconds(BetweenJumps);
+    }
+    if (jumped) co_await Seconds(AfterLastJump);
+
+    if (present) {
+        for (Node* child : std::vector<Node*>(present->Children())) {
+            const Ref<SkyRaceAvatarIcon> icon = child->Get<SkyRaceAvatarIcon>();
+            if (!icon || std::ranges::find(survivors, icon) == survivors.end()) continue;
+            child->SetParent(&next->node, true);
+            child->SetAsLastSibling();
+        }
+    }
+}
+
+void SkyRaceRunView::OnSurvivorLanded(bool finishes) {
+    if (--_inAir != 0 || !finishes) return;
+    int amount = 0;
+    if (_mgr && _mgr->TryConsumeUnseenReward(amount) && amount > 0) {
+        _pendingRewardTween.Kill();
+        _pendingRewardTween = tween::DelayedCall(*this, FinishRewardDelay, [this, amount] {
+                                  _pendingRewardTween = {};
+                                  ShowRewardPanel(amount);
+                                  SetCloseAvailability(true);
+                              }).Unscaled();
     } else {
-        Node* present = survivors.front()->node.Parent();
-        // Where each survivor lands, worked out in the next container and carried into the present one.
-        std::vector<Vec3> targets(survivors.size(), Vec3{});
-        const auto toPresent = [&](Vec2 local) {
-            const Vec3 world = next->node.TransformPoint({local, 0});
-            return present ? present->InverseTransformPoint(world) : world;
-        };
-        std::vector<size_t> opponentSlots;
-        for (size_t i = 0; i < survivors.size(); ++i) {
-            if (survivors[i]->IsSelf()) {
-                targets[i] = toPresent({0, tuning.playerY});
-            } else {
-                opponentSlots.push_back(i);
-            }
-        }
-        const float width = next->Size().x;
-        size_t placed = 0;
-        int row = 0;
-        for (const int count : BuildBowlingRows(Count(opponentSlots))) {
-            const float spread = count == 1 ? 0
-                                            : std::min(tuning.colSpacingX,
-                                                       (width - 2 * HalfAvatarWidth()) / static_cast<float>(count - 1));
-            for (int i = 0; i < count; ++i, ++placed) {
-                const float x = -static_cast<float>(count - 1) * spread / 2 + static_cast<float>(i) * spread;
-                targets[opponentSlots[placed]] =
-                    toPresent({x, tuning.playerY + tuning.rowSpacingY * static_cast<float>(row + 1)});
-            }
-            ++row;
-        }
-
-        co_await Seconds(FirstJumpDelay);
-        _inAir = Count(survivors);
-        const auto land = [this, finishes] {
-            if (--_inAir != 0 || !finishes) return;
-            int amount = 0;
-            if (_mgr && _mgr->TryConsumeUnseenReward(amount) && amount > 0) {
-                _pendingRewardTween.Kill();
-                _pendingRewardTween = tween::DelayedCall(*this, FinishRewardDelay, [this, amount] {
-                                          _pendingRewardTween = {};
-                                          ShowRewardPanel(amount);
-                                          SetCloseAvailability(true);
-                                      }).Unscaled();
-            } else {
-                // Nothing to show: the player still needs a way off the path.
-                CallAfter(runTapShowDelayAfterAnim, [this] {
-                    SetCloseAvailability(true);
-                    ShowRunTap();
-                });
-            }
-        };
-        const auto jump = [&](SkyRaceAvatarIcon& avatar, Vec3 to, Action onStart) {
-            tween::Kill(avatar.node);
-            return tween::LocalJump(avatar.node, to, JumpPower, 1, JumpSeconds)
-                .Eased(Ease::OutQuad)
-                .OnStart(std::move(onStart))
-                .OnComplete(land);
-        };
-        for (size_t i = 0; i < survivors.size(); ++i) {
-            if (!survivors[i]->IsSelf() || !player) continue;
-            const Ref<SkyRaceAvatarIcon> self = player;
-            const Ref<Node> nextParent = next->node.Parent();
-            const Ref<Node> presentParent = present;
-            const Vec3 landing = targets[i];
-            const Tween hop = jump(*self, landing, [this, self, nextParent, presentParent, landing] {
-                PlaySoftHaptic();
-                AudioManager::Instance()->PlaySound(SoundName::TokenAppear);
-                CallAfter(DipDelay, [this, self, nextParent, presentParent, landing] {
-                    if (!self) return;
-                    DoSuspensionSync(nextParent, self->node, presentParent, landing, DipDepth, DipSeconds,
-                                     Ease::OutQuad);
-                });
-            });
-            co_await hop;
-            co_await Seconds(BetweenJumps);
-        }
-        bool jumped = false;
-        for (size_t i = 0; i < survivors.size(); ++i) {
-            if (survivors[i]->IsSelf() || !survivors[i]) continue;
-            jump(*survivors[i], targets[i], [] {
-                PlaySoftHaptic();
-                AudioManager::Instance()->PlaySound(SoundName::TokenAppear);
-            });
-            jumped = true;
-            co_await Seconds(BetweenJumps);
-        }
-        if (jumped) co_await Seconds(AfterLastJump);
-
-        if (present) {
-            for (Node* child : std::vector<Node*>(present->Children())) {
-                const Ref<SkyRaceAvatarIcon> icon = child->Get<SkyRaceAvatarIcon>();
-                if (!icon || std::ranges::find(survivors, icon) == survivors.end()) continue;
-                child->SetParent(&next->node, true);
-                child->SetAsLastSibling();
-            }
-        }
+        // Nothing to show: the player still needs a way off the path.
+        CallAfter(runTapShowDelayAfterAnim, [this] {
+            SetCloseAvailability(true);
+            ShowRunTap();
+        });
     }
+}
 
+Routine SkyRaceRunView::DropTheOthers(std::vector<Ref<SkyRaceAvatarIcon>> droppers) {
     for (const Ref<SkyRaceAvatarIcon>& dropper : droppers) {
         if (!dropper || !dropper->node.Parent() || !dropper->node.Parent()->Get<ui::RectTransform>()) continue;
         const float side = engine::Random::Value() < 0.5f ? -1.0f : 1.0f;
@@ -265,8 +306,9 @@ Routine SkyRaceRunView::AnimateAdvanceToNextStep(int newSimCount, bool toFinish,
             });
         co_await Seconds(BetweenFalls);
     }
+}
 
-    const int left = targetStepIndex - 1;
+void SkyRaceRunView::CollapseLeftBehind(int left) {
     const float drop = std::abs(failDropDown);
     if (left < 0) {
         if (const Ref<ui::RectTransform> start = startSpawnArea) {
@@ -291,24 +333,6 @@ Routine SkyRaceRunView::AnimateAdvanceToNextStep(int newSimCount, bool toFinish,
                 if (platform) platform->node.SetActive(false);
                 _collapsedStepIndices.insert(left);
             });
-    }
-
-    bool offerShown = false;
-    int pool = 0;
-    if (!isFail && !toFinish && _mgr && offers && _mgr->TryGetStageReward(stage, pool)) {
-        if (doubleRewardPopup && next) {
-            OfferDouble(pool, *next);
-            offerShown = true;
-        } else {
-            Log::Warning("[SkyRaceRunView] doubleRewardPopup not set; skipping offer UI.");
-        }
-    }
-
-    co_await Seconds(runTapShowDelayAfterAnim);
-    if (!finishes && !offerShown) {
-        // An offer that could not be made withholds nothing.
-        SetCloseAvailability(true);
-        ShowRunTap();
     }
 }
 
