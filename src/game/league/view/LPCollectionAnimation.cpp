@@ -34,6 +34,26 @@ void LPCollectionAnimationComponent::PlaySequence(int startLP, int earnedLP, int
     if (!barMode) maxLP = startLP + earnedLP;
     const Ref<Node> target = barMode ? lpProgressIconTarget : totalProgressIconTarget;
     const int endLP = std::min(maxLP, startLP + earnedLP);
+    ShowStart(startLP, earnedLP, maxLP, barMode);
+    const Flights flights = PlanFlights(lpRibbonObject->Position(), target->Position());
+
+    const Sequence sequence = tween::Sequence(node);
+    AppendRibbon(sequence, flights.start);
+    InsertIconFlights(sequence, iconContainer, flights, target);
+    if (barMode) {
+        InsertBarFill(sequence, flights.firstArrival, startLP, endLP, maxLP);
+    } else {
+        InsertTotalCount(sequence, flights.firstArrival, startLP, endLP);
+    }
+    const Ref<Node> block = barMode ? lpProgressBar : totalProgressBar;
+    sequence.InsertCallback(flights.firstArrival + barFillDuration, [block] {
+        if (block) tween::PunchScale(block, Vec3(0.15f), 0.3f, 6, 0.4f);
+    });
+    sequence.AppendInterval(0.2f);
+    sequence.OnComplete(std::move(onComplete));
+}
+
+void LPCollectionAnimationComponent::ShowStart(int startLP, int earnedLP, int maxLP, bool barMode) {
     lpProgressObject->SetActive(barMode);
     totalProgressObject->SetActive(!barMode);
     if (barMode) {
@@ -45,39 +65,48 @@ void LPCollectionAnimationComponent::PlaySequence(int startLP, int earnedLP, int
     lpRewardView->SetAmount(earnedLP);
     lpRibbonObject->SetLocalScale(0);
     lpRibbonObject->SetActive(true);
-    const Vec3 ribbonAt = lpRibbonObject->Position();
-    const Vec3 targetAt = target->Position();
+}
 
-    const float start = ribbonScaleInDuration + ribbonHoldDuration + ribbonScaleOutDuration;
+LPCollectionAnimationComponent::Flights LPCollectionAnimationComponent::PlanFlights(Vec3 ribbonAt,
+                                                                                    Vec3 targetAt) const {
+    Flights flights{ribbonAt, targetAt};
+    flights.start = ribbonScaleInDuration + ribbonHoldDuration + ribbonScaleOutDuration;
+    flights.firstArrival = std::numeric_limits<float>::infinity();
     const float popSpan = std::max(iconPopDuration, iconScatterDuration);
-    std::vector<Vec3> scatter;
-    std::vector<float> hover;
-    float firstArrival = std::numeric_limits<float>::infinity();
     for (int i = 0; i < iconCount; ++i) {
         const Vec2 u = Random::InsideUnitCircle();
-        scatter.push_back(ribbonAt + Vec3(u.x * scatterRadius, u.y * scatterRadius, 0));
-        hover.push_back(Random::Range(iconHoverMin, iconHoverMax));
-        firstArrival = std::min(firstArrival, start + iconStagger * i + popSpan + hover.back() + flightDuration);
+        flights.scatter.push_back(ribbonAt + Vec3(u.x * scatterRadius, u.y * scatterRadius, 0));
+        flights.hover.push_back(Random::Range(iconHoverMin, iconHoverMax));
+        flights.firstArrival = std::min(
+            flights.firstArrival, flights.start + iconStagger * i + popSpan + flights.hover.back() + flightDuration);
     }
+    return flights;
+}
 
-    const Sequence sequence = tween::Sequence(node);
+void LPCollectionAnimationComponent::AppendRibbon(const Sequence& sequence, float hidden) {
     sequence.Append(tween::Scale(lpRibbonObject, 1, ribbonScaleInDuration).Eased(Ease::OutBack));
     sequence.AppendInterval(ribbonHoldDuration);
     sequence.Append(tween::Scale(lpRibbonObject, 0, ribbonScaleOutDuration).Eased(Ease::InBack));
     const Ref<Node> ribbon = lpRibbonObject;
-    sequence.InsertCallback(start, [ribbon] {
+    sequence.InsertCallback(hidden, [ribbon] {
         if (ribbon) ribbon->SetActive(false);
     });
+}
 
+void LPCollectionAnimationComponent::InsertIconFlights(const Sequence& sequence, Node& iconContainer,
+                                                       const Flights& flights, const Ref<Node>& target) {
+    const float popSpan = std::max(iconPopDuration, iconScatterDuration);
+    const Vec3 targetAt = flights.to;
     for (int i = 0; i < iconCount; ++i) {
         const kit::Widget icon = kit::Icon(iconContainer, "League_XP", IconSize);
-        icon->SetPosition(ribbonAt);
+        icon->SetPosition(flights.from);
         icon->SetLocalScale(0);
-        const float begin = start + iconStagger * i;
+        // Each icon pops out of the ribbon to its scattered place, hovers there, then curves into the target.
+        const float begin = flights.start + iconStagger * i;
+        const Vec3 from = flights.scatter[i];
         sequence.Insert(begin, tween::Scale(icon, 1, iconPopDuration).Eased(Ease::OutBack));
-        sequence.Insert(begin, tween::Move(icon, scatter[i], iconScatterDuration).Eased(Ease::OutCubic));
-        const float flight = begin + popSpan + hover[i];
-        const Vec3 from = scatter[i];
+        sequence.Insert(begin, tween::Move(icon, from, iconScatterDuration).Eased(Ease::OutCubic));
+        const float flight = begin + popSpan + flights.hover[i];
         const Vec2 d{targetAt.x - from.x, targetAt.y - from.y};
         const float length = std::hypot(d.x, d.y);
         Vec3 bend = (from + targetAt) * 0.5f;
@@ -100,29 +129,32 @@ void LPCollectionAnimationComponent::PlaySequence(int startLP, int earnedLP, int
             if (const Ref<AudioManager> audio = AudioManager::Instance()) audio->PlaySound(SoundName::TokenCollect);
         });
     }
+}
 
-    if (barMode) {
-        const Ref<ui::Slider> fill = lpProgressBarImage;
-        const Ref<ui::Text> text = lpProgressText;
-        const float from = static_cast<float>(startLP) / maxLP;
-        const float to = static_cast<float>(endLP) / maxLP;
-        sequence.Insert(firstArrival, tween::Float(node, from, to, barFillDuration,
-                                                   [fill, text, maxLP](float value) {
-                                                       if (fill) fill->SetValueSilently(value);
-                                                       if (text) {
-                                                           text->SetText(fmt::format(
-                                                               "{0} / {1}", static_cast<int>(maxLP * value), maxLP));
-                                                       }
-                                                   })
-                                          .Eased(Ease::OutQuad)
-                                          .OnComplete([fill, text, to, endLP, maxLP] {
-                                              if (fill) fill->SetValueSilently(to);
-                                              if (text) text->SetText(fmt::format("{0} / {1}", endLP, maxLP));
-                                          }));
-    } else {
-        const Ref<ui::Text> text = totalProgressText;
-        sequence.Insert(firstArrival,
-                        tween::Float(node, static_cast<float>(startLP), static_cast<float>(endLP), barFillDuration,
+void LPCollectionAnimationComponent::InsertBarFill(const Sequence& sequence, float at, int startLP, int endLP,
+                                                   int maxLP) {
+    const Ref<ui::Slider> fill = lpProgressBarImage;
+    const Ref<ui::Text> text = lpProgressText;
+    const float from = static_cast<float>(startLP) / maxLP;
+    const float to = static_cast<float>(endLP) / maxLP;
+    sequence.Insert(
+        at, tween::Float(node, from, to, barFillDuration,
+                         [fill, text, maxLP](float value) {
+                             if (fill) fill->SetValueSilently(value);
+                             if (text) {
+                                 text->SetText(fmt::format("{0} / {1}", static_cast<int>(maxLP * value), maxLP));
+                             }
+                         })
+                .Eased(Ease::OutQuad)
+                .OnComplete([fill, text, to, endLP, maxLP] {
+                    if (fill) fill->SetValueSilently(to);
+                    if (text) text->SetText(fmt::format("{0} / {1}", endLP, maxLP));
+                }));
+}
+
+void LPCollectionAnimationComponent::InsertTotalCount(const Sequence& sequence, float at, int startLP, int endLP) {
+    const Ref<ui::Text> text = totalProgressText;
+    sequence.Insert(at, tween::Float(node, static_cast<float>(startLP), static_cast<float>(endLP), barFillDuration,
                                      [text](float value) {
                                          if (text) text->SetText(std::to_string(static_cast<int>(value)));
                                      })
@@ -130,13 +162,6 @@ void LPCollectionAnimationComponent::PlaySequence(int startLP, int earnedLP, int
                             .OnComplete([text, endLP] {
                                 if (text) text->SetText(std::to_string(endLP));
                             }));
-    }
-    const Ref<Node> block = barMode ? lpProgressBar : totalProgressBar;
-    sequence.InsertCallback(firstArrival + barFillDuration, [block] {
-        if (block) tween::PunchScale(block, Vec3(0.15f), 0.3f, 6, 0.4f);
-    });
-    sequence.AppendInterval(0.2f);
-    sequence.OnComplete(std::move(onComplete));
 }
 
 }  // namespace vintral

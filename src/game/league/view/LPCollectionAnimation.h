@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "game/Game.h"
 
 namespace engine::ui {
@@ -45,6 +47,25 @@ public:
     Ref<Node> totalProgressBar;
     Ref<Node> totalProgressIconTarget;
     Ref<ui::Text> totalProgressText;
+
+private:
+    /// Where the icons start, scatter to and end, and when the first of them arrives.
+    struct Flights {
+        Vec3 from;
+        Vec3 to;
+        float start = 0;
+        float firstArrival = 0;
+        std::vector<Vec3> scatter;
+        std::vector<float> hover;
+    };
+
+    void ShowStart(int startLP, int earnedLP, int maxLP, bool barMode);
+    Flights PlanFlights(Vec3 ribbonAt, Vec3 targetAt) const;
+    void AppendRibbon(const Sequence& sequence, float hidden);
+    void InsertIconFlights(const Sequence& sequence, Node& iconContainer, const Flights& flights,
+                           const Ref<Node>& target);
+    void InsertBarFill(const Sequence& sequence, float at, int startLP, int endLP, int maxLP);
+    void InsertTotalCount(const Sequence& sequence, float at, int startLP, int endLP);
 };
 
 }  // namespace vintral
