@@ -1,3 +1,5 @@
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Particles.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/config/RemoteManager.h"
@@ -138,6 +140,25 @@ TEST_F(LeaguePopupsTest, PromotionRowsSitUnderTheSentenceAndTheFrameBetweenItAnd
         EXPECT_LT(title.max.y, sentence.min.y) << league;
         EXPECT_LE(avatar.max.y, title.min.y + 1) << league;
         EXPECT_GT(avatar.min.y, Bounds(info.footerTextGroup->node).max.y) << league;
+    }
+}
+
+// The crown's and the frame's confetti fly up about the ribbon, the sentence and the footer, and pass behind their
+// letters rather than over them.
+TEST_F(LeaguePopupsTest, PromotionsEffectsAreDrawnBehindItsWords) {
+    const Ref<LeagueUpgradePopup> popup = LeagueUpgradePopup::Build(layer, MakeLeagueThemes());
+    const LeagueUpgradeInfoAnimationComponent& info = *popup->leagueUpgradeInfoAnimationComponent;
+    std::vector<Ref<ui::Text>> words{popup->upgradeText};
+    for (const Node* group : {&*info.mainRibbon, &info.footerTextGroup->node}) {
+        for (const Ref<ui::Text>& text : group->GetAllInChildren<ui::Text>(Inactive::Include)) words.push_back(text);
+    }
+    ASSERT_EQ(words.size(), 3u);
+    const auto effects = popup->node.GetAllInChildren<ui::Particles>(Inactive::Include);
+    ASSERT_GE(effects.size(), 4u);
+    for (const Ref<ui::Particles>& effect : effects) {
+        for (const Ref<ui::Text>& text : words) {
+            EXPECT_TRUE(ui::IsInFront(text->node, effect->node)) << text->GetText() << " / " << effect->node.Path();
+        }
     }
 }
 

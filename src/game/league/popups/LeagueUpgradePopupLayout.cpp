@@ -22,12 +22,21 @@ constexpr float MiddleY = -110;
 constexpr Vec2 RowSize{940, 230};
 constexpr float RowSpacing = 24;
 constexpr float AvatarSize = 420;
+constexpr float AvatarY = MiddleY - 140;
 constexpr float FooterY = -650;
 
 Ref<ui::Particles> Effect(const kit::Widget& parent, std::string name, ui::ParticleStyle style) {
     // Parked until played: an idle effect would still cost a draw.
     const kit::Widget box = kit::Box(parent, {}, std::move(name)).Hidden();
     return &box->Add<ui::Particles>(std::move(style));
+}
+
+/// Thrown out about the avatar rather than straight up, it falls back short of the sentence above.
+ui::ParticleStyle FrameConfetti() {
+    ui::ParticleStyle style = ui::ParticleStyle::Confetti(60);
+    style.speed = {700, 1800};
+    style.direction = {35, 145};
+    return style;
 }
 
 Ref<LeagueUpgradeIntroAnimationComponent> BuildIntro(const kit::Widget& root) {
@@ -48,11 +57,29 @@ Ref<LeagueUpgradeIntroAnimationComponent> BuildIntro(const kit::Widget& root) {
         });
 }
 
+/// The season frame's block, which has its turn between the sentence and the rows. It comes first in the layer, so that
+/// its confetti and sparkles, which fly up about it, pass behind the ribbon's and the sentence's letters.
+void BuildFrameBlock(LeagueUpgradeInfoAnimationComponent& info, const kit::Widget& layer) {
+    const kit::Widget frame = kit::Group(layer, "seasonFrame").At(0, MiddleY);
+    info.frameGroup = frame;
+    const kit::Widget burst = kit::Box(frame, {}, "burst").At(0, AvatarY - MiddleY).Hidden();
+    info.burstParticle = &burst->Add<ui::Particles>(FrameConfetti());
+    const kit::Widget title = kit::Ribbon(frame, "New Season Frame!", kit::Accent, {760, 150}).At(0, 270);
+    info.titleObject = title;
+    const kit::Widget avatar = kit::Box(frame, Vec2(AvatarSize), "avatar").At(0, AvatarY - MiddleY);
+    info.frameObject = avatar;
+    kit::Halo(avatar, AvatarSize * 1.5f);
+    info.avatarFrameComponent = AvatarFrameComponent::Build(avatar, AvatarSize);
+    const Sprite sparkle = kit::Picture("sparkle").sprite;
+    info.impactParticle = Effect(avatar, "impact", ui::ParticleStyle::Burst(sparkle, 18));
+}
+
 Ref<LeagueUpgradeInfoAnimationComponent> BuildInfo(LeagueUpgradePopup& self, const kit::Widget& root) {
     const kit::Widget layer = kit::Group(root, "info");
     return AssembleOn<LeagueUpgradeInfoAnimationComponent>(
         layer, [&](LeagueUpgradeInfoAnimationComponent& info, Node&) {
             info.rootCanvasGroup = layer;
+            BuildFrameBlock(info, layer);
             const kit::Widget ribbon = kit::Ribbon(layer, "Promoted!", kit::Go, {760, 170}).At(0, RibbonY);
             info.mainRibbon = ribbon;
             info.mainRibbonGroup = ribbon;
@@ -70,18 +97,6 @@ Ref<LeagueUpgradeInfoAnimationComponent> BuildInfo(LeagueUpgradePopup& self, con
             for (int rank = 1; rank <= 3; ++rank) {
                 self.rewardEntryObjects.push_back(LeagueUpgradePopupRewardEntryView::Build(rows, RowSize));
             }
-
-            const kit::Widget frame = kit::Group(layer, "seasonFrame").At(0, MiddleY);
-            info.frameGroup = frame;
-            const kit::Widget title = kit::Ribbon(frame, "New Season Frame!", kit::Accent, {760, 150}).At(0, 270);
-            info.titleObject = title;
-            const kit::Widget avatar = kit::Box(frame, Vec2(AvatarSize), "avatar").At(0, -140);
-            info.frameObject = avatar;
-            kit::Halo(avatar, AvatarSize * 1.5f);
-            info.avatarFrameComponent = AvatarFrameComponent::Build(avatar, AvatarSize);
-            const Sprite sparkle = kit::Picture("sparkle").sprite;
-            info.impactParticle = Effect(avatar, "impact", ui::ParticleStyle::Burst(sparkle, 18));
-            info.burstParticle = Effect(frame, "burst", ui::ParticleStyle::Confetti(60));
 
             const kit::Widget footer = kit::Box(layer, {940, 150}, "footer").At(0, FooterY);
             info.footerTextGroup = footer;
