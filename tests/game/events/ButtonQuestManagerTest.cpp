@@ -4,6 +4,8 @@
 #include "engine/core/Paths.h"
 #include "engine/scene/RoutineRunner.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "game/boosters/timed/DoubleRewardManager.h"
 #include "game/economy/currencies/Inventory.h"
 #include "game/events/quest/ButtonQuestFailPopups.h"
@@ -16,6 +18,7 @@
 #include "game/foundation/save/PlayerData.h"
 #include "game/foundation/slots/Orders.h"
 #include "game/foundation/sound/InstallSound.h"
+#include "game/kit/Layers.h"
 #include "game/landing/MainMenuLandingContext.h"
 #include "services/publisher/Journal.h"
 #include "services/publisher/RemoteConfig.h"
@@ -367,6 +370,28 @@ TEST_F(ButtonQuestManagerTest, TheLandingReplaysAWinOnceAndEndsAtOnceWithNothing
     EXPECT_EQ(widget.CurrentLandingReason(), Reason::None);
     EXPECT_FALSE(step.IsEligible(context));
     EXPECT_FALSE(widget.TryStartPendingAnimationFromLanding(0));
+}
+
+// The token overlaps the panel's end, as the reward does the other end, rather than meeting the round end of its paper,
+// which reads as the bar's track; between it and the bar there is room.
+TEST_F(ButtonQuestManagerTest, TheWidgetsTokenCoversThePanelsEndClearOfTheBar) {
+    InstallSound(Scenes::Root());
+    Quest({3, 100});
+    ButtonQuestMainMenuUIController& widget = *ButtonQuestMainMenuUIController::Build(kit::LayerRoot(kit::Layer::Menu));
+    Step();
+    const auto bounds = [&](std::string_view path) {
+        const Ref<Node> part = widget.node.Find(path);
+        return part ? ui::RectOf(*part).WorldBounds() : Rect{};
+    };
+    const Rect panel = bounds("selfButton");
+    const Rect token = bounds("selfButton/icon");
+    const Rect bar = bounds("selfButton/progress");
+    // The panel's frame, and the round end of the paper inside it.
+    constexpr float Frame = 28;
+    const float paperEnd = panel.min.x + Frame + (panel.Height() - 2 * Frame) / 2;
+    EXPECT_GE(token.max.x, paperEnd);
+    EXPECT_LE(token.max.x + 40, bar.min.x);
+    EXPECT_LT(token.min.x, panel.min.x);
 }
 
 TEST_F(ButtonQuestManagerTest, ARewardLandsJustInsideItsTargetOnTheWayFromWhereItStarted) {
