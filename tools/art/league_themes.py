@@ -14,6 +14,8 @@ import re
 ART = pathlib.Path(__file__).resolve().parents[2] / "assets" / "art" / "league"
 
 PAPER = "#fffaf0"
+# The foot of the home screen's caption pills: the paper with a sixth of the stitch's tan in it.
+CAPTION_PAPER = "#f9f0e0"
 INK = "#5b3a2e"
 GOLD = ("#ffe97a", "#ffc22e", "#e8920f", "#8a4a08")
 
@@ -231,14 +233,14 @@ def parts(key, hue):
     yield "progress_fill", progress_fill(light, base, lip, outline)
     yield "upgrade_back", plate(860, 120, 56, pale, mix(pale, light, 0.3), edge, mix(edge, outline, 0.3), lip)
     yield "button_back", rosette(light, base, lip, outline)
-    # The home screen's caption under the crown: beside the other leagues' coloured plates, the wool's white one would
-    # read as grey, so it takes its lavender, deepened as the others' rims are.
-    label_edge, label_pale, label_seam = edge, pale, lip
+    # The home screen's caption under the crown: the paper of the other captions beside it, in a rim of the league's
+    # hue; the wool's white rim would read as grey, so it takes its lavender, deepened as the others' rims are.
+    label_edge, label_seam = edge, lip
     if key == "wool":
         label_edge = mix(mix(lip, outline, 0.15), "#7a5ce0", 0.35)
-        label_pale, label_seam = mix(PAPER, lip, 0.5), mix(label_edge, outline, 0.35)
-    yield "button_label", plate(380, 116, 56, PAPER, label_pale, label_edge, mix(label_edge, outline, 0.3), label_seam,
-                                0.7)
+        label_seam = mix(label_edge, outline, 0.35)
+    yield "button_label", plate(380, 116, 56, PAPER, CAPTION_PAPER, label_edge, mix(label_edge, outline, 0.3),
+                                label_seam, 0.7)
     yield "button_rank", plate(168, 112, 40, ribbon_top, ribbon_bottom, outline, lip, "#ffffff", 0.7)
     yield "board_league", tag(240, 88, 44, PAPER, pale, edge)
     yield "board_rank", tag(280, 192, 56, PAPER, pale, edge)
