@@ -1,3 +1,4 @@
+#include "engine/core/Screen.h"
 #include "game/kit/Kit.h"
 #include "game/menus/catalogues/AvatarFrameComponent.h"
 #include "game/menus/catalogues/AvatarManager.h"
@@ -60,6 +61,26 @@ TEST_F(MenuPartsTest, AColumnKeepsItsOrderAsButtonsComeAndGo) {
     upper.SetEnabled(false);
     Step(2);
     EXPECT_EQ(lower.node.Position(), firstRow);
+}
+
+// Even in a 9:20 window, where the columns stand nearest the middle's path, a caption's pill keeps as far from the
+// screen's side as the picture and the settings button at the top do, rather than all but touching it.
+TEST_F(MenuPartsTest, TheCaptionsKeepClearOfTheScreensSides) {
+    Screen::FitInto({432, 960});
+    Node& menu = kit::LayerRoot(kit::Layer::Menu);
+    for (const Vec2& corner : {ui::TopLeft, ui::TopRight}) {
+        const auto column = MainMenuColumnLayoutController::Build(menu, corner);
+        const kit::Widget face = MainMenuColumnButtonBase::BuildFace(menu, "feature", "coin", "Calculating", kit::Go);
+        auto& button = face->Add<FeatureButton>();
+        column->Add(corner == ui::TopLeft ? ColumnPlace::League : ColumnPlace::BattlePass, button);
+        column->RebuildLayout(false);
+        button.Open();
+        Wait(1.5);
+        ASSERT_EQ(button.arrivals, 1);
+        const Rect caption = ui::RectOf(*face->Find("caption")).WorldBounds();
+        const Rect screen = ui::CanvasRect();
+        EXPECT_GE(std::min(caption.min.x - screen.min.x, screen.max.x - caption.max.x), 30) << corner.x;
+    }
 }
 
 // Every feature with a home button has its place, the locked buttons sharing their feature's: the races, the league,

@@ -14,8 +14,9 @@ namespace {
 constexpr Vec2 SlotSize{200, 262};
 /// The heights of the first row are measured from this far above the screen.
 constexpr float Raised = 90;
-/// How far the column's middle stands from the side of the screen.
-constexpr float Inset = 122;
+/// How far the column's middle stands from the side of the screen: its captions' pills keep as far from the side as the
+/// player's picture at the top does.
+constexpr float Inset = MainMenuColumnButtonBase::CaptionPillSize.x / 2 + 34;
 /// A button's round face, and how far the middles of its badge and its caption stand above and below the face's
 /// middle, and half their heights. From the top of the badge to the foot of the caption is a button's height; the rest
 /// of a slot is air, which goes first when rows must close up.
