@@ -23,7 +23,7 @@ namespace {
 
 constexpr int NoLayout = -999;
 constexpr float UnseenRewardDelay = 1;
-constexpr float PackIconSize = 120;
+constexpr float PackIconSize = 130;
 /// How long the home screen's coins wait for the view to open, in real seconds.
 constexpr float RunViewOpenTimeout = 3;
 
