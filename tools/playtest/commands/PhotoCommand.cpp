@@ -12,8 +12,8 @@ using namespace engine;
 namespace playtest {
 namespace {
 
-/// Labels breathe and bounce, so one may be caught a little under its size.
-constexpr float SmallestReadable = vintral::kit::SmallestSize * 0.9f;
+/// A label lettered at the smallest size may come out a hair under it through its parents' scales.
+constexpr float SmallestReadable = vintral::kit::SmallestSize - 0.05f;
 
 bool LeavesTheScreen(const ui::Text& text) {
     if (text.node.GetInParents<ui::ScrollView>()) return false;
@@ -32,7 +32,7 @@ std::vector<std::string> FaultsOfTheLettering() {
         if (text->PlainText().empty()) continue;
         const std::string which = fmt::format("\"{}\" ({})", text->PlainText(), text->node.Path());
         const float size = text->Layout().fontSize * std::abs(text->node.WorldScale().y);
-        if (size < SmallestReadable) faults.push_back(fmt::format("{} is only {:.0f} high", which, size));
+        if (size < SmallestReadable) faults.push_back(fmt::format("{} is only {:.1f} high", which, size));
         if (LeavesTheScreen(*text)) faults.push_back(which + " leaves the screen");
     }
     return faults;
