@@ -113,16 +113,41 @@ float Bisect(float good, float bad, Test holds) {
     return good;
 }
 
+bool FitsAt(const std::vector<Item>& items, const TextFormat& format, Vec2 box, float size) {
+    const Vec2 room = box / size;
+    const Paragraph paragraph = BreakLines(items, room.x, format);
+    const float leading = std::max(format.lineHeight - 1, 0.0f);
+    return !paragraph.splitsAWord && paragraph.width <= room.x * Slack && paragraph.height - leading <= room.y * Slack;
+}
+
 float FittingSize(const std::vector<Item>& items, const TextFormat& format, Vec2 box) {
-    const auto fits = [&](float size) {
-        const Vec2 room = box / size;
-        const Paragraph paragraph = BreakLines(items, room.x, format);
-        const float leading = std::max(format.lineHeight - 1, 0.0f);
-        return !paragraph.splitsAWord && paragraph.width <= room.x * Slack &&
-               paragraph.height - leading <= room.y * Slack;
-    };
+    const auto fits = [&](float size) { return FitsAt(items, format, box, size); };
     const bool shrinks = format.minSize > 0 && format.minSize < format.size;
     return shrinks && !fits(format.size) ? Bisect(format.minSize, format.size, fits) : format.size;
+}
+
+/// A line too wide for the width (in font sizes): its first characters and "..", as many as fit, with no blank before
+/// the dots.
+std::vector<Item> CutWithDots(std::vector<Item> items, float width, float letterSpacing) {
+    std::vector<Item> dots = ShapeItems(Markup::Literal(".."), letterSpacing);
+    const auto widthOf = [](const std::vector<Item>& some) {
+        float sum = 0;
+        for (const Item& item : some) sum += item.glyph.advance;
+        return sum;
+    };
+    float kept = widthOf(items);
+    if (kept <= width * Slack) return items;
+    const float room = width * Slack - widthOf(dots);
+    while (!items.empty() && (kept > room || items.back().IsBlank())) {
+        kept -= items.back().glyph.advance;
+        items.pop_back();
+    }
+    const int after = items.empty() ? 0 : items.back().glyph.character + 1;
+    for (Item& dot : dots) {
+        dot.glyph.character = after;
+        items.push_back(dot);
+    }
+    return items;
 }
 
 /// The same number of lines, as even as they can be, so that centred text leaves no word alone on the last.
@@ -174,8 +199,11 @@ TextLayout TextLayout::Of(std::string_view text, const TextFormat& format, Vec2 
     if (text.empty() || format.size <= 0) return layout;
 
     const Markup markup = format.markup ? Markup::Parse(text, format.size) : Markup::Literal(text);
-    const std::vector<Item> items = ShapeItems(markup, format.letterSpacing);
+    std::vector<Item> items = ShapeItems(markup, format.letterSpacing);
     layout.fontSize = FittingSize(items, format, box);
+    if (format.cutsWithDots && !format.wrap && !FitsAt(items, format, box, layout.fontSize)) {
+        items = CutWithDots(std::move(items), box.x / layout.fontSize, format.letterSpacing);
+    }
     Paragraph paragraph = BreakLines(items, box.x / layout.fontSize, format);
     if (format.align == TextAlign::Center && paragraph.lines.size() > 1) paragraph = Balanced(items, paragraph, format);
 

@@ -26,6 +26,8 @@ struct TextFormat {
     float letterSpacing = 0;
     /// The degrees of arc that the text spans; positive raises the middle.
     float curve = 0;
+    /// A line that does not wrap, and is too wide for its box even at minSize, gives way to ".." as far in as it must.
+    bool cutsWithDots = false;
 
     bool operator==(const TextFormat&) const = default;
 };

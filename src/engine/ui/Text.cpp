@@ -36,6 +36,10 @@ Text& Text::SetWrap(bool wrap) {
     return Change(_format.wrap, wrap);
 }
 
+Text& Text::SetCutWithDots(bool cuts) {
+    return Change(_format.cutsWithDots, cuts);
+}
+
 Text& Text::SetMarkup(bool markup) {
     return Change(_format.markup, markup);
 }

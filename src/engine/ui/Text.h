@@ -34,6 +34,8 @@ public:
     Text& SetFontSize(float size);
     Text& SetAutoSize(bool shrinks, float minSize = DefaultMinSize);
     Text& SetWrap(bool wrap);
+    /// On one line that is too wide even at its smallest size, the end gives way to "..".
+    Text& SetCutWithDots(bool cuts);
     Text& SetMarkup(bool markup);
     Text& SetAlign(TextAlign align, TextVerticalAlign vertical = TextVerticalAlign::Middle);
     /// Degrees of arc; positive raises the middle.

@@ -55,6 +55,44 @@ TEST_F(TextTest, ShrunkTextStaysInItsBoxWithWordsWhole) {
     EXPECT_EQ(TextLayout::Of("abc", {}, {0, 0}).lineCount, 3);
 }
 
+// A name on one line shrinks as far as its smallest size; only what is too wide even then ends in "..", cut just where
+// one more letter would not fit, and never before a blank.
+TEST_F(TextTest, ALineTooWideAtItsSmallestSizeEndsInDots) {
+    const TextFormat name{.size = 50, .minSize = 36, .wrap = false, .markup = false, .cutsWithDots = true};
+    const Vec2 box{300, 60};
+    const uint32_t dot = FontFace::Letters().Shape(U".").at(0).glyph;
+    const auto plain = [dot](const TextLayout& layout) {
+        std::string letters;
+        for (const PlacedGlyph& glyph : layout.glyphs) letters += glyph.glyph == dot ? '.' : 'x';
+        return letters;
+    };
+    for (const char* whole : {"Mira", "Benedikt_1990"}) {
+        const TextLayout layout = TextLayout::Of(whole, name, box);
+        EXPECT_EQ(layout.glyphs.size(), std::string_view(whole).size()) << whole;
+        EXPECT_GE(layout.fontSize, 36) << whole;
+        EXPECT_EQ(TextLayout::Of(whole, name, {300, 10}).glyphs.size(), std::string_view(whole).size()) << "too low";
+    }
+    const std::string wide(20, 'M');
+    const TextLayout cut = TextLayout::Of(wide, name, box);
+    EXPECT_FLOAT_EQ(cut.fontSize, 36);
+    EXPECT_LE(cut.size.x, box.x * 1.001f);
+    const std::string letters = plain(cut);
+    ASSERT_GE(letters.size(), 3u);
+    EXPECT_EQ(letters.substr(letters.size() - 2), "..");
+    const size_t kept = letters.size() - 2;
+    EXPECT_EQ(letters.find('.'), kept);
+    // One more letter would have been too wide.
+    EXPECT_GT(TextLayout::Of(wide.substr(0, kept + 1) + "..", {.size = 36, .wrap = false}).size.x, box.x);
+    // A blank where the cut falls goes with the letters after it.
+    const TextLayout spaced = TextLayout::Of(wide.substr(0, kept) + " MMMM", name, box);
+    EXPECT_EQ(plain(spaced), std::string(kept, 'x') + "..");
+    EXPECT_FLOAT_EQ(spaced.size.x, cut.size.x);
+    // Without the cut the same line stays whole and overflows.
+    TextFormat uncut = name;
+    uncut.cutsWithDots = false;
+    EXPECT_GT(TextLayout::Of(wide, uncut, box).size.x, box.x);
+}
+
 TEST_F(TextTest, PreferredSizeFollowsTheTextAtOnceAndIsEnoughRoom) {
     auto& text = Node::Create("label").Add<ui::Text>("9", 72);
     const float narrow = text.PreferredWidth();
