@@ -160,6 +160,11 @@ Widget Widget::Outlined(Color hue) const {
     return *this;
 }
 
+Widget Widget::AsName() const {
+    operator Ref<ui::Text>()->SetMarkup(false).SetWrap(false).SetAutoSize(true, SmallestSize).SetCutWithDots(true);
+    return *this;
+}
+
 Widget Widget::Alpha(float alpha) const {
     operator Ref<ui::Graphic>()->SetAlpha(alpha);
     return *this;

@@ -67,6 +67,9 @@ public:
     Widget Colored(Color color) const;
     /// A label in white, with a dark outline of that hue.
     Widget Outlined(Color hue = Frame) const;
+    /// A label of a player's name: as typed, on one line, shrinking no smaller than SmallestSize, and ending in ".."
+    /// where it is too wide even then.
+    Widget AsName() const;
     /// Of its own graphic. To fade its children too, take its Ref<ui::CanvasGroup>.
     Widget Alpha(float alpha) const;
     /// The corner radius.

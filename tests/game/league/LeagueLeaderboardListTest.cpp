@@ -1,5 +1,6 @@
 #include "engine/core/Paths.h"
 #include "engine/core/Strings.h"
+#include "engine/text/FontFace.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RecycledList.h"
@@ -172,8 +173,8 @@ TEST_F(LeagueLeaderboardViewTest, ShowsTheChosenBoardsEntriesOfNoNegativeScoreWi
         .records = BoardList{Entry("Ada", 90), Entry("Bob", -1), Entry("<b>Grandmother of Purls</b>", 40)}});
     LeagueLeaderboardManager::OnLeaderboardUpdated.Raise(container);
     Step(2);
-    // A name is shown as it is written, markup and all, cut after fourteen characters.
-    const std::vector<std::string> names{"Ada", "<b>Grandmother.."};
+    // A name is shown whole as it is written, markup and all.
+    const std::vector<std::string> names{"Ada", "<b>Grandmother of Purls</b>"};
     EXPECT_EQ(RowNames(), names);
     EXPECT_TRUE(TimerShown());
     EXPECT_EQ(view->timerText->GetText(), "3h 1m");
@@ -263,6 +264,44 @@ TEST_F(LeagueLeaderboardRowTest, EveryShippedNameReadsAtTheSmallestSizeBesideABa
         EXPECT_LE(words.max.x, scoreStart) << name;
         EXPECT_GE(row->scoreText->Layout().fontSize, kit::SmallestSize);
         EXPECT_GE(words.min.x, ui::RectOf(*row->playerBadgeObject).BoundsIn(row->node).max.x) << name;
+    }
+}
+
+// A row shows the player's whole name where it has the room, however long the name; a name too wide for its place even
+// at the smallest size is cut there and ends in "..", rather than shrinking past it.
+TEST_F(LeagueLeaderboardRowTest, ANameIsWholeWhereItFitsAndElseCutAtTheSmallestSize) {
+    const kit::Widget area = kit::Box(kit::LayerRoot(kit::Layer::Pages), {1048, 150}, "area");
+    const Ref<LeagueLeaderboardViewBase> row = LeagueLeaderboardViewBase::Build(area, false, false);
+    const uint32_t dot = FontFace::Letters().Shape(U".").at(0).glyph;
+    const struct {
+        std::string name;
+        const char* badge;
+        bool whole;
+    } cases[] = {
+        {"Cardigan_Queen7", "null", true},
+        {"Purl_Two_Together_20", "null", true},
+        {std::string(20, 'W'), "null", false},
+        {"Cardigan_Queen7", "\"voyage_gold\"", false},
+        {std::string(20, 'M'), "\"voyage_gold\"", false},
+    };
+    for (const auto& c : cases) {
+        row->Bind({.playerName = c.name,
+                   .socialId = "sim1",
+                   .profilePicture = fmt::format(R"({{"avatarId":2,"frameId":0,"badgeId":{}}})", c.badge),
+                   .score = 12345},
+                  4, false);
+        Step();
+        const std::string which = c.name + " " + c.badge;
+        EXPECT_EQ(row->nameText->GetText(), c.name) << which;
+        const TextLayout& drawn = row->nameText->Layout();
+        EXPECT_GE(drawn.fontSize, kit::SmallestSize) << which;
+        EXPECT_LE(drawn.size.x, row->nameText->Transform().Width() * 1.001f) << which;
+        const bool cut = drawn.glyphs.size() >= 2 && drawn.glyphs.back().glyph == dot &&
+                         drawn.glyphs[drawn.glyphs.size() - 2].glyph == dot;
+        EXPECT_EQ(cut, !c.whole) << which;
+        if (c.whole) {
+            EXPECT_EQ(drawn.glyphs.size(), c.name.size()) << which;
+        }
     }
 }
 

@@ -5,7 +5,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/kit/Kit.h"
-#include "game/league/LeagueSystemUtilities.h"
 #include "game/league/leaderboard/LeagueLeaderboardSocialHelper.h"
 #include "game/league/leaderboard/LeagueLeaderboardViewBase.h"
 #include "game/menus/catalogues/AvatarFrameComponent.h"
@@ -43,8 +42,8 @@ Ref<LeagueLeaderboardTopPlayersComponent> LeagueLeaderboardTopPlayersComponent::
                 kit::Widget(player.avatarFrameComponent).Pivot(ui::Bottom).At(ui::Bottom, {0, step.height + 74});
                 // Only the avatar follows the entry.
                 player.avatarFrameComponent->SetDefaultFrame();
-                player.username = kit::Label(slot, {}, 44).Size({StepWidth, 60}).At(ui::Bottom, {0, step.height + 34});
-                player.username->SetMarkup(false);
+                player.username =
+                    kit::Label(slot, {}, 44).Size({StepWidth, 60}).At(ui::Bottom, {0, step.height + 34}).AsName();
                 self.players.push_back(player);
                 buttons.push_back(kit::TapArea(slot, fmt::format("topPlayer{}Button", place + 1)));
             }
@@ -56,8 +55,7 @@ void LeagueLeaderboardTopPlayersComponent::Build(const std::string&, const std::
         const PlayerSlot& slot = players[index];
         if (!slot.username || !slot.avatarFrameComponent) continue;
         if (index < records.size()) {
-            slot.username->SetText(LeagueSystemUtilities::TruncateString(records[index].playerName,
-                                                                         LeagueLeaderboardViewBase::NameLength));
+            slot.username->SetText(records[index].playerName);
             LeagueLeaderboardSocialHelper::HandleAvatar(
                 LeagueLeaderboardSocialHelper::GetSocialProfilePictureData(records[index]),
                 slot.avatarFrameComponent.Get());

@@ -8,7 +8,6 @@
 #include "engine/ui/Text.h"
 #include "game/kit/Kit.h"
 #include "game/league/LeagueManager.h"
-#include "game/league/LeagueSystemUtilities.h"
 #include "game/league/leaderboard/LeagueLeaderboardSocialHelper.h"
 #include "game/league/records/LeagueVisualConfig.h"
 #include "game/league/view/LeagueThemes.h"
@@ -73,9 +72,7 @@ Ref<LeagueLeaderboardViewBase> LeagueLeaderboardViewBase::Build(Node& parent, bo
             // The name over the league's crown and word.
             const kit::Widget names = kit::Group(tile, "usernameContainer").Fill({330, 14, ScoreWidth + 70, 14});
             self.usernameContainer = names;
-            self.nameText = kit::Label(names, "-", 50).Align(ui::Left).Dock(ui::Top, 60);
-            self.nameText->SetMarkup(false);
-            self.nameText->SetWrap(false);
+            self.nameText = kit::Label(names, "-", 50).Align(ui::Left).Dock(ui::Top, 60).AsName();
             self._usernameContainerDefaultPosition = ui::RectOf(names).Anchored();
             self._usernameContainerDefaultSize = ui::RectOf(names).SizeDelta();
             const kit::Widget leagueBg =
@@ -101,9 +98,7 @@ void LeagueLeaderboardViewBase::Bind(const BoardPlayer& boardPlayer, int rank, b
     _isPlayer = isPlayer;
 
     rankText->SetText(rank == -1 ? "1000+" : std::to_string(rank));
-    nameText->SetText(boardPlayer.playerName.empty()
-                          ? "-"
-                          : LeagueSystemUtilities::TruncateString(boardPlayer.playerName, NameLength));
+    nameText->SetText(boardPlayer.playerName.empty() ? "-" : boardPlayer.playerName);
     scoreText->SetText(std::to_string(boardPlayer.score));
 
     const LeagueThemeEntry* theme = leagueConfig ? leagueConfig->GetTheme(boardPlayer.badge) : nullptr;

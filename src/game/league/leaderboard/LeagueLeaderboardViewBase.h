@@ -21,9 +21,6 @@ class LeagueVisualConfigSO;
 /// points. The list's recycled cells and the pinned copy of the player's own row share it.
 class LeagueLeaderboardViewBase final : public Component {
 public:
-    /// Names longer than this many characters are cut.
-    static constexpr int NameLength = 14;
-
     /// Fills its parent. With `tappable` the row opens the player's page itself; an own row is lit.
     static Ref<LeagueLeaderboardViewBase> Build(Node& parent, bool tappable, bool ownRow);
 

@@ -58,8 +58,7 @@ Ref<TournamentLeaderboardEntryView> TournamentLeaderboardEntryView::Build(Node& 
         self.avatarFrameComponent = AvatarFrameComponent::Build(tile, 100);
         kit::Widget(self.avatarFrameComponent).At(ui::Left, {185, 0});
         // From the picture to the prizes: a name cut to nine letters reads at the smallest size or more.
-        self.userNameText = kit::Label(tile, "-", 46).Size({186, 64}).At(ui::Left, {337, 24});
-        self.userNameText->SetMarkup(false);
+        self.userNameText = kit::Label(tile, "-", 46).Size({186, 64}).At(ui::Left, {337, 24}).AsName();
         const kit::Widget score = kit::Pill(tile, "0", {}, {150, 60}).At(ui::Left, {328, -38});
         self.scoreContainerImage = score;
         self.scoreText = score["label"];

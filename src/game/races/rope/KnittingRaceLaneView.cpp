@@ -57,7 +57,7 @@ Ref<KnittingRaceLaneView> KnittingRaceLaneView::Build(Node& parent, Vec2 size) {
         self.racerCardImage = card;
         self.avatarFrameComponent =
             AvatarFrameComponent::Build(kit::Box(card, Vec2(avatar)).At(ui::Top, {0, -26 - avatar / 2}), avatar);
-        self.usernameText = kit::Label(card, {}, 40).Size({cardWidth - 24, 52}).At(ui::Top, {0, -avatar - 60});
+        self.usernameText = kit::Label(card, {}, 40).Size({cardWidth - 24, 52}).At(ui::Top, {0, -avatar - 60}).AsName();
         self.stepText =
             kit::Pill(card, "0/1", {}, {std::min(cardWidth - 30, 150.0f), 62}).At(ui::Bottom, {0, 54})["label"];
         self.racerKnotImage = kit::Icon(card, {}, 64).At(ui::Bottom, {0, -30});

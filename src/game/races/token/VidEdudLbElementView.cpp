@@ -28,8 +28,9 @@ Ref<VidEdudLbElementView> VidEdudLbElementView::Build(Node& parent, float width)
         const kit::Widget rank = kit::Disc(card, 100, kit::Frame).At(ui::Left, {80, 0});
         self.rankText = kit::Label(rank, {}, 52).Size({90, 80});
         self.avatarFrameComponent = AvatarFrameComponent::Build(kit::Box(card, {}).At(ui::Left, {225, 0}), AvatarSize);
-        self.usernameText = kit::Label(card, {}, 52).Colored(kit::Ink).Fill({310, 30, 290, 30});
-        self.usernameText->SetMarkup(false).SetWrap(false).SetAlign(TextAlign::Left);
+        // The name ends short of the token pill's star, which stands out over the pill's end.
+        self.usernameText = kit::Label(card, {}, 52).Colored(kit::Ink).Fill({310, 30, 320, 30}).AsName();
+        self.usernameText->SetAlign(TextAlign::Left);
         const kit::Widget tokens = kit::Pill(card, {}, "race_token", {240, 96}).At(ui::Right, {-140, 0});
         self.tokenText = tokens["label"];
         self.leaderBadgeRoot = kit::Icon(card, "👑", 80).At(ui::TopLeft, {60, -10}).Turned(-20).Hidden();

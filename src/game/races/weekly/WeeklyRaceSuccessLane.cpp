@@ -19,7 +19,7 @@ void WeeklyRaceSuccessLane::Lay(WeeklyRaceSuccessLane& self, Node& node, Ref<ui:
     self.racerCardImage = card;
     self.avatarFrameComponent = AvatarFrameComponent::Build(
         kit::Box(card, Vec2(AvatarSize)).At(ui::Top, {0, -24 - AvatarSize / 2}), AvatarSize);
-    self.usernameText = kit::Label(card, {}, 36).Size({Size.x - 16, 46}).At(ui::Top, {0, -AvatarSize - 54});
+    self.usernameText = kit::Label(card, {}, 36).Size({Size.x - 16, 46}).At(ui::Top, {0, -AvatarSize - 54}).AsName();
     scoreText = kit::Pill(card, "0", {}, {Size.x - 40, 60}).At(ui::Bottom, {0, 50})["label"];
     self.leaderBadgeRoot = kit::Icon(card, "👑", 56).At(ui::TopRight, {-20, -20}).Turned(-14).Hidden();
 }
