@@ -35,6 +35,32 @@ AttemptClock StartClock(size_t participant, double interval, double pendingTrySe
 bool RunAttempts(std::vector<AttemptClock>& clocks, double elapsed, std::optional<int> maxAttempts,
                  const std::function<bool(const AttemptClock&)>& attempt, std::string_view capTrace = {});
 
+/// The id of the participant with the best score, or none: the first such in `participants`, but the player takes a
+/// tie from a bot. Its entries are participants or nullable handles to them, whose empty ones are passed over.
+template <class Participants, class ScoreOf>
+std::optional<std::string> LeaderId(const Participants& participants, ScoreOf score) {
+    std::optional<std::string> id;
+    int bestScore = 0;
+    bool bestIsUser = false;
+    for (const auto& entry : participants) {
+        const auto* participant = [&] {
+            if constexpr (requires { entry->isUser; }) {
+                return entry ? &*entry : nullptr;
+            } else {
+                return &entry;
+            }
+        }();
+        if (!participant) continue;
+        const int current = score(*participant);
+        if (!id || current > bestScore || (current == bestScore && participant->isUser && !bestIsUser)) {
+            id = participant->participantId;
+            bestScore = current;
+            bestIsUser = participant->isUser;
+        }
+    }
+    return id;
+}
+
 /// The player as the races show them: the profile's name ("You" without a profile), avatar and frame.
 struct UserFace {
     std::string displayName = "You";

@@ -176,17 +176,7 @@ void WeeklyRaceManager<Traits>::SimulateRaceUpToNow(bool notifyListeners) {
 template <class Traits>
 std::optional<std::string> WeeklyRaceManager<Traits>::ComputeLeaderParticipantId(const RunViewState* state) {
     if (!HasParticipants(state)) return std::nullopt;
-    const Participant* best = nullptr;
-    for (const auto& participant : *state->participants) {
-        if (!participant) continue;
-        const int score = Manager::Score(*participant);
-        if (!best || score > Manager::Score(*best) ||
-            (score == Manager::Score(*best) && participant->isUser && !best->isUser)) {
-            best = &*participant;
-        }
-    }
-    if (!best) return std::nullopt;
-    return best->participantId;
+    return WeeklyRace::LeaderId(*state->participants, [](const Participant& p) { return Manager::Score(p); });
 }
 
 template <class Traits>

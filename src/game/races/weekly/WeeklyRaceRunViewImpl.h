@@ -13,6 +13,7 @@
 #include "game/economy/rewards/RewardUIManager.h"
 #include "game/foundation/time/InternetChecker.h"
 #include "game/races/common/RaceInfoPanel.h"
+#include "game/races/weekly/WeeklyRace.h"
 #include "game/races/weekly/WeeklyRaceRunView.h"
 
 namespace vintral {
@@ -83,17 +84,7 @@ void WeeklyRaceRunView<Traits>::InfoBtnPressed() {
 template <class Traits>
 std::optional<std::string> WeeklyRaceRunView<Traits>::ComputeLeaderId(const State* state) {
     if (!HasParticipants(state)) return std::nullopt;
-    const Participant* leader = nullptr;
-    for (const auto& participant : *state->participants) {
-        if (!participant) continue;
-        const int score = Traits::Score(*participant);
-        if (!leader || score > Traits::Score(*leader) ||
-            (score == Traits::Score(*leader) && participant->isUser && !leader->isUser)) {
-            leader = &*participant;
-        }
-    }
-    if (!leader) return std::nullopt;
-    return leader->participantId;
+    return WeeklyRace::LeaderId(*state->participants, [](const Participant& p) { return Traits::Score(p); });
 }
 
 template <class Traits>

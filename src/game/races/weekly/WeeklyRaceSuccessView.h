@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Tweens.h"
 #include "game/levels/outcome/OutcomeViews.h"
+#include "game/races/weekly/WeeklyRace.h"
 #include "game/races/weekly/WeeklyRaceSuccessLane.h"
 #include "game/races/weekly/WeeklyRaceViews.h"
 
@@ -48,15 +49,7 @@ public:
 
     /// The first with the best score, but the player takes a tie from a bot.
     static std::optional<std::string> ComputeLeaderIdList(const std::vector<Participant>& participants) {
-        const Participant* leader = nullptr;
-        for (const Participant& participant : participants) {
-            if (!leader || Traits::Score(participant) > Traits::Score(*leader) ||
-                (Traits::Score(participant) == Traits::Score(*leader) && participant.isUser && !leader->isUser)) {
-                leader = &participant;
-            }
-        }
-        if (!leader) return std::nullopt;
-        return leader->participantId;
+        return WeeklyRace::LeaderId(participants, [](const Participant& p) { return Traits::Score(p); });
     }
 
     static std::optional<std::string> ComputeLeaderId(const State* state) {
