@@ -17,12 +17,6 @@
 #include "services/device/AppInfo.h"
 
 namespace vintral {
-namespace {
-
-/// The online check looks once a second.
-constexpr float LoopSeconds = 1;
-
-}  // namespace
 
 LeagueManager::LeagueManager() {
     DontDestroyLoad = true;

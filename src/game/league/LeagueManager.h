@@ -297,6 +297,9 @@ public:
     static bool IsDevEnvironment();
 
 private:
+    /// The online check and the season's watch look once a second.
+    static constexpr float LoopSeconds = 1;
+
     void OnAwakeEvent() override;
     void OnEnable() override;
     void OnStart() override;

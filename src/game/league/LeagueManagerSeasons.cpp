@@ -10,12 +10,6 @@
 #include "game/social/tournament/TournamentManager.h"
 
 namespace vintral {
-namespace {
-
-/// The season's watch looks once a second.
-constexpr float LoopSeconds = 1;
-
-}  // namespace
 
 bool LeagueManager::TryGetLeagueServerUnixTime(int64_t& serverUnix) const {
     serverUnix = 0;
