@@ -1,4 +1,5 @@
 #include <cmath>
+#include <memory>
 
 #include "engine/core/Random.h"
 #include "engine/ui/Particles.h"
@@ -223,22 +224,29 @@ Routine SkyRaceRunView::JumpSurvivorsOn(std::vector<Ref<SkyRaceAvatarIcon>> surv
 
     co_await Seconds(FirstJumpDelay);
     _inAir = Count(survivors);
-    const auto land = [this, finishes] { OnSurvivorLanded(finishes); };
-    const auto jump = [&](SkyRaceAvatarIcon& avatar, Vec3 to, Action onStart) {
+    // An avatar may go mid-replay, with the crowd that an opening builds anew: it is skipped, and counted as landed
+    // once the jumps are made, since its jump never ends and a finish waits for every landing. The last jump may land
+    // after the routine has ended.
+    const auto landed = std::make_shared<std::vector<char>>(survivors.size(), false);
+    const auto land = [this, finishes, landed](size_t i) {
+        if (!std::exchange((*landed)[i], true)) OnSurvivorLanded(finishes);
+    };
+    const auto jump = [&](size_t i, Action onStart) {
+        SkyRaceAvatarIcon& avatar = *survivors[i];
         tween::Kill(avatar.node);
-        return tween::LocalJump(avatar.node, to, JumpPower, 1, JumpSeconds)
+        return tween::LocalJump(avatar.node, targets[i], JumpPower, 1, JumpSeconds)
             .Eased(Ease::OutQuad)
             .OnStart(std::move(onStart))
-            .OnComplete(land);
+            .OnComplete([land, i] { land(i); });
     };
     // The player first, dipping the platform on landing, then the others one by one.
     for (size_t i = 0; i < survivors.size(); ++i) {
-        if (!survivors[i]->IsSelf() || !player) continue;
+        if (!survivors[i] || !survivors[i]->IsSelf() || !player) continue;
         const Ref<SkyRaceAvatarIcon> self = player;
         const Ref<Node> nextParent = next->node.Parent();
         const Ref<Node> presentParent = present;
         const Vec3 landing = targets[i];
-        const Tween hop = jump(*self, landing, [this, self, nextParent, presentParent, landing] {
+        const Tween hop = jump(i, [this, self, nextParent, presentParent, landing] {
             PlaySoftHaptic();
             AudioManager::Instance()->PlaySound(SoundName::TokenAppear);
             CallAfter(DipDelay, [this, self, nextParent, presentParent, landing] {
@@ -251,8 +259,8 @@ Routine SkyRaceRunView::JumpSurvivorsOn(std::vector<Ref<SkyRaceAvatarIcon>> surv
     }
     bool jumped = false;
     for (size_t i = 0; i < survivors.size(); ++i) {
-        if (survivors[i]->IsSelf() || !survivors[i]) continue;
-        jump(*survivors[i], targets[i], [] {
+        if (!survivors[i] || survivors[i]->IsSelf()) continue;
+        jump(i, [] {
             PlaySoftHaptic();
             AudioManager::Instance()->PlaySound(SoundName::TokenAppear);
         });
@@ -260,6 +268,9 @@ Routine SkyRaceRunView::JumpSurvivorsOn(std::vector<Ref<SkyRaceAvatarIcon>> surv
         co_await Seconds(BetweenJumps);
     }
     if (jumped) co_await Seconds(AfterLastJump);
+    for (size_t i = 0; i < survivors.size(); ++i) {
+        if (!survivors[i]) land(i);
+    }
 
     if (present) {
         for (Node* child : std::vector<Node*>(present->Children())) {
