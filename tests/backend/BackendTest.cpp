@@ -7,18 +7,15 @@
 #include "backend/SocketToken.h"
 #include "engine/core/Calendar.h"
 #include "engine/core/DateTime.h"
-#include "engine/host/Folders.h"
 #include "engine/net/Signature.h"
 #include "engine/store/Sql.h"
+#include "support/InProcessBackendTest.h"
 
 using namespace engine;
 using namespace engine::http;
 using backend::Access;
 
 namespace {
-
-constexpr const char* GameId = "vintral-test";
-constexpr const char* Secret = "test-secret";
 
 // Routes of these tests alone, each showing one thing that the frame does.
 
@@ -46,25 +43,9 @@ Named EchoSegment(const backend::NoMembers&, backend::Exchange& exchange) {
     {Method::Get, "/test/player/{socialId}/detail", Access::Open, backend::Typed<EchoSegment>},
 });
 
-class BackendTest : public testing::Test {
+class BackendTest : public InProcessBackendTest {
 protected:
-    BackendTest() : folder(Folders::MakeTemporary()) { Start(); }
-    ~BackendTest() override { std::filesystem::remove_all(folder); }
-
-    void Start() {
-        server.reset();
-        server = std::make_unique<backend::Backend>(backend::Settings{
-            .storeFile = folder / "backend.db", .gameId = GameId, .gameSecret = Secret, .clock = [this] {
-                return now;
-            }});
-    }
-
-    Response Signed(const std::string& path, const std::string& body) {
-        return server->Handle({.method = Method::Post,
-                               .url = path,
-                               .headers = {{"GameID", GameId}, {"Authorization", HmacSha256(Secret, body)}},
-                               .body = body});
-    }
+    BackendTest() : InProcessBackendTest(DateTime::Utc(2026, 3, 10).Ticks()) {}
 
     /// The error's code, after checking that the body is the error record and nothing else.
     static int64_t ErrorCodeOf(const Response& response) {
@@ -73,10 +54,6 @@ protected:
         EXPECT_FALSE(body["msg"].AsText().empty()) << response.body;
         return body["error_code"].AsLong().value_or(0);
     }
-
-    std::filesystem::path folder;
-    int64_t now = DateTime::Utc(2026, 3, 10).Ticks();
-    std::unique_ptr<backend::Backend> server;
 };
 
 }  // namespace

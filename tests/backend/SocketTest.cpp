@@ -9,6 +9,7 @@
 #include "engine/host/Folders.h"
 #include "engine/json/Json.h"
 #include "support/BackendProcess.h"
+#include "support/InProcessBackendTest.h"
 #include "support/Players.h"
 #include "support/SocketClient.h"
 #include "support/Wire.h"
@@ -17,9 +18,6 @@ using namespace engine;
 using namespace engine::http;
 
 namespace {
-
-constexpr const char* GameId = "vintral-test";
-constexpr const char* Secret = "test-secret";
 
 const int64_t Today = DateTime::Utc(2026, 3, 10).Ticks();
 const int64_t TodaySeconds = (Today - Calendar::UnixEpochTicks) / Calendar::TicksPerSecond;
@@ -35,32 +33,24 @@ std::string Member(const std::string& text, const char* name, bool inPayload = f
     return (inPayload ? envelope["payload"][name] : envelope[name]).AsText();
 }
 
-class SocketTest : public testing::Test {
+class SocketTest : public InProcessBackendTest {
 protected:
     SocketTest()
-        : folder(Folders::MakeTemporary()),
-          handlers({.storeFile = folder / "backend.db",
-                    .gameId = GameId,
-                    .gameSecret = Secret,
-                    .clock = [] { return Today; }}),
-          server(
-              {}, [this](const Request& request) { return handlers.Handle(request); }, &handlers.Sockets()) {
-        const std::string url = server.Url();
+        : InProcessBackendTest(Today),
+          http(
+              {}, [this](const Request& request) { return server->Handle(request); }, &server->Sockets()) {
+        const std::string url = http.Url();
         port = static_cast<uint16_t>(std::stoi(url.substr(url.rfind(':') + 1)));
-        SeedPlayer(handlers, "u1", "S1");
-        SeedPlayer(handlers, "u2", "S2");
-        SeedPlayer(handlers, "u9", "S9");
+        SeedPlayer(*server, "u1", "S1");
+        SeedPlayer(*server, "u2", "S2");
+        SeedPlayer(*server, "u9", "S9");
     }
-    ~SocketTest() override { std::filesystem::remove_all(folder); }
-
     std::unique_ptr<SocketClient> Open(const std::string& token, const std::string& socialId = "S1") {
         return std::make_unique<SocketClient>(port, std::string(backend::ChatSocketPath) + "?social_id=" + socialId,
                                               std::map<std::string, std::string>{{"Authorization", "Bearer " + token}});
     }
 
-    std::filesystem::path folder;
-    backend::Backend handlers;
-    backend::HttpServer server;
+    backend::HttpServer http;
     uint16_t port = 0;
 };
 
@@ -134,7 +124,7 @@ TEST_F(SocketTest, AMemberExchangesFramesOnlyInTheChannelsItMayJoin) {
     }
     EXPECT_EQ(Member(first->Receive(), "source_event_id", true), "a5");
 
-    EXPECT_EQ(handlers.Sockets().Publish("probe_room", "message_deleted", Json::Object().Set("id", "a5")), 2u);
+    EXPECT_EQ(server->Sockets().Publish("probe_room", "message_deleted", Json::Object().Set("id", "a5")), 2u);
     EXPECT_EQ(Member(first->Receive(), "type"), "message_deleted");
     EXPECT_EQ(Member(second->Receive(), "type"), "message_deleted");
 
@@ -150,7 +140,7 @@ TEST_F(SocketTest, AMemberExchangesFramesOnlyInTheChannelsItMayJoin) {
     EXPECT_EQ(Member(second->Receive(), "type"), "message_created");
     EXPECT_EQ(Member(second->Receive(), "source_event_id", true), "b2");
 
-    handlers.Sockets().CloseAll("The server goes away");
+    server->Sockets().CloseAll("The server goes away");
     EXPECT_EQ(second->Receive(), "");
 }
 
@@ -160,20 +150,20 @@ TEST_F(SocketTest, AClientInTheSameProcessExchangesTheSameFrames) {
     const Request upgrade{.url = std::string(backend::ChatSocketPath) + "?social_id=S9",
                           .headers = {{"Authorization", "Bearer " + ChatToken("u9", GameId, Secret, TodaySeconds)}}};
     const auto connected =
-        handlers.Sockets().Connect(upgrade, {.send = [&](std::string text) { received.push_back(std::move(text)); },
-                                             .close = [&](std::string reason) { closedWith = std::move(reason); }});
+        server->Sockets().Connect(upgrade, {.send = [&](std::string text) { received.push_back(std::move(text)); },
+                                            .close = [&](std::string reason) { closedWith = std::move(reason); }});
     ASSERT_TRUE(std::holds_alternative<uint64_t>(connected));
     const uint64_t connection = std::get<uint64_t>(connected);
 
-    handlers.Sockets().Receive(connection, Frame("c1", "connect", "player_S9"));
+    server->Sockets().Receive(connection, Frame("c1", "connect", "player_S9"));
     ASSERT_EQ(received.size(), 1u);
     EXPECT_EQ(Member(received[0], "type"), "acked");
-    handlers.Sockets().CloseAll("bye");
+    server->Sockets().CloseAll("bye");
     EXPECT_EQ(closedWith, "bye");
-    handlers.Sockets().Closed(connection);
-    EXPECT_EQ(handlers.Sockets().CountOpen(), 0u);
+    server->Sockets().Closed(connection);
+    EXPECT_EQ(server->Sockets().CountOpen(), 0u);
 
-    const auto refused = handlers.Sockets().Connect({.url = backend::ChatSocketPath}, {});
+    const auto refused = server->Sockets().Connect({.url = backend::ChatSocketPath}, {});
     ASSERT_TRUE(std::holds_alternative<Response>(refused));
     EXPECT_EQ(std::get<Response>(refused).status, 401);
 }

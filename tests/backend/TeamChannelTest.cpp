@@ -5,9 +5,9 @@
 #include "backend/Sockets.h"
 #include "engine/core/Calendar.h"
 #include "engine/core/DateTime.h"
-#include "engine/host/Folders.h"
 #include "engine/json/Json.h"
 #include "engine/store/Sql.h"
+#include "support/InProcessBackendTest.h"
 #include "support/Players.h"
 #include "support/SocketClient.h"
 
@@ -16,8 +16,6 @@ using namespace engine::http;
 
 namespace {
 
-constexpr const char* GameId = "vintral-test";
-constexpr const char* Secret = "test-secret";
 const int64_t Today = DateTime::Utc(2026, 3, 10).Ticks();
 const int64_t TodaySeconds = (Today - Calendar::UnixEpochTicks) / Calendar::TicksPerSecond;
 
@@ -35,30 +33,24 @@ struct Member {
     }
 };
 
-class TeamChannelTest : public testing::Test {
+class TeamChannelTest : public InProcessBackendTest {
 protected:
-    TeamChannelTest()
-        : folder(Folders::MakeTemporary()),
-          handlers({.storeFile = folder / "backend.db", .gameId = GameId, .gameSecret = Secret, .clock = [] {
-                        return Today;
-                    }}) {
+    TeamChannelTest() : InProcessBackendTest(Today) {
         for (const char* player : {"1", "2", "3"})
-            SeedPlayer(handlers, std::string("u") + player, std::string("S") + player);
-        handlers.WithStore([](Sql::Database& store) {
+            SeedPlayer(*server, std::string("u") + player, std::string("S") + player);
+        server->WithStore([](Sql::Database& store) {
             store.Execute("UPDATE players SET player_name = 'Purl' WHERE social_id = 'S1'");
         });
-        SeedTeamMember(handlers, "T1", "S1");
-        SeedTeamMember(handlers, "T1", "S2");
+        SeedTeamMember(*server, "T1", "S1");
+        SeedTeamMember(*server, "T1", "S2");
     }
-    ~TeamChannelTest() override { std::filesystem::remove_all(folder); }
-
     Member& Open(const std::string& number) {
         auto member = std::make_unique<Member>();
         Member* raw = member.get();
         const Request upgrade{
             .url = std::string(backend::ChatSocketPath) + "?social_id=S" + number,
             .headers = {{"Authorization", "Bearer " + ChatToken("u" + number, GameId, Secret, TodaySeconds)}}};
-        const auto connected = handlers.Sockets().Connect(
+        const auto connected = server->Sockets().Connect(
             upgrade, {.send = [raw](std::string text) { raw->received.push_back(Json::Parse(text)); },
                       .close = [](std::string) {}});
         raw->connection = std::get<uint64_t>(connected);
@@ -67,13 +59,11 @@ protected:
     }
 
     void Send(Member& member, const std::string& id, const std::string& type, const std::string& payload = "{}") {
-        handlers.Sockets().Receive(
+        server->Sockets().Receive(
             member.connection,
             fmt::format(R"({{"id":"{}","type":"{}","channel":"team_T1","payload":{}}})", id, type, payload));
     }
 
-    std::filesystem::path folder;
-    backend::Backend handlers;
     std::vector<std::unique_ptr<Member>> members;
 };
 

@@ -3,17 +3,14 @@
 #include "backend/Backend.h"
 #include "engine/core/Calendar.h"
 #include "engine/core/DateTime.h"
-#include "engine/host/Folders.h"
 #include "engine/json/Json.h"
-#include "engine/net/Signature.h"
+#include "support/InProcessBackendTest.h"
 
 using namespace engine;
 using namespace engine::http;
 
 namespace {
 
-constexpr const char* GameId = "vintral-test";
-constexpr const char* Secret = "test-secret";
 /// The shipped league record's board, and the season that runs from 2 March 2026 for 28 days.
 constexpr int LeagueBoard = 1;
 
@@ -21,24 +18,14 @@ int64_t Unix(const DateTime& date) {
     return (date.Ticks() - Calendar::UnixEpochTicks) / Calendar::TicksPerSecond;
 }
 
-class SeasonBoardRoutesTest : public testing::Test {
+class SeasonBoardRoutesTest : public InProcessBackendTest {
 protected:
-    SeasonBoardRoutesTest() : folder(Folders::MakeTemporary()) {
-        server = std::make_unique<backend::Backend>(backend::Settings{
-            .storeFile = folder / "backend.db", .gameId = GameId, .gameSecret = Secret, .clock = [this] {
-                return now;
-            }});
+    SeasonBoardRoutesTest() : InProcessBackendTest(DateTime::Utc(2026, 3, 10).Ticks()) {
         Post("/proxy/api/v1/player", Json::Object().Set("user_id", "u1").Set("locale", "en_US"));
     }
-    ~SeasonBoardRoutesTest() override { std::filesystem::remove_all(folder); }
 
     Json Post(const std::string& path, const Json& body) {
-        const std::string text = body.Dump();
-        const Response response =
-            server->Handle({.method = Method::Post,
-                            .url = path,
-                            .headers = {{"GameID", GameId}, {"Authorization", HmacSha256(Secret, text)}},
-                            .body = text});
+        const Response response = Signed(path, body.Dump());
         EXPECT_EQ(response.status, 200) << path << " " << response.body;
         return Json::Parse(response.body);
     }
@@ -70,10 +57,6 @@ protected:
             Post("/proxy/api/v1/leaderboard/get_user", Json::Object().Set("user_id", "u1").Set("leaderboard_id", 1));
         return own["social_id"].AsText();
     }
-
-    int64_t now = DateTime::Utc(2026, 3, 10).Ticks();
-    std::filesystem::path folder;
-    std::unique_ptr<backend::Backend> server;
 };
 
 TEST_F(SeasonBoardRoutesTest, IsAFullBoardOfTheSeasonThatLeavesOutAPlayerBeyondIt) {

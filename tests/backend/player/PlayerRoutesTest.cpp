@@ -3,38 +3,19 @@
 #include "backend/Backend.h"
 #include "backend/simulated/SimulatedPlayers.h"
 #include "engine/core/DateTime.h"
-#include "engine/host/Folders.h"
 #include "engine/json/Json.h"
-#include "engine/net/Signature.h"
+#include "support/InProcessBackendTest.h"
 
 using namespace engine;
 using namespace engine::http;
 
 namespace {
 
-constexpr const char* GameId = "vintral-test";
-constexpr const char* Secret = "test-secret";
-
-class PlayerRoutesTest : public testing::Test {
+class PlayerRoutesTest : public InProcessBackendTest {
 protected:
-    PlayerRoutesTest() : folder(Folders::MakeTemporary()) { Start(); }
-    ~PlayerRoutesTest() override { std::filesystem::remove_all(folder); }
+    PlayerRoutesTest() : InProcessBackendTest(DateTime::Utc(2026, 3, 10).Ticks()) {}
 
-    void Start() {
-        server.reset();
-        server = std::make_unique<backend::Backend>(
-            backend::Settings{.storeFile = folder / "backend.db", .gameId = GameId, .gameSecret = Secret, .clock = [] {
-                                  return DateTime::Utc(2026, 3, 10).Ticks();
-                              }});
-    }
-
-    Response Post(const std::string& path, const Json& body) {
-        const std::string text = body.Dump();
-        return server->Handle({.method = Method::Post,
-                               .url = path,
-                               .headers = {{"GameID", GameId}, {"Authorization", HmacSha256(Secret, text)}},
-                               .body = text});
-    }
+    Response Post(const std::string& path, const Json& body) { return Signed(path, body.Dump()); }
 
     Json Fetch(const std::string& userId, const std::string& locale = "en_US") {
         const Response response =
@@ -53,9 +34,6 @@ protected:
             .Set("badge", 2)
             .Set("level", 12);
     }
-
-    std::filesystem::path folder;
-    std::unique_ptr<backend::Backend> server;
 };
 
 }  // namespace

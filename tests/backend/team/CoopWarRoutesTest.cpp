@@ -2,26 +2,19 @@
 
 #include "backend/Backend.h"
 #include "engine/core/DateTime.h"
-#include "engine/host/Folders.h"
 #include "engine/json/Json.h"
-#include "engine/net/Signature.h"
+#include "support/InProcessBackendTest.h"
 
 using namespace engine;
 using namespace engine::http;
 
 namespace {
 
-constexpr const char* GameId = "vintral-test";
-constexpr const char* Secret = "test-secret";
-
 /// u1 and u2 in one team, u3 in none, on a clock that the test moves.
-class CoopWarRoutesTest : public testing::Test {
+class CoopWarRoutesTest : public InProcessBackendTest {
 protected:
-    CoopWarRoutesTest() : folder(Folders::MakeTemporary()) {
-        server = std::make_unique<backend::Backend>(backend::Settings{
-            .storeFile = folder / "backend.db", .gameId = GameId, .gameSecret = Secret, .clock = [this] {
-                return now;
-            }});
+    /// A Tuesday: the war's first phase runs.
+    CoopWarRoutesTest() : InProcessBackendTest(DateTime::Utc(2026, 3, 10, 12).Ticks()) {
         for (const char* user : {"u1", "u2", "u3"}) Post(user, "/player", Json::Object());
         team = Post("u1", "/team/create",
                     Json::Object()
@@ -34,26 +27,13 @@ protected:
                    .AsText();
         Post("u2", "/team/join", Json::Object().Set("team_id", team));
     }
-    ~CoopWarRoutesTest() override {
-        server.reset();
-        std::filesystem::remove_all(folder);
-    }
 
     Json Post(const std::string& userId, const std::string& path, Json body, int status = 200) {
-        const std::string text = body.Set("user_id", userId).Dump();
-        const Response response =
-            server->Handle({.method = Method::Post,
-                            .url = "/proxy/api/v1" + path,
-                            .headers = {{"GameID", GameId}, {"Authorization", HmacSha256(Secret, text)}},
-                            .body = text});
+        const Response response = Signed("/proxy/api/v1" + path, body.Set("user_id", userId).Dump());
         EXPECT_EQ(response.status, status) << path << " " << response.body;
         return Json::Parse(response.body);
     }
 
-    std::filesystem::path folder;
-    /// A Tuesday: the war's first phase runs.
-    int64_t now = DateTime::Utc(2026, 3, 10, 12).Ticks();
-    std::unique_ptr<backend::Backend> server;
     std::string team;
 };
 

@@ -3,45 +3,26 @@
 #include "backend/Backend.h"
 #include "backend/Sockets.h"
 #include "engine/core/DateTime.h"
-#include "engine/host/Folders.h"
 #include "engine/json/Json.h"
-#include "engine/net/Signature.h"
 #include "engine/store/Sql.h"
+#include "support/InProcessBackendTest.h"
 
 using namespace engine;
 using namespace engine::http;
 
 namespace {
 
-constexpr const char* GameId = "vintral-test";
-constexpr const char* Secret = "test-secret";
-
 /// Players u1 to u4, each fetched once, acting on the teams through the backend's routes.
-class TeamRoutesTest : public testing::Test {
+class TeamRoutesTest : public InProcessBackendTest {
 protected:
-    TeamRoutesTest() : folder(Folders::MakeTemporary()) {
-        server = std::make_unique<backend::Backend>(backend::Settings{
-            .storeFile = folder / "backend.db", .gameId = GameId, .gameSecret = Secret, .clock = [this] {
-                return now;
-            }});
+    TeamRoutesTest() : InProcessBackendTest(DateTime::Utc(2026, 3, 10, 12).Ticks()) {
         for (const char* user : {"u1", "u2", "u3", "u4"}) {
             social[user] = Json::Parse(Post("/player", Body(user)).body)["social_id"].AsText();
         }
     }
-    ~TeamRoutesTest() override {
-        server.reset();
-        std::filesystem::remove_all(folder);
-    }
-
     static Json Body(const std::string& userId) { return Json::Object().Set("user_id", userId); }
 
-    Response Post(const std::string& path, const Json& body) {
-        const std::string text = body.Dump();
-        return server->Handle({.method = Method::Post,
-                               .url = "/proxy/api/v1" + path,
-                               .headers = {{"GameID", GameId}, {"Authorization", HmacSha256(Secret, text)}},
-                               .body = text});
-    }
+    Response Post(const std::string& path, const Json& body) { return Signed("/proxy/api/v1" + path, body.Dump()); }
 
     /// The reply of a request that must succeed.
     Json Ok(const std::string& path, const Json& body) {
@@ -94,9 +75,6 @@ protected:
         return told;
     }
 
-    std::filesystem::path folder;
-    int64_t now = DateTime::Utc(2026, 3, 10, 12).Ticks();
-    std::unique_ptr<backend::Backend> server;
     std::map<std::string, std::string> social;
 };
 
@@ -271,11 +249,7 @@ TEST_F(TeamRoutesTest, BadBodiesAreRefusedWithAClearErrorAndTheTeamIsUnchanged) 
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
-        const Response response =
-            server->Handle({.method = Method::Post,
-                            .url = "/proxy/api/v1" + each.path,
-                            .headers = {{"GameID", GameId}, {"Authorization", HmacSha256(Secret, each.body)}},
-                            .body = each.body});
+        const Response response = Signed("/proxy/api/v1" + each.path, each.body);
         EXPECT_EQ(response.status, each.status) << response.body;
         EXPECT_EQ(Json::Parse(response.body)["error_code"].AsLong(), each.code) << response.body;
     }

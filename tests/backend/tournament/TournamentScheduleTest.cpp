@@ -3,36 +3,21 @@
 #include "backend/Backend.h"
 #include "engine/core/Calendar.h"
 #include "engine/core/DateTime.h"
-#include "engine/host/Folders.h"
 #include "engine/json/Json.h"
-#include "engine/net/Signature.h"
+#include "support/InProcessBackendTest.h"
 
 using namespace engine;
 using namespace engine::http;
 
 namespace {
 
-constexpr const char* GameId = "vintral-test";
-constexpr const char* Secret = "test-secret";
-
 /// The backend on a clock that the test moves.
-class TournamentScheduleTest : public testing::Test {
+class TournamentScheduleTest : public InProcessBackendTest {
 protected:
-    TournamentScheduleTest() : folder(Folders::MakeTemporary()) {
-        server = std::make_unique<backend::Backend>(backend::Settings{
-            .storeFile = folder / "backend.db", .gameId = GameId, .gameSecret = Secret, .clock = [this] {
-                return now;
-            }});
-    }
-    ~TournamentScheduleTest() override { std::filesystem::remove_all(folder); }
+    TournamentScheduleTest() : InProcessBackendTest(DateTime::Utc(2026, 3, 10, 10).Ticks()) {}
 
     Json Post(const std::string& path, const Json& body) {
-        const std::string text = body.Dump();
-        const Response response =
-            server->Handle({.method = Method::Post,
-                            .url = "/proxy/api/v1" + path,
-                            .headers = {{"GameID", GameId}, {"Authorization", HmacSha256(Secret, text)}},
-                            .body = text});
+        const Response response = Signed("/proxy/api/v1" + path, body.Dump());
         EXPECT_EQ(response.status, 200) << path << " " << response.body;
         return Json::TryParse(response.body).value_or(Json());
     }
@@ -45,10 +30,6 @@ protected:
         }
         return Json();
     }
-
-    std::filesystem::path folder;
-    int64_t now = DateTime::Utc(2026, 3, 10, 10).Ticks();
-    std::unique_ptr<backend::Backend> server;
 };
 
 }  // namespace
