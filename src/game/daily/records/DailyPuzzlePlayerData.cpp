@@ -2,16 +2,12 @@
 
 #include "game/Game.h"
 #include "game/foundation/save/PlayerData.h"
+#include "game/foundation/save/RecordJson.h"
 
 namespace vintral {
 
 std::string DailyPuzzlePlayerData::JsonDefault() {
-    try {
-        return ToJson(Default());
-    } catch (const std::exception& error) {
-        Log::Error("[DailyPuzzlePlayerData] Serialize failed: {}", error.what());
-        return {};
-    }
+    return RecordJson(Default(), "[DailyPuzzlePlayerData] Serialize failed: ");
 }
 
 template <>

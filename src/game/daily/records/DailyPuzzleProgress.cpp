@@ -8,6 +8,7 @@
 #include "game/foundation/config/RemoteManager.h"
 #include "game/foundation/save/PlayerData.h"
 #include "game/foundation/save/Prefs.h"
+#include "game/foundation/save/RecordJson.h"
 #include "game/foundation/time/ServerTimeProvider.h"
 
 namespace vintral {
@@ -80,13 +81,9 @@ DailyPuzzlePlayerData DailyPuzzleProgress::Read() {
 }
 
 void DailyPuzzleProgress::Write(const DailyPuzzlePlayerData& data) {
-    std::string text;
-    try {
-        text = ToJson(data);
-    } catch (const std::exception& error) {
-        Log::Error("[DailyPuzzleProgress] Serialize failed: {}", error.what());
-        return;
-    }
+    // A record that does not write leaves the saved one as it was.
+    const std::string text = RecordJson(data, "[DailyPuzzleProgress] Serialize failed: ");
+    if (text.empty()) return;
     PlayerData::DailyPuzzlePlayerDataJson.Set(text);
 }
 

@@ -2,10 +2,8 @@
 
 #include <algorithm>
 
-#include <fmt/format.h>
-
-#include "engine/core/Log.h"
 #include "game/foundation/save/PlayerData.h"
+#include "game/foundation/save/RecordJson.h"
 
 namespace vintral {
 
@@ -30,12 +28,7 @@ std::vector<DailyBonusRemoteConfig::RewardEntry> DailyBonusRemoteConfig::Pool() 
 }
 
 std::string DailyBonusPlayerData::JsonDefault() {
-    try {
-        return engine::ToJson(Default());
-    } catch (const std::exception& error) {
-        engine::Log::Error(fmt::format("Error during serialize DailyBonusPlayerData: {}", error.what()));
-        return {};
-    }
+    return RecordJson(Default(), "Error during serialize DailyBonusPlayerData: ");
 }
 
 template <>

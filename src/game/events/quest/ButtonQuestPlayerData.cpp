@@ -1,16 +1,12 @@
 #include "game/events/quest/ButtonQuestPlayerData.h"
 
 #include "game/foundation/save/PlayerData.h"
+#include "game/foundation/save/RecordJson.h"
 
 namespace vintral {
 
 std::string ButtonQuestPlayerData::JsonDefault() {
-    try {
-        return engine::ToJson(Default());
-    } catch (const std::exception& error) {
-        engine::Log::Error("Error during serialize ButtonQuestPlayerData: {}", error.what());
-        return {};
-    }
+    return RecordJson(Default(), "Error during serialize ButtonQuestPlayerData: ");
 }
 
 std::vector<ButtonQuestPlayerData::PendingReward>& ButtonQuestPlayerData::Pending() {

@@ -2,10 +2,8 @@
 
 #include <algorithm>
 
-#include <fmt/format.h>
-
-#include "engine/core/Log.h"
 #include "game/foundation/save/PlayerData.h"
+#include "game/foundation/save/RecordJson.h"
 
 namespace vintral {
 namespace {
@@ -60,12 +58,7 @@ std::vector<WatchPartyStep> WatchPartyRemoteConfig::Steps() const {
 }
 
 std::string WatchPartyPlayerData::JsonDefault() {
-    try {
-        return engine::ToJson(Default());
-    } catch (const std::exception& error) {
-        engine::Log::Error(fmt::format("[WatchPartyPlayerData] Error during serialize: {}", error.what()));
-        return {};
-    }
+    return RecordJson(Default(), "[WatchPartyPlayerData] Error during serialize: ");
 }
 
 template <>

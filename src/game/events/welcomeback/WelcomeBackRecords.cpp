@@ -2,10 +2,8 @@
 
 #include <algorithm>
 
-#include <fmt/format.h>
-
-#include "engine/core/Log.h"
 #include "game/foundation/save/PlayerData.h"
+#include "game/foundation/save/RecordJson.h"
 
 namespace vintral {
 
@@ -23,12 +21,7 @@ void WelcomeBackRemoteConfig::Repair() {
 }
 
 std::string WelcomeBackPlayerData::JsonDefault() {
-    try {
-        return engine::ToJson(Default());
-    } catch (const std::exception& error) {
-        engine::Log::Error(fmt::format("Error during serialize WelcomeBackPlayerData: {}", error.what()));
-        return {};
-    }
+    return RecordJson(Default(), "Error during serialize WelcomeBackPlayerData: ");
 }
 
 template <>

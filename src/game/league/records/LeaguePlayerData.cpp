@@ -1,7 +1,7 @@
 #include "game/league/records/LeaguePlayerData.h"
 
-#include "engine/core/Log.h"
 #include "game/foundation/save/PlayerData.h"
+#include "game/foundation/save/RecordJson.h"
 
 namespace vintral {
 
@@ -20,12 +20,7 @@ LeaguePlayerData LeaguePlayerData::Default() {
 }
 
 std::string LeaguePlayerData::JsonDefault() {
-    try {
-        return engine::ToJson(Default());
-    } catch (const std::exception& error) {
-        engine::Log::Error("[LeaguePlayerData] Serialize failed: {0}", error.what());
-        return {};
-    }
+    return RecordJson(Default(), "[LeaguePlayerData] Serialize failed: ");
 }
 
 template <>

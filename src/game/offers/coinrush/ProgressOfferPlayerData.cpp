@@ -1,16 +1,12 @@
 #include "game/offers/coinrush/ProgressOfferPlayerData.h"
 
 #include "game/foundation/save/PlayerData.h"
+#include "game/foundation/save/RecordJson.h"
 
 namespace vintral {
 
 std::string ProgressOfferPlayerData::JsonDefault() {
-    try {
-        return ToJson(Default());
-    } catch (const std::exception& error) {
-        Log::Error("Error during serialize ProgressOfferPlayerData: {}", error.what());
-        return {};
-    }
+    return RecordJson(Default(), "Error during serialize ProgressOfferPlayerData: ");
 }
 
 template <>

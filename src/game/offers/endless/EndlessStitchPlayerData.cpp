@@ -1,16 +1,12 @@
 #include "game/offers/endless/EndlessStitchPlayerData.h"
 
 #include "game/foundation/save/PlayerData.h"
+#include "game/foundation/save/RecordJson.h"
 
 namespace vintral {
 
 std::string EndlessStitchPlayerData::JsonDefault() {
-    try {
-        return ToJson(Default());
-    } catch (const std::exception& error) {
-        Log::Error("Error during serialize EndlessStitchPlayerData: {}", error.what());
-        return {};
-    }
+    return RecordJson(Default(), "Error during serialize EndlessStitchPlayerData: ");
 }
 
 template <>

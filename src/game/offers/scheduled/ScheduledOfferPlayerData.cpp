@@ -1,16 +1,12 @@
 #include "game/offers/scheduled/ScheduledOfferPlayerData.h"
 
 #include "game/foundation/save/PlayerData.h"
+#include "game/foundation/save/RecordJson.h"
 
 namespace vintral {
 
 std::string ScheduledOfferPlayerData::JsonDefault() {
-    try {
-        return engine::ToJson(Default());
-    } catch (const std::exception& error) {
-        engine::Log::Error("Error during serialize ScheduledOfferPlayerData: {}", error.what());
-        return {};
-    }
+    return RecordJson(Default(), "Error during serialize ScheduledOfferPlayerData: ");
 }
 
 int ScheduledOfferPlayerData::GetPurchaseCount(const ScheduledOffer& offer) const {

@@ -1,17 +1,12 @@
 #include "game/profile/records/NameInputPlayerData.h"
 
-#include "engine/core/Log.h"
 #include "game/foundation/save/PlayerData.h"
+#include "game/foundation/save/RecordJson.h"
 
 namespace vintral {
 
 std::string NameInputPlayerData::JsonDefault() {
-    try {
-        return engine::ToJson(Default());
-    } catch (const std::exception& error) {
-        engine::Log::Error("[NameInputPlayerData] Serialize failed: {0}", error.what());
-        return {};
-    }
+    return RecordJson(Default(), "[NameInputPlayerData] Serialize failed: ");
 }
 
 NameInputPlayerData NameInputPlayerData::Load(std::string_view failure) {

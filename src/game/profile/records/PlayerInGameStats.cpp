@@ -2,18 +2,13 @@
 
 #include <algorithm>
 
-#include "engine/core/Log.h"
 #include "game/foundation/save/PlayerData.h"
+#include "game/foundation/save/RecordJson.h"
 
 namespace vintral {
 
 std::string PlayerInGameStats::JsonDefault() {
-    try {
-        return engine::ToJson(Default());
-    } catch (const std::exception& error) {
-        engine::Log::Error("Error during serialize PlayerInGameStats: {0}", error.what());
-        return {};
-    }
+    return RecordJson(Default(), "Error during serialize PlayerInGameStats: ");
 }
 
 template <>

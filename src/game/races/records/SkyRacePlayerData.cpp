@@ -1,7 +1,7 @@
 #include "game/races/records/SkyRacePlayerData.h"
 
-#include "engine/core/Log.h"
 #include "game/foundation/save/PlayerData.h"
+#include "game/foundation/save/RecordJson.h"
 
 namespace vintral {
 
@@ -17,12 +17,7 @@ SkyRacePlayerData SkyRacePlayerData::Default() {
 }
 
 std::string SkyRacePlayerData::JsonDefault() {
-    try {
-        return engine::ToJson(Default());
-    } catch (const std::exception& error) {
-        engine::Log::Error("Error during serialize SkyRacePlayerData: {0}", error.what());
-        return {};
-    }
+    return RecordJson(Default(), "Error during serialize SkyRacePlayerData: ");
 }
 
 template <>

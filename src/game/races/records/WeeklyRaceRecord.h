@@ -3,8 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Log.h"
-#include "engine/json/Record.h"
+#include "game/foundation/save/RecordJson.h"
 
 // What the rope race's and the token race's saved records share: their defaults and their default text.
 namespace vintral::WeeklyRaceRecord {
@@ -26,12 +25,7 @@ Record Default() {
 /// The text of the default, or nothing when it does not write, with the error under the record's name.
 template <class Record>
 std::string JsonDefault(std::string_view name) {
-    try {
-        return engine::ToJson(Default<Record>());
-    } catch (const std::exception& error) {
-        engine::Log::Error("Error during serialize {0}: {1}", name, error.what());
-        return {};
-    }
+    return RecordJson(Default<Record>(), "Error during serialize " + std::string(name) + ": ");
 }
 
 }  // namespace vintral::WeeklyRaceRecord
