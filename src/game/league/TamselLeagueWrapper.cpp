@@ -1,6 +1,6 @@
 #include "game/league/TamselLeagueWrapper.h"
 
-#include "game/devtools/sets/CoreOptionSets.h"
+#include "game/foundation/debug/DebugOptions.h"
 #include "game/league/LeagueManager.h"
 
 namespace vintral {

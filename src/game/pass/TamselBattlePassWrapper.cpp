@@ -1,6 +1,6 @@
 #include "game/pass/TamselBattlePassWrapper.h"
 
-#include "game/devtools/sets/CoreOptionSets.h"
+#include "game/foundation/debug/DebugOptions.h"
 #include "game/foundation/save/PlayerData.h"
 #include "game/pass/BattlePassManager.h"
 #include "services/publisher/Olvend.h"

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/store/Store.h"
-#include "game/devtools/sets/CoreOptionSets.h"
 #include "game/foundation/config/LocalRemoteManager.h"
+#include "game/foundation/debug/DebugOptions.h"
 #include "game/foundation/save/Prefs.h"
 #include "game/kit/Ui.h"
 

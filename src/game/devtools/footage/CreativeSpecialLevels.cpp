@@ -1,6 +1,6 @@
 #include "game/devtools/footage/CreativeSpecialLevels.h"
 
-#include "game/devtools/sets/CoreOptionSets.h"
+#include "game/foundation/debug/DebugOptions.h"
 #include "game/foundation/save/Prefs.h"
 #include "game/kit/Ui.h"
 

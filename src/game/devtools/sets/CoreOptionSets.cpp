@@ -3,13 +3,11 @@
 #include <algorithm>
 
 #include "engine/host/System.h"
-#include "engine/scene/Scenes.h"
 #include "engine/store/Store.h"
 #include "game/Game.h"
 #include "game/devtools/TamselDebuggerPrefsManager.h"
 #include "game/economy/currencies/Inventory.h"
 #include "game/foundation/save/PlayerData.h"
-#include "game/foundation/startup/GameManager.h"
 #include "game/levels/lives/LifeTimerController.h"
 #include "game/levels/lives/UnlimitedLifeManager.h"
 #include "game/levels/order/LevelLoopManager.h"
@@ -39,19 +37,6 @@ void Spend(ICurrency& currency, int& field) {
 }
 
 }  // namespace
-
-void Restart() {
-    Scenes::Load(0);
-}
-
-void Reload() {
-    Scenes::Load(GameManager::HomeSceneBuildIndex);
-}
-
-int RaisedToZero(int& field) {
-    field = std::max(field, 0);
-    return field;
-}
 
 void TamselGenericWrapper::DeclareOptions(DebugOptions& options) {
     options.Number("InputValue", InputValue)

@@ -6,13 +6,6 @@
 
 namespace vintral {
 
-/// Amounts typed into the developer menu are used as at least 0, and the field shows the 0 it was raised to.
-int RaisedToZero(int& field);
-/// Loads scene 0, so that the whole start-up runs again; the console keeps what it shows.
-void Restart();
-/// Loads the game scene afresh.
-void Reload();
-
 /// The levels, the saved values, the level screen's debug displays and the social environment.
 class TamselGenericWrapper final : public DebugOptionSet {
 public:

@@ -1,8 +1,25 @@
 #include "game/foundation/debug/DebugOptions.h"
 
+#include <algorithm>
 #include <stdexcept>
 
+#include "engine/scene/Scenes.h"
+#include "game/foundation/startup/GameManager.h"
+
 namespace vintral {
+
+int RaisedToZero(int& field) {
+    field = std::max(field, 0);
+    return field;
+}
+
+void Restart() {
+    engine::Scenes::Load(0);
+}
+
+void Reload() {
+    engine::Scenes::Load(GameManager::HomeSceneBuildIndex);
+}
 
 DebugOptions& DebugOptions::Under(std::string category) {
     _category = std::move(category);

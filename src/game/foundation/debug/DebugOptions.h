@@ -7,6 +7,13 @@
 
 namespace vintral {
 
+/// Amounts typed into the developer menu are used as at least 0, and the field shows the 0 it was raised to.
+int RaisedToZero(int& field);
+/// Loads scene 0, so that the whole start-up runs again; the console keeps what it shows.
+void Restart();
+/// Loads the game scene afresh.
+void Reload();
+
 /// One member of an option container, as the debug console shows it: a switch, a number field or a button.
 struct DebugOption {
     enum class Kind { Switch, Number, Button };

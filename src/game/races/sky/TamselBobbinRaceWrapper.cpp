@@ -1,6 +1,6 @@
 #include "game/races/sky/TamselBobbinRaceWrapper.h"
 
-#include "game/devtools/sets/CoreOptionSets.h"
+#include "game/foundation/debug/DebugOptions.h"
 #include "game/races/sky/SkyRaceManager.h"
 
 namespace vintral {
