@@ -96,9 +96,7 @@ bool DailyBonusManager::IsUnlockedAndEnabled() const {
 }
 
 std::optional<DateTime> DailyBonusManager::ServerNow() {
-    const Ref<ServerTimeProvider> time = ServerTimeProvider::Instance();
-    if (!time) return std::nullopt;
-    const std::optional<DateTime> now = time->TryGetUtcNow();
+    const std::optional<DateTime> now = ServerTimeProvider::TryGetServerUtcNow();
     if (!now) return std::nullopt;
     return now->WithKind(DateKind::Utc);
 }

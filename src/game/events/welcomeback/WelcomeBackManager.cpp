@@ -94,9 +94,7 @@ bool WelcomeBackManager::IsUnlockedAndEnabled() const {
 }
 
 std::optional<DateTime> WelcomeBackManager::ServerNow() {
-    const Ref<ServerTimeProvider> time = ServerTimeProvider::Instance();
-    if (!time) return std::nullopt;
-    const std::optional<DateTime> now = time->TryGetUtcNow();
+    const std::optional<DateTime> now = ServerTimeProvider::TryGetServerUtcNow();
     if (!now) return std::nullopt;
     return now->WithKind(DateKind::Utc);
 }
