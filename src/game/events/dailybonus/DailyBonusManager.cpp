@@ -60,9 +60,8 @@ void DailyBonusManager::Initialize() {
 }
 
 void DailyBonusManager::LoadRemoteConfig() {
-    const Ref<RemoteManager> hub = RemoteManager::Instance();
     try {
-        _dailyBonusRemoteConfig = hub ? hub->Record<DailyBonusRemoteConfig>() : DailyBonusRemoteConfig();
+        _dailyBonusRemoteConfig = RemoteManager::RecordOrDefault<DailyBonusRemoteConfig>();
         _dailyBonusRemoteConfig->Clamp();
     } catch (const std::exception& error) {
         engine::Log::Error(

@@ -82,7 +82,7 @@ void WatchPartyManager::Initialize() {
 void WatchPartyManager::LoadRemoteConfig() {
     const Ref<RemoteManager> hub = RemoteManager::Instance();
     try {
-        _remoteConfig = hub ? hub->Record<WatchPartyRemoteConfig>() : WatchPartyRemoteConfig();
+        _remoteConfig = RemoteManager::RecordOrDefault<WatchPartyRemoteConfig>();
         _remoteConfig.Clamp();
     } catch (const std::exception& error) {
         engine::Log::Error(fmt::format("[WatchPartyManager] Failed to load remote config: {}", error.what()));

@@ -59,8 +59,7 @@ void WelcomeBackManager::OnStart() {
 
 void WelcomeBackManager::LoadRemoteConfig() {
     try {
-        const Ref<RemoteManager> hub = RemoteManager::Instance();
-        _welcomeBackRemoteConfig = hub ? hub->Record<WelcomeBackRemoteConfig>() : WelcomeBackRemoteConfig();
+        _welcomeBackRemoteConfig = RemoteManager::RecordOrDefault<WelcomeBackRemoteConfig>();
         _welcomeBackRemoteConfig.Repair();
     } catch (const std::exception& error) {
         engine::Log::Warning(fmt::format(

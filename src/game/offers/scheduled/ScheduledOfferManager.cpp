@@ -64,7 +64,7 @@ void ScheduledOfferManager::Initialize() {
 
 void ScheduledOfferManager::LoadRemoteConfig() {
     const Ref<RemoteManager> hub = RemoteManager::Instance();
-    _scheduledOfferRemoteConfig = hub ? hub->Record<ScheduledOfferRemoteConfig>() : ScheduledOfferRemoteConfig();
+    _scheduledOfferRemoteConfig = RemoteManager::RecordOrDefault<ScheduledOfferRemoteConfig>();
     _scheduledOfferRemoteConfig.Clamp();
     IsEnabled = _scheduledOfferRemoteConfig.enabled;
     _unlockLevel = _scheduledOfferRemoteConfig.unlockLevel;

@@ -68,7 +68,7 @@ void TimedOfferManager::Initialize() {
 
 void TimedOfferManager::LoadRemoteConfig() {
     const Ref<RemoteManager> hub = RemoteManager::Instance();
-    _timedOfferRemoteConfig = hub ? hub->Record<TimedOfferRemoteConfig>() : TimedOfferRemoteConfig();
+    _timedOfferRemoteConfig = RemoteManager::RecordOrDefault<TimedOfferRemoteConfig>();
     _isOfferSystemEnabled = _timedOfferRemoteConfig.isEnabled;
     _priceDisplayMethod = _timedOfferRemoteConfig.priceDisplayMethod;
     _isEventsUsingServerTime = hub && hub->IsEventsUsingServerTime;
