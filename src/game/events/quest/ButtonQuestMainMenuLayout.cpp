@@ -89,8 +89,9 @@ Ref<ButtonQuestMainMenuUIController> ButtonQuestMainMenuUIController::Build(Node
         self.selfButton = panel;
         panel.OnClick(self, &ButtonQuestMainMenuUIController::OnSelfButtonClicked);
 
-        // The token stands on the panel's end, over the round end of its paper, well clear of the bar.
-        const kit::Widget token = kit::Icon(panel, "quest_token", TokenSize).At(ui::Left);
+        // The token stands on the panel's end, over the round end of its paper, well clear of the bar. It reaches past
+        // the panel as a badge does, so it keeps out of the neighbours' way as a badge must.
+        const kit::Widget token = kit::Icon(panel, "quest_token", TokenSize).Marker().At(ui::Left);
         self.mainTokenIcon = token;
         self.multiplierText = kit::Label(token, "x1", 58).Outlined(kit::Frame).Size({TokenSize, 80}).At(0, -4);
         self.progressBarTokenParticleImage = Sparkles(token, Vec2(TokenSize * 1.5f));

@@ -67,7 +67,7 @@ void MainMenuColumnLayoutController::Add(ColumnPlace place, Ref<MainMenuColumnBu
 void MainMenuColumnLayoutController::RebuildLayout(bool /*applyLayoutImmediately*/) {
     container->SetActive(true);
     closeTarget->SetActive(true);
-    ui::RectOf(container).SetAnchoredY(IsButtonQuestShown() ? firstYIfButtonQuestActive : firstYIfButtonQuestInactive);
+    FollowButtonQuest();
     for (MainMenuColumnButtonEntry& entry : menuColumnButtonEntries) {
         if (!entry.controller) continue;
         if (!entry.openTarget) entry.openTarget = AddSlot();
@@ -97,6 +97,7 @@ float MainMenuColumnLayoutController::RaiseAt(float scale) {
 // columns stand above its ends, their rows close up, and shrink once there is no air left, to end above it.
 void MainMenuColumnLayoutController::OnLateUpdate() {
     if (!container->IsActive()) return;
+    FollowButtonQuest();
     const int shown = static_cast<int>(std::ranges::count_if(menuColumnButtonEntries, [](const auto& entry) {
         return entry.openTarget && entry.openTarget->Parent()->ActiveSelf();
     }));
@@ -133,8 +134,13 @@ void MainMenuColumnLayoutController::FitSlots(float pitch) {
     }
 }
 
-bool MainMenuColumnLayoutController::IsButtonQuestShown() const {
-    return HomeShowsButtonQuest.RunUntilHandled();
+// The home screen is built anew for every level, and opens before the button quest's widget has decided whether it
+// shows: the first row follows the widget whenever it comes or goes, not only as the screen opens.
+void MainMenuColumnLayoutController::FollowButtonQuest() {
+    const float firstY =
+        HomeShowsButtonQuest.RunUntilHandled() ? firstYIfButtonQuestActive : firstYIfButtonQuestInactive;
+    ui::RectTransform& rect = ui::RectOf(container);
+    if (rect.Anchored().y != firstY) rect.SetAnchoredY(firstY);
 }
 
 void MainMenuColumnLayoutController::Close() {

@@ -27,7 +27,7 @@ private:
     };
 
     void OnLateUpdate() override;
-    bool IsButtonQuestShown() const;
+    void FollowButtonQuest();
     Node& AddSlot();
     /// Where the lowest slot must end, in units from the top of the screen.
     float Floor() const;

@@ -1,9 +1,11 @@
 #include "game/menus/home/MainPlatform.h"
 
 #include "engine/core/Saturating.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/foundation/save/PlayerData.h"
 #include "game/kit/Kit.h"
 #include "game/menus/MainMenu.h"
+#include "game/menus/MainMenuPlaces.h"
 #include "game/menus/UserInterface.h"
 #include "game/menus/home/MainMenuLevelNumber.h"
 #include "game/menus/home/WinStreakRoom.h"
@@ -25,12 +27,24 @@ Ref<MainPlatform> MainPlatform::Build(Node& parent) {
         const auto faded = [](const kit::Widget& picture) { return picture.Alpha(0).Hidden(); };
         self.lineImage = faded(kit::Icon(root, "home/path", 0).Size({400, 1300}).At(ui::Bottom, {0, 1780}));
         self.purpleFadeOverlay = faded(kit::Icon(root, "home/cloud", 260).At(ui::Bottom, {60, 2385}));
+        // The farthest level stands where the button quest's widget hangs, and stays out of sight while the widget
+        // shows. It only fades: its difficulty icon bobs on unseen, drawing its moves from the game's one random stream
+        // as it always does, so that what the stream gives the races does not hang on whether the quest runs.
+        const kit::Widget farEnd = kit::Box(root, {}, "farEnd").Fill();
+        self.farEnd = &farEnd->Add<ui::CanvasGroup>();
         for (const Vec2& place : DisplayPlaces) {
-            const auto display = MainMenuLevelNumber::Build(root, self.levelNumberDisplays.empty());
+            const bool isPlayable = self.levelNumberDisplays.empty();
+            const bool isFarthest = &place == &DisplayPlaces[std::size(DisplayPlaces) - 1];
+            const auto display = MainMenuLevelNumber::Build(isFarthest ? farEnd : root, isPlayable);
             kit::Widget(display).At(ui::Bottom, place);
+            if (!isPlayable) kit::Widget(display).Named(fmt::format("comingLevel{}", self.levelNumberDisplays.size()));
             self.levelNumberDisplays.push_back(display);
         }
     });
+}
+
+void MainPlatform::OnLateUpdate() {
+    farEnd->alpha = HomeShowsButtonQuest.RunUntilHandled() ? 0 : 1;
 }
 
 void MainPlatform::Open() {

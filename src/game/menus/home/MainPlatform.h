@@ -3,8 +3,9 @@
 #include "game/Game.h"
 
 namespace engine::ui {
+class CanvasGroup;
 class Image;
-}
+}  // namespace engine::ui
 
 namespace vintral {
 
@@ -24,10 +25,13 @@ public:
     std::vector<int> jsonLevelIds;
 
 private:
+    void OnLateUpdate() override;
     Routine OpenSequence();
     Routine CloseSequence();
 
     std::vector<Ref<MainMenuLevelNumber>> levelNumberDisplays;
+    /// Shows or hides the farthest level's display.
+    Ref<ui::CanvasGroup> farEnd;
     Ref<ui::Image> lineImage;
     /// The cloud that the far end of the yarn disappears into.
     Ref<ui::Image> purpleFadeOverlay;
