@@ -16,9 +16,9 @@ template <class Race>
 void WeeklyRaceMainButton<Race>::Lay(const kit::Widget& face) {
     face.OnClick(*this, &WeeklyRaceMainButton::OnSelfButtonClicked);
     labelText = face["caption"];
-    const kit::Widget rank = kit::Plate(face, {84, 56}, kit::Go, 28).At(ui::TopRight, {14, -4}).Hidden();
-    rankTextRoot = rank;
-    rankText = kit::Label(rank, {}, 40).Size({70, 50});
+    // The rank is a rimmed tag, as the other markers on a button are, so that it reads over the scenery behind it.
+    rankTextRoot =
+        kit::Tag(face, {}, kit::Go, {84, 56}).Named("rank").At(ui::TopRight, {14, -4}).Into(rankText).Hidden();
     notificationBadgeRoot = kit::Badge(face).At(ui::TopRight, {-14, -14}).Into(notificationBadgeCountText).Hidden();
 }
 
