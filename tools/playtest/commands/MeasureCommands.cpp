@@ -3,6 +3,8 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <sstream>
 
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
@@ -35,7 +37,8 @@ enum class Sample { Nothing, Frame, Meshes, Picture };
 
 std::vector<double> stepMilliseconds;
 std::vector<double> frameMilliseconds;
-/// A frame of the floor's after each of those, in the same window: the pairs meet the same load at the same moment.
+/// A frame of the floor's after each of those, drawn by the floor's process while this one waits: the pairs meet the
+/// same load at the same moment.
 std::vector<double> floorMilliseconds;
 FrameStats heaviest;
 Sample sample = Sample::Nothing;
@@ -110,8 +113,8 @@ MeshRef BuildTriangles(float aspect) {
     return sheet.Build();
 }
 
-/// A frame of those triangles alone, drawn and shown in the window in place of the scene's, which it leaves as it was:
-/// what an orthographic camera looking along +z at them, with nothing else in its scene, draws.
+/// A frame of those triangles alone, drawn and shown in the window in place of the scene's: what an orthographic camera
+/// looking along +z at them, with nothing else in its scene, draws.
 double FloorFrameMilliseconds() {
     static float aspect = 0;
     static MeshRef sheet;
@@ -134,6 +137,29 @@ double FloorFrameMilliseconds() {
     return frame.milliseconds;
 }
 
+/// Where a floor's process and the game's take turns: the game asks through one and the floor answers through the
+/// other, each a named pipe.
+constexpr std::string_view AskPipe = "ask", AnswerPipe = "answer";
+
+/// The game's end of the pipes to the process of `floor frames beside`, once `frames beside` has opened them.
+struct FrameFloor {
+    std::ofstream asks;
+    std::ifstream answers;
+};
+std::optional<FrameFloor> frameFloor;
+
+/// The floor's frame after one of the game's, drawn by the floor's process while this one waits for it.
+double AskFloorFrame() {
+    if (!frameFloor) Fail("give `frames beside FOLDER` first, beside the process of `floor frames beside FOLDER`");
+    double milliseconds = 0;
+    std::string answer;
+    if (!(frameFloor->asks << std::endl) || !std::getline(frameFloor->answers, answer) ||
+        !(std::istringstream(answer) >> milliseconds)) {
+        Fail("the floor's process did not take its turn");
+    }
+    return milliseconds;
+}
+
 void Watch(Playtest& play) {
     const double step = play.LastStepSeconds() * 1000;
     stepMilliseconds.push_back(step);
@@ -142,7 +168,7 @@ void Watch(Playtest& play) {
     // The window's frame: the step, then its picture until it is finished.
     if (sample == Sample::Frame) {
         frameMilliseconds.push_back(step + frame.milliseconds);
-        floorMilliseconds.push_back(FloorFrameMilliseconds());
+        floorMilliseconds.push_back(AskFloorFrame());
     }
     heaviest.drawCalls = std::max(heaviest.drawCalls, frame.drawCalls);
     heaviest.triangles = std::max(heaviest.triangles, frame.triangles);
@@ -193,7 +219,7 @@ void ReportFrames(std::string_view name, double share) {
     Report(ratio + "_ratio", Percentile(ratios, share), "x");
 }
 
-/// The median of the floor's frames beside that figure's: a scene that keeps the game's process busy slows them too.
+/// The median of the floor's frames beside that figure's.
 void ReportFloorFrames(std::string_view name) {
     Report(fmt::format("floor_{}", name), Percentile(floorMilliseconds, 0.5), "ms");
 }
@@ -287,9 +313,29 @@ const Command floorFirstFrame("floor first-frame", [](Playtest& play, Args&) {
     Report("floor_first_frame_ms", MillisecondsSinceLaunch(), "ms");
 });
 
-/// Where a floor's process and the game's take turns: the game asks through one and the floor answers through the
-/// other, each a named pipe.
-constexpr std::string_view AskPipe = "ask", AnswerPipe = "answer";
+/// Frames of the floor's triangles, one at each turn that the game's process gives it from `frames beside FOLDER`, each
+/// answered with its time, until that ends. The floor draws in a process and a window of its own, so that its frame is
+/// the same work after any scene: drawn in the game's process, it took the software renderer's memory for its
+/// triangles from the heap that the game's scene had left, and where that had no room, fresh pages from the system at
+/// every frame.
+const Command floorFrames("floor frames beside", [](Playtest& play, Args& args) {
+    const std::filesystem::path folder = args.Word();
+    StartFloor(play, [](Node&) {});
+    std::ifstream asks(folder / AskPipe);
+    std::ofstream answers(folder / AnswerPipe);
+    for (std::string ask; std::getline(asks, ask);) answers << fmt::format("{}", FloorFrameMilliseconds()) << std::endl;
+});
+
+/// Gives each frame that `measure frames` counts a frame of the floor's after it, drawn by the process of
+/// `floor frames beside` that folder while this one waits.
+const Command framesBeside("frames beside", [](Playtest&, Args& args) {
+    const std::filesystem::path folder = args.Word();
+    frameFloor.emplace();
+    frameFloor->asks.open(folder / AskPipe);
+    frameFloor->answers.open(folder / AnswerPipe);
+    if (!frameFloor->asks || !frameFloor->answers) Fail("cannot open the floor's pipes in {}", folder.string());
+});
+
 constexpr int FloorLoadsPerTurn = 5;
 
 /// An empty scene loaded as `report loads` loads the game's, FloorLoadsPerTurn times at each turn that the game's
