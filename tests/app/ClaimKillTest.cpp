@@ -1,6 +1,6 @@
 // The game killed for real at random moments of every feature's claims, purchases and landing steps, with every
-// feature on, from a save in which each is under way: after each kill the next start holds each claim either whole,
-// marked and paid, or not at all, and nothing paid twice.
+// feature on, from saves in which each is under way and from those of the soak: after each kill the next start holds
+// each claim either whole, marked and paid, or not at all, and nothing paid twice.
 
 #include <algorithm>
 #include <atomic>
@@ -48,9 +48,19 @@ struct Feature {
     std::string name;
     /// Its scripts' and folders' names begin so.
     std::string file;
-    /// "tuesday", the save mid-way through every feature, or "wednesday", the next morning after three wins.
+    /// One of Saves().
     std::string save;
     std::vector<Claim> claims;
+    /// When they start, on the clock of the game and its backend.
+    std::string day = "2026-03-10";
+    int hour = 9;
+};
+
+/// A save that the claims start from: another one's, or a new one, with a script played on it.
+struct Save {
+    std::string name;
+    std::string from;
+    std::string play;
 };
 
 std::string Include(std::string_view file) {
@@ -58,6 +68,55 @@ std::string Include(std::string_view file) {
 }
 
 const std::string Menu = "start\nwait 3\ndismiss\nuntil menu\n";
+
+const std::string ThreeWins = Include("level.inc") + Include("level.inc") + Include("level.inc");
+
+std::vector<Save> Saves() {
+    const std::string midWay = Paths::ReadFile(Month / "mid-way.play").value_or("");
+    const std::string tuesday = midWay.substr(0, midWay.find("\nstart\n") + 1);
+    // The token race's stage, with the player far ahead of both bots.
+    std::string tokens = tuesday.substr(tuesday.find("pref VidEdudPlayerDataJson "));
+    tokens = tokens.substr(0, tokens.find('\n') + 1);
+    for (const auto& [was, is] : {std::pair{"\"currentStageTokenCount\": 3", "\"currentStageTokenCount\": 100"},
+                                  std::pair{"\"currentTokens\": 3,", "\"currentTokens\": 100,"}}) {
+        tokens.replace(tokens.find(was), std::string_view(was).size(), is);
+    }
+    // The first showings that would stand between a start and its claims, seen, as in the save of mid-way.
+    const size_t seen = midWay.find("pref HasSeenProfileTutorial");
+    const std::string soak = "store cancel\nclock 2026-03-10T09:00:00Z\ninstalled 5\n" +
+                             midWay.substr(seen, midWay.find("collection owns") - seen);
+    return {
+        {"tuesday", "", tuesday},
+        // The next morning's, after three wins on Tuesday: the quest's chest and the rope race's stage wait.
+        {"wednesday", "tuesday", "store cancel\nclock 2026-03-10T09:00:00Z\n" + Menu + ThreeWins + "quit\n"},
+        {"token-won", "tuesday", tokens},
+        // The next pack draws the last card of the first album.
+        {"album", "wednesday", "collection {\"pool\": [{\"cardId\": \"0109\", \"count\": 9, \"isNew\": false}]}\n"},
+        // Where the soak starts too, with the first showings seen; the quest's mask is met once at 200.
+        {"at-110", "", "at-level 110\n" + soak},
+        {"at-200", "", "at-level 200\n" + soak + "start\n" + Include("quest-mask.inc") + "quit\n"},
+    };
+}
+
+/// `then` follows the pack.
+std::vector<Claim> Landing(const std::string& then = "") {
+    return {{"start\nuntil button grid/box4\ntap button grid/box4\nwait 3\n", "DailyBonusPlayerDataJson",
+             "639087300000660000", true},
+            {"dismiss\n" + then, "CollectionPlayerDataJson", "\"packInventory\":[]"},
+            {Include("league-result.inc"), "LeaguePlayerDataJson", "\"lastJoinedTournamentId\":-1"}};
+}
+
+/// The start pays the quest's card that the third win completed, and the menu's landing opens the level's pack.
+std::vector<Claim> QuestChest() {
+    return {{"start\nwait 3\n", "ButtonQuestPlayerDataJson", "\"pendingRewards\":[]"},
+            {"dismiss\nuntil menu\n", "CollectionPlayerDataJson", "\"packInventory\":[]"}};
+}
+
+std::vector<Claim> RopeRaceCollect() {
+    std::vector<Claim> claims = QuestChest();
+    claims.push_back({Include("rope-race-collect.inc"), "KnittingRacePlayerDataJson", "\"highestCompletedStageId\":0"});
+    return claims;
+}
 
 std::vector<Feature> Features() {
     return {
@@ -89,18 +148,49 @@ std::vector<Feature> Features() {
          "tuesday",
          {{Menu + Include("sky-race-join.inc"), "SkyRacePlayerDataJson", "\"runActive\":true"}}},
         // The next morning's landing: the daily bonus, the level's pack, and the league's result.
-        {"the landing",
-         "landing",
-         "wednesday",
-         {{"start\nuntil button grid/box4\ntap button grid/box4\nwait 3\n", "DailyBonusPlayerDataJson",
-           "639087300000660000", true},
-          {"dismiss\n", "CollectionPlayerDataJson", "\"packInventory\":[]"},
-          {Include("league-result.inc"), "LeaguePlayerDataJson", "\"lastJoinedTournamentId\":-1"}}},
+        {"the landing", "landing", "wednesday", Landing(), "2026-03-11"},
+        // The same, where the pack completes an album, which pays its reward.
+        {"an album completed", "album", "album", Landing("expect event album_completed\n"), "2026-03-11"},
+        {"the button quest's chest", "quest", "wednesday", QuestChest(), "2026-03-10", 10},
+        {"the rope race's Collect", "rope", "wednesday", RopeRaceCollect(), "2026-03-10", 10},
+        // The stage's four hours are over, and the landing pays the player's win.
+        {"the token race's end",
+         "token",
+         "token-won",
+         {{Menu + "expect event vid_edud_stage_completed user_won=1\n", "VidEdudPlayerDataJson",
+           "\"highestCompletedStageId\":0"}},
+         "2026-03-10",
+         12},
+        // The premium track bought on the pass's screen, and two of its tiers claimed there.
+        {"a premium pass",
+         "premium",
+         "tuesday",
+         {{Menu + "store succeed\ntap button battlePassButton\nuntil button activateButton\ntap button activateButton\n"
+                  "until button buyButton\ntap button buyButton\nuntil event battle_pass_golden_ticket_activated\n"
+                  "store cancel\n",
+           "BattlePassSaves", "\"IsPremium\":true"},
+          {"until button tier4/premium/claimButton\ntap button tier4/premium/claimButton\nwait 1\n", "BattlePassSaves",
+           "sp_t4_prem\""},
+          {"tap button tier5/premium/claimButton\nwait 1\n", "BattlePassSaves", "sp_t5_prem\""},
+          // Its pack is opened back on the menu.
+          {"tap button header/exitButton\nwait 2\ndismiss\nuntil menu\n", "CollectionPlayerDataJson",
+           "\"packHistory\":[{"}}},
+        // The collection unlocks at 110 with its first pack, which is opened before the level.
+        {"the first pack and a level at 110",
+         "level-110",
+         "at-110",
+         {{"start\nuntil scene 2\nwait 3\n", "CollectionPlayerDataJson", "\"hasSeenUnlockFlow\":true"},
+          {"until board\n", "CollectionPlayerDataJson", "\"packHistory\":[{"},
+          {Include("level.inc"), "LevelNumber", "110"}}},
+        {"a level at 200",
+         "level-200",
+         "at-200",
+         {{"start\nuntil board\n" + Include("level.inc"), "LevelNumber", "200"}}},
     };
 }
 
 std::string Clock(const Feature& feature, int minutes = 0) {
-    return fmt::format("store cancel\nclock 2026-03-{}T09:{:02}:00Z\n", feature.save == "tuesday" ? 10 : 11, minutes);
+    return fmt::format("store cancel\nclock {}T{:02}:{:02}:00Z\n", feature.day, feature.hour, minutes);
 }
 
 int Int(const Json& prefs, std::string_view key, int fallback) {
@@ -133,6 +223,8 @@ std::map<std::string, std::string> Goods(const Json& prefs) {
     goods["cards"] = count("ownedCards");
     goods["packs"] = count("packInventory");
     goods["stars"] = cards["starCount"].Dump();
+    const Json* league = prefs.Find("LeaguePlayerDataJson");
+    goods["league points"] = Json::Parse(league ? league->AsText() : "{}")["leaguePoints"].Dump();
     const Json* ledger = prefs.Find("appstore_ledger");
     const Json store = Json::Parse(ledger ? ledger->AsText() : R"({"transactionCount": 0})");
     goods["receipts finished"] = store["transactionCount"].Dump();
@@ -161,15 +253,12 @@ double Seconds() {
 class Kills {
 public:
     explicit Kills(std::string_view options) : _options(options), _folder(Folders::MakeTemporary()) {
-        // The save of mid-way through every feature, as the month's second scenario starts from it.
-        const std::string midWay = Paths::ReadFile(Month / "mid-way.play").value_or("");
-        Write("tuesday.play", midWay.substr(0, midWay.find("\nstart\n") + 1));
-        EXPECT_EQ(Run("tuesday.play", "tuesday").status, 0);
-        fs::copy(_folder / "tuesday", _folder / "wednesday", fs::copy_options::recursive);
-        Write("wednesday.play", Clock({.save = "tuesday"}) + Menu + Include("level.inc") + Include("level.inc") +
-                                    Include("level.inc") + "quit\n");
-        const ProgramRun run = Run("wednesday.play", "wednesday");
-        EXPECT_EQ(run.status, 0) << run.output;
+        for (const Save& save : Saves()) {
+            if (!save.from.empty()) fs::copy(_folder / save.from, _folder / save.name, fs::copy_options::recursive);
+            Write(save.name + ".play", save.play);
+            const ProgramRun run = Run(save.name + ".play", save.name);
+            EXPECT_EQ(run.status, 0) << save.name << ": " << run.output;
+        }
         for (const Feature& feature : Features()) {
             std::string play = Clock(feature);
             for (const Claim& claim : feature.claims) {
