@@ -18,6 +18,8 @@
 #include "engine/core/Random.h"
 #include "engine/host/Folders.h"
 #include "engine/json/Json.h"
+#include "engine/store/Sql.h"
+#include "support/BackendProcess.h"
 #include "support/Program.h"
 
 using namespace engine;
@@ -54,6 +56,10 @@ struct Feature {
     /// When they start, on the clock of the game and its backend.
     std::string day = "2026-03-10";
     int hour = 9;
+    int minute = 0;
+    /// They reach a vintral-backend of their own over HTTP, as scripts/soak does, rather than the game's own. That
+    /// backend runs on the wall clock, and so do they.
+    bool http = false;
 };
 
 /// A save that the claims start from: another one's, or a new one, with a script played on it.
@@ -61,7 +67,21 @@ struct Save {
     std::string name;
     std::string from;
     std::string play;
+    bool http = false;
 };
+
+/// A save's records on its backend, beside the game's.
+fs::path Records(const fs::path& save) {
+    return save / "backend.db";
+}
+
+/// Now, to the minute, as the backend's clock has it.
+std::pair<std::string, int> Today() {
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    return {fmt::format("{:04}-{:02}-{:02}", utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday), utc.tm_hour};
+}
 
 std::string Include(std::string_view file) {
     return fmt::format("include {}\n", (Month / file).string());
@@ -83,8 +103,11 @@ std::vector<Save> Saves() {
     }
     // The first showings that would stand between a start and its claims, seen, as in the save of mid-way.
     const size_t seen = midWay.find("pref HasSeenProfileTutorial");
-    const std::string soak = "store cancel\nclock 2026-03-10T09:00:00Z\ninstalled 5\n" +
-                             midWay.substr(seen, midWay.find("collection owns") - seen);
+    const auto soak = [&](const std::string& day, int hour) {
+        return fmt::format("store cancel\nclock {}T{:02}:00:00Z\ninstalled 5\n", day, hour) +
+               midWay.substr(seen, midWay.find("collection owns") - seen);
+    };
+    const auto [today, hour] = Today();
     return {
         {"tuesday", "", tuesday},
         // The next morning's, after three wins on Tuesday: the quest's chest and the rope race's stage wait.
@@ -93,8 +116,14 @@ std::vector<Save> Saves() {
         // The next pack draws the last card of the first album.
         {"album", "wednesday", "collection {\"pool\": [{\"cardId\": \"0109\", \"count\": 9, \"isNew\": false}]}\n"},
         // Where the soak starts too, with the first showings seen; the quest's mask is met once at 200.
-        {"at-110", "", "at-level 110\n" + soak},
-        {"at-200", "", "at-level 200\n" + soak + "start\n" + Include("quest-mask.inc") + "quit\n"},
+        {"at-110", "", "at-level 110\n" + soak("2026-03-10", 9)},
+        {"at-200", "", "at-level 200\n" + soak("2026-03-10", 9) + "start\n" + Include("quest-mask.inc") + "quit\n"},
+        // Today, over HTTP: the first win of the day has joined the league's tournament and sent it its score, and
+        // its pack has been opened on the way back to the board.
+        {"http-200", "",
+         "at-level 200\n" + soak(today, hour) + "start\n" + Include("quest-mask.inc") + "until board\n" +
+             Include("level.inc") + "quit\nstart\nuntil board\nquit\n",
+         true},
     };
 }
 
@@ -186,11 +215,20 @@ std::vector<Feature> Features() {
          "level-200",
          "at-200",
          {{"start\nuntil board\n" + Include("level.inc"), "LevelNumber", "200"}}},
+        // The win's tokens go to the tournament on the backend, which has them once however the game is killed.
+        {.name = "a tournament's score over HTTP",
+         .file = "score",
+         .save = "http-200",
+         .claims = {{"start\nuntil board\n" + Include("level.inc"), "LevelNumber", "201"}},
+         .day = Today().first,
+         .hour = Today().second,
+         .minute = 20,
+         .http = true},
     };
 }
 
 std::string Clock(const Feature& feature, int minutes = 0) {
-    return fmt::format("store cancel\nclock {}T{:02}:{:02}:00Z\n", feature.day, feature.hour, minutes);
+    return fmt::format("store cancel\nclock {}T{:02}:{:02}:00Z\n", feature.day, feature.hour, feature.minute + minutes);
 }
 
 int Int(const Json& prefs, std::string_view key, int fallback) {
@@ -198,8 +236,8 @@ int Int(const Json& prefs, std::string_view key, int fallback) {
     return value ? value->AsInt().value_or(-1) : fallback;
 }
 
-/// Everything that a claim may pay, as the save holds it.
-std::map<std::string, std::string> Goods(const Json& prefs) {
+/// Everything that a claim may pay, as the save holds it, and as the backend's records do.
+std::map<std::string, std::string> Goods(const Json& prefs, const std::optional<fs::path>& records) {
     std::map<std::string, std::string> goods;
     // A win's coins are counted up by the main menu.
     goods["coins"] = std::to_string(Int(prefs, "CoinCount", 400) + Int(prefs, "EarningCoinValue", 0));
@@ -223,8 +261,14 @@ std::map<std::string, std::string> Goods(const Json& prefs) {
     goods["cards"] = count("ownedCards");
     goods["packs"] = count("packInventory");
     goods["stars"] = cards["starCount"].Dump();
-    const Json* league = prefs.Find("LeaguePlayerDataJson");
-    goods["league points"] = Json::Parse(league ? league->AsText() : "{}")["leaguePoints"].Dump();
+    const Json* leagueText = prefs.Find("LeaguePlayerDataJson");
+    const Json league = Json::Parse(leagueText ? leagueText->AsText() : "{}");
+    goods["league points"] = league["leaguePoints"].Dump();
+    if (records) {
+        Sql::Database backend(*records);
+        goods["tournament score on the backend"] = std::to_string(
+            Sql::AsInt(backend.QueryValue("SELECT COALESCE(SUM(score), 0) FROM tournament_entries").value_or(nullptr)));
+    }
     const Json* ledger = prefs.Find("appstore_ledger");
     const Json store = Json::Parse(ledger ? ledger->AsText() : R"({"transactionCount": 0})");
     goods["receipts finished"] = store["transactionCount"].Dump();
@@ -255,8 +299,10 @@ public:
     explicit Kills(std::string_view options) : _options(options), _folder(Folders::MakeTemporary()) {
         for (const Save& save : Saves()) {
             if (!save.from.empty()) fs::copy(_folder / save.from, _folder / save.name, fs::copy_options::recursive);
+            fs::create_directories(_folder / save.name);
             Write(save.name + ".play", save.play);
-            const ProgramRun run = Run(save.name + ".play", save.name);
+            const std::optional<BackendProcess> backend = Serve(save.http, save.name);
+            const ProgramRun run = Run(save.name + ".play", save.name, "", backend);
             EXPECT_EQ(run.status, 0) << save.name << ": " << run.output;
         }
         for (const Feature& feature : Features()) {
@@ -277,25 +323,32 @@ public:
     /// The goods after each number of claims, how long all of them take, and when each is marked.
     void Measure(const Feature& feature, Tally& tally) {
         Measured& measured = _measured.at(feature.name);
-        measured.goods.push_back(Goods(Look(feature, Fresh(feature, "none"))));
+        {
+            const std::string folder = Fresh(feature, "none");
+            const std::optional<BackendProcess> backend = Serve(feature.http, folder);
+            measured.goods.push_back(Goods(Look(feature, folder, backend), Served(backend, folder)));
+        }
         for (size_t done = 1; done <= feature.claims.size(); ++done) {
             const std::string folder = Fresh(feature, "whole");
+            const std::optional<BackendProcess> backend = Serve(feature.http, folder);
             const double start = Seconds();
-            const ProgramRun run = Run(fmt::format("{}-{}.play", feature.file, done - 1), folder);
+            const ProgramRun run = Run(fmt::format("{}-{}.play", feature.file, done - 1), folder, "", backend);
             EXPECT_EQ(run.status, 0) << feature.name << ": " << run.output;
             measured.seconds = Seconds() - start;
-            const Json prefs = Look(feature, folder);
+            const Json prefs = Look(feature, folder, backend);
             for (size_t claim = 0; claim < feature.claims.size(); ++claim) {
                 EXPECT_EQ(feature.claims[claim].IsMarked(prefs), claim < done)
                     << feature.name << ": claim " << claim << " after " << done;
             }
-            measured.goods.push_back(Goods(prefs));
+            measured.goods.push_back(Goods(prefs, Served(backend, folder)));
         }
         // How much of the game's time the claims take, to within a twentieth: a kill after longer ends nothing.
         const auto ends = [&](double seconds) {
             const std::string probe = fmt::format("{}-probe.play", feature.file);
             Write(probe, fmt::format("kill-after {:.3f}\n{}", seconds, measured.play));
-            return Run(probe, Fresh(feature, "probe")).status == 0;
+            const std::string folder = Fresh(feature, "probe");
+            const std::optional<BackendProcess> backend = Serve(feature.http, folder);
+            return Run(probe, folder, "", backend).status == 0;
         };
         double longest = 4;
         while (!ends(longest) && longest < 1000) longest *= 2;
@@ -343,22 +396,27 @@ private:
         const std::string folder = Fresh(feature, name);
         const std::string script = folder + ".play";
         Write(script, inGameTime ? fmt::format("kill-after {:.3f}\n{}", seconds, measured.play) : measured.play);
-        const ProgramRun run = Run(script, folder, inGameTime ? "" : fmt::format("timeout -s KILL {:.3f} ", seconds));
+        // The backend lives on through the kill, and answers the next start as it answered the last.
+        std::optional<BackendProcess> backend = Serve(feature.http, folder);
+        const ProgramRun run =
+            Run(script, folder, inGameTime ? "" : fmt::format("timeout -s KILL {:.3f} ", seconds), backend);
         EXPECT_TRUE(run.status == 137 || run.status == 0) << feature.name << ": " << run.output;
         ++(run.status == 137 ? tally.kills : tally.ended);
         const std::string when =
             fmt::format("{}, killed after {:.2f} s{}", feature.name, seconds, inGameTime ? " of the game's time" : "");
-        const Json prefs = Look(feature, folder);
+        const Json prefs = Look(feature, folder, backend);
         size_t marked = 0;
         while (marked < feature.claims.size() && feature.claims[marked].IsMarked(prefs)) ++marked;
         for (size_t claim = marked; claim < feature.claims.size(); ++claim) {
             EXPECT_FALSE(feature.claims[claim].IsMarked(prefs)) << when << ": claim " << claim << " before " << marked;
         }
-        const std::map<std::string, std::string> goods = Goods(prefs);
+        const std::map<std::string, std::string> goods = Goods(prefs, Served(backend, folder));
         EXPECT_EQ(goods, measured.goods[marked])
             << when << " with " << marked << " claims marked:" << Difference(measured.goods[marked], goods);
+        backend.reset();
         fs::remove_all(_folder / folder);
         fs::remove(_folder / script);
+        fs::remove(_folder / (folder + "-served.play"));
         return marked;
     }
 
@@ -379,16 +437,34 @@ private:
         return folder;
     }
 
-    Json Look(const Feature& feature, const std::string& folder) {
-        const ProgramRun run = Run(feature.file + "-look.play", folder);
+    Json Look(const Feature& feature, const std::string& folder, const std::optional<BackendProcess>& backend) {
+        const ProgramRun run = Run(feature.file + "-look.play", folder, "", backend);
         EXPECT_EQ(run.status, 0) << feature.name << ": " << run.output;
         const size_t line = run.output.find('{');
         return Json::Parse(line == std::string::npos ? "{}" : run.output.substr(line));
     }
 
-    ProgramRun Run(const std::string& script, const std::string& data, std::string_view before = "") {
+    /// A backend of the save's own, for a feature that talks over HTTP.
+    std::optional<BackendProcess> Serve(bool http, const std::string& folder) {
+        if (!http) return std::nullopt;
+        return std::optional<BackendProcess>(std::in_place, Records(_folder / folder));
+    }
+
+    std::optional<fs::path> Served(const std::optional<BackendProcess>& backend, const std::string& folder) {
+        return backend ? std::optional(Records(_folder / folder)) : std::nullopt;
+    }
+
+    /// With a backend, the script reaches it over HTTP.
+    ProgramRun Run(const std::string& script, const std::string& data, std::string_view before,
+                   const std::optional<BackendProcess>& backend) {
+        std::string played = script;
+        if (backend) {
+            played = data + "-served.play";
+            Write(played,
+                  fmt::format("backend at {}\n{}", backend->url, Paths::ReadFile(_folder / script).value_or("")));
+        }
         return RunInShell(fmt::format("cd '{}' && {}{} {} --data-dir '{}' '{}'", _folder.string(), before,
-                                      ProgramPath("vintral-playtest"), _options, data, script));
+                                      ProgramPath("vintral-playtest"), _options, data, played));
     }
 
     std::string _options;
