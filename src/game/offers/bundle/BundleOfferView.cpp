@@ -3,11 +3,11 @@
 #include "game/boosters/timed/FreeBoosterManager.h"
 #include "game/economy/currencies/Inventory.h"
 #include "game/economy/goods/GoodPrefabManagerSO.h"
+#include "game/economy/goods/ShopGood.h"
 #include "game/economy/purchasing/PurchaseFlow.h"
 #include "game/economy/purchasing/PurchasingManager.h"
 #include "game/economy/rewards/RewardUIManager.h"
 #include "game/foundation/analytics/AnalyticsManager.h"
-#include "game/foundation/config/RemoteManager.h"
 #include "game/foundation/save/PlayerData.h"
 #include "game/kit/Kit.h"
 #include "game/kit/Ui.h"
@@ -94,7 +94,7 @@ void BundleOfferView::DynamicallyCreateGoodsSection() {
     const std::vector<Node*> coins = coinDisplaySection->Children();
     for (auto child = coins.rbegin(); child != coins.rend(); ++child) (*child)->DestroyNow();
     _coinIconText = {};
-    const bool isFallbackOn = RemoteManager::Instance() && RemoteManager::Instance()->coinEquivalentFallbackEnabled;
+    const bool isFallbackOn = IsCoinFallbackEnabled();
     for (const ShopGood& good : _product->goods) {
         if (good.goodType == GoodType::NoAds && Inventory::NoAds.Value() == 1) continue;
         if (IsCoin(good.goodType)) {

@@ -3,6 +3,7 @@
 #include "game/collection/CollectionPackDeliveryManager.h"
 #include "game/collection/GoodTypePackMapping.h"
 #include "game/economy/currencies/Inventory.h"
+#include "game/economy/goods/ShopGood.h"
 #include "game/economy/purchasing/PurchasingManager.h"
 #include "game/foundation/slots/Orders.h"
 #include "game/foundation/time/ServerTimeProvider.h"
@@ -260,8 +261,7 @@ void EndlessStitchManager::ApplyGoods(const Card& card) const {
                 CollectionSystem::CollectionPackDeliveryManager::Grant(GoodTypePackMapping::ToPackId(type), good.amount,
                                                                        good.coinEquivalent, source);
             }
-        } else if (const Ref<RemoteManager> hub = RemoteManager::Instance();
-                   hub && hub->coinEquivalentFallbackEnabled && good.coinEquivalent > 0) {
+        } else if (IsCoinFallbackEnabled() && good.coinEquivalent > 0) {
             Inventory::Coin.Add(good.coinEquivalent, source + "_fallback", true);
         }
     }

@@ -3,7 +3,7 @@
 #include "engine/core/Parse.h"
 #include "engine/core/Strings.h"
 #include "game/collection/CollectionManager.h"
-#include "game/foundation/config/RemoteManager.h"
+#include "game/economy/goods/ShopGood.h"
 #include "game/foundation/time/ServerTimeProvider.h"
 
 namespace vintral::BattlePassFactory {
@@ -138,8 +138,7 @@ BattlePassTheme ParseTheme(const std::string& text) {
 
 void NormalizeUnknownRewardToCoin(RewardData* reward) {
     Walk(reward, [](RewardData& item) {
-        const Ref<RemoteManager> remote = RemoteManager::Instance();
-        if (IsDefined(item.rewardType) || !remote || !remote->coinEquivalentFallbackEnabled) return;
+        if (IsDefined(item.rewardType) || !IsCoinFallbackEnabled()) return;
         if (item.coinEquivalent >= 1) BecomeCoins(item);
     });
 }

@@ -3,7 +3,7 @@
 #include "game/collection/CollectionPackDeliveryManager.h"
 #include "game/collection/GoodTypePackMapping.h"
 #include "game/economy/currencies/Inventory.h"
-#include "game/foundation/config/RemoteManager.h"
+#include "game/economy/goods/ShopGood.h"
 #include "game/pass/BattlePassManager.h"
 #include "game/pass/rewards/BattlePassAnalytics.h"
 
@@ -11,11 +11,6 @@ namespace vintral::BattlePassRewardService {
 namespace {
 
 constexpr int SecondsPerMinute = 60;
-
-bool IsCoinFallbackOn() {
-    const Ref<RemoteManager> remote = RemoteManager::Instance();
-    return remote && remote->coinEquivalentFallbackEnabled;
-}
 
 void Add(ICurrency& currency, int amount, std::string_view source) {
     currency.Add(amount, std::string(source), true);
@@ -39,7 +34,7 @@ void Grant(const std::string& passId, const RewardData& reward, Ref<Node> origin
                                                                reward.coinEquivalent, std::string(Source));
     } else if (good) {
         if (ICurrency* currency = Inventory::Of(*good)) Add(*currency, reward.quantity, Source);
-    } else if (reward.rewardType != RewardType::Premium && IsCoinFallbackOn() && reward.coinEquivalent > 0) {
+    } else if (reward.rewardType != RewardType::Premium && IsCoinFallbackEnabled() && reward.coinEquivalent > 0) {
         // A chest that was not opened, or a kind of reward that this version does not know.
         Add(Inventory::Coin, reward.coinEquivalent, FallbackSource);
     }
