@@ -152,9 +152,7 @@ void LeagueManager::Debug_PrintPlayerDataJson() {
 }
 
 void LeagueManager::Debug_CompareServerTimeSources() {
-    const Ref<ServerTimeProvider> provider = ServerTimeProvider::Instance();
-    const std::optional<DateTime> providerNow =
-        provider && provider->IsReady() ? provider->TryGetUtcNow() : std::optional<DateTime>();
+    const std::optional<DateTime> providerNow = ServerTimeProvider::TryGetServerUtcNow();
     const int64_t providerUnix = providerNow ? providerNow->ToUnixMilliseconds() / 1000 : 0;
     const int64_t tournamentUnix = TournamentManager::GetServerTime();
     const std::string difference = providerNow && tournamentUnix >= 1

@@ -14,9 +14,7 @@ namespace vintral {
 bool LeagueManager::TryGetLeagueServerUnixTime(int64_t& serverUnix) const {
     serverUnix = 0;
     if (useStp) {
-        const Ref<ServerTimeProvider> provider = ServerTimeProvider::Instance();
-        if (!provider || !provider->IsReady()) return false;
-        const std::optional<DateTime> now = provider->TryGetUtcNow();
+        const std::optional<DateTime> now = ServerTimeProvider::TryGetServerUtcNow();
         if (!now) return false;
         serverUnix = now->ToUnixMilliseconds() / 1000;
         return true;

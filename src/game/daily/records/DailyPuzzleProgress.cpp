@@ -43,9 +43,7 @@ void Mark(List list, const std::string& key) {
 }  // namespace
 
 DateTime DailyPuzzleProgress::Today() {
-    const Ref<ServerTimeProvider> provider = ServerTimeProvider::Instance();
-    const std::optional<DateTime> server = provider ? provider->TryGetUtcNow() : std::nullopt;
-    return server.value_or(DateTime::UtcNow()).Date();
+    return ServerTimeProvider::UtcNowOrDevice().Date();
 }
 
 std::string DailyPuzzleProgress::DayKey(DateTime date) {
