@@ -22,9 +22,14 @@ void InProcessBackendTest::Start() {
         .storeFile = folder / "backend.db", .gameId = GameId, .gameSecret = Secret, .clock = [this] { return now; }});
 }
 
-Response InProcessBackendTest::Signed(const std::string& path, const std::string& body) {
-    return server->Handle({.method = Method::Post,
+Response SignedPost(backend::Backend& backend, const std::string& path, const std::string& body,
+                    const std::string& gameId, const std::string& secret) {
+    return backend.Handle({.method = Method::Post,
                            .url = path,
-                           .headers = {{"GameID", GameId}, {"Authorization", HmacSha256(Secret, body)}},
+                           .headers = {{"GameID", gameId}, {"Authorization", HmacSha256(secret, body)}},
                            .body = body});
+}
+
+Response InProcessBackendTest::Signed(const std::string& path, const std::string& body) {
+    return SignedPost(*server, path, body, GameId, Secret);
 }

@@ -13,6 +13,10 @@ namespace backend {
 class Backend;
 }
 
+/// A POST of `body` to `path` of a backend in this process, signed with the game's id and secret as the game signs it.
+engine::http::Response SignedPost(backend::Backend& backend, const std::string& path, const std::string& body,
+                                  const std::string& gameId, const std::string& secret);
+
 /// A backend in the test's own process, on a store in a folder of its own and on a clock that the test moves.
 class InProcessBackendTest : public testing::Test {
 protected:

@@ -20,6 +20,7 @@
 #include "services/publisher/OlvendCore.h"
 #include "support/AppTest.h"
 #include "support/BackendProcess.h"
+#include "support/InProcessBackendTest.h"
 #include "support/SocialAppTest.h"
 
 using namespace engine;
@@ -46,14 +47,7 @@ protected:
     /// Another player's record, as the backend makes it for a user id of its own.
     std::string OtherPlayer(const std::string& userId, const std::string& name) {
         const auto post = [&](const std::string& path, const Json& body) {
-            const std::string text = body.Dump();
-            return Json::Parse(
-                server
-                    ->Handle({.method = http::Method::Post,
-                              .url = path,
-                              .headers = {{"GameID", GameId}, {"Authorization", HmacSha256(Secret, text)}},
-                              .body = text})
-                    .body);
+            return Json::Parse(SignedPost(*server, path, body.Dump(), GameId, Secret).body);
         };
         const std::string socialId =
             post("/proxy/api/v1/player", Json::Object().Set("user_id", userId))["social_id"].AsText();

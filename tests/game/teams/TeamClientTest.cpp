@@ -3,13 +3,13 @@
 #include "backend/Backend.h"
 #include "engine/core/Paths.h"
 #include "engine/net/Http.h"
-#include "engine/net/Signature.h"
 #include "game/social/Social.h"
 #include "game/teams/Team.h"
 #include "game/teams/TeamApi.h"
 #include "game/teams/TeamManager.h"
 #include "game/teams/TeamService.h"
 #include "services/publisher/OlvendCore.h"
+#include "support/InProcessBackendTest.h"
 #include "support/SocialAppTest.h"
 
 using namespace engine;
@@ -43,12 +43,7 @@ protected:
 
     Json Post(const std::string& userId, const std::string& path, Json body) {
         const std::string text = body.Set("user_id", userId).Dump();
-        return Json::Parse(server
-                               ->Handle({.method = http::Method::Post,
-                                         .url = std::string("/proxy/api/v1") + path,
-                                         .headers = {{"GameID", GameId}, {"Authorization", HmacSha256(Secret, text)}},
-                                         .body = text})
-                               .body);
+        return Json::Parse(SignedPost(*server, "/proxy/api/v1" + path, text, GameId, Secret).body);
     }
 
     /// Another player's social id, with a name.
