@@ -153,6 +153,10 @@ void LeagueManager::LoadPlayerData() {
     }
     *PendingSeasonReset = _playerData->pendingSeasonReset;
     _pendingSeasonNewIndex = *PendingSeasonReset ? _playerData->pendingSeasonNewIndex : -1;
+    _pendingJoinScore = _playerData->pendingJoinScore;
+    _pendingJoinBaseScore = _playerData->pendingJoinBaseScore;
+    _pendingJoinIsFirstTry = _playerData->pendingJoinIsFirstTry;
+    _pendingJoinIsStreak = _playerData->pendingJoinIsStreak;
     if (*PendingSeasonReset) {
         Log::Info(
             "[LeagueManager] LoadPlayerData: PendingSeasonReset is restored from PlayerData, "
@@ -316,6 +320,18 @@ void LeagueManager::SetHasSeenInfoAllStars(bool value) {
 }
 void LeagueManager::SetHasCompletedOneLevelToJoinTournament(bool value) {
     Write([value](LeaguePlayerData& data) { data.hasCompletedOneLevelToJoinTournament = value; });
+}
+void LeagueManager::KeepQualifyingScore(const QualifyingScore& qualifying) {
+    _pendingJoinScore = qualifying.score;
+    _pendingJoinBaseScore = qualifying.baseScore;
+    _pendingJoinIsFirstTry = qualifying.isFirstTry;
+    _pendingJoinIsStreak = qualifying.isStreak;
+    Write([qualifying](LeaguePlayerData& data) {
+        data.pendingJoinScore = qualifying.score;
+        data.pendingJoinBaseScore = qualifying.baseScore;
+        data.pendingJoinIsFirstTry = qualifying.isFirstTry;
+        data.pendingJoinIsStreak = qualifying.isStreak;
+    });
 }
 void LeagueManager::SetHasEverJoinedTournamentThisSeason(bool value) {
     Write([value](LeaguePlayerData& data) { data.hasEverJoinedTournamentThisSeason = value; });

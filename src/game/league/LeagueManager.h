@@ -332,6 +332,8 @@ private:
         bool isFirstTry = false;
         bool isStreak = false;
     };
+    /// In memory and in the record, which the next start reads it back from.
+    void KeepQualifyingScore(const QualifyingScore& qualifying);
     /// What a join that the server took changes: the run's progress starts anew, and the qualifying win and the wins
     /// made while the join was on its way are scored.
     void CompleteJoin(const std::shared_ptr<Tournament>& tournament, int segmentId, const QualifyingScore& qualifying);

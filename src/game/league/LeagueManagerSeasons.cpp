@@ -150,10 +150,7 @@ void LeagueManager::ResetSeason(int newSeasonIndex) {
     SetHasEverJoinedTournamentThisSeason(false);
     _pendingResult.reset();
     _pendingResultTournamentId = -1;
-    _pendingJoinScore = 0;
-    _pendingJoinBaseScore = 0;
-    _pendingJoinIsFirstTry = false;
-    _pendingJoinIsStreak = false;
+    KeepQualifyingScore({});
     _winsDuringJoin.clear();
     ResetTournamentProgress();
     SetLastProcessedSeasonIndex(newSeasonIndex);

@@ -147,6 +147,13 @@ std::shared_ptr<Tournament> LeagueManager::TournamentToJoin() {
         return nullptr;
     }
     if (tournament->HasJoined) {
+        // The server took a join whose answer never came, as when the game was killed while it was on its way: it
+        // is completed now, with the qualifying score that it carried.
+        if (HasPendingAutoJoin() && _pendingJoinScore > 0 && !_isJoinInProgress) {
+            CompleteJoin(tournament, ClampedLeagueIndex(),
+                         {_pendingJoinScore, _pendingJoinBaseScore, _pendingJoinIsFirstTry, _pendingJoinIsStreak});
+            return nullptr;
+        }
         if (LastJoinedTournamentId() != id) SetLastJoinedTournamentId(id);
         SetLastJoinedScheduleId(tournament->TournamentData.scheduleID);
         return nullptr;
@@ -184,10 +191,7 @@ void LeagueManager::CompleteJoin(const std::shared_ptr<Tournament>& tournament, 
 
 void LeagueManager::SubmitQualifyingScore(const std::shared_ptr<Tournament>& tournament, int score, int baseScore,
                                           bool isFirstTry, bool isStreak) {
-    _pendingJoinScore = 0;
-    _pendingJoinBaseScore = 0;
-    _pendingJoinIsFirstTry = false;
-    _pendingJoinIsStreak = false;
+    KeepQualifyingScore({});
     const std::weak_ptr<int> life = _life;
     tournament->AddScore(
         score,
@@ -465,14 +469,11 @@ void LeagueManager::OnLevelCompleted() {
     }
     const int activeId = GetActiveTournamentId();
     if (activeId != -1 && IsTournamentStreakRequired(activeId)) {
-        _pendingJoinBaseScore = _pendingJoinScore = MinMultiplier();
-        _pendingJoinIsStreak = true;
-        _pendingJoinIsFirstTry = false;
+        KeepQualifyingScore({.score = MinMultiplier(), .baseScore = MinMultiplier(), .isStreak = true});
     } else {
-        _pendingJoinBaseScore = win.baseTokens;
-        _pendingJoinIsFirstTry = win.isFirstTry;
-        _pendingJoinScore = win.isFirstTry ? 2 * win.baseTokens : win.baseTokens;
-        _pendingJoinIsStreak = false;
+        KeepQualifyingScore({.score = win.isFirstTry ? 2 * win.baseTokens : win.baseTokens,
+                             .baseScore = win.baseTokens,
+                             .isFirstTry = win.isFirstTry});
     }
     if (!HasCompletedOneLevelToJoinTournament()) SetHasCompletedOneLevelToJoinTournament(true);
     Log::Info("[LeagueManager] Qualifying level completed (score={0}). Triggering auto-join now.", _pendingJoinScore);

@@ -40,13 +40,20 @@ struct LeaguePlayerData {
     bool hasEverRegisteredToLeague = false;
     bool hasProcessedSeasonFrames = false;
     std::optional<std::vector<LeagueRemoteConfig::FrameReward>> seasonFrameSnapshot;
+    /// The qualifying level's score, kept with its flag until the join has sent it, so that a game killed while the
+    /// join is on its way sends it from the next start.
+    int pendingJoinScore = 0;
+    int pendingJoinBaseScore = 0;
+    bool pendingJoinIsFirstTry = false;
+    bool pendingJoinIsStreak = false;
 
     JSON_MEMBERS(leaguePoints, currentLeagueIndex, lastJoinedTournamentId, lastJoinedScheduleId,
                  lastProcessedSeasonIndex, lastResetId, hasSeenUnlockPopup, hasSeenInfoNormal, hasSeenInfoAllStars,
                  hasCompletedOneLevelToJoinTournament, hasEverJoinedTournamentThisSeason, currentTournamentTokenCount,
                  lastSeenCardId, lastSeenTokenCount, lastSeenRank, highestReachedRankThisSeason, currentMultiplier,
                  pendingSeasonReset, pendingSeasonNewIndex, hasEverRegisteredToLeague, hasProcessedSeasonFrames,
-                 seasonFrameSnapshot)
+                 seasonFrameSnapshot, pendingJoinScore, pendingJoinBaseScore, pendingJoinIsFirstTry,
+                 pendingJoinIsStreak)
 
     /// A record that was never played.
     static LeaguePlayerData Default();
