@@ -264,6 +264,7 @@ std::map<std::string, std::string> Goods(const Json& prefs, const std::optional<
     const Json* leagueText = prefs.Find("LeaguePlayerDataJson");
     const Json league = Json::Parse(leagueText ? leagueText->AsText() : "{}");
     goods["league points"] = league["leaguePoints"].Dump();
+    goods["tournament tokens"] = league["currentTournamentTokenCount"].Dump();
     if (records) {
         Sql::Database backend(*records);
         goods["tournament score on the backend"] = std::to_string(
