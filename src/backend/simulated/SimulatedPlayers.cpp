@@ -49,11 +49,16 @@ uint64_t Mix(uint64_t value) {
 }
 
 Player Make(uint64_t board, int index, std::string_view tag) {
-    const uint64_t seed = Mix(board * 7919 + static_cast<uint64_t>(index));
+    const auto seedAt = [board](int at) { return Mix(board * 7919 + static_cast<uint64_t>(at)); };
+    const uint64_t seed = seedAt(index);
     const std::vector<std::string>& names = Names();
     std::string name = names[seed % names.size()];
     // A name drawn twice on one board gets a number, as a player would take one.
-    if (static_cast<size_t>(index) >= names.size()) name += std::to_string(seed % 90 + 10);
+    bool drawnBefore = static_cast<size_t>(index) >= names.size();
+    for (int earlier = 0; earlier < index && !drawnBefore; ++earlier) {
+        drawnBefore = seedAt(earlier) % names.size() == seed % names.size();
+    }
+    if (drawnBefore) name += std::to_string(seed % 90 + 10);
     const Json picture = Json::Object()
                              .Set("avatarId", static_cast<int>(seed % AvatarCount))
                              .Set("frameId", static_cast<int>((seed >> 8) % FreeFrameCount))

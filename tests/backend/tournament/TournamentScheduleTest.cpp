@@ -1,3 +1,6 @@
+#include <set>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "backend/Backend.h"
@@ -78,7 +81,7 @@ TEST_F(TournamentScheduleTest, SteadyPlayCanWinAndIdlingDrops) {
     EXPECT_EQ(idleRank, players.size());
 }
 
-TEST_F(TournamentScheduleTest, RivalsPlayInTheLeagueOfTheGroupJoined) {
+TEST_F(TournamentScheduleTest, RivalsPlayInTheLeagueOfTheGroupJoinedEachUnderANameOfItsOwn) {
     const Json run = RunOf(1)["state"].AsInt().value_or(-1) == 1 ? RunOf(1) : RunOf(2);
     for (const int league : {0, 3, 5}) {
         const std::string user = "u" + std::to_string(league);
@@ -91,10 +94,13 @@ TEST_F(TournamentScheduleTest, RivalsPlayInTheLeagueOfTheGroupJoined) {
         Post("/tournament/join", join);
         const Json board = Post("/tournament/get_board", join)["board_players"];
         int rivals = 0;
+        std::set<std::string> names;
         for (const Json& player : board.Items()) {
             if (!player["social_id"].AsText().starts_with("tr")) continue;
             ++rivals;
             EXPECT_EQ(player["badge"].AsInt(), league) << player["social_id"].AsText();
+            // Two rivals of one name on a board read as one player listed twice.
+            EXPECT_TRUE(names.insert(player["player_name"].AsText()).second) << player["player_name"].AsText();
         }
         EXPECT_EQ(rivals, 19) << "league " << league;
     }
