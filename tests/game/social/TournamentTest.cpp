@@ -203,6 +203,28 @@ TEST_F(TournamentTest, TheQueueIsSentOnceForARunningRunAndKeepsWhatCameWhileItWa
     }
 }
 
+TEST_F(TournamentTest, AStoredListThatStandsInForTheBackendsDropsOnlyTheQueuesOfRunsItShowsOver) {
+    Data().SaveOfflineScore(4, 2, 10);
+    Data().SaveOfflineScore(6, 1, 3);
+    // The device knows that run 6 is over and, its record of the list lost, nothing of run 4.
+    Data().SetTournaments(
+        TournamentsResponse{.tournaments = std::vector<TournamentData>{
+                                {.tournamentID = 6, .scheduleID = 1, .tournamentState = TournamentState::Completed}}});
+    http::SimulateOutage(true);
+    bool ready = false;
+    TournamentManager::Init([&] { ready = true; });
+    Settle([&] { return ready; });
+    EXPECT_EQ(Data().GetOfflineScores(4, 2).size(), 1u) << "the score waits for the backend";
+    EXPECT_TRUE(Data().GetOfflineScores(6, 1).empty());
+
+    // The backend's own list, without run 4, says that it is over.
+    http::SimulateOutage(false);
+    List(1000, Run(7, 1, 1, 900, 5000), "");
+    Wait(31);
+    EXPECT_TRUE(Data().GetOfflineScores(4, 2).empty());
+    EXPECT_TRUE(asked["/scores"].empty());
+}
+
 TEST_F(TournamentTest, WithoutANetworkTheListsComeFromWhatWasStoredOrAreEmpty) {
     http::SimulateOutage(true);
     bool ready = false;

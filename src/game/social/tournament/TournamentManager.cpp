@@ -101,14 +101,14 @@ void TournamentManagerService::FetchTournamentData(bool isInitialFetch, std::fun
     const std::weak_ptr<int> life = _life;
     // A reply of a chain older than one already applied is stale: the newer one has the lists.
     const auto isCurrent = [this, life, fetch] { return life.lock() && fetch >= _appliedFetch; };
-    _tournamentRepository.GetTournaments([=, this](const TournamentsResponse& reply) {
+    _tournamentRepository.GetTournaments([=, this](const TournamentsResponse& reply, bool fromBackend) {
         if (!isCurrent()) return;
         const std::vector<TournamentData> fresh = reply.tournaments.value_or(std::vector<TournamentData>());
         if (!CheckTournamentStates(fresh)) {
             _appliedFetch = fetch;
             StampServerTime(reply.serverTime);
             if (onComplete) onComplete();
-            SyncOfflineScores();
+            SyncOfflineScores(fromBackend);
             return;
         }
         const int64_t time = reply.serverTime;
@@ -124,7 +124,7 @@ void TournamentManagerService::FetchTournamentData(bool isInitialFetch, std::fun
                 if (onComplete) onComplete();
             });
         });
-        SyncOfflineScores();
+        SyncOfflineScores(fromBackend);
     });
 }
 
@@ -228,18 +228,20 @@ void TournamentManagerService::HandleTournamentClaimed(int, int) {
     });
 }
 
-void TournamentManagerService::SyncOfflineScores() {
+void TournamentManagerService::SyncOfflineScores(bool listIsFromBackend) {
     TournamentDataStore& data = TournamentDataStore::Instance();
     const std::vector<TournamentData> stored =
         data.GetTournaments().value_or(TournamentsResponse()).tournaments.value_or(std::vector<TournamentData>());
     for (const auto& [tournamentId, scheduleId] : data.GetAllOfflineScoreTournaments()) {
+        const auto isThisRun = [&](const TournamentData& run) {
+            return run.tournamentID == tournamentId && run.scheduleID == scheduleId;
+        };
         const bool isRunning = std::ranges::any_of(stored, [&](const TournamentData& run) {
-            return run.tournamentID == tournamentId && run.scheduleID == scheduleId &&
-                   run.tournamentState == TournamentState::Running;
+            return isThisRun(run) && run.tournamentState == TournamentState::Running;
         });
         if (isRunning) {
             _tournamentRepository.SyncOfflineScores(tournamentId, scheduleId);
-        } else {
+        } else if (listIsFromBackend || std::ranges::any_of(stored, isThisRun)) {
             data.DeleteOfflineScores(tournamentId, scheduleId);
         }
     }

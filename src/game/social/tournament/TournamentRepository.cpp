@@ -173,18 +173,18 @@ Routine TournamentManagerOps::GetTournamentInitialConfig(TournamentOps::OnReply<
 
 // The repository.
 
-void TournamentRepository::GetTournaments(std::function<void(const TournamentsResponse&)> onResponse) {
+void TournamentRepository::GetTournaments(std::function<void(const TournamentsResponse&, bool)> onResponse) {
     auto fallBack = [onResponse](const std::string&) {
         TournamentsResponse stored;
         stored.tournaments =
             Data().GetTournaments().value_or(TournamentsResponse()).tournaments.value_or(std::vector<TournamentData>());
         stored.serverTime = DeviceSeconds();
-        if (onResponse) onResponse(stored);
+        if (onResponse) onResponse(stored, false);
     };
     auto answered = [onResponse, fallBack](const GenericResponse<TournamentsResponse>& reply) {
         if (!HasBody(reply)) return fallBack("");
         Data().SetTournaments(*reply.data);
-        if (onResponse) onResponse(*reply.data);
+        if (onResponse) onResponse(*reply.data, true);
     };
     GenericResponseOps::Start(_tournamentOps.GetTournaments(std::move(answered), fallBack), fallBack);
 }

@@ -57,7 +57,8 @@ public:
 /// reply, and a score is never lost to a bad connection, as it is queued and counted.
 class TournamentRepository {
 public:
-    void GetTournaments(std::function<void(const TournamentsResponse&)> onResponse);
+    /// `fromBackend` is false for the stored list that stands in for an answer that did not come or could not be read.
+    void GetTournaments(std::function<void(const TournamentsResponse&, bool fromBackend)> onResponse);
     void GetMyTournaments(std::function<void(const MyTournamentsResponse&)> onResponse);
     void GetMyTournamentResults(std::function<void(const MyTournamentResultsResponse&)> onResponse);
     void GetBoard(int tournamentId, int scheduleId, std::function<void(const TournamentBoardResponse&)> onResponse);
