@@ -37,6 +37,8 @@ std::set<std::pair<std::string, std::string>> allowedChanges;
 std::set<std::string> allowedUnread;
 /// Routes of the backend that the visit of its replies need not reach.
 std::set<std::string> allowedUnanswered;
+/// Saved values that stay as they were when a route's answer cannot be read, as what it answers is not yet done.
+std::map<std::string, std::set<std::string>> keptWhenUnreadable;
 
 /// What the game does with good values.
 struct Baseline {
@@ -92,6 +94,16 @@ void ExpectNothingLost(const Garbage& garbage, const SavedValues& before, const 
         losses += fmt::format("\n  {} was {:.200} and is {:.200}", key, was, Describe(now, key));
     }
     if (!losses.empty()) Fail("another saved value has changed:{}", losses);
+}
+
+/// What the route's answer would have done is left undone by a body that cannot be read. A success with no body at all
+/// may be the backend's way of saying that it is done.
+void ExpectKept(const std::string& route, const std::string& body, const SavedValues& before, const SavedValues& now) {
+    if (!keptWhenUnreadable.contains(route) || body.empty()) return;
+    for (const std::string& key : keptWhenUnreadable.at(route)) {
+        if (Describe(now, key) == Describe(before, key)) continue;
+        Fail("{} was {:.200} and is {:.200}, with no answer to read", key, Describe(before, key), Describe(now, key));
+    }
 }
 
 void Limit(int resource, rlim_t most) {
@@ -209,12 +221,16 @@ struct Case {
         try {
             Visit visit(play);
             Apply(play);
-            // An answer that cannot be read is a backend that has failed, which the visit's lines need not survive.
-            const bool mustHold = garbage.isUnparsable && route.empty();
+            // An answer that cannot be read is a backend that has failed, which the visit's lines need not survive;
+            // so is an acknowledgement of the chat's. A message of the chat that cannot be read is one message lost,
+            // which they must survive: the history brings it back.
+            const bool isMessage = route.starts_with("frame message_created ");
+            const bool mustHold = garbage.isUnparsable && (route.empty() || isMessage);
             visit.Play(script, mustHold ? Visit::Demand::Unmarked : Visit::Demand::None);
             if (!garbage.isUnparsable) return true;
             ExpectNothingLost(garbage, baseline.before, baseline.started, visit.started);
             ExpectNothingLost(garbage, baseline.before, baseline.after, visit.after);
+            if (!route.empty()) ExpectKept(route, std::get<std::string>(garbage.value), baseline.before, visit.after);
             return true;
         } catch (const Failure& failure) {
             fmt::print("{}\n", failure.message);
@@ -246,11 +262,23 @@ std::vector<Case> ChooseCases(const Baseline& baseline, const std::set<std::stri
     return cases;
 }
 
-/// Each answer of the backend that the visit met, spoiled as a remote record is.
+/// A chat message's envelope and sender are read alike whatever it carries, so only the text message's frames have
+/// them spoiled; the other kinds have the whole frame spoiled, and what they carry.
+bool IsWorthSpoiling(const std::string& route, const Garbage& garbage) {
+    constexpr std::string_view Message = "frame message_created ";
+    if (!route.starts_with(Message) || route == fmt::format("{}text", Message)) return true;
+    const std::string_view place = std::string_view(garbage.name).substr(route.size());
+    return place.starts_with(' ') || place.starts_with(".payload.payload ") || place.starts_with(".payload.payload.");
+}
+
+/// Each answer of the backend that the visit met, and each kind of frame of the chat's socket, spoiled as a remote
+/// record is.
 std::vector<Case> ReplyCases(const Baseline& baseline) {
     std::vector<Case> cases;
     for (const auto& [route, good] : baseline.replies) {
-        for (Garbage& garbage : RemoteGarbage(route, good)) cases.push_back({false, std::move(garbage), {}, route});
+        for (Garbage& garbage : RemoteGarbage(route, good)) {
+            if (IsWorthSpoiling(route, garbage)) cases.push_back({false, std::move(garbage), {}, route});
+        }
     }
     return cases;
 }
@@ -370,6 +398,11 @@ const Command garbageReplies("garbage replies", [](Playtest& play, Args& args) {
 
 const Command allowUnanswered("allow unanswered", [](Playtest&, Args& args) {
     while (!args.AtEnd()) allowedUnanswered.insert(args.Word());
+});
+
+const Command expectKept("expect kept", [](Playtest&, Args& args) {
+    const std::string route = args.Word();
+    while (!args.AtEnd()) keptWhenUnreadable[route].insert(args.Word());
 });
 
 const Command allowChange("allow change", [](Playtest&, Args& args) {
