@@ -45,7 +45,8 @@ Ref<SkyRaceMainButtonController> SkyRaceMainButtonController::Build(Node& parent
         self.pulseTarget = face["icon"].Size(Vec2(PulseIconSize));
         ui::RectOf(*self.pulseTarget).SetAnchored({0, PulseRestY});
         self.label = face["caption"];
-        self.stepText = kit::Label(kit::Plate(face, {100, 50}, kit::Go, 25).At(ui::TopRight, {14, -4}), {}, 36);
+        // The steps passed ride on a rimmed tag, as the weekly races' places do, that reads over the scenery behind.
+        kit::Tag(face, {}, kit::Go, {120, 56}).Named("steps").At(ui::TopRight, {14, -4}).Into(self.stepText);
         self.uiShyPulse = kit::Halo(face, 200).Alpha(0).Blocking(false);
         self.uiShyPulse->SetAsFirstSibling();
         self.notificationBadgeRoot =
