@@ -60,6 +60,9 @@ struct Feature {
     /// They reach a vintral-backend of their own over HTTP, as scripts/soak does, rather than the game's own. That
     /// backend runs on the wall clock, and so do they.
     bool http = false;
+    /// How many minutes after their start the next start looks at what they paid: soon enough for a good that lasts a
+    /// while, as the sky race's start good of five minutes' free scissors, to be seen before it runs out.
+    int lookAfter = 10;
 };
 
 /// A save that the claims start from: another one's, or a new one, with a script played on it.
@@ -172,10 +175,11 @@ std::vector<Feature> Features() {
            "DailyPuzzlePlayerDataJson", "\"2026-03-10\"],\"ClaimedChests\""},
           {"until button nextButton\ntap button nextButton\nuntil scene 2\nwait 3\ndismiss\n",
            "DailyPuzzlePlayerDataJson", "\"ClaimedChests\":[\"2026-03_0\"]"}}},
-        {"a race's start",
-         "race",
-         "tuesday",
-         {{Menu + Include("sky-race-join.inc"), "SkyRacePlayerDataJson", "\"runActive\":true"}}},
+        {.name = "a race's start",
+         .file = "race",
+         .save = "tuesday",
+         .claims = {{Menu + Include("sky-race-join.inc"), "SkyRacePlayerDataJson", "\"runActive\":true"}},
+         .lookAfter = 1},
         // The next morning's landing: the daily bonus, the level's pack, and the league's result.
         {"the landing", "landing", "wednesday", Landing(), "2026-03-11"},
         // The same, where the pack completes an album, which pays its reward.
@@ -315,7 +319,7 @@ public:
             _measured[feature.name].play = play + "quit\n";
             // What the next start finds, a little later that morning.
             Write(feature.file + "-look.play",
-                  Clock(feature, 10) + "start\nuntil scene 2\nwait 1\nprint prefs\nquit\n");
+                  Clock(feature, feature.lookAfter) + "start\nuntil scene 2\nwait 1\nprint prefs\nquit\n");
         }
     }
 
