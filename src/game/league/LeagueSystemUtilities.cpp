@@ -17,11 +17,8 @@ constexpr float FallbackFontSize = 28;
 }  // namespace
 
 void ApplyGoods(int goodType, int amount, int coinEquivalent, const std::string& source) {
-    const auto type = static_cast<GoodType>(goodType);
-    if (amount < 1 && type != GoodType::NoAds) return;
     // Every coin good is paid as coins; an unknown one falls to the game's rule, with its coin fallback.
-    const GoodType granted = goodType >= 0 && goodType <= static_cast<int>(GoodType::Coin6) ? GoodType::Coin1 : type;
-    ApplyGood(ShopGood{granted, std::max(amount, 1), coinEquivalent}, source);
+    ApplyPrizeGood(ShopGood{static_cast<GoodType>(goodType), amount, coinEquivalent}, source);
 }
 
 Ref<Node> GetRewardObject(int goodType, int amount, int coinEquivalent) {

@@ -11,10 +11,8 @@ void Grant(const std::vector<DailyPuzzleRemoteConfig::RewardEntry>& rewards) {
 }
 
 void ApplyOne(int type, int amount, int coinEquivalent) {
-    const auto goodType = static_cast<GoodType>(type);
-    if (amount < 1 && goodType != GoodType::NoAds) return;
     // An unknown type is paid as its coins by the shared rule, when the fallback is on.
-    ApplyGood({goodType, amount, coinEquivalent}, Source);
+    ApplyPrizeGood({static_cast<GoodType>(type), amount, coinEquivalent}, Source);
 }
 
 }  // namespace vintral::DailyPuzzleChestRewardGranter

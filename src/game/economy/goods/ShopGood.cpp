@@ -22,6 +22,11 @@ void ApplyGoods(const std::vector<ShopGood>& goods, const std::string& source) {
     for (const ShopGood& good : Snapshot(goods)) ApplyGood(good, source);
 }
 
+void ApplyPrizeGood(const ShopGood& good, const std::string& source) {
+    if (good.amount < 1 && good.goodType != GoodType::NoAds) return;
+    ApplyGood(good, source);
+}
+
 bool IsCoinFallbackEnabled() {
     const Ref<RemoteManager> remote = RemoteManager::Instance();
     return remote && remote->coinEquivalentFallbackEnabled;

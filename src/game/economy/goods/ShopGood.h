@@ -25,6 +25,9 @@ struct ShopGood {
 /// The one rule by which goods become inventory. `source` names the feature that pays, for analytics.
 void ApplyGood(const ShopGood& good, const std::string& source);
 void ApplyGoods(const std::vector<ShopGood>& goods, const std::string& source);
+/// As `ApplyGood`, for a line of a prize list: one of less than 1, but for the no-ads, grants nothing, not even its
+/// coins.
+void ApplyPrizeGood(const ShopGood& good, const std::string& source);
 
 /// Whether a good that cannot be granted is paid, and shown, as its coins.
 bool IsCoinFallbackEnabled();

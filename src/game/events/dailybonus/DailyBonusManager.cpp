@@ -34,8 +34,7 @@ bool TryMapGoodType(int rawGoodType, GoodType& mapped) {
 }
 
 void ApplyGoods(GoodType type, int amount, int coinEquivalent, const std::string& source) {
-    if (type != GoodType::NoAds && amount < 1) return;
-    ApplyGood(ShopGood{type, amount, coinEquivalent}, source);
+    ApplyPrizeGood(ShopGood{type, amount, coinEquivalent}, source);
 }
 
 }  // namespace DailyBonusUtilities

@@ -109,11 +109,8 @@ bool TryMapGoodType(int rawGoodType, GoodType& mapped) {
 }
 
 void ApplyGoods(int goodType, int amount, int coinEquivalent, const std::string& source) {
-    const auto type = static_cast<GoodType>(goodType);
-    if (type != GoodType::NoAds && amount < 1) return;
     // Every coin type is paid as coins; the rest follows the game's rule, with its coin fallback.
-    const GoodType granted = goodType >= 0 && goodType <= 5 ? GoodType::Coin1 : type;
-    ApplyGood(ShopGood{granted, amount, coinEquivalent}, source);
+    ApplyPrizeGood(ShopGood{static_cast<GoodType>(goodType), amount, coinEquivalent}, source);
 }
 
 void WarnIfUnmapped(int goodType) {

@@ -52,6 +52,18 @@ TEST_F(InventoryTest, AnUnknownGoodIsPaidAsCoinsOnlyUnderTheFallback) {
     EXPECT_EQ(Coin.Value(), 314);
 }
 
+TEST_F(InventoryTest, APrizeLineOfNothingGrantsNothingButTheNoAds) {
+    Node::Create("remote").Add<RemoteManager>().coinEquivalentFallbackEnabled = true;
+    Coin.Set(0, false);
+    const int noAds = Inventory::NoAds.Value();
+    for (const ShopGood& good : std::vector<ShopGood>{
+             {GoodType::Coin1, 0, 500}, {GoodType{25}, 0, 300}, {GoodType::NoAds, 0}, {GoodType::Coin3, 40}}) {
+        ApplyPrizeGood(good, "prize");
+    }
+    EXPECT_EQ(Coin.Value(), 40) << "no coins of a line of nothing, not even under the fallback";
+    EXPECT_EQ(Inventory::NoAds.Value(), noAds + 1);
+}
+
 TEST(GoodTypePackMappingTest, PackIdsGoBothWays) {
     using namespace GoodTypePackMapping;
     EXPECT_EQ(ToPackId(GoodType::CollectionPack6), "pack6");
