@@ -102,6 +102,12 @@ int main(int argc, char** argv) {
 
     try {
         ServeUntilInterrupted(options);
+    } catch (const backend::DamagedStore& error) {
+        fmt::print(stderr,
+                   "{}. vintral-backend serves nothing from it, which would answer wrongly: restore the file from a "
+                   "copy, or move it away to start with an empty store.\n",
+                   error.what());
+        return 1;
     } catch (const std::exception& error) {
         fmt::print(stderr, "Cannot serve on {} port {} with {} ({}).\n", options.address, options.port,
                    options.data.string(), error.what());

@@ -5,6 +5,7 @@
 #include "backend/Limits.h"
 #include "backend/Routes.h"
 #include "backend/Sockets.h"
+#include "backend/StoreShape.h"
 #include "engine/core/Calendar.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
@@ -138,7 +139,16 @@ void Backend::OpenStore() {
 
 Sql::Database& Backend::Store() {
     if (!_store) {
+        const std::string file = _settings.storeFile.string();
         auto store = std::make_unique<Sql::Database>(_settings.storeFile);
+        if (const std::optional<std::string> damage = store->FindDamage()) {
+            throw DamagedStore(fmt::format("The store {} is damaged: {}", file, *damage));
+        }
+        // Before the tables are made, so that nothing is added to a store that is refused.
+        if (const std::optional<std::string> other = FindOtherShape(*store)) {
+            throw DamagedStore(
+                fmt::format("The store {} holds {} in another shape than this backend makes it", file, *other));
+        }
         for (const std::string_view tables : AllTables()) store->Script(tables);
         _store = std::move(store);
     }

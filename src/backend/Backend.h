@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <stdexcept>
 #include <string>
 
 #include "engine/net/HttpMessage.h"
@@ -22,6 +23,13 @@ inline constexpr const char* EmbeddedUrl = "https://backend.vintral.invalid";
 
 /// The name of the store's file beside the player's save, when the backend runs inside the game.
 inline constexpr const char* EmbeddedStoreName = "backend.db";
+
+/// A store that is damaged, or whose tables are of another shape than the services make: the backend serves nothing
+/// from it, since it would answer wrongly.
+class DamagedStore : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 struct Settings {
     /// Read from the game's publisher.json, as the game signs with them.
@@ -44,7 +52,8 @@ public:
 
     engine::http::Response Handle(const engine::http::Request& request);
 
-    /// Opens the store now. Throws engine::Sql::SqlError when it cannot be had.
+    /// Opens the store now, and checks the whole file and its tables' shape. Throws DamagedStore for one that fails,
+    /// and engine::Sql::SqlError when it cannot be had. Until it opens, each request tries again, and fails with 500.
     void OpenStore();
     /// Runs `use` with the store, between requests. For tools and tests that read records.
     void WithStore(const std::function<void(engine::Sql::Database&)>& use);

@@ -1,5 +1,6 @@
 #include "backend/HttpServer.h"
 
+#include <atomic>
 #include <deque>
 #include <list>
 #include <thread>
@@ -37,6 +38,8 @@ constexpr int LargestWireStatus = 999;
 constexpr size_t MostQueuedFrames = 256;
 // How long the acceptor rests when the system will not give it a connection, as when descriptors have run out.
 constexpr auto AcceptRest = std::chrono::milliseconds(50);
+// How long a web socket that the server closes may take to answer the close before its connection is dropped.
+constexpr auto CloseGrace = std::chrono::seconds(1);
 // Descriptors kept back from the connections' share, for the store's files, the log and the acceptor.
 constexpr size_t SpareDescriptors = 32;
 
@@ -104,10 +107,23 @@ std::optional<Response> RefusalOf(const error_code& error, bool hasBegun) {
     return std::nullopt;
 }
 
+/// What the connections of one server share: how many of them are web sockets, which hold their descriptors as long as
+/// they live and count against the cap of connections as requests do.
+struct Room {
+    std::atomic<size_t> sockets = 0;
+    size_t mostSockets = 1;
+    std::chrono::milliseconds quietSocketLifetime{};
+};
+
 /// A web socket that the hub admitted: what the client sends goes to the hub, and what the hub sends leaves in order.
+/// One that sends no message for the room's quiet lifetime, though it may ping, is closed.
 class SocketSession : public std::enable_shared_from_this<SocketSession> {
 public:
-    SocketSession(tcp::socket socket, SocketHub& hub) : _socket(std::move(socket)), _hub(hub) {}
+    SocketSession(tcp::socket socket, SocketHub& hub, Room& room)
+        : _socket(std::move(socket)), _quiet(_socket.get_executor()), _hub(hub), _room(room) {
+        ++_room.sockets;
+    }
+    ~SocketSession() { --_room.sockets; }
 
     void Accept(const WireRequest& upgrade, SocketIdentity who) {
         // A chat's frames are small and come in pairs (a message, then its acknowledgement): none waits for the
@@ -131,6 +147,7 @@ public:
                                                                          alive->Close(std::move(reason));
                                                                      }
                                                                  }});
+            self->Hush();
             self->Read();
         });
     }
@@ -138,11 +155,25 @@ public:
 private:
     void Read() {
         _socket.async_read(_buffer, [self = shared_from_this()](error_code error, size_t) {
-            if (error) return self->_hub.Closed(self->_number);
+            if (error) {
+                self->_quiet.cancel();
+                return self->_hub.Closed(self->_number);
+            }
+            self->Hush();
             const std::string text = beast::buffers_to_string(self->_buffer.data());
             self->_buffer.consume(self->_buffer.size());
             self->_hub.Receive(self->_number, text);
             self->Read();
+        });
+    }
+
+    /// From now, the quiet lifetime. A ping is answered by the stream itself, and is not a message.
+    void Hush() {
+        if (_isClosing) return;
+        _quiet.expires_after(_room.quietSocketLifetime);
+        _quiet.async_wait([weak = weak_from_this()](error_code error) {
+            const std::shared_ptr<SocketSession> self = weak.lock();
+            if (!error && self) self->Close("The socket sent no message for too long");
         });
     }
 
@@ -169,11 +200,21 @@ private:
             if (self->_isClosing) return;
             self->_isClosing = true;
             self->_socket.async_close({websocket::close_code::going_away, reason}, [self](error_code) {});
+            // A client that does not answer the close keeps its descriptor only a moment.
+            self->_quiet.expires_after(CloseGrace);
+            self->_quiet.async_wait([weak = self->weak_from_this()](error_code error) {
+                const std::shared_ptr<SocketSession> alive = weak.lock();
+                if (error || !alive) return;
+                error_code ignored;
+                beast::get_lowest_layer(alive->_socket).socket().close(ignored);
+            });
         });
     }
 
     websocket::stream<beast::tcp_stream> _socket;
+    asio::steady_timer _quiet;
     SocketHub& _hub;
+    Room& _room;
     beast::flat_buffer _buffer;
     std::deque<std::string> _queue;
     uint64_t _number = 0;
@@ -183,11 +224,13 @@ private:
 /// One client's connection: its requests, one after another, and their answers.
 class Session : public std::enable_shared_from_this<Session> {
 public:
-    Session(tcp::socket socket, const Handler& handler, SocketHub* sockets, std::chrono::milliseconds readDeadline)
+    Session(tcp::socket socket, const Handler& handler, SocketHub* sockets, Room& room,
+            std::chrono::milliseconds readDeadline)
         : _socket(std::move(socket)),
           _deadline(_socket.get_executor()),
           _handler(handler),
           _sockets(sockets),
+          _room(room),
           _readDeadline(readDeadline) {}
 
     void Start() { ReadHeader(); }
@@ -218,11 +261,15 @@ private:
         _parser->body_limit(Limits::LargestBody);
         _isIdle = true;
         Limit();
-        wire::async_read_header(_socket, _buffer, *_parser,
-                                [self = shared_from_this()](error_code error, size_t) { self->OnHeader(error); });
+        wire::async_read_header(_socket, _buffer, *_parser, [self = shared_from_this()](error_code error, size_t size) {
+            self->OnHeader(error, size);
+        });
     }
 
-    void OnHeader(error_code error) {
+    /// `size`: the bytes of the request line and the headers. The parser's own limit does not always hold for all of
+    /// them together (it depends on how they arrive), so the whole is measured here as well.
+    void OnHeader(error_code error, size_t size) {
+        if (!error && size > Limits::LargestHeader) error = wire::error::header_limit;
         if (error) return Refuse(error);
         if (beast::iequals(_parser->get()[wire::field::expect], "100-continue")) {
             _continue = std::make_shared<WireResponse>(wire::status::continue_, 11);
@@ -249,11 +296,15 @@ private:
         Write(ToWire(Ask(_handler, request), request.keep_alive()));
     }
 
-    /// The token is checked before the socket is taken: a refusal is an HTTP answer like any other.
+    /// The token is checked before the socket is taken: a refusal is an HTTP answer like any other. Beyond the
+    /// sockets' share of the connections, none is taken.
     void Upgrade(const WireRequest& request) {
         std::variant<SocketIdentity, Response> admitted = _sockets->Admit(FromWire(request, Method::Get));
         if (Response* refusal = std::get_if<Response>(&admitted)) return Write(ToWire(std::move(*refusal), false));
-        std::make_shared<SocketSession>(std::move(_socket), *_sockets)
+        if (_room.sockets >= _room.mostSockets) {
+            return Write(ToWire(ErrorReply(503, ErrorCode::Full, "The server holds as many sockets as it can"), false));
+        }
+        std::make_shared<SocketSession>(std::move(_socket), *_sockets, _room)
             ->Accept(request, std::get<SocketIdentity>(std::move(admitted)));
     }
 
@@ -281,6 +332,7 @@ private:
     asio::steady_timer _deadline;
     const Handler& _handler;
     SocketHub* _sockets;
+    Room& _room;
     std::chrono::milliseconds _readDeadline;
     beast::flat_buffer _buffer;
     std::optional<wire::request_parser<wire::string_body>> _parser;
@@ -301,13 +353,16 @@ struct HttpServer::Listener {
           acceptor(context, {asio::ip::make_address(options.address), options.port}),
           rest(context),
           readDeadline(options.readDeadline),
-          most(MostConnections(options.mostConnections)) {}
+          most(MostConnections(options.mostConnections)) {
+        room.mostSockets = std::max<size_t>(1, most * 3 / 4);
+        room.quietSocketLifetime = options.quietSocketLifetime;
+    }
 
     void Accept() {
         acceptor.async_accept([this](error_code error, tcp::socket socket) {
             if (error) return Rest();
             MakeRoomFor(1);
-            const auto session = std::make_shared<Session>(std::move(socket), handler, sockets, readDeadline);
+            const auto session = std::make_shared<Session>(std::move(socket), handler, sockets, room, readDeadline);
             sessions.push_back(session);
             session->Start();
             Accept();
@@ -325,10 +380,10 @@ struct HttpServer::Listener {
         });
     }
 
-    /// Ends the oldest idle connections until `extra` more fit under the cap.
+    /// Ends the oldest idle connections until `extra` more fit under the cap, beside the sockets.
     void MakeRoomFor(size_t extra) {
         std::erase_if(sessions, [](const std::weak_ptr<Session>& session) { return session.expired(); });
-        while (sessions.size() + extra > most && EndOldestIdle()) {
+        while (sessions.size() + room.sockets + extra > most && EndOldestIdle()) {
         }
     }
 
@@ -346,6 +401,8 @@ struct HttpServer::Listener {
     Handler handler;
     SocketHub* sockets;
     std::list<std::weak_ptr<Session>> sessions;
+    // Before the context, whose handlers hold the sockets that count themselves in it.
+    Room room;
     asio::io_context context;
     tcp::acceptor acceptor;
     asio::steady_timer rest;

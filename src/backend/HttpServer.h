@@ -25,6 +25,8 @@ public:
         std::chrono::milliseconds readDeadline = std::chrono::seconds(Limits::ReadSeconds);
         /// Fewer are served when the system's descriptors are fewer.
         size_t mostConnections = Limits::MostConnections;
+        /// Shorter in tests.
+        std::chrono::milliseconds quietSocketLifetime = std::chrono::seconds(Limits::QuietSocketSeconds);
     };
 
     /// On the loopback address. Throws when the port cannot be had.

@@ -2,12 +2,16 @@
 
 #include <cstddef>
 
+#include "engine/net/WebSocketConnection.h"
+
 /// What the backend takes from a client. Anything beyond is refused with a clear error, and the rest go on.
 namespace backend::Limits {
 
 /// Of a request's body, and of a web socket's message.
 inline constexpr size_t LargestBody = 256 << 10;
 inline constexpr size_t LargestFrame = 16 << 10;
+/// Of a web socket's message that the backend sends, such as a team's history: what the game's client reads at most.
+inline constexpr size_t LargestSentMessage = engine::WebSocketConnection::LargestMessage;
 /// The request line and every header together.
 inline constexpr size_t LargestHeader = 8 << 10;
 /// Of a name that a player chooses, in characters.
@@ -18,7 +22,13 @@ inline constexpr size_t LongestText = 1000;
 inline constexpr size_t LongestList = 500;
 /// A connection that takes longer than this to send its request, or stays idle as long between two, is ended.
 inline constexpr int ReadSeconds = 10;
-/// Connections open at once. The oldest idle one makes way for a new one beyond this, or when descriptors run out.
+/// Connections open at once, web sockets among them. The oldest idle one makes way for a new one beyond this, or when
+/// descriptors run out. Web sockets take three quarters of them at most, so that requests always find room.
 inline constexpr size_t MostConnections = 512;
+/// Web sockets of one player (the token's subject) at once: one more closes that player's oldest.
+inline constexpr size_t MostSocketsPerPlayer = 4;
+/// A web socket that sends no message for this long, only pings or nothing at all, is closed; its client connects
+/// again when it has something to say.
+inline constexpr int QuietSocketSeconds = 30 * 60;
 
 }  // namespace backend::Limits

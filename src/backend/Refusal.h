@@ -23,6 +23,7 @@ enum class ErrorCode {
     WrongMethod = 1201,
     TooLarge = 1300,
     TooSlow = 1301,
+    Full = 1302,
     Failed = 1500,
 };
 

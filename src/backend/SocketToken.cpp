@@ -13,13 +13,16 @@ std::optional<std::string> CheckToken(std::string_view token, std::string_view i
     if (!reading) return std::nullopt;
     const std::optional<engine::Json> claims = engine::Json::TryParse(*reading.claims);
     if (!claims || !claims->IsObject()) return std::nullopt;
+    // Each claim of its own JSON type: a text that spells a time, or a number for a subject, is no claim.
     const engine::Json& issued = (*claims)["iss"];
-    const std::optional<int64_t> expiry = (*claims)["exp"].AsLong();
-    const std::string subject = (*claims)["sub"].AsText();
-    if (!issued.IsText() || issued.AsText() != issuer || !expiry || *expiry <= nowSeconds || subject.empty()) {
+    const engine::Json& expires = (*claims)["exp"];
+    const engine::Json& subject = (*claims)["sub"];
+    const std::optional<int64_t> expiry = expires.IsNumber() ? expires.AsLong() : std::nullopt;
+    if (!issued.IsText() || issued.AsText() != issuer || !expiry || *expiry <= nowSeconds || !subject.IsText() ||
+        subject.AsText().empty()) {
         return std::nullopt;
     }
-    return subject;
+    return subject.AsText();
 }
 
 }  // namespace backend

@@ -102,9 +102,27 @@ std::variant<SocketIdentity, Response> SocketHub::Admit(const Request& upgrade) 
 }
 
 uint64_t SocketHub::Open(SocketIdentity who, Peer peer) {
-    const std::scoped_lock guard(_guard);
-    _connections.emplace(++_last, std::make_shared<Connection>(Connection{std::move(who), std::move(peer), {}}));
-    return _last;
+    std::vector<std::function<void(std::string)>> closes;
+    uint64_t number = 0;
+    {
+        const std::scoped_lock guard(_guard);
+        // The oldest make way: a client that connects again may not yet know that its last socket is gone.
+        size_t held = 0;
+        for (const auto& [each, connection] : _connections) held += connection->who.userId == who.userId ? 1 : 0;
+        for (auto at = _connections.begin(); held >= Limits::MostSocketsPerPlayer && at != _connections.end();) {
+            if (at->second->who.userId != who.userId) {
+                ++at;
+                continue;
+            }
+            closes.push_back(at->second->peer.close);
+            at = _connections.erase(at);
+            --held;
+        }
+        number = ++_last;
+        _connections.emplace(number, std::make_shared<Connection>(Connection{std::move(who), std::move(peer), {}}));
+    }
+    for (const auto& close : closes) close("The player has opened more sockets than the server keeps");
+    return number;
 }
 
 std::variant<uint64_t, Response> SocketHub::Connect(const Request& upgrade, Peer peer) {

@@ -79,7 +79,8 @@ public:
     /// who it belongs to, or the refusal to answer with.
     std::variant<SocketIdentity, engine::http::Response> Admit(const engine::http::Request& upgrade);
 
-    /// A connection that was admitted. Answers its number.
+    /// A connection that was admitted. Answers its number. A player who holds as many as the limit has their oldest
+    /// closed.
     uint64_t Open(SocketIdentity who, Peer peer);
     /// Both at once, for a client in the same process: the same frames, with no network between.
     std::variant<uint64_t, engine::http::Response> Connect(const engine::http::Request& upgrade, Peer peer);

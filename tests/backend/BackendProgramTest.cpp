@@ -1,4 +1,5 @@
 #include <fstream>
+#include <limits>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -6,7 +7,9 @@
 #include "engine/host/Folders.h"
 #include "engine/json/Json.h"
 #include "engine/net/Signature.h"
+#include "engine/store/Sql.h"
 #include "support/BackendProcess.h"
+#include "support/Program.h"
 #include "support/Wire.h"
 
 using namespace std::chrono_literals;
@@ -40,6 +43,36 @@ protected:
         long user = 0, system = 0;
         stat >> user >> system;
         return static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    }
+
+    /// One bit of the first place where `text` stands in the index of the players' social ids, which the players'
+    /// rows keep as they were.
+    static void FlipBitInIndex(const std::filesystem::path& file, const std::string& text) {
+        int64_t root = 0, pageSize = 0;
+        {
+            engine::Sql::Database store(file);
+            store.Query("PRAGMA wal_checkpoint(TRUNCATE)");
+            store.Query("PRAGMA journal_mode = DELETE");
+            root = engine::Sql::AsInt(
+                store.QueryValue("SELECT rootpage FROM sqlite_master WHERE name = 'sqlite_autoindex_players_2'")
+                    .value());
+            pageSize = engine::Sql::AsInt(store.QueryValue("PRAGMA page_size").value());
+        }
+        std::string bytes;
+        {
+            std::ifstream in(file, std::ios::binary);
+            bytes.assign(std::istreambuf_iterator<char>(in), {});
+        }
+        const size_t at = bytes.find(text, static_cast<size_t>((root - 1) * pageSize));
+        ASSERT_LT(at, static_cast<size_t>(root * pageSize));
+        bytes[at] ^= 0x01;
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+    }
+
+    static ProgramRun Serve(const std::filesystem::path& data) {
+        // One that serves is stopped after a while, as the test is about one that must not.
+        return RunInShell("timeout -s KILL 10 " + ProgramPath("vintral-backend") + " --port 0 --data '" +
+                          data.string() + "'");
     }
 
     std::filesystem::path folder;
@@ -93,4 +126,70 @@ TEST_F(BackendProgramTest, OutOfDescriptorsItEndsIdleConnectionsAndAnswersWithou
     std::this_thread::sleep_for(1s);
     EXPECT_LT(CpuSeconds(process.pid) - before, 0.3);
     for (int request = 0; request < 5; ++request) EXPECT_EQ(CountOf(Write(process, "n")), request + 1);
+}
+
+TEST_F(BackendProgramTest, AHugeIncrementStopsAtTheLargestScoreRatherThanWrapping) {
+    BackendProcess process(folder / "served.db");
+    const auto post = [&](const std::string& path, const engine::Json& body) {
+        const wire::Reply reply = wire::Send(process.port, wire::SignedPost(path, body.Dump(), GameId, Secret));
+        EXPECT_EQ(reply.status, 200) << path << " " << reply.body;
+        return engine::Json::TryParse(reply.body).value_or(engine::Json());
+    };
+    constexpr int64_t Huge = std::numeric_limits<int64_t>::max();
+    constexpr int64_t Largest = std::numeric_limits<int32_t>::max();
+    post("/proxy/api/v1/player", engine::Json::Object().Set("user_id", "o"));
+    const auto score = [&](const char* operation, int64_t value) {
+        return post("/proxy/api/v1/leaderboard/77/score", engine::Json::Object()
+                                                              .Set("user_id", "o")
+                                                              .Set("leaderboard_id", 77)
+                                                              .Set("score", value)
+                                                              .Set("operation", operation))["score"]
+            .AsLong();
+    };
+    EXPECT_EQ(score("set", 100), 100);
+    EXPECT_EQ(score("incr", Huge), Largest);
+    EXPECT_EQ(score("incr", Huge), Largest);
+    EXPECT_EQ(score("incr", -Huge), 0);
+
+    const auto stat = [&](const char* op, int64_t value) {
+        post("/proxy/api/v1/player/update_stat",
+             engine::Json::Object().Set("user_id", "o").Set("stat_meta_id", "wins").Set("val", value).Set("op", op));
+        const engine::Json player = post("/proxy/api/v1/player", engine::Json::Object().Set("user_id", "o"));
+        return player["stats"].Items().empty() ? std::nullopt : player["stats"].Items()[0]["value"].AsLong();
+    };
+    EXPECT_EQ(stat("set", 100), 100);
+    EXPECT_EQ(stat("incr", Huge), Largest);
+}
+
+TEST_F(BackendProgramTest, AStoreThatFailsItsCheckIsRefusedAtStartWithAClearMessageAndANonZeroExit) {
+    const std::filesystem::path data = folder / "served.db";
+    std::vector<std::string> socialIds;
+    {
+        BackendProcess process(data);
+        for (int player = 0; player < 20; ++player) {
+            const std::string body = fmt::format(R"({{"user_id":"u{}"}})", player);
+            socialIds.push_back(engine::Json::Parse(wire::Send(process.port, wire::SignedPost("/proxy/api/v1/player",
+                                                                                              body, GameId, Secret))
+                                                        .body)["social_id"]
+                                    .AsText());
+        }
+    }
+    // Its own store opens again, and so does one with a table that no service makes.
+    {
+        engine::Sql::Database(data).Script("CREATE TABLE IF NOT EXISTS notes_of_an_operator (note TEXT)");
+        BackendProcess process(data);
+        EXPECT_EQ(CountOf(Write(process, "again")), 1);
+    }
+    FlipBitInIndex(data, socialIds[7]);
+    const ProgramRun damaged = Serve(data);
+    EXPECT_EQ(damaged.status, 1) << damaged.output;
+    EXPECT_NE(damaged.output.find("The store " + data.string() + " is damaged: "), std::string::npos) << damaged.output;
+    EXPECT_NE(damaged.output.find("sqlite_autoindex_players_2"), std::string::npos) << damaged.output;
+    EXPECT_EQ(damaged.output.find("Listening"), std::string::npos) << damaged.output;
+
+    const std::filesystem::path other = folder / "other.db";
+    engine::Sql::Database(other).Script("CREATE TABLE players (user_id TEXT PRIMARY KEY, name TEXT)");
+    const ProgramRun shaped = Serve(other);
+    EXPECT_EQ(shaped.status, 1) << shaped.output;
+    EXPECT_NE(shaped.output.find("holds the table players in another shape"), std::string::npos) << shaped.output;
 }

@@ -178,3 +178,48 @@ TEST_F(BackendTest, AStoreThatCannotBeOpenedRefusesWithoutEndingTheProgram) {
     EXPECT_EQ(ErrorCodeOf(refused), static_cast<int>(backend::ErrorCode::Failed));
     EXPECT_EQ(server->Handle({.url = "/"}).status, 500);
 }
+
+TEST_F(BackendTest, AStoreWhoseTablesAreOfAnotherShapeIsRefusedAndTheRestOpen) {
+    struct Case {
+        const char* name;
+        const char* sql;
+        bool isRefused;
+    };
+    const std::vector<Case> cases{
+        {"a column fewer", "CREATE TABLE players (user_id TEXT PRIMARY KEY, social_id TEXT NOT NULL UNIQUE)", true},
+        {"another type",
+         "CREATE TABLE probe_notes (id INTEGER PRIMARY KEY, user_id TEXT NOT NULL, note BLOB NOT NULL, written "
+         "INTEGER NOT NULL)",
+         true},
+        {"no key",
+         "CREATE TABLE team_requests (team_id TEXT NOT NULL, social_id TEXT NOT NULL, asked INTEGER NOT NULL)", true},
+        {"an index of other columns",
+         "CREATE TABLE probe_notes (id INTEGER PRIMARY KEY, user_id TEXT NOT NULL, note TEXT NOT NULL, written INTEGER "
+         "NOT NULL); CREATE INDEX probe_notes_by_user ON probe_notes (note)",
+         true},
+        {"without the column that an index needs",
+         "CREATE TABLE leaderboard_scores (leaderboard_id INTEGER NOT NULL, user_id TEXT NOT NULL, PRIMARY KEY "
+         "(leaderboard_id, user_id))",
+         true},
+        {"the same, written otherwise",
+         "create table probe_notes (id integer primary key, user_id text not null, note text not null, written "
+         "integer not null)",
+         false},
+        {"a table of nobody's beside", "CREATE TABLE kept_by_hand (anything)", false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        server.reset();
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        Sql::Database(folder / "backend.db").Script(each.sql);
+        Start();
+        if (each.isRefused) {
+            EXPECT_THROW(server->OpenStore(), backend::DamagedStore);
+            EXPECT_EQ(Signed("/probe", R"({"user_id":"u1"})").status, 500);
+        } else {
+            EXPECT_NO_THROW(server->OpenStore());
+            EXPECT_EQ(Signed("/probe", R"({"user_id":"u1"})").status, 200);
+        }
+    }
+}

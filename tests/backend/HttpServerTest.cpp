@@ -98,6 +98,28 @@ TEST_F(HttpServerTest, EveryMalformedRequestIsAnsweredWithA4xxAndTheServerGoesOn
     EXPECT_EQ(Probe("u1").status, 200);
 }
 
+TEST_F(HttpServerTest, TheRequestLineAndHeadersStopAtEightKilobytesWhateverTheirShape) {
+    const auto server = Serve();
+    // Of exactly `size` bytes up to the blank line that ends the headers, in fields of about `width` bytes.
+    const auto request = [](size_t size, size_t width) {
+        std::string text = "GET / HTTP/1.1\r\nHost: x\r\nConnection: close\r\n";
+        for (int field = 0; text.size() + width + 40 < size; ++field) {
+            text += fmt::format("X-{}: {}\r\n", field, std::string(width, 'b'));
+        }
+        text += "X-Last: " + std::string(size - text.size() - 12, 'c') + "\r\n\r\n";
+        EXPECT_EQ(text.size(), size);
+        return text;
+    };
+    for (const size_t width : {10, 90, 1000, 7000}) {
+        SCOPED_TRACE(width);
+        EXPECT_EQ(wire::Send(port, request(backend::Limits::LargestHeader, width)).status, 200);
+        for (const size_t over : {1, 500, 1000, 6000}) {
+            const wire::Reply refused = wire::Send(port, request(backend::Limits::LargestHeader + over, width));
+            EXPECT_EQ(refused.status, 431) << over;
+        }
+    }
+}
+
 TEST_F(HttpServerTest, AnswersInTurnOnOneConnectionAndAsksForTheBodyWhenTold) {
     const auto server = Serve();
     const wire::Reply both =

@@ -1,3 +1,5 @@
+#include <thread>
+
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -8,6 +10,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/host/Folders.h"
 #include "engine/json/Json.h"
+#include "engine/net/Signature.h"
 #include "support/BackendProcess.h"
 #include "support/InProcessBackendTest.h"
 #include "support/Players.h"
@@ -58,6 +61,9 @@ protected:
 
 TEST_F(SocketTest, AnUpgradeWithoutAGoodTokenIsRefusedBeforeTheSocketIsTaken) {
     const std::string good = ChatToken("u1", GameId, Secret, TodaySeconds);
+    const auto Claimed = [](const std::string& claims) {
+        return SignHs256Token(R"({"alg":"HS256","typ":"JWT"})", claims, Secret);
+    };
     struct Case {
         const char* name;
         std::string target;
@@ -83,6 +89,21 @@ TEST_F(SocketTest, AnUpgradeWithoutAGoodTokenIsRefusedBeforeTheSocketIsTaken) {
         {"no subject",
          path + "?social_id=S1",
          {{"Authorization", "Bearer " + ChatToken("", GameId, Secret, TodaySeconds)}},
+         401},
+        {"expiry as a text",
+         path + "?social_id=S1",
+         {{"Authorization",
+           "Bearer " + Claimed(fmt::format(R"({{"sub":"u1","iss":"{}","exp":"{}"}})", GameId, TodaySeconds + 3600))}},
+         401},
+        {"subject as a number",
+         path + "?social_id=S1",
+         {{"Authorization",
+           "Bearer " + Claimed(fmt::format(R"({{"sub":5,"iss":"{}","exp":{}}})", GameId, TodaySeconds + 3600))}},
+         401},
+        {"issuer as a number",
+         path + "?social_id=S1",
+         {{"Authorization",
+           "Bearer " + Claimed(fmt::format(R"({{"sub":"u1","iss":7,"exp":{}}})", TodaySeconds + 3600))}},
          401},
         {"no social id", path, {{"Authorization", "Bearer " + good}}, 400},
         {"another path", "/chat_server/api/v1/ws/other?social_id=S1", {{"Authorization", "Bearer " + good}}, 404},
@@ -144,6 +165,33 @@ TEST_F(SocketTest, AMemberExchangesFramesOnlyInTheChannelsItMayJoin) {
     EXPECT_EQ(second->Receive(), "");
 }
 
+TEST_F(SocketTest, ASocketThatSendsNothingButPingsIsClosedAfterItsLifetimeAndOneThatTalksStays) {
+    const backend::HttpServer quietServer(
+        {.quietSocketLifetime = std::chrono::milliseconds(400)},
+        [this](const Request& request) { return server->Handle(request); }, &server->Sockets());
+    const std::string url = quietServer.Url();
+    const auto quietPort = static_cast<uint16_t>(std::stoi(url.substr(url.rfind(':') + 1)));
+    const auto open = [&](const std::string& user, const std::string& socialId) {
+        return std::make_unique<SocketClient>(
+            quietPort, std::string(backend::ChatSocketPath) + "?social_id=" + socialId,
+            std::map<std::string, std::string>{
+                {"Authorization", "Bearer " + ChatToken(user, GameId, Secret, TodaySeconds)}});
+    };
+    const auto pinging = open("u1", "S1");
+    const auto talking = open("u2", "S2");
+    ASSERT_TRUE(pinging->IsOpen() && talking->IsOpen());
+    for (int round = 0; round < 12; ++round) {
+        pinging->Ping();
+        talking->Send(Frame(fmt::format("t{}", round), "connect", "probe_room"));
+        EXPECT_EQ(Member(talking->Receive(), "type"), "acked") << round;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    EXPECT_EQ(pinging->Receive(2), "");
+    EXPECT_TRUE(pinging->isClosedByServer);
+    talking->Send(Frame("last", "connect", "probe_room"));
+    EXPECT_EQ(Member(talking->Receive(), "source_event_id", true), "last");
+}
+
 TEST_F(SocketTest, AClientInTheSameProcessExchangesTheSameFrames) {
     std::vector<std::string> received;
     std::string closedWith;
@@ -181,14 +229,72 @@ TEST(SocketProgramTest, TheProgramRefusesASocketWithoutATokenAndExchangesAFrameW
         ASSERT_FALSE(socialId.empty());
         const std::string target = std::string(backend::ChatSocketPath) + "?social_id=" + socialId;
         EXPECT_EQ(SocketClient(process.port, target).refusedStatus, 401);
-
         const int64_t now = std::time(nullptr);
+        for (const std::string& claims : {fmt::format(R"({{"sub":"u1","iss":"vintral-local","exp":"{}"}})", now + 60),
+                                          fmt::format(R"({{"sub":1,"iss":"vintral-local","exp":{}}})", now + 60)}) {
+            const std::string token =
+                SignHs256Token(R"({"alg":"HS256","typ":"JWT"})", claims, "local-development-only");
+            EXPECT_EQ(SocketClient(process.port, target + "&token=" + token).refusedStatus, 401) << claims;
+        }
+
         SocketClient client(process.port,
                             target + "&token=" + ChatToken("u1", "vintral-local", "local-development-only", now));
         ASSERT_TRUE(client.IsOpen());
         client.Send(Frame("p1", "connect", "player_" + socialId));
         EXPECT_EQ(Member(client.Receive(), "source_event_id", true), "p1");
         EXPECT_EQ(process.Log().find("token="), std::string::npos) << process.Log();
+    }
+    std::filesystem::remove_all(folder);
+}
+
+TEST(SocketProgramTest, SocketsCountAgainstTheConnectionsAndAPlayerKeepsFewSoRequestsAlwaysFindRoom) {
+    const std::filesystem::path folder = Folders::MakeTemporary();
+    {
+        // 64 descriptors give 32 connections, of which 24 may be web sockets.
+        BackendProcess process(folder / "served.db", "ulimit -n 64");
+        const auto open = [&](const std::string& user, int number) {
+            const int64_t now = std::time(nullptr);
+            return std::make_unique<SocketClient>(
+                process.port, fmt::format("{}?social_id=s{}&token={}", backend::ChatSocketPath, number,
+                                          ChatToken(user, "vintral-local", "local-development-only", now)));
+        };
+        const auto answers = [&](const std::string& note) {
+            const std::string body = R"({"user_id":"p1","note":")" + note + R"("})";
+            return wire::Send(process.port, wire::SignedPost("/probe", body, "vintral-local", "local-development-only"),
+                              3)
+                .status;
+        };
+
+        std::vector<std::unique_ptr<SocketClient>> same;
+        for (int number = 0; number < 10; ++number) same.push_back(open("one-player", number));
+        for (int number = 0; number < 10; ++number) {
+            SCOPED_TRACE(number);
+            ASSERT_TRUE(same[number]->IsOpen());
+            if (number < 6) {
+                EXPECT_EQ(same[number]->Receive(2), "");
+                EXPECT_TRUE(same[number]->isClosedByServer);
+            } else {
+                same[number]->Send(Frame("j", "connect", "probe_room"));
+                EXPECT_EQ(Member(same[number]->Receive(), "type"), "acked");
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+
+        std::vector<std::unique_ptr<SocketClient>> many;
+        for (int number = 0; number < 40; ++number) many.push_back(open(fmt::format("player-{}", number), number));
+        const auto held = std::ranges::count_if(many, [](const auto& client) { return client->IsOpen(); });
+        EXPECT_EQ(held, 20) << "four of one player and twenty others";
+        for (const auto& client : many) {
+            if (!client->IsOpen()) {
+                EXPECT_EQ(client->refusedStatus, 503);
+            }
+        }
+        for (int request = 0; request < 5; ++request) EXPECT_EQ(answers("n"), 200) << request;
+
+        many.clear();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        EXPECT_TRUE(open("later", 99)->IsOpen());
+        EXPECT_EQ(answers("after"), 200);
     }
     std::filesystem::remove_all(folder);
 }

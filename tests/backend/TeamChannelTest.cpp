@@ -6,6 +6,7 @@
 #include "engine/core/Calendar.h"
 #include "engine/core/DateTime.h"
 #include "engine/json/Json.h"
+#include "engine/net/WebSocketConnection.h"
 #include "engine/store/Sql.h"
 #include "support/InProcessBackendTest.h"
 #include "support/Players.h"
@@ -171,4 +172,56 @@ TEST_F(TeamChannelTest, HelpsAndClaimsAreCountedOnceAMemberAndWithinTheirRoom) {
     }
     Send(first, "a6", "new_message", R"({"body":"still serving"})");
     EXPECT_EQ(second.Take()["payload"]["payload"]["text_message"].AsText(), "still serving");
+}
+
+TEST_F(TeamChannelTest, AHistoryOfTheLongestMessagesFitsWhatTheGamesClientReads) {
+    // Four bytes a character, in the longest name, picture and text that the backend takes.
+    const auto longest = [](size_t characters) {
+        std::string text;
+        for (size_t n = 0; n < characters; ++n) text += "\U0001F9F6";
+        return text;
+    };
+    server->WithStore([&](Sql::Database& store) {
+        store.Execute("UPDATE players SET player_name = ?, profile_picture = ? WHERE social_id = 'S1'",
+                      {longest(64), longest(8000)});
+    });
+    Member& first = Open("1");
+    Send(first, "a", "connect");
+    for (int message = 0; message < 100; ++message) {
+        Send(first, fmt::format("m{}", message), "new_message",
+             fmt::format(R"({{"body":"{}{}"}})", message, longest(990)));
+    }
+    std::vector<std::string> texts;
+    const Request upgrade{.url = std::string(backend::ChatSocketPath) + "?social_id=S2",
+                          .headers = {{"Authorization", "Bearer " + ChatToken("u2", GameId, Secret, TodaySeconds)}}};
+    const uint64_t reader = std::get<uint64_t>(server->Sockets().Connect(
+        upgrade, {.send = [&](std::string text) { texts.push_back(std::move(text)); }, .close = [](std::string) {}}));
+    const auto history = [&](const std::string& from) {
+        texts.clear();
+        server->Sockets().Receive(reader, fmt::format(R"({{"id":"h","type":"history_requested","channel":"team_T1",)"
+                                                      R"("payload":{{"limit":100,"from_message_id":"{}"}}}})",
+                                                      from));
+        EXPECT_EQ(texts.size(), 1u);
+        EXPECT_LE(texts.back().size(), engine::WebSocketConnection::LargestMessage);
+        return Json::Parse(texts.back())["payload"]["payload"];
+    };
+    server->Sockets().Receive(reader, R"({"id":"c","type":"connect","channel":"team_T1","payload":{}})");
+
+    // The newest come first; the rest follow page by page, none lost and none twice.
+    std::vector<std::string> bodies;
+    std::string from;
+    for (Json page = history(from);; page = history(from)) {
+        const std::vector<Json>& messages = page["messages"].Items();
+        ASSERT_FALSE(messages.empty());
+        for (auto message = messages.rbegin(); message != messages.rend(); ++message) {
+            bodies.push_back((*message)["payload"]["text_message"].AsText());
+        }
+        from = messages.front()["id"].AsText();
+        if (!*page["has_more"].AsBool()) break;
+        ASSERT_LT(bodies.size(), 100u);
+    }
+    ASSERT_EQ(bodies.size(), 100u);
+    for (int message = 0; message < 100; ++message) {
+        EXPECT_TRUE(bodies[99 - message].starts_with(std::to_string(message) + "\U0001F9F6")) << message;
+    }
 }

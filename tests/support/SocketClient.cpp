@@ -53,14 +53,21 @@ void SocketClient::Send(const std::string& text) {
     _connection->socket.write(asio::buffer(text), ignored);
 }
 
+void SocketClient::Ping() {
+    boost::system::error_code ignored;
+    _connection->socket.ping({}, ignored);
+}
+
 std::string SocketClient::Receive(double seconds) {
     if (!_connection->isOpen) return {};
     beast::flat_buffer buffer;
     std::string text;
     bool isDone = false;
+    bool isGivenUp = false;
     _connection->socket.async_read(buffer, [&](boost::system::error_code error, size_t) {
         if (!error) text = beast::buffers_to_string(buffer.data());
         if (error) _connection->isOpen = false;
+        if (error && !isGivenUp) isClosedByServer = true;
         isDone = true;
     });
     _connection->context.restart();
@@ -69,6 +76,7 @@ std::string SocketClient::Receive(double seconds) {
     if (!isDone) {
         // The read is given up with the socket: a test that waited in vain expects nothing more of it.
         boost::system::error_code ignored;
+        isGivenUp = true;
         _connection->socket.next_layer().close(ignored);
         _connection->context.restart();
         _connection->context.run();

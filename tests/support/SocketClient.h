@@ -17,6 +17,10 @@ public:
     std::string refusedBody;
 
     void Send(const std::string& text);
+    /// A ping frame, which the server answers by itself.
+    void Ping();
+    /// Whether the server ended the socket, as a read found.
+    bool isClosedByServer = false;
     /// The next text, or "" when the socket closes or none comes within `seconds`.
     std::string Receive(double seconds = 3);
 

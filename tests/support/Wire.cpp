@@ -12,7 +12,6 @@
 #include "engine/net/Signature.h"
 
 namespace wire {
-namespace {
 
 int Connect(uint16_t port) {
     const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -26,8 +25,6 @@ int Connect(uint16_t port) {
     }
     return socket;
 }
-
-}  // namespace
 
 Reply Parse(std::string_view text) {
     Reply reply;

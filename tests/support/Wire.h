@@ -20,6 +20,8 @@ enum class Then { Wait, EndWriting };
 /// Sends the bytes and reads until the server closes, or until `seconds` pass. With EndWriting, the server sees the
 /// end of what is sent at once, as when a client goes away halfway.
 Reply Send(uint16_t port, std::string_view bytes, double seconds = 5, Then then = Then::Wait);
+/// A socket connected to the port of the loopback address, or -1.
+int Connect(uint16_t port);
 Reply Parse(std::string_view text);
 
 /// A POST signed as GenericNetworkManager signs it.

@@ -1,6 +1,7 @@
 #include "backend/chat/ChatMessages.h"
 
 #include <charconv>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -102,7 +103,8 @@ Json ChangeChatMessage(Sql::Database& store, std::string_view channel, std::stri
     return FindChatMessage(store, channel, id).value();
 }
 
-ChatPage ChatHistory(Sql::Database& store, std::string_view channel, std::string_view beforeId, int64_t limit) {
+ChatPage ChatHistory(Sql::Database& store, std::string_view channel, std::string_view beforeId, int64_t limit,
+                     size_t mostBytes) {
     const int64_t before = beforeId.empty() ? INT64_MAX : SequenceOf(beforeId).value_or(0);
     // One more than asked, to tell whether older ones remain.
     const auto rows =
@@ -110,9 +112,19 @@ ChatPage ChatHistory(Sql::Database& store, std::string_view channel, std::string
                     {std::string(channel), before, limit + 1});
     ChatPage page;
     page.hasMore = static_cast<int64_t>(rows.size()) > limit;
-    for (size_t i = std::min<size_t>(rows.size(), static_cast<size_t>(limit)); i-- > 0;) {
-        page.messages.Add(FromRow(rows[i]));
+    // The newest first, while they fit; the older ones are left for the next page.
+    std::vector<Json> kept;
+    size_t bytes = 0;
+    for (size_t i = 0; i < std::min<size_t>(rows.size(), static_cast<size_t>(limit)); ++i) {
+        Json message = FromRow(rows[i]);
+        bytes += message.Dump().size() + 1;
+        if (bytes > mostBytes && !kept.empty()) {
+            page.hasMore = true;
+            break;
+        }
+        kept.push_back(std::move(message));
     }
+    for (auto message = kept.rbegin(); message != kept.rend(); ++message) page.messages.Add(std::move(*message));
     return page;
 }
 

@@ -46,12 +46,13 @@ std::optional<engine::Json> FindChatMessage(engine::Sql::Database& store, std::s
 engine::Json ChangeChatMessage(engine::Sql::Database& store, std::string_view channel, std::string_view id,
                                const engine::Json& content, int64_t nowTicks);
 
-/// At most `limit` messages of the channel, oldest first: the latest ones, or the latest before `beforeId`; and
-/// whether there are older ones still.
+/// At most `limit` messages of the channel, oldest first: the latest ones, or the latest before `beforeId`, as many as
+/// fit in `mostBytes` of JSON (one at least); and whether there are older ones still.
 struct ChatPage {
     engine::Json messages = engine::Json::Array();
     bool hasMore = false;
 };
-ChatPage ChatHistory(engine::Sql::Database& store, std::string_view channel, std::string_view beforeId, int64_t limit);
+ChatPage ChatHistory(engine::Sql::Database& store, std::string_view channel, std::string_view beforeId, int64_t limit,
+                     size_t mostBytes);
 
 }  // namespace backend

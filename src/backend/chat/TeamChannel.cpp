@@ -128,7 +128,10 @@ void DeliverHistory(Sql::Database& store, SocketFrame& frame) {
     const Json& payload = frame.envelope.payload;
     const std::string from = payload["from_message_id"].IsText() ? payload["from_message_id"].AsText() : "";
     const int64_t limit = std::clamp<int64_t>(payload["limit"].AsLong().value_or(LongestHistory), 0, LongestHistory);
-    const ChatPage page = ChatHistory(store, frame.envelope.channel, from, limit);
+    // The whole answer is one message that the game's client must take: beside the messages it holds the frame's own
+    // ids, each at most a frame long.
+    const ChatPage page = ChatHistory(store, frame.envelope.channel, from, limit,
+                                      Limits::LargestSentMessage - 2 * Limits::LargestFrame - 1024);
     frame.hub.Acknowledge(frame.connection, frame.envelope, "history_delivered",
                           Json::Object()
                               .Set("messages", page.messages)

@@ -15,6 +15,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Parse.h"
 #include "engine/core/Paths.h"
+#include "engine/core/Saturating.h"
 
 namespace backend {
 namespace {
@@ -224,7 +225,7 @@ BoardEntry UpdateScore(const ScoreRequest& request, Exchange& exchange) {
     const int64_t before = Own(exchange, *board).score;
     constexpr int64_t Most = std::numeric_limits<int32_t>::max();
     const int64_t after =
-        std::clamp<int64_t>(request.operation == "set" ? request.score : before + request.score, 0, Most);
+        std::clamp<int64_t>(request.operation == "set" ? request.score : SaturatingAdd(before, request.score), 0, Most);
     if (IsLeagueBoard(*board)) {
         exchange.store.Execute(
             "INSERT INTO league_board_scores (leaderboard_id, user_id, season, score) VALUES (?, ?, ?, ?) "

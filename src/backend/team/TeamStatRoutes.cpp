@@ -7,6 +7,7 @@
 
 #include "backend/Routes.h"
 #include "backend/team/Teams.h"
+#include "engine/core/Saturating.h"
 
 namespace backend::teams {
 namespace {
@@ -46,7 +47,7 @@ void ChangeStat(Exchange& exchange, std::string_view table, std::string_view own
                 const std::string& statId, bool isSet, int64_t value) {
     const std::string current = fmt::format("SELECT value FROM {} WHERE {} = ? AND stat_meta_id = ?", table, owner);
     const int64_t before = Sql::AsInt(exchange.store.QueryValue(current, {ownerId, statId}).value_or(int64_t{0}));
-    const int64_t after = std::clamp<int64_t>(isSet ? value : before + value, 0, LargestStat);
+    const int64_t after = std::clamp<int64_t>(isSet ? value : SaturatingAdd(before, value), 0, LargestStat);
     exchange.store.Execute(fmt::format("INSERT INTO {0} ({1}, stat_meta_id, value) VALUES (?, ?, ?) ON CONFLICT "
                                        "({1}, stat_meta_id) DO UPDATE SET value = excluded.value",
                                        table, owner),

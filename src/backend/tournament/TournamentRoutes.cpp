@@ -1,7 +1,9 @@
 // The tournaments, worked out from the backend's clock: every tournament always has a run, one after another, each
 // with a rising schedule id. A player joins the current run in a group, scores while it runs, and claims it once it
 // has ended; the board of a group is its real players and simulated ones whose scores rise through the run and stop
-// at its end, so the board stays as it was until claimed.
+// at its end, so the board stays as it was until claimed. A score that carries its date is taken once, and a claim
+// answers with the run and its final board each time it is made, so that a game whose answer was lost asks again and
+// is told what it won.
 
 #include <array>
 
@@ -121,7 +123,9 @@ struct ScoreRequest {
     int64_t tournament_id = 0;
     int64_t schedule_id = 0;
     int64_t score = 0;
-    JSON_MEMBERS(user_id, tournament_id, schedule_id, score)
+    /// When the game made the score, which it sends again under the same date when no answer came.
+    std::optional<int64_t> date;
+    JSON_MEMBERS(user_id, tournament_id, schedule_id, score, date)
 };
 
 struct QueuedScore {
@@ -168,6 +172,13 @@ struct BoardReply {
 struct Added {
     int64_t added_score = 0;
     JSON_MEMBERS(added_score)
+};
+
+/// A claimed run and its board as it ended.
+struct ClaimReply {
+    Run tournament;
+    std::vector<BoardEntry> board_players;
+    JSON_MEMBERS(tournament, board_players)
 };
 
 void RequirePlayer(Exchange& exchange) {
@@ -259,12 +270,21 @@ BoardReply Join(const JoinRequest& request, Exchange& exchange) {
     return Board(exchange, run, JoinedGroup(exchange, request.tournament_id, request.schedule_id));
 }
 
-/// Adds to the player's score of a running run that the player joined.
-int64_t AddToScore(Exchange& exchange, int64_t tournamentId, int64_t scheduleId, int64_t score) {
+/// Adds to the player's score of a running run that the player joined, unless a score of the same date and size was
+/// taken before: that one is the same score sent again, and adds nothing.
+int64_t AddToScore(Exchange& exchange, int64_t tournamentId, int64_t scheduleId, int64_t score,
+                   std::optional<int64_t> date) {
     const Run run = NamedRun(tournamentId, scheduleId, exchange.NowSeconds());
     JoinedGroup(exchange, tournamentId, scheduleId);
     if (run.state != 1) throw Refusal(EndedStatus, EndedCode, "The run has ended");
     if (score < 0 || score > LargestScore) throw Refusal(400, ErrorCode::WrongType, "\"score\" is out of range");
+    if (date && exchange.store
+                    .Query("INSERT INTO tournament_scores_taken (user_id, tournament_id, schedule_id, date, score) "
+                           "VALUES (?, ?, ?, ?, ?) ON CONFLICT DO NOTHING RETURNING 1",
+                           {exchange.userId, tournamentId, scheduleId, *date, score})
+                    .empty()) {
+        return 0;
+    }
     exchange.store.Execute(
         "UPDATE tournament_entries SET score = score + ? WHERE user_id = ? AND tournament_id = ? AND schedule_id = ?",
         {score, exchange.userId, tournamentId, scheduleId});
@@ -272,14 +292,15 @@ int64_t AddToScore(Exchange& exchange, int64_t tournamentId, int64_t scheduleId,
 }
 
 Added AddScore(const ScoreRequest& request, Exchange& exchange) {
-    return {.added_score = AddToScore(exchange, request.tournament_id, request.schedule_id, request.score)};
+    return {.added_score =
+                AddToScore(exchange, request.tournament_id, request.schedule_id, request.score, request.date)};
 }
 
 Added AddScores(const ScoresRequest& request, Exchange& exchange) {
     CheckList(request.player_scores.size(), "player_scores");
     int64_t total = 0;
     for (const QueuedScore& queued : request.player_scores) {
-        total += AddToScore(exchange, request.tournament_id, request.schedule_id, queued.score);
+        total += AddToScore(exchange, request.tournament_id, request.schedule_id, queued.score, queued.date);
     }
     return {.added_score = total};
 }
@@ -289,14 +310,15 @@ BoardReply GetBoard(const RunRequest& request, Exchange& exchange) {
     return Board(exchange, run, JoinedGroup(exchange, request.tournament_id, request.schedule_id));
 }
 
-NoMembers Claim(const RunRequest& request, Exchange& exchange) {
+/// The first claim and every one after it answer alike.
+ClaimReply Claim(const RunRequest& request, Exchange& exchange) {
     const Run run = NamedRun(request.tournament_id, request.schedule_id, exchange.NowSeconds());
-    JoinedGroup(exchange, request.tournament_id, request.schedule_id);
+    const int64_t group = JoinedGroup(exchange, request.tournament_id, request.schedule_id);
     if (run.state != 2) throw Refusal(400, NotEnded, "The run has not ended");
     exchange.store.Execute(
         "UPDATE tournament_entries SET claimed = 1 WHERE user_id = ? AND tournament_id = ? AND schedule_id = ?",
         {exchange.userId, request.tournament_id, request.schedule_id});
-    return {};
+    return {.tournament = run, .board_players = Board(exchange, run, group).board_players};
 }
 
 [[maybe_unused]] const bool tables = AddTables(
@@ -304,7 +326,10 @@ NoMembers Claim(const RunRequest& request, Exchange& exchange) {
     "schedule_id INTEGER NOT NULL, segment INTEGER NOT NULL, score INTEGER NOT NULL, claimed INTEGER NOT NULL, "
     "PRIMARY KEY (user_id, tournament_id, schedule_id));"
     "CREATE INDEX IF NOT EXISTS tournament_entries_by_group ON tournament_entries (tournament_id, schedule_id, "
-    "segment)");
+    "segment);"
+    "CREATE TABLE IF NOT EXISTS tournament_scores_taken (user_id TEXT NOT NULL, tournament_id INTEGER NOT NULL, "
+    "schedule_id INTEGER NOT NULL, date INTEGER NOT NULL, score INTEGER NOT NULL, "
+    "PRIMARY KEY (user_id, tournament_id, schedule_id, date, score))");
 [[maybe_unused]] const bool added = AddRoutes({
     {Method::Post, "/proxy/api/v1/tournament/all", Access::Signed, Typed<All>},
     {Method::Post, "/proxy/api/v1/tournament/mine", Access::Signed, Typed<Mine>},

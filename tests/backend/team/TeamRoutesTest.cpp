@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "backend/Backend.h"
@@ -209,6 +211,10 @@ TEST_F(TeamRoutesTest, StatisticsAddUpForTheTeamAndThePlayerAndRankTheTopLists) 
     Ok("/player/update_stat", Body("u3").Set("stat_meta_id", "wins").Set("op", "set").Set("val", 9));
     Ok("/player/update_stat", Body("u3").Set("stat_meta_id", "wins").Set("op", "incr").Set("val", -20));
     Ok("/player/update_stat", Body("u4").Set("stat_meta_id", "wins").Set("op", "incr").Set("val", 3));
+    // A sum past the largest stops there, rather than wrapping below 0.
+    Ok("/team/update_stat", Body("u2").Set("stat_meta_id", "stitches").Set("op", "set").Set("val", 9));
+    Ok("/team/update_stat",
+       Body("u2").Set("stat_meta_id", "stitches").Set("op", "incr").Set("val", std::numeric_limits<int64_t>::max()));
     EXPECT_EQ(Code("/player/update_stat", Body("u4").Set("stat_meta_id", "wins").Set("op", "double").Set("val", 3)),
               2209);
     EXPECT_EQ(Code("/team/stat/increment", Body("u3").Set("incr_val", 5).Set("stat_meta_id", "helps")), 2203);
@@ -227,6 +233,9 @@ TEST_F(TeamRoutesTest, StatisticsAddUpForTheTeamAndThePlayerAndRankTheTopLists) 
     EXPECT_EQ(players.Items()[0]["player"]["social_id"].AsText(), social["u4"]) << "u3 fell to 0, not below";
     EXPECT_EQ(Ok("/player", Body("u4"))["stats"].Items()[0]["value"].AsLong(), 3);
     EXPECT_EQ(Code("/player/top_stat", Body("u1").Set("stat_meta_id", "wins").Set("limit", 0)), 2209);
+    const Json stitches = Ok("/team/top_stat", Body("u1").Set("stat_meta_id", "stitches").Set("limit", 1));
+    ASSERT_EQ(stitches.Items().size(), 1u);
+    EXPECT_EQ(stitches.Items()[0]["value"].AsLong(), 2'147'483'647);
 }
 
 TEST_F(TeamRoutesTest, BadBodiesAreRefusedWithAClearErrorAndTheTeamIsUnchanged) {

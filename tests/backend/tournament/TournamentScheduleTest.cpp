@@ -105,3 +105,45 @@ TEST_F(TournamentScheduleTest, RivalsPlayInTheLeagueOfTheGroupJoinedEachUnderANa
         EXPECT_EQ(rivals, 19) << "league " << league;
     }
 }
+
+TEST_F(TournamentScheduleTest, AScoreSentAgainUnderItsDateIsTakenOnceAndAClaimMadeAgainIsToldTheResult) {
+    Post("/player", Json::Object().Set("user_id", "u1").Set("locale", "en_US"));
+    const Json run = RunOf(1)["state"].AsInt().value_or(-1) == 1 ? RunOf(1) : RunOf(2);
+    const Json join = Json::Object()
+                          .Set("user_id", "u1")
+                          .Set("tournament_id", run["id"].AsInt().value_or(0))
+                          .Set("schedule_id", run["schedule_id"].AsInt().value_or(0))
+                          .Set("segment_id", 2);
+    Post("/tournament/join", join);
+    const auto queued = [](int score, int64_t date) {
+        return Json::Object().Set("score", score).Set("date", date).Set("online", false);
+    };
+    // A score taken whose answer was lost, queued under the date it went out with and sent again with one more.
+    EXPECT_EQ(Post("/tournament/score", Json(join).Set("score", 7).Set("date", 1000))["added_score"].AsInt(), 7);
+    const Json again = Json(join).Set("player_scores", Json::Array().Add(queued(7, 1000)).Add(queued(4, 1001)));
+    EXPECT_EQ(Post("/tournament/scores", again)["added_score"].AsInt(), 4);
+    EXPECT_EQ(Post("/tournament/scores", again)["added_score"].AsInt(), 0) << "a flush whose answer was lost";
+    // Another score of the same size at another date, and one without a date, as an older game sends, both count.
+    EXPECT_EQ(Post("/tournament/score", Json(join).Set("score", 7).Set("date", 1002))["added_score"].AsInt(), 7);
+    EXPECT_EQ(Post("/tournament/score", Json(join).Set("score", 2))["added_score"].AsInt(), 2);
+    const std::string self = Post("/player", Json::Object().Set("user_id", "u1"))["social_id"].AsText();
+    const auto ownScore = [&](const Json& board) {
+        for (const Json& player : board.Items()) {
+            if (player["social_id"].AsText() == self) return player["score"].AsInt().value_or(-1);
+        }
+        return -1;
+    };
+    EXPECT_EQ(ownScore(Post("/tournament/get_board", join)["board_players"]), 7 + 4 + 7 + 2);
+
+    now = (Calendar::UnixEpochTicks + run["end_date"].AsLong().value_or(0) * Calendar::TicksPerSecond) + 60;
+    const Json board = Post("/tournament/get_board", join)["board_players"];
+    for (int claim = 0; claim < 2; ++claim) {
+        const Json claimed = Post("/tournament/result/claim", join);
+        EXPECT_EQ(claimed["tournament"]["id"].AsInt(), run["id"].AsInt()) << "claim " << claim;
+        EXPECT_EQ(claimed["tournament"]["schedule_id"].AsInt(), run["schedule_id"].AsInt()) << "claim " << claim;
+        EXPECT_EQ(claimed["tournament"]["state"].AsInt(), 2) << "claim " << claim;
+        EXPECT_EQ(claimed["board_players"].Dump(), board.Dump()) << "claim " << claim << ": the board as it ended";
+        EXPECT_EQ(ownScore(claimed["board_players"]), 20) << "claim " << claim;
+        EXPECT_TRUE(Post("/tournament/result", join)["tournaments"].Items().empty()) << "claim " << claim;
+    }
+}
