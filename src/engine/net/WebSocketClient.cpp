@@ -80,7 +80,8 @@ WebSocketClient::~WebSocketClient() {
 }
 
 Task<> WebSocketClient::ConnectAsync(const std::string& url, const Headers& headers) {
-    Info("ConnectAsync called with URL: " + WithoutQueryValue(url, "token"));
+    // The social id stays out of the log, as the layers above keep it out.
+    Info("ConnectAsync called with URL: " + WithoutQueryValue(WithoutQueryValue(url, "token"), "social_id"));
     if (!SetStateUnless(WebSocketState::Connecting, {WebSocketState::Open, WebSocketState::Connecting})) {
         return Task<>::Completed();
     }

@@ -13,7 +13,8 @@ namespace engine {
 
 /// A web socket (RFC 6455) over TLS, or plain to a loopback host. It keeps one connection at a time, reads it until it
 /// ends, joins the frames of a message, and turns every way a connection ends into one OnClose, except a close of its
-/// own. Sends and the close go out one at a time, in the order of the calls. No error text holds the address.
+/// own. Sends and the close go out one at a time, in the order of the calls. No error text holds the address, and no
+/// line its token or social id. A message longer than WebSocketConnection::LargestMessage ends the connection.
 ///
 ///     socket.OnMessage.Subscribe(this, &Chat::Read);
 ///     co_await socket.ConnectAsync("wss://host/ws?token=…", {{"Authorization", "Bearer …"}});

@@ -212,6 +212,7 @@ private:
             for (const auto& [name, value] : _headers) request.set(name, value);
         }));
         _socket.write_buffer_bytes(SendBufferSize);
+        _socket.read_message_max(LargestMessage);
         _socket.async_handshake(_target.authority, _target.pathAndQuery, [this, operation](error_code error) {
             if (error) return Fail(operation, Describe(error));
             _core.state = State::Open;

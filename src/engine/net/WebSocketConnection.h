@@ -27,6 +27,10 @@ public:
         std::optional<uint16_t> closeStatus;
     };
     static constexpr size_t ReceiveBufferSize = 8192;
+    /// The largest message read, in bytes: the backend never sends one so large. A longer one ends the connection
+    /// (1009, and a receive error) before more of it reaches the main thread, rather than the socket library's own
+    /// 16 MiB.
+    static constexpr size_t LargestMessage = 1 << 20;
 
     /// Empty on success. Runs on the main thread, in a later step.
     using Done = std::function<void(const std::string& error)>;

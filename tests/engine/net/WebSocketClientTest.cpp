@@ -101,7 +101,7 @@ TEST_F(WebSocketClientTest, SendsItsHeadersAndQueryAndItsMessagesInOrder) {
     EXPECT_EQ(target, "/chat?social_id=7&token=secret");
     EXPECT_EQ(authorization, "Bearer secret");
     for (const std::string& line : lines) EXPECT_EQ(line.find("secret"), std::string::npos) << line;
-    EXPECT_EQ(lines.front(), "ConnectAsync called with URL: " + server.Url("/chat?social_id=7&token="));
+    EXPECT_EQ(lines.front(), "ConnectAsync called with URL: " + server.Url("/chat?social_id=&token="));
 }
 
 TEST_F(WebSocketClientTest, JoinsTheFramesOfAMessageAndDropsWhatLooksLikeAPing) {
@@ -123,6 +123,33 @@ TEST_F(WebSocketClientTest, JoinsTheFramesOfAMessageAndDropsWhatLooksLikeAPing) 
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Received ping frame (unexpected)"), lines.end());
     client.CloseAsync().Forget();
     Step();
+}
+
+TEST_F(WebSocketClientTest, AMessageLongerThanTheLargestEndsTheConnectionUndelivered) {
+    constexpr size_t Largest = WebSocketConnection::LargestMessage;
+    for (const int pieces : {1, 300}) {
+        SCOPED_TRACE(pieces);
+        heard.clear();
+        messages.clear();
+        LoopbackServer server;
+        server.Serve([&](Peer& peer) {
+            // Once the client is open and asks, so that the connect's own step does not read them already.
+            peer.Read();
+            peer.SendText(std::string(Largest, 'a'), pieces);
+            peer.SendText(std::string(Largest + 1, 'b'), pieces);
+            peer.SendText("after");
+            while (peer.Read()) continue;
+        });
+        Connect(server.Url());
+        EXPECT_EQ(Send("go"), "");
+        ASSERT_TRUE(StepUntil([&] { return client.State() == WebSocketState::Closed; }));
+        server.Join();
+        Step(5);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].size(), Largest);
+        ASSERT_EQ(heard.size(), 2u);
+        EXPECT_TRUE(heard[1].starts_with("close Error: ") && heard[1].find("limit") != std::string::npos) << heard[1];
+    }
 }
 
 TEST_F(WebSocketClientTest, AnswersAPingWithItsPong) {
