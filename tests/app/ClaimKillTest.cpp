@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -20,7 +22,9 @@
 #include "engine/json/Json.h"
 #include "engine/store/Sql.h"
 #include "support/BackendProcess.h"
+#include "support/LosingProxy.h"
 #include "support/Program.h"
+#include "support/Wire.h"
 
 using namespace engine;
 
@@ -63,6 +67,13 @@ struct Feature {
     /// How many minutes after their start the next start looks at what they paid: soon enough for a good that lasts a
     /// while, as the sky race's start good of five minutes' free scissors, to be seen before it runs out.
     int lookAfter = 10;
+    /// Over HTTP, the answer of the first request of this path is lost once the backend has taken it, as on a network
+    /// that drops it; then the game plays on, or is killed at that moment. Its kills all come in the game's time.
+    std::string lose;
+    bool killAtLoss = false;
+    /// How many seconds the next start runs before it is looked at: long enough for what it does at once with the
+    /// backend, as a claim or a queue sent again, to have been answered, or for a run that it clears to be cleared.
+    int lookWait = 1;
 };
 
 /// A save that the claims start from: another one's, or a new one, with a script played on it.
@@ -71,7 +82,28 @@ struct Save {
     std::string from;
     std::string play;
     bool http = false;
+    /// Over HTTP, a player of this user id on the backend, who has joined the last run of the normal tournament that
+    /// has ended, with 60 points.
+    std::string endedRunOf;
 };
+
+constexpr int64_t Day = 86400;
+/// The backend's first run of its tournaments, and the first season of the shipped league record, in Unix seconds.
+constexpr int64_t FirstRun = 1767571200;
+
+int64_t LastEndedNormalRun() {
+    return (std::time(nullptr) - FirstRun - Day) / (2 * Day) + 1;
+}
+
+/// Gives the backend a player who has joined that run.
+void JoinEndedRun(const BackendProcess& backend, const fs::path& records, const std::string& userId) {
+    wire::Send(backend.port, wire::SignedPost("/proxy/api/v1/player", Json::Object().Set("user_id", userId).Dump(),
+                                              "vintral-local", "local-development-only"));
+    Sql::Database(records).Execute(
+        "INSERT INTO tournament_entries (user_id, tournament_id, schedule_id, segment, score, claimed) "
+        "VALUES (?, 1, ?, 2, 60, 0)",
+        {userId, LastEndedNormalRun()});
+}
 
 /// A save's records on its backend, beside the game's.
 fs::path Records(const fs::path& save) {
@@ -91,6 +123,9 @@ std::string Include(std::string_view file) {
 }
 
 const std::string Menu = "start\nwait 3\ndismiss\nuntil menu\n";
+
+/// The landing opens no pack before the league's result, whose claim is the one at stake.
+const std::string NoPack = "config collection_remote_config {\"isEnabled\": false}\n";
 
 const std::string ThreeWins = Include("level.inc") + Include("level.inc") + Include("level.inc");
 
@@ -127,6 +162,22 @@ std::vector<Save> Saves() {
          "at-level 200\n" + soak(today, hour) + "start\n" + Include("quest-mask.inc") + "until board\n" +
              Include("level.inc") + "quit\nstart\nuntil board\nquit\n",
          true},
+        // Today, over HTTP: in Linen with 420 points, the player joined the normal tournament's run that ended last,
+        // and the backend holds its 60 points, which head the board.
+        {.name = "http-ended",
+         .play =
+             "at-level 200\n" + soak(today, hour) + "pref olvend_user_id text claim-kills\n" +
+             fmt::format(R"(pref LeaguePlayerDataJson text {{"leaguePoints": 420, "currentLeagueIndex": 2, )"
+                         R"("lastJoinedTournamentId": 1, "lastJoinedScheduleId": {}, "lastProcessedSeasonIndex": {}, )"
+                         R"("lastResetId": 0, "hasSeenUnlockPopup": true, "hasSeenInfoNormal": true, )"
+                         R"("hasSeenInfoAllStars": true, "hasEverJoinedTournamentThisSeason": true, )"
+                         R"("highestReachedRankThisSeason": 3, "currentMultiplier": 1, "pendingSeasonNewIndex": -1, )"
+                         R"("hasEverRegisteredToLeague": true, "hasProcessedSeasonFrames": true, )"
+                         R"("seasonFrameSnapshot": [{{"frameId": 6, "leagueIndex": 2}}]}})"
+                         "\n",
+                         LastEndedNormalRun(), (std::time(nullptr) - FirstRun) / (28 * Day)),
+         .http = true,
+         .endedRunOf = "claim-kills"},
     };
 }
 
@@ -228,6 +279,52 @@ std::vector<Feature> Features() {
          .hour = Today().second,
          .minute = 20,
          .http = true},
+        // The same with the score's answer lost after the backend took it, and then with the game killed there: the
+        // queued score is sent again and counted once, and the killed game's is not sent again.
+        {.name = "a tournament's score over HTTP, its answer lost",
+         .file = "score-lost",
+         .save = "http-200",
+         .claims = {{"start\nuntil board\n" + Include("level.inc"), "LevelNumber", "201"}},
+         .day = Today().first,
+         .hour = Today().second,
+         .minute = 20,
+         .http = true,
+         .lose = "/tournament/score",
+         .lookWait = 10},
+        {.name = "a tournament's score over HTTP, killed at its answer",
+         .file = "score-killed",
+         .save = "http-200",
+         .claims = {{"start\nuntil board\n" + Include("level.inc"), "LevelNumber", "201"}},
+         .day = Today().first,
+         .hour = Today().second,
+         .minute = 20,
+         .http = true,
+         .lose = "/tournament/score",
+         .killAtLoss = true,
+         .lookWait = 10},
+        // The league's result claimed over HTTP, with its answer lost after the backend took the claim, and then with
+        // the game killed there: the next start claims again and pays the points, the move to Silk and the goods once.
+        {.name = "the league's result over HTTP, its answer lost",
+         .file = "result-lost",
+         .save = "http-ended",
+         .claims = {{NoPack + "start\n" + Include("league-result.inc"), "LeaguePlayerDataJson",
+                     "\"lastJoinedTournamentId\":-1"}},
+         .day = Today().first,
+         .hour = Today().second,
+         .http = true,
+         .lose = "/tournament/result/claim",
+         .lookWait = 10},
+        {.name = "the league's result over HTTP, killed at its answer",
+         .file = "result-killed",
+         .save = "http-ended",
+         .claims = {{NoPack + "start\n" + Include("league-result.inc"), "LeaguePlayerDataJson",
+                     "\"lastJoinedTournamentId\":-1"}},
+         .day = Today().first,
+         .hour = Today().second,
+         .http = true,
+         .lose = "/tournament/result/claim",
+         .killAtLoss = true,
+         .lookWait = 10},
     };
 }
 
@@ -307,6 +404,9 @@ public:
             fs::create_directories(_folder / save.name);
             Write(save.name + ".play", save.play);
             const std::optional<BackendProcess> backend = Serve(save.http, save.name);
+            if (backend && !save.endedRunOf.empty()) {
+                JoinEndedRun(*backend, Records(_folder / save.name), save.endedRunOf);
+            }
             const ProgramRun run = Run(save.name + ".play", save.name, "", backend);
             EXPECT_EQ(run.status, 0) << save.name << ": " << run.output;
         }
@@ -319,7 +419,8 @@ public:
             _measured[feature.name].play = play + "quit\n";
             // What the next start finds, a little later that morning.
             Write(feature.file + "-look.play",
-                  Clock(feature, feature.lookAfter) + "start\nuntil scene 2\nwait 1\nprint prefs\nquit\n");
+                  Clock(feature, feature.lookAfter) +
+                      fmt::format("start\nuntil scene 2\nwait {}\nprint prefs\nquit\n", feature.lookWait));
         }
     }
 
@@ -389,7 +490,7 @@ public:
         } else if (round % 3 == 1) {
             seconds = random.Range(0.05f, static_cast<float>(measured.gameSeconds));
         }
-        KillAt(feature, fmt::format("round-{}", round), seconds, round % 3 != 2, tally);
+        KillAt(feature, fmt::format("round-{}", round), seconds, round % 3 != 2 || !feature.lose.empty(), tally);
     }
 
 private:
@@ -403,10 +504,18 @@ private:
         Write(script, inGameTime ? fmt::format("kill-after {:.3f}\n{}", seconds, measured.play) : measured.play);
         // The backend lives on through the kill, and answers the next start as it answered the last.
         std::optional<BackendProcess> backend = Serve(feature.http, folder);
-        const ProgramRun run =
-            Run(script, folder, inGameTime ? "" : fmt::format("timeout -s KILL {:.3f} ", seconds), backend);
-        EXPECT_TRUE(run.status == 137 || run.status == 0) << feature.name << ": " << run.output;
-        ++(run.status == 137 ? tally.kills : tally.ended);
+        std::optional<LosingProxy> relay;
+        if (backend && !feature.lose.empty()) {
+            relay.emplace(backend->port, std::vector<LosingProxy::Loss>{{feature.lose, [this, &feature, &folder] {
+                                                                             if (feature.killAtLoss) KillGame(folder);
+                                                                         }}});
+        }
+        const ProgramRun run = Run(script, folder, inGameTime ? "" : fmt::format("timeout -s KILL {:.3f} ", seconds),
+                                   backend, relay ? std::optional(relay->url) : std::nullopt);
+        relay.reset();
+        // A game killed at a lost answer ends by the signal itself, with no shell left to tell 137.
+        EXPECT_TRUE(run.status == 137 || run.status == 0 || run.status == -1) << feature.name << ": " << run.output;
+        ++(run.status == 137 || run.status == -1 ? tally.kills : tally.ended);
         const std::string when =
             fmt::format("{}, killed after {:.2f} s{}", feature.name, seconds, inGameTime ? " of the game's time" : "");
         const Json prefs = Look(feature, folder, backend);
@@ -422,6 +531,7 @@ private:
         fs::remove_all(_folder / folder);
         fs::remove(_folder / script);
         fs::remove(_folder / (folder + "-served.play"));
+        fs::remove(_folder / (folder + ".pid"));
         return marked;
     }
 
@@ -459,17 +569,26 @@ private:
         return backend ? std::optional(Records(_folder / folder)) : std::nullopt;
     }
 
-    /// With a backend, the script reaches it over HTTP.
+    /// With a backend, the script reaches it over HTTP, or through the relay at `url`.
     ProgramRun Run(const std::string& script, const std::string& data, std::string_view before,
-                   const std::optional<BackendProcess>& backend) {
+                   const std::optional<BackendProcess>& backend, const std::optional<std::string>& url = {}) {
         std::string played = script;
         if (backend) {
             played = data + "-served.play";
-            Write(played,
-                  fmt::format("backend at {}\n{}", backend->url, Paths::ReadFile(_folder / script).value_or("")));
+            Write(played, fmt::format("backend at {}\n{}", url.value_or(backend->url),
+                                      Paths::ReadFile(_folder / script).value_or("")));
         }
-        return RunInShell(fmt::format("cd '{}' && {}{} {} --data-dir '{}' '{}'", _folder.string(), before,
-                                      ProgramPath("vintral-playtest"), _options, data, played));
+        // The shell becomes the game, so that the number it writes is the game's.
+        return RunInShell(fmt::format("cd '{}' && echo $$ >'{}.pid' && exec {}{} {} --data-dir '{}' '{}'",
+                                      _folder.string(), data, before, ProgramPath("vintral-playtest"), _options, data,
+                                      played));
+    }
+
+    /// Kills the game that plays on that folder now.
+    void KillGame(const std::string& data) const {
+        if (const std::optional<std::string> pid = Paths::ReadFile(_folder / (data + ".pid"))) {
+            ::kill(std::stoi(*pid), SIGKILL);
+        }
     }
 
     std::string _options;
@@ -480,7 +599,11 @@ private:
 /// Four games at once: the claims of each feature are measured whole, then killed `rounds` times each.
 void KillEveryFeature(std::string_view options, int rounds) {
     Kills kills(options);
-    const std::vector<Feature> features = Features();
+    // CLAIM_KILL_ONLY keeps the features whose files begin so, as "result" does the league's results over HTTP.
+    std::vector<Feature> features = Features();
+    if (const char* only = std::getenv("CLAIM_KILL_ONLY")) {
+        std::erase_if(features, [only](const Feature& feature) { return !feature.file.starts_with(only); });
+    }
     const auto inParallel = [&](size_t jobs, const std::function<void(size_t)>& job) {
         std::atomic<size_t> next = 0;
         std::vector<std::thread> threads;
@@ -504,7 +627,9 @@ void KillEveryFeature(std::string_view options, int rounds) {
         total += tallies[feature].kills;
     }
     fmt::print("{} kills at every feature's claims\n", total);
-    EXPECT_GT(total, 100);
+    if (!std::getenv("CLAIM_KILL_ONLY")) {
+        EXPECT_GT(total, 100);
+    }
 }
 
 int Rounds(int fallback) {

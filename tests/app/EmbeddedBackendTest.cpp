@@ -4,6 +4,7 @@
 #include "engine/json/Json.h"
 #include "engine/net/Http.h"
 #include "engine/net/Signature.h"
+#include "engine/store/Sql.h"
 #include "engine/store/Store.h"
 #include "support/AppTest.h"
 
@@ -44,4 +45,15 @@ TEST_F(EmbeddedBackendTest, KeepsItsRecordsBesideTheSaveThroughRestartsAndAClear
     Restart();
     EXPECT_FALSE(Store::Has("CoinCount"));
     EXPECT_EQ(Write("three"), 3);
+}
+
+TEST_F(EmbeddedBackendTest, AStoreOfAnotherShapeIsServedFromNeverAndTheGameGoesOn) {
+    EXPECT_EQ(Write("one"), 1);
+    Restart();
+    const std::filesystem::path store = dataDir / backend::EmbeddedStoreName;
+    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(store.string() + suffix);
+    Sql::Database(store).Script("CREATE TABLE probe_notes (user_id TEXT, note TEXT)");
+    EXPECT_EQ(Write("two"), -1);
+    EXPECT_EQ(Write("three"), -1);
+    EXPECT_EQ(Sql::Database(store).Tables(), std::vector<std::string>{"probe_notes"});
 }

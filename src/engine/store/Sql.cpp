@@ -128,6 +128,15 @@ std::vector<std::string> Database::Tables() {
     return names;
 }
 
+std::optional<std::string> Database::FindDamage() {
+    // Not the quick check: that one leaves out whether each index holds its table's rows, and an index that lost one
+    // answers as though the row were not there.
+    const std::optional<Value> first = QueryValue("PRAGMA integrity_check(1)");
+    const std::string verdict = first ? AsText(*first) : "";
+    if (verdict == "ok") return std::nullopt;
+    return verdict.empty() ? "it gives no verdict" : verdict;
+}
+
 int64_t AsInt(const Value& value) {
     if (const auto* number = std::get_if<int64_t>(&value)) return *number;
     if (const auto* real = std::get_if<double>(&value)) return static_cast<int64_t>(*real);

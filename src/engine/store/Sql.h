@@ -55,6 +55,9 @@ public:
 
     /// The names of the tables, for tools that read them.
     std::vector<std::string> Tables();
+    /// SQLite's first complaint about the file, its pages, its tables and their indexes; nothing when it is sound. It
+    /// reads the whole file.
+    std::optional<std::string> FindDamage();
 
 private:
     sqlite3_stmt* Prepared(std::string_view sql);

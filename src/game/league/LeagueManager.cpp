@@ -140,13 +140,7 @@ void LeagueManager::FilterLeaguesByAppVersion() {
 }
 
 void LeagueManager::LoadPlayerData() {
-    try {
-        _playerData = engine::FromJson<LeaguePlayerData>(PlayerData::LeaguePlayerDataJson.Get());
-    } catch (const std::exception& error) {
-        Log::Error("[LeagueManager] PlayerData load failed: {0}", error.what());
-        _playerData.reset();
-    }
-    if (!_playerData) _playerData = LeaguePlayerData::Default();
+    _playerData = PlayerData::LeaguePlayerDataJson.Load<LeaguePlayerData>("[LeagueManager] PlayerData load failed: ");
     if (!_playerData->hasEverRegisteredToLeague && _remoteConfig) {
         _playerData->hasEverRegisteredToLeague = true;
         _playerData->lastResetId = _remoteConfig->resetId;

@@ -346,6 +346,14 @@ private:
     };
     void ScoreWin(const std::shared_ptr<Tournament>& tournament, const DeferredWin& win);
     void CacheRankFromBoard(const std::vector<BoardPlayer>& board);
+    /// The claim in flight, in the record until its answer has come.
+    void KeepClaimInFlight(int tournamentId, int scheduleId);
+    void DropClaimInFlight();
+    /// What a claim's answer changes in the league: the result is gone, the run is left, the points and the moves.
+    void CompleteClaim(const std::shared_ptr<TournamentResult>& result, int tournamentId, int tokenCount, int rank,
+                       int totalPlayers, const std::optional<LeagueRewardEntry>& reward);
+    /// Makes the claim that the record holds in flight again, and pays what its answer gives.
+    void SettleClaimInFlight();
     void ApplyZoneChange(int previousIndex, int newIndex);
     void SendTournamentStarted();
     void SendTournamentEnd(int rank, int leagueTier, const LeagueRemoteConfig::TournamentProgressConfig* progress,

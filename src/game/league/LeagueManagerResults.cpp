@@ -6,6 +6,7 @@
 
 #include "game/league/LeagueLeaderboardManager.h"
 #include "game/league/LeagueManager.h"
+#include "game/league/view/LeagueTournamentView.h"
 #include "game/profile/PlayerInGameStatsManager.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/social/tournament/Tournament.h"
@@ -24,7 +25,11 @@ std::shared_ptr<TournamentResult> LeagueManager::FindResult(int tournamentId, in
 }
 
 void LeagueManager::CheckAndClaimPendingResults() {
-    if (!_playerData || _playerData->lastJoinedTournamentId == -1 || HasPendingResult() || _isClaimInProgress) return;
+    if (!_playerData || HasPendingResult() || _isClaimInProgress) return;
+    // A claim whose answer never came is made again before anything else looks at the stored run, which the backend
+    // no longer lists when it took that claim.
+    if (_playerData->claimInFlight) return SettleClaimInFlight();
+    if (_playerData->lastJoinedTournamentId == -1) return;
     // Asked by the stored id, so that a run that has left the list still finds its result.
     const int id = _playerData->lastJoinedTournamentId;
     std::shared_ptr<TournamentResult> result = FindResult(id, _playerData->lastJoinedScheduleId);
@@ -66,13 +71,22 @@ void LeagueManager::ClaimPendingResult(std::function<void(const LeagueRewardEntr
     const int tournamentId = _pendingResultTournamentId;
     const int tokenCount = CurrentTournamentTokenCount();
     const std::weak_ptr<int> life = _life;
+    // Kept in flight until an answer comes, from a step before the claim goes out: a claim whose answer is lost may
+    // have been taken all the same. A claim of this run that was in flight already, whose answer was lost before, stays
+    // so whatever this try does.
+    const bool sentBefore = _playerData && _playerData->claimInFlight &&
+                            _playerData->claimTournamentId == result->TournamentId() &&
+                            _playerData->claimScheduleId == result->TournamentData.scheduleID;
+    KeepClaimInFlight(result->TournamentId(), result->TournamentData.scheduleID);
     // The rank is read only from a board that the backend gave for this claim: a stored or empty one could pay the
     // wrong rank, so the result stays pending for another try.
-    result->GetAnsweredBoard([this, life, result, tournamentId, tokenCount, onClaimed,
-                              onFailed](const std::vector<BoardPlayer>* board) {
+    result->GetAnsweredBoard([this, life, result, tournamentId, tokenCount, onClaimed, onFailed,
+                              sentBefore](const std::vector<BoardPlayer>* board) {
         if (life.expired()) return;
         if (!board || board->empty()) {
+            // This try sent no claim.
             _isClaimInProgress = false;
+            if (!sentBefore) DropClaimInFlight();
             Log::Error("[LeagueManager] Claim failed: no board from the backend for tournament {0}.", tournamentId);
             if (onFailed) onFailed();
             return;
@@ -82,20 +96,10 @@ void LeagueManager::ClaimPendingResult(std::function<void(const LeagueRewardEntr
         const LeagueRewardEntry* found = GetRewardForRank(tournamentId, rank);
         const std::optional<LeagueRewardEntry> reward = found ? std::optional<LeagueRewardEntry>(*found) : std::nullopt;
         result->Claim(
-            [this, life, result, tournamentId, tokenCount, rank, totalPlayers, reward, onClaimed] {
+            [this, life, result, tournamentId, tokenCount, rank, totalPlayers, reward,
+             onClaimed](const std::vector<BoardPlayer>*) {
                 if (life.expired()) return;
-                if (_pendingResult == result) _pendingResult.reset();
-                _isClaimInProgress = false;
-                _pendingResultTournamentId = -1;
-                if (LastJoinedTournamentId() == tournamentId) {
-                    SetLastJoinedTournamentId(-1);
-                    SetLastJoinedScheduleId(-1);
-                }
-                SendTournamentEnd(rank, CurrentLeagueIndex(), GetTournamentProgressConfig(tournamentId), tokenCount);
-                ApplyRewardAndRecalculateLeague(reward ? &*reward : nullptr, tournamentId, rank, totalPlayers);
-                Log::Info("[LeagueManager] Tournament {0} claimed. Rank={1}, LP={2}", tournamentId, rank,
-                          reward ? reward->lpReward : 0);
-                OnTournamentClaimed.Raise();
+                CompleteClaim(result, tournamentId, tokenCount, rank, totalPlayers, reward);
                 if (onClaimed) onClaimed(reward ? &*reward : nullptr);
             },
             [this, life, onFailed](const std::string& error) {
@@ -103,8 +107,95 @@ void LeagueManager::ClaimPendingResult(std::function<void(const LeagueRewardEntr
                 _isClaimInProgress = false;
                 Log::Error("[LeagueManager] Claim failed: {0}", error);
                 if (onFailed) onFailed();
+            },
+            [this, life, onFailed, sentBefore](const std::string& error) {
+                if (life.expired()) return;
+                // Refused: this try claimed nothing, so there is nothing to settle unless one before it went out.
+                _isClaimInProgress = false;
+                if (!sentBefore) DropClaimInFlight();
+                Log::Error("[LeagueManager] Claim failed: {0}", error);
+                if (onFailed) onFailed();
             });
     });
+}
+
+void LeagueManager::KeepClaimInFlight(int tournamentId, int scheduleId) {
+    Write([tournamentId, scheduleId](LeaguePlayerData& data) {
+        data.claimInFlight = true;
+        data.claimTournamentId = tournamentId;
+        data.claimScheduleId = scheduleId;
+    });
+}
+
+void LeagueManager::DropClaimInFlight() {
+    if (!_playerData || !_playerData->claimInFlight) return;
+    Write([](LeaguePlayerData& data) {
+        data.claimInFlight = false;
+        data.claimTournamentId = -1;
+        data.claimScheduleId = -1;
+    });
+}
+
+void LeagueManager::CompleteClaim(const std::shared_ptr<TournamentResult>& result, int tournamentId, int tokenCount,
+                                  int rank, int totalPlayers, const std::optional<LeagueRewardEntry>& reward) {
+    if (_pendingResult == result) _pendingResult.reset();
+    _isClaimInProgress = false;
+    _pendingResultTournamentId = -1;
+    DropClaimInFlight();
+    if (LastJoinedTournamentId() == tournamentId) {
+        SetLastJoinedTournamentId(-1);
+        SetLastJoinedScheduleId(-1);
+    }
+    SendTournamentEnd(rank, CurrentLeagueIndex(), GetTournamentProgressConfig(tournamentId), tokenCount);
+    ApplyRewardAndRecalculateLeague(reward ? &*reward : nullptr, tournamentId, rank, totalPlayers);
+    Log::Info("[LeagueManager] Tournament {0} claimed. Rank={1}, LP={2}", tournamentId, rank,
+              reward ? reward->lpReward : 0);
+    OnTournamentClaimed.Raise();
+}
+
+void LeagueManager::SettleClaimInFlight() {
+    const int tournamentId = _playerData->claimTournamentId;
+    const int scheduleId = _playerData->claimScheduleId;
+    _isClaimInProgress = true;
+    Log::Info("[LeagueManager] Claiming tournament {0} again: the last claim was not answered.", tournamentId);
+    const auto result = std::make_shared<TournamentResult>(TournamentData{
+        .tournamentID = tournamentId, .scheduleID = scheduleId, .tournamentState = TournamentState::Completed});
+    const std::weak_ptr<int> life = _life;
+    // The answer gives the board as the run ended, whether this claim is the first or the backend took one before;
+    // what it pays is paid here, as the tournament screen would have paid it.
+    result->Claim(
+        [this, life, result, tournamentId](const std::vector<BoardPlayer>* board) {
+            if (life.expired()) return;
+            if (!board || board->empty()) {
+                _isClaimInProgress = false;
+                Log::Error("[LeagueManager] Claim failed: no board from the backend for tournament {0}.", tournamentId);
+                return;
+            }
+            const int rank = FindPlayerRank(*board);
+            const LeagueRewardEntry* found = GetRewardForRank(tournamentId, rank);
+            const std::optional<LeagueRewardEntry> reward =
+                found ? std::optional<LeagueRewardEntry>(*found) : std::nullopt;
+            const std::vector<LeagueRemoteConfig::Card> cards = GetEarnedCardsSinceLastSeen();
+            CompleteClaim(result, tournamentId, CurrentTournamentTokenCount(), rank, static_cast<int>(board->size()),
+                          reward);
+            LeagueTournamentView::ApplyProgressCardGoods(cards);
+            UpdateLastSeenState();
+            LeagueTournamentView::ApplyRankingGoods(reward ? &*reward : nullptr);
+        },
+        [this, life](const std::string& error) {
+            if (life.expired()) return;
+            _isClaimInProgress = false;
+            Log::Error("[LeagueManager] Claim failed: {0}", error);
+        },
+        [this, life](const std::string& error) {
+            if (life.expired()) return;
+            // The backend has no such claim to take: the stored run goes the ordinary way.
+            _isClaimInProgress = false;
+            DropClaimInFlight();
+            Log::Error("[LeagueManager] Claim failed: {0}", error);
+            CheckAndClaimPendingResults();
+            TrySelfHealStaleTournamentState();
+        });
 }
 
 const LeagueRewardEntry* LeagueManager::GetRewardForRank(int tournamentId, int rank) const {

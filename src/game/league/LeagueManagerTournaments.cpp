@@ -2,6 +2,7 @@
 // cards. The result of a run is in LeagueManagerResults.cpp.
 
 #include <algorithm>
+#include <limits>
 
 #include "game/foundation/save/PlayerData.h"
 #include "game/league/LeagueManager.h"
@@ -288,9 +289,9 @@ void LeagueManager::ValidateTournamentIdConsistency() {
 void LeagueManager::TrySelfHealStaleTournamentState() {
     const int id = LastJoinedTournamentId();
     const std::vector<std::shared_ptr<Tournament>>* tournaments = ListedTournaments();
-    if (id == -1 || HasPendingResult() || _isClaimInProgress || !_isOnline || !tournaments || tournaments->empty()) {
-        return;
-    }
+    // A claim in flight keeps the run until it has been answered: the backend lists it no more once it took that claim.
+    const bool claiming = _isClaimInProgress || (_playerData && _playerData->claimInFlight);
+    if (id == -1 || HasPendingResult() || claiming || !_isOnline || !tournaments || tournaments->empty()) return;
     const int scheduleId = LastJoinedScheduleId();
     // The run is still listed, in whatever state: its result comes with a later list.
     const std::shared_ptr<Tournament> tournament = FindTournament(id);
@@ -399,7 +400,9 @@ int LeagueManager::GetCurrentTokenCountInCard() const {
 }
 
 int LeagueManager::GetPendingRewardCount() const {
-    return std::max(0, GetCurrentCardId() - LastSeenCardId());
+    // The last seen card is read from the saved record, which may hold any number.
+    const int64_t pending = int64_t{GetCurrentCardId()} - LastSeenCardId();
+    return static_cast<int>(std::clamp<int64_t>(pending, 0, std::numeric_limits<int>::max()));
 }
 
 std::vector<LeagueRemoteConfig::Card> LeagueManager::GetEarnedCardsSinceLastSeen() const {

@@ -90,13 +90,7 @@ void PlayerInGameStatsManager::SubscribeFeatureEvents() {
 // The record.
 
 void PlayerInGameStatsManager::Load() {
-    const std::string text = PlayerData::PlayerInGameStatsJson.Get();
-    try {
-        *_stats = engine::FromJson<PlayerInGameStats>(text).value_or(PlayerInGameStats::Default());
-    } catch (const std::exception& error) {
-        Log::Error("Error during deserialize PlayerInGameStats: {0}", error.what());
-        *_stats = PlayerInGameStats::Default();
-    }
+    *_stats = PlayerData::PlayerInGameStatsJson.Load<PlayerInGameStats>("Error during deserialize PlayerInGameStats: ");
 }
 
 PlayerInGameStats& PlayerInGameStatsManager::Record() {

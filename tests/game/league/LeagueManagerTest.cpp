@@ -85,9 +85,9 @@ protected:
         }
     }
 
-    void Relaunch(const std::string& hosts = Url) {
+    void Relaunch(const std::string& hosts = Url, const std::string& config = Ladder) {
         SocialAppTest::Relaunch(hosts);
-        Start();
+        Start(config);
     }
 
     static LeagueManager& League() { return *LeagueManager::Instance(); }
@@ -456,9 +456,14 @@ TEST_F(LeagueTest, ScoresMadeOfflineAreQueuedAndSentOnce) {
 TEST_F(LeagueTest, OverRealHttpAWinJoinsAndScoresMadeWhileTheBackendIsDownCountOnceItIsBack) {
     const std::filesystem::path records = dataDir / "served.db";
     auto served = std::make_unique<BackendProcess>(records);
-    Relaunch(served->url);
-    // The process keeps the machine's own date, a later season than the first start's: the screen that tells of
-    // the new season applies it, and only then may the player join.
+    // The process keeps the machine's own date, whose hour may fall in the last of a run, when the ladder's cutoff
+    // takes no join: that is not what is tried here.
+    std::string ladder = Ladder;
+    const std::string cutoff = R"("tournamentJoinCutoffSeconds": 3600)";
+    ladder.replace(ladder.find(cutoff), cutoff.size(), R"("tournamentJoinCutoffSeconds": 0)");
+    Relaunch(served->url, ladder);
+    // Its date is also a later season than the first start's: the screen that tells of the new season applies it,
+    // and only then may the player join.
     if (*LeagueManager::PendingSeasonReset) League().ApplyPendingSeasonReset();
     Win();
     // The machine's date runs the normal or the All Stars tournament, as its day falls.

@@ -65,6 +65,40 @@ TEST_F(TimedOfferTest, AStartedOfferRunsToItsEndAndItsIdIsSpent) {
     EXPECT_EQ(Chosen(Mode::ShortestDurationLeft), "none");
 }
 
+TEST_F(TimedOfferTest, TheSaveKnowsAnOfferByItsPackAndKeepsItsRecordsAcrossAReload) {
+    const TimedOffer offer = Offered("pack", 60);
+    TimedOffer regoods = offer;
+    regoods.goods[0].amount = 5;
+    TimedOfferSaveSystem::SaveActivatedOffer(offer, 100);
+    TimedOfferSaveSystem::SaveActivatedOffer(offer, 200);
+    TimedOfferSaveSystem::SavePurchase(offer, DateTime::FromTicks(300, DateKind::Utc).value());
+    TimedOfferSaveSystem::SavePurchase(regoods, DateTime::FromTicks(400, DateKind::Utc).value());
+    TimedOfferSaveSystem::SavePurchase(offer, DateTime::FromTicks(500, DateKind::Utc).value());
+    TimedOfferSaveSystem::EnsureLoaded(true);
+
+    const TimedOfferSaveSystem::TimedOfferSaveEntry& save = TimedOfferSaveSystem::LoadSave(false);
+    EXPECT_TRUE(save.activatedOfferData.ContainsOffer(&offer));
+    EXPECT_FALSE(save.activatedOfferData.ContainsOffer(&regoods));
+    EXPECT_FALSE(save.activatedOfferData.ContainsOffer(nullptr));
+    ASSERT_TRUE(save.activatedOfferData.TryGetActivatedOfferRecord(offer));
+    EXPECT_EQ(save.activatedOfferData.TryGetActivatedOfferRecord(offer)->offerStartTime, 100);
+
+    const auto bought = save.purchaseData.TryGetPurchaseRecords(offer);
+    ASSERT_TRUE(bought);
+    ASSERT_EQ(bought->size(), 2u);
+    EXPECT_EQ((*bought)[0].purchaseTime, 300);
+    EXPECT_EQ((*bought)[1].purchaseTime, 500);
+    EXPECT_EQ(save.purchaseData.TryGetPurchaseRecords(regoods)->size(), 1u);
+    EXPECT_FALSE(save.purchaseData.TryGetPurchaseRecords(Offered("never", 60)));
+
+    EXPECT_EQ(save.activatedOfferData.activatedOffers[0].ToString(),
+              "TimedOffer: pack, Duration: 60, BuyCountLimit: 1, UnlockPoint(Level: 0, Coin: -1, HealthPoint: -1), "
+              "segValMin: 0, segValMax: 100  OfferStartTime: 100");
+    EXPECT_EQ(save.purchaseData.allPurchaseRecords[1].ToString(),
+              "TimedOffer: pack, Duration: 60, BuyCountLimit: 1, UnlockPoint(Level: 0, Coin: -1, HealthPoint: -1), "
+              "segValMin: 0, segValMax: 100  PurchaseTime: 400");
+}
+
 TEST_F(TimedOfferTest, CoinsAndLivesGateOnlyTheStartAndStockEndsAnOffer) {
     Inventory::Coin.Set(150, false);
     remote.timedOffers = {Offered("poor", 60)};

@@ -51,8 +51,8 @@ TEST(SocialRecordsTest, EveryRecordWritesWhatTheBackendAndTheDeviceRead) {
         Written("TournamentRequest", TournamentRequest(5, 9), Request(R"("tournament_id":5,"schedule_id":9)")),
         Written("TournamentJoinRequest", TournamentJoinRequest(5, 9, 2),
                 Request(R"("tournament_id":5,"schedule_id":9,"segment_id":2)")),
-        Written("TournamentAddScoreRequest", TournamentAddScoreRequest(5, 9, 30),
-                Request(R"("tournament_id":5,"schedule_id":9,"score":30,"online":true)")),
+        Written("TournamentAddScoreRequest", TournamentAddScoreRequest(5, 9, 30, 1773100000),
+                Request(R"("tournament_id":5,"schedule_id":9,"score":30,"online":true,"date":1773100000)")),
         Written("TournamentAddScoresRequest", TournamentAddScoresRequest(5, 9, {PlayerScore(12, 1773100000, false)}),
                 Request(R"("tournament_id":5,"schedule_id":9,"player_scores":[{"score":12,"date":1773100000,)"
                         R"("online":false}])")),

@@ -97,9 +97,9 @@ TEST_F(TournamentTest, TheManagerKeepsTheSameObjectsAcrossPollsAndTellsOfChanges
     EXPECT_EQ(first->TournamentData.tournamentState, TournamentState::Completed) << "a dropped run is completed";
 
     std::string claimed;
-    result->Claim([&] { claimed = "claimed"; }, [&](const std::string& error) { claimed = error; });
+    result->Claim([&](const auto*) { claimed = "claimed"; }, [&](const std::string& error) { claimed = error; });
     replies["/result/claim"] = {200, "{}"};
-    result->Claim([&] { claimed = "claimed"; }, [&](const std::string& error) { claimed = error; });
+    result->Claim([&](const auto*) { claimed = "claimed"; }, [&](const std::string& error) { claimed = error; });
     Settle([&] { return !claimed.empty(); });
     EXPECT_EQ(claimed, "claimed");
 }
@@ -333,11 +333,20 @@ TEST_F(TournamentBackendTest, ARunIsJoinedScoredQueuedOfflineAndClaimedOnceItHas
     Settle([&] { return !outcome.empty(); });
     EXPECT_EQ(outcome, "Tournament has ended");
 
+    // A claim made again, as after an answer that was lost, is told the same: the run's board as it ended.
     for (int claim = 0; claim < 2; ++claim) {
         outcome.clear();
-        result->Claim([&] { outcome = "claimed"; }, [&](const std::string& error) { outcome = error; });
+        std::vector<BoardPlayer> given;
+        result->Claim(
+            [&](const std::vector<BoardPlayer>* board) {
+                outcome = "claimed";
+                if (board) given = *board;
+            },
+            [&](const std::string& error) { outcome = error; });
         Settle([&] { return !outcome.empty(); });
         EXPECT_EQ(outcome, "claimed");
+        ASSERT_EQ(given.size(), atEnd.size()) << "claim " << claim;
+        EXPECT_EQ(given.front().score, atEnd.front().score) << "claim " << claim;
     }
     Step(5);
     EXPECT_FALSE(TournamentManager::GetTournamentResultById(1)) << "a claimed run leaves the results";
@@ -345,7 +354,7 @@ TEST_F(TournamentBackendTest, ARunIsJoinedScoredQueuedOfflineAndClaimedOnceItHas
     TournamentResult unjoined(
         TournamentData{.tournamentID = 2, .scheduleID = 1, .tournamentState = TournamentState::Completed});
     outcome.clear();
-    unjoined.Claim([&] { outcome = "claimed"; }, [&](const std::string& error) { outcome = error; });
+    unjoined.Claim([&](const auto*) { outcome = "claimed"; }, [&](const std::string& error) { outcome = error; });
     Settle([&] { return !outcome.empty(); });
     EXPECT_EQ(outcome, "Error 2502: The player has not joined this run");
 }

@@ -68,14 +68,9 @@ bool DailyPuzzleProgress::IsDebugSwitchOn(std::string_view key) {
 }
 
 DailyPuzzlePlayerData DailyPuzzleProgress::Read() {
-    try {
-        // A bad member, such as a list that is null, reads as empty and keeps the others.
-        return FromJson<DailyPuzzlePlayerData>(PlayerData::DailyPuzzlePlayerDataJson.Get(), JsonMode::Tolerant)
-            .value_or(DailyPuzzlePlayerData::Default());
-    } catch (const std::exception& error) {
-        Log::Error("[DailyPuzzleProgress] Deserialize failed: {}", error.what());
-        return DailyPuzzlePlayerData::Default();
-    }
+    // A bad member, such as a list that is null, reads as empty and keeps the others.
+    return PlayerData::DailyPuzzlePlayerDataJson.Load<DailyPuzzlePlayerData>(
+        "[DailyPuzzleProgress] Deserialize failed: ", DailyPuzzlePlayerData::Default(), JsonMode::Tolerant);
 }
 
 void DailyPuzzleProgress::Write(const DailyPuzzlePlayerData& data) {

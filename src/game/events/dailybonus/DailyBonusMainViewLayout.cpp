@@ -4,7 +4,6 @@
 #include "game/events/dailybonus/DailyBonusMainView.h"
 #include "game/events/dailybonus/DailyBonusRecords.h"
 #include "game/kit/Kit.h"
-#include "game/landing/LandingFrames.h"
 
 namespace vintral {
 namespace {
@@ -56,8 +55,6 @@ Ref<DailyBonusBoxView> DailyBonusBoxView::Build(Node& parent, float size) {
 
 Ref<DailyBonusMainView> DailyBonusMainView::Build(Node& parent) {
     const kit::Widget screen = kit::Group(parent, "DailyBonusMainView");
-    // The board, and its box's reward after it, hold back the landing's masks while they show.
-    landing::AddHomeCover(screen);
     return AssembleOn<DailyBonusMainView>(screen, [&](DailyBonusMainView& self, Node& root) {
         self.panelGroup = screen;
         kit::Backdrop(root);

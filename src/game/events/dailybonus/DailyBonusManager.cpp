@@ -73,14 +73,8 @@ void DailyBonusManager::LoadRemoteConfig() {
 }
 
 void DailyBonusManager::LoadPlayerData() {
-    try {
-        _dailyBonusPlayerData = engine::FromJson<DailyBonusPlayerData>(PlayerData::DailyBonusPlayerDataJson.Get())
-                                    .value_or(DailyBonusPlayerData::Default());
-    } catch (const std::exception& error) {
-        engine::Log::Warning(
-            fmt::format("[DailyBonusManager] Failed to load playerData, falling down to default: {}", error.what()));
-        _dailyBonusPlayerData = DailyBonusPlayerData::Default();
-    }
+    _dailyBonusPlayerData = PlayerData::DailyBonusPlayerDataJson.Load<DailyBonusPlayerData>(
+        {"[DailyBonusManager] Failed to load playerData, falling down to default: ", engine::Log::Level::Warning});
 }
 
 void DailyBonusManager::SavePlayerData() {

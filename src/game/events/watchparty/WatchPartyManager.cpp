@@ -118,7 +118,7 @@ void WatchPartyManager::ResetPlayerData() {
 
 void WatchPartyManager::SetNewCycle() {
     _schedule.RecalculateState();
-    if (_schedule.CurrentState() == CycleState::Active) {
+    if (_schedule.CurrentState() == CycleState::Active && !_schedule.IsBehindRecordedAnchor()) {
         if (_playerData->lastSeenOccurrenceIndex != _schedule.CurrentOccurrenceIndex()) ResetPlayerData();
         _playerData->lastSeenOccurrenceIndex = _schedule.CurrentOccurrenceIndex();
         _playerData->lastSeenAnchorUtcTicks = _schedule.CurrentWindow().anchor.Ticks();

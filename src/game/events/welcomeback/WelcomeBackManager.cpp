@@ -50,7 +50,8 @@ void WelcomeBackManager::OnCreate() {
 void WelcomeBackManager::OnStart() {
     LoadRemoteConfig();
     LoadPlayerData();
-    ++_welcomeBackPlayerData->sessionCounter;
+    // A saved count may hold any number: at the largest it stays there, rather than wrap to below 0.
+    _welcomeBackPlayerData->sessionCounter = engine::SaturatingAdd(_welcomeBackPlayerData->sessionCounter, 1);
     SavePlayerData();
     EvaluatePendingRewardsOnce();
     _isInitialized = true;
@@ -72,14 +73,8 @@ void WelcomeBackManager::LoadRemoteConfig() {
 }
 
 void WelcomeBackManager::LoadPlayerData() {
-    try {
-        _welcomeBackPlayerData = engine::FromJson<WelcomeBackPlayerData>(PlayerData::WelcomeBackPlayerDataJson.Get())
-                                     .value_or(WelcomeBackPlayerData::Default());
-    } catch (const std::exception& error) {
-        engine::Log::Warning(
-            fmt::format("[WelcomeBackManager] Failed to load playerData, falling down to default: {}", error.what()));
-        _welcomeBackPlayerData = WelcomeBackPlayerData::Default();
-    }
+    _welcomeBackPlayerData = PlayerData::WelcomeBackPlayerDataJson.Load<WelcomeBackPlayerData>(
+        {"[WelcomeBackManager] Failed to load playerData, falling down to default: ", engine::Log::Level::Warning});
 }
 
 void WelcomeBackManager::SavePlayerData() {
@@ -106,6 +101,13 @@ void WelcomeBackManager::SetLastLoginUtcTicks(int64_t ticks) {
     if (!_welcomeBackPlayerData) _welcomeBackPlayerData = WelcomeBackPlayerData::Default();
     _welcomeBackPlayerData->lastLoginUtcTicks = ticks;
     SavePlayerData();
+}
+
+void WelcomeBackManager::MoveLastLoginTo(int64_t nowTicks) {
+    // A clock turned back is no login: the last one stays where it was, or each turn back and forward again would be
+    // an absence, and a gift, of its own.
+    if (nowTicks < LastLoginUtcTicks()) return;
+    SetLastLoginUtcTicks(nowTicks);
 }
 
 const WelcomeBackRemoteConfig::Tier* WelcomeBackManager::SelectTier(int64_t elapsedSeconds) const {
@@ -137,7 +139,7 @@ void WelcomeBackManager::EvaluatePendingRewardsOnce() {
         const bool recent = data.lastServerSyncedSessionCounter <= 0 ||
                             data.sessionCounter <= engine::SaturatingAdd(data.lastServerSyncedSessionCounter, 1);
         if (data.lastLoginUtcTicks < 1 || !recent) {
-            SetLastLoginUtcTicks(now->Ticks());
+            MoveLastLoginTo(now->Ticks());
         } else {
             if (!DateTime::IsInRange(data.lastLoginUtcTicks)) {
                 OnPendingEvaluated.Raise();
@@ -161,7 +163,7 @@ void WelcomeBackManager::EvaluatePendingRewardsOnce() {
                 }
                 _hasPendingRewards = !_pendingRewards.empty();
             } else {
-                SetLastLoginUtcTicks(now->Ticks());
+                MoveLastLoginTo(now->Ticks());
             }
         }
         data.lastServerSyncedSessionCounter = data.sessionCounter;
@@ -188,7 +190,7 @@ bool WelcomeBackManager::ClaimPendingRewardsNow() {
     _claimedThisSession = true;
     _welcomeBackPlayerData->lastServerSyncedSessionCounter = _welcomeBackPlayerData->sessionCounter;
     SavePlayerData();
-    SetLastLoginUtcTicks(now->Ticks());
+    MoveLastLoginTo(now->Ticks());
     _pendingRewards.clear();
     _hasPendingRewards = false;
     return true;
@@ -213,7 +215,7 @@ void WelcomeBackManager::UpdateLastLoginIfSafe() {
     if (!_welcomeBackPlayerData) _welcomeBackPlayerData = WelcomeBackPlayerData::Default();
     _welcomeBackPlayerData->lastServerSyncedSessionCounter = _welcomeBackPlayerData->sessionCounter;
     SavePlayerData();
-    SetLastLoginUtcTicks(now->Ticks());
+    MoveLastLoginTo(now->Ticks());
 }
 
 }  // namespace vintral

@@ -59,6 +59,8 @@ private:
     void LoadPlayerData();
     void SavePlayerData();
     void UpdateLastLoginIfSafe();
+    /// The last login becomes now, unless now lies before it.
+    void MoveLastLoginTo(int64_t nowTicks);
     static std::optional<engine::DateTime> ServerNow();
 
     bool _isInitialized = false;

@@ -88,7 +88,7 @@ inline int LevelNumber() {
 }
 
 /// Stays on this device: the mirror does not carry it.
-inline constexpr SavedText CollectionPackDeliveryPendingJson{"CollectionPackDeliveryPendingJson"};
+inline constexpr SavedText CollectionPackDeliveryPendingJson = SavedText::Record("CollectionPackDeliveryPendingJson");
 
 /// Binds the save to the publisher's remote storage, unless the configuration turns that off.
 void Initialize();

@@ -38,6 +38,22 @@ std::string SavedText::Get() const {
 
 void SavedText::Set(std::string_view value) const {
     Prefs::SetString(key, value);
+    // Beside it, in the same commit; the journal of changes knows the key alone.
+    if (isRecord) engine::Store::SetString(CopyKey(), value);
+}
+
+std::string SavedText::CopyKey() const {
+    return fmt::format("{}.copy", key);
+}
+
+std::optional<std::string> SavedText::Copy() const {
+    if (!isRecord || !engine::Store::Has(CopyKey())) return std::nullopt;
+    return engine::Store::GetString(CopyKey());
+}
+
+void SavedText::KeepCopy(std::string_view text) const {
+    // A record that was never saved reads as its default, and has nothing to copy.
+    if (isRecord && engine::Store::Has(key) && Copy() != text) engine::Store::SetString(CopyKey(), text);
 }
 
 std::optional<std::string> SavedText::MirroredCopy() const {

@@ -26,6 +26,7 @@ constexpr float AvatarSize = 124;
 constexpr float ScoreWidth = 210;
 constexpr float LeagueLabelPadding = 70;
 constexpr float BadgeSize = 104;
+constexpr Vec2 RankWordsSize{104, 64};
 /// How far the name moves to the right to stand clear of a badge beside the picture.
 constexpr float BadgeRoom = 150;
 // The margins of the league's pictures that keep their shape while the rest stretches.
@@ -54,8 +55,10 @@ Ref<LeagueLeaderboardViewBase> LeagueLeaderboardViewBase::Build(Node& parent, bo
 
             const kit::Widget rank = kit::Box(tile, {150, 110}, "rankObject").At(ui::Left, {95, 0});
             self.rankObject = rank;
-            self.rankBackgroundImage = ThemePicture(kit::Plate(rank, {140, 96}, PlainRank, 48), RankSlices);
-            self.rankText = kit::Label(rank, "4", 52).Size({130, 80});
+            const kit::Widget rankPlate = kit::Plate(rank, {140, 96}, PlainRank, 48);
+            self.rankBackgroundImage = ThemePicture(rankPlate, RankSlices);
+            // Inside the pill's rim, where the widest rank, "1000+", shrinks to fit.
+            self.rankText = kit::Label(rankPlate, "4", 52).Size(RankWordsSize);
             const kit::Widget medal = kit::Box(tile, {110, 110}, "badgeObject").At(ui::Left, {95, 0}).Hidden();
             self.badgeObject = medal;
             self.badgeImage = kit::Disc(medal, 108, self.badgeGold);

@@ -15,6 +15,8 @@ LeaguePlayerData LeaguePlayerData::Default() {
     data.highestReachedRankThisSeason = -1;
     data.currentMultiplier = 1;
     data.pendingSeasonNewIndex = -1;
+    data.claimTournamentId = -1;
+    data.claimScheduleId = -1;
     data.seasonFrameSnapshot.emplace();
     return data;
 }

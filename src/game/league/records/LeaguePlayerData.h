@@ -46,6 +46,11 @@ struct LeaguePlayerData {
     int pendingJoinBaseScore = 0;
     bool pendingJoinIsFirstTry = false;
     bool pendingJoinIsStreak = false;
+    /// A claim of a finished run that was sent and not answered, kept until an answer comes: the backend may have
+    /// taken it, and the next start makes it again and pays what that answer gives.
+    bool claimInFlight = false;
+    int claimTournamentId = 0;
+    int claimScheduleId = 0;
 
     JSON_MEMBERS(leaguePoints, currentLeagueIndex, lastJoinedTournamentId, lastJoinedScheduleId,
                  lastProcessedSeasonIndex, lastResetId, hasSeenUnlockPopup, hasSeenInfoNormal, hasSeenInfoAllStars,
@@ -53,7 +58,7 @@ struct LeaguePlayerData {
                  lastSeenCardId, lastSeenTokenCount, lastSeenRank, highestReachedRankThisSeason, currentMultiplier,
                  pendingSeasonReset, pendingSeasonNewIndex, hasEverRegisteredToLeague, hasProcessedSeasonFrames,
                  seasonFrameSnapshot, pendingJoinScore, pendingJoinBaseScore, pendingJoinIsFirstTry,
-                 pendingJoinIsStreak)
+                 pendingJoinIsStreak, claimInFlight, claimTournamentId, claimScheduleId)
 
     /// A record that was never played.
     static LeaguePlayerData Default();

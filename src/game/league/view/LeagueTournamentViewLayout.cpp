@@ -4,7 +4,6 @@
 #include "game/foundation/slots/Orders.h"
 #include "game/kit/Kit.h"
 #include "game/kit/Layers.h"
-#include "game/landing/LandingFrames.h"
 #include "game/league/landing/LeagueResultViewStep.h"
 #include "game/league/view/LPCollectionAnimation.h"
 #include "game/league/view/LeagueInfoPanels.h"
@@ -106,8 +105,6 @@ void BuildStreakBar(LeagueTournamentView& self, const kit::Widget& root) {
 Ref<LeagueTournamentView> LeagueTournamentView::Build(Node& parent) {
     const Ref<LeagueTournamentView> view = Assemble<
         LeagueTournamentView>(parent, "LeagueTournamentView", [](LeagueTournamentView& self, Node& node) {
-        // The tournament's board, open over the home screen, holds back the landing's masks.
-        landing::AddHomeCover(node);
         const kit::Widget root(node);
         kit::Background(root, kit::Table);
         BuildHeader(self, root);

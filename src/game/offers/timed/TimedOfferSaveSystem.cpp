@@ -1,5 +1,7 @@
 #include "game/offers/timed/TimedOfferSaveSystem.h"
 
+#include <fmt/format.h>
+
 #include "game/Game.h"
 #include "game/foundation/save/PlayerData.h"
 
@@ -9,6 +11,18 @@ namespace {
 Static<std::optional<TimedOfferSaveSystem::TimedOfferSaveEntry>> s_saveEntry;
 
 }  // namespace
+
+std::string TimedOfferSaveSystem::ActivatedOfferRecord::ToString() const {
+    return fmt::format("{}  OfferStartTime: {}", activatedOffer.ToString(), offerStartTime);
+}
+
+std::string TimedOfferSaveSystem::SinglePurchaseRecord::ToString() const {
+    return fmt::format("{}  PurchaseTime: {}", purchasedOffer.ToString(), purchaseTime);
+}
+
+void TimedOfferSaveSystem::ActivatedOfferHistory::AddActivatedOffer(const TimedOffer& offer, int64_t startTicks) {
+    activatedOffers.push_back({offer, startTicks});
+}
 
 const TimedOfferSaveSystem::ActivatedOfferRecord*
 TimedOfferSaveSystem::ActivatedOfferHistory::TryGetActivatedOfferRecord(const TimedOffer& offer) const {
@@ -27,10 +41,28 @@ bool TimedOfferSaveSystem::ActivatedOfferHistory::GetActivatedOfferStartTime(con
     return true;
 }
 
+bool TimedOfferSaveSystem::ActivatedOfferHistory::ContainsOffer(const TimedOffer* offer) const {
+    return offer && TryGetActivatedOfferRecord(*offer);
+}
+
 bool TimedOfferSaveSystem::ActivatedOfferHistory::ContainsOfferUniqueId(std::string_view uniqueId) const {
     return std::ranges::any_of(activatedOffers, [&](const ActivatedOfferRecord& record) {
         return record.activatedOffer.uniqueId == uniqueId;
     });
+}
+
+void TimedOfferSaveSystem::TimedOfferPurchaseHistory::AddRecord(const TimedOffer& offer, int64_t purchaseTicks) {
+    allPurchaseRecords.push_back({offer, purchaseTicks});
+}
+
+std::optional<std::vector<TimedOfferSaveSystem::SinglePurchaseRecord>>
+TimedOfferSaveSystem::TimedOfferPurchaseHistory::TryGetPurchaseRecords(const TimedOffer& offer) const {
+    std::vector<SinglePurchaseRecord> records;
+    for (const SinglePurchaseRecord& record : allPurchaseRecords) {
+        if (record.purchasedOffer.EqualsAsPack(&offer)) records.push_back(record);
+    }
+    if (records.empty()) return std::nullopt;
+    return records;
 }
 
 int TimedOfferSaveSystem::TimedOfferPurchaseHistory::GetPurchaseCount(const TimedOffer* offer) const {
@@ -42,16 +74,9 @@ int TimedOfferSaveSystem::TimedOfferPurchaseHistory::GetPurchaseCount(const Time
 
 TimedOfferSaveSystem::TimedOfferSaveEntry& TimedOfferSaveSystem::LoadSave(bool forceLoad) {
     if (s_saveEntry->has_value() && !forceLoad) return **s_saveEntry;
-    TimedOfferSaveEntry entry;
-    try {
-        if (std::optional<TimedOfferSaveEntry> read = FromJson<TimedOfferSaveEntry>(PlayerData::TimedOfferSave.Get())) {
-            entry = std::move(*read);
-        }
-    } catch (const JsonError& error) {
-        Log::Warning("[TimedOfferSaveSystem] The save could not be loaded; a fresh one is used: {}", error.what());
-        entry = {};
-    }
-    *s_saveEntry = std::move(entry);
+    *s_saveEntry = PlayerData::TimedOfferSave.Load<TimedOfferSaveEntry>(
+        {"[TimedOfferSaveSystem] The save could not be loaded; a fresh one is used: ", Log::Level::Warning},
+        TimedOfferSaveEntry{});
     return **s_saveEntry;
 }
 
@@ -60,13 +85,17 @@ void TimedOfferSaveSystem::SaveToPlayerData() {
 }
 
 void TimedOfferSaveSystem::SaveActivatedOffer(const TimedOffer& offer, int64_t startTicks) {
-    LoadSave(false).activatedOfferData.activatedOffers.push_back({offer, startTicks});
+    LoadSave(false).activatedOfferData.AddActivatedOffer(offer, startTicks);
     SaveToPlayerData();
 }
 
 void TimedOfferSaveSystem::SavePurchase(const TimedOffer& offer, DateTime time) {
-    LoadSave(false).purchaseData.allPurchaseRecords.push_back({offer, time.ToUtc().Ticks()});
+    LoadSave(false).purchaseData.AddRecord(offer, time.ToUtc().Ticks());
     SaveToPlayerData();
+}
+
+void TimedOfferSaveSystem::EnsureLoaded(bool forceLoad) {
+    LoadSave(forceLoad);
 }
 
 void TimedOfferSaveSystem::ClearSave() {

@@ -21,8 +21,9 @@ std::optional<int> CycleOf(const std::string& key, const std::string& passId) {
 
 void BattlePassSaveSystem::EnsureLoaded() {
     if (_container) return;
-    // No key, and a spoiled record, read as no saves; the next write replaces a spoiled one.
-    _container = engine::TryFromJson<SaveContainer>(PlayerData::BattlePassSaves.Get()).value_or(SaveContainer{});
+    // No key reads as no saves.
+    _container = PlayerData::BattlePassSaves.Load<SaveContainer>("[BattlePassSaveSystem] The saves could not be read: ",
+                                                                 SaveContainer{});
 }
 
 const SaveContainer& BattlePassSaveSystem::Container() {

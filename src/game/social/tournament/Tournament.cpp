@@ -108,7 +108,8 @@ void TournamentResult::GetAnsweredBoard(std::function<void(const std::vector<Boa
                                            });
 }
 
-void TournamentResult::Claim(std::function<void()> onResponse, GenericResponseOps::OnText onError) {
+void TournamentResult::Claim(std::function<void(const std::vector<BoardPlayer>*)> onResponse,
+                             GenericResponseOps::OnText onError, GenericResponseOps::OnText onRefused) {
     if (TournamentData.tournamentState != TournamentState::Completed) {
         if (onError) onError("Tournament is not completed.");
         return;
@@ -117,11 +118,18 @@ void TournamentResult::Claim(std::function<void()> onResponse, GenericResponseOp
     const int scheduleId = TournamentData.scheduleID;
     _tournamentRepository.ClaimTournament(
         tournamentId, scheduleId,
-        [onResponse, tournamentId, scheduleId] {
-            if (onResponse) onResponse();
+        [onResponse, tournamentId, scheduleId](const std::optional<TournamentFinishResponse>& reply) {
+            if (onResponse) {
+                if (reply && reply->boardPlayers) {
+                    const std::vector<BoardPlayer> players = PlayersOf(reply->boardPlayers);
+                    onResponse(&players);
+                } else {
+                    onResponse(nullptr);
+                }
+            }
             OnTournamentClaimed.Raise(tournamentId, scheduleId);
         },
-        onError);
+        std::move(onError), std::move(onRefused));
 }
 
 }  // namespace vintral

@@ -55,7 +55,11 @@ public:
     void GetBoard(std::function<void(const std::vector<BoardPlayer>&)> onResponse);
     /// The backend's board for this request, or none when it did not give one.
     void GetAnsweredBoard(std::function<void(const std::vector<BoardPlayer>*)> onResponse);
-    void Claim(std::function<void()> onResponse, GenericResponseOps::OnText onError);
+    /// `onResponse` has the board that the claim's answer gave, or none. `onRefused`, when given, has the backend's
+    /// refusals, which claimed nothing, in place of `onError`; `onError` has the answers that did not come, after which
+    /// the claim may have been made all the same, and the same claim may be made again.
+    void Claim(std::function<void(const std::vector<BoardPlayer>*)> onResponse, GenericResponseOps::OnText onError,
+               GenericResponseOps::OnText onRefused = {});
 
 private:
     TournamentRepository _tournamentRepository;

@@ -1,6 +1,8 @@
 #include "game/social/tournament/TournamentDataStore.h"
 
+#include <algorithm>
 #include <memory>
+#include <string>
 
 #include <fmt/format.h>
 
@@ -20,6 +22,12 @@ using OlvendSDK::OlvendLog::LogError;
 namespace {
 
 Static<std::unique_ptr<TournamentDataStore>> store;
+/// The last score's date that this run of the game gave.
+Static<int64_t> lastScoreDate;
+/// The last score's date given, kept over runs of the game: a clock turned back must not give a date again.
+constexpr std::string_view LastScoreDateKey = "TournamentLastScoreDate";
+/// A kept date further ahead of the clock than this is of a clock once wrong, and gives way.
+constexpr int64_t LastScoreDateAheadLimit = 30 * 86400;
 
 int64_t NowSeconds() {
     return OlvendSDK::Utils::Timestamp() / 1000;
@@ -50,10 +58,29 @@ std::string TournamentDataStore::GetOfflineScoresKey(int tournamentId, int sched
     return key;
 }
 
-void TournamentDataStore::SaveOfflineScore(int tournamentId, int scheduleId, int score) {
+void TournamentDataStore::SaveOfflineScore(int tournamentId, int scheduleId, int score, std::optional<int64_t> date) {
+    const int64_t timestamp = date ? *date : NextScoreDate(tournamentId, scheduleId);
     std::vector<OfflineScore> scores = GetOfflineScores(tournamentId, scheduleId);
-    scores.push_back({.Score = score, .Timestamp = NowSeconds()});
+    scores.push_back({.Score = score, .Timestamp = timestamp});
     Save(GetOfflineScoresKey(tournamentId, scheduleId), scores);
+}
+
+int64_t TournamentDataStore::NextScoreDate(int tournamentId, int scheduleId) {
+    const int64_t now = NowSeconds();
+    int64_t date = std::max(now, *lastScoreDate + 1);
+    // A date far ahead of now cannot be met again, and is passed over rather than counted on from.
+    const auto after = [&](int64_t given) {
+        if (given >= date && given - now <= LastScoreDateAheadLimit) date = given + 1;
+    };
+    if (const std::optional<int64_t> kept = ParseLong(LoadText(LastScoreDateKey))) after(*kept);
+    // Read without registering the key: a score that is answered leaves no queue behind.
+    const std::string key = fmt::format("{}{}_{}", OfflineScoresKeyPrefix, tournamentId, scheduleId);
+    for (const OfflineScore& queued : Load<std::vector<OfflineScore>>(key).value_or(std::vector<OfflineScore>())) {
+        after(queued.Timestamp);
+    }
+    *lastScoreDate = date;
+    SaveText(LastScoreDateKey, std::to_string(date));
+    return date;
 }
 
 std::vector<TournamentDataStore::OfflineScore> TournamentDataStore::GetOfflineScores(int tournamentId, int scheduleId) {

@@ -64,7 +64,12 @@ public:
     std::string GetStorageKey(int tournamentId, int scheduleId) {
         return GetOfflineScoresKey(tournamentId, scheduleId);
     }
-    void SaveOfflineScore(int tournamentId, int scheduleId, int score);
+    /// Queues the score under a date of its own, `NextScoreDate`'s unless it was sent under one already.
+    void SaveOfflineScore(int tournamentId, int scheduleId, int score, std::optional<int64_t> date = std::nullopt);
+    /// The device's seconds, later than every date given before, in this run of the game or an earlier one, and every
+    /// date in the run's queue: a score's identity, which the backend takes once. A date given or queued more than 30
+    /// days ahead of the clock is of a clock once wrong, and is passed over.
+    int64_t NextScoreDate(int tournamentId, int scheduleId);
     std::vector<OfflineScore> GetOfflineScores(int tournamentId, int scheduleId);
     void DeleteOfflineScores(int tournamentId, int scheduleId);
     /// Every queued run, in the order first queued; a key that names no run is dropped on the way.

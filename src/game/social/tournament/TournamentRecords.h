@@ -89,18 +89,21 @@ struct TournamentJoinRequest : BaseTournamentRequest {
 };
 
 struct TournamentAddScoreRequest : BaseTournamentRequest {
-    TournamentAddScoreRequest(int tournamentId, int scheduleID, int scoreToAdd)
-        : BaseTournamentRequest(tournamentId, scheduleID), score(scoreToAdd) {}
+    TournamentAddScoreRequest(int tournamentId, int scheduleID, int scoreToAdd, int64_t date = 0)
+        : BaseTournamentRequest(tournamentId, scheduleID), score(scoreToAdd), Date(date) {}
     int score = 0;
     bool Online = true;
-    JSON_NAMED_MEMBERS_AFTER(BaseTournamentRequest, "score, online", score, Online)
+    /// The score's identity: when its answer does not come it is queued under this date, and the backend, which has
+    /// it already when only the answer was lost, does not take it twice.
+    int64_t Date = 0;
+    JSON_NAMED_MEMBERS_AFTER(BaseTournamentRequest, "score, online, date", score, Online, Date)
 };
 
 struct PlayerScore {
     PlayerScore() = default;
     PlayerScore(int score, int64_t date, bool online) : Score(score), Date(date), Online(online) {}
     int Score = 0;
-    /// Unix seconds at which the score was queued.
+    /// Unix seconds at which the score was queued; no two scores of a run share one, so the backend takes each once.
     int64_t Date = 0;
     bool Online = false;
     JSON_NAMED_MEMBERS("score, date, online", Score, Date, Online)
@@ -162,8 +165,11 @@ struct TournamentBulkAddScoresResponse {
     JSON_NAMED_MEMBERS("added_score", addedScore)
 };
 
+/// The claimed run and its board as it ended, the same however often the run is claimed.
 struct TournamentFinishResponse {
-    void Members(engine::JsonMembers&) {}
+    std::optional<TournamentData> tournament;
+    std::optional<std::vector<BoardPlayer>> boardPlayers;
+    JSON_NAMED_MEMBERS("tournament, board_players", tournament, boardPlayers)
 };
 
 struct TournamentPlayerInfo {

@@ -59,8 +59,8 @@ GeneralTournamentRequest::GeneralTournamentRequest() {
 // The requests.
 
 template <class T, class Request>
-Routine TournamentOps::MakeRequest(const std::string& url, const Request& data, OnReply<T> onResponse,
-                                   OnText onError) const {
+Routine TournamentOps::MakeRequest(const std::string& url, const Request& data, OnReply<T> onResponse, OnText onError,
+                                   OnText onRefused) const {
     auto answered = [onResponse, onError](const GenericResponse<T>& reply) {
         if (reply.responseCode == 200 || reply.responseCode == 201) {
             if (onResponse) onResponse(reply);
@@ -68,9 +68,12 @@ Routine TournamentOps::MakeRequest(const std::string& url, const Request& data, 
             onError(reply.errorMessage);
         }
     };
-    auto refused = [onError](const http::Response& raw) {
+    auto refused = [onError, onRefused](const http::Response& raw) {
         HandleErrorResponse(raw, [&](int64_t code, const std::string& message) {
-            if (onError) onError(fmt::format("Error {}: {}", code, message));
+            // A fault of the server, or of a gateway on the way, is no refusal: the backend may have taken the
+            // request all the same, as when its answer is lost.
+            const OnText& tell = onRefused && raw.status < 500 ? onRefused : onError;
+            if (tell) tell(fmt::format("Error {}: {}", code, message));
         });
     };
     return GenericNetworkManager<T>().PostWithResponseSocial(url, PrepareBodyJson(data), std::move(answered), onError,
@@ -108,10 +111,10 @@ Routine TournamentOps::JoinTournament(int tournamentId, int scheduleId, int segm
 }
 
 Routine TournamentOps::ClaimTournament(int tournamentId, int scheduleId, OnReply<TournamentFinishResponse> onResponse,
-                                       OnText onError) const {
+                                       OnText onError, OnText onRefused) const {
     return MakeRequest<TournamentFinishResponse>(Paths().TournamentClaimEp,
                                                  TournamentFinishRequest(tournamentId, scheduleId),
-                                                 std::move(onResponse), std::move(onError));
+                                                 std::move(onResponse), std::move(onError), std::move(onRefused));
 }
 
 Routine TournamentOps::AddMatch(int tournamentId, int scheduleId, std::vector<ScoreUpdate> updates,
@@ -129,10 +132,10 @@ Routine TournamentOps::ListMatches(int tournamentId, int scheduleId,
 }
 
 Routine TournamentOps::AddScore(int score, int tournamentId, int scheduleId, int timeout,
-                                OnReply<TournamentAddScoreResponse> onResponse, OnText onError,
-                                OnRaw onFailedResponse) const {
+                                OnReply<TournamentAddScoreResponse> onResponse, OnText onError, OnRaw onFailedResponse,
+                                int64_t date) const {
     return GenericNetworkManager<TournamentAddScoreResponse>().PostWithResponseSocial(
-        Paths().TournamentAddScoreEp, PrepareBodyJson(TournamentAddScoreRequest(tournamentId, scheduleId, score)),
+        Paths().TournamentAddScoreEp, PrepareBodyJson(TournamentAddScoreRequest(tournamentId, scheduleId, score, date)),
         std::move(onResponse), std::move(onError), timeout, false, std::move(onFailedResponse));
 }
 
@@ -268,13 +271,15 @@ void TournamentRepository::JoinTournament(int tournamentId, int scheduleId, int 
         _tournamentOps.JoinTournament(tournamentId, scheduleId, segmentId, std::move(answered), onError), onError);
 }
 
-void TournamentRepository::ClaimTournament(int tournamentId, int scheduleId, std::function<void()> onResponse,
-                                           GenericResponseOps::OnText onError) {
-    auto answered = [onResponse](const GenericResponse<TournamentFinishResponse>&) {
-        if (onResponse) onResponse();
+void TournamentRepository::ClaimTournament(
+    int tournamentId, int scheduleId, std::function<void(const std::optional<TournamentFinishResponse>&)> onResponse,
+    GenericResponseOps::OnText onError, GenericResponseOps::OnText onRefused) {
+    auto answered = [onResponse](const GenericResponse<TournamentFinishResponse>& reply) {
+        if (onResponse) onResponse(reply.data);
     };
-    GenericResponseOps::Start(_tournamentOps.ClaimTournament(tournamentId, scheduleId, std::move(answered), onError),
-                              onError);
+    GenericResponseOps::Start(
+        _tournamentOps.ClaimTournament(tournamentId, scheduleId, std::move(answered), onError, std::move(onRefused)),
+        onError);
 }
 
 void TournamentRepository::AddMatch(int tournamentId, int scheduleId, std::vector<ScoreUpdate> updates,
@@ -298,8 +303,11 @@ void TournamentRepository::ListMatches(int tournamentId, int scheduleId,
 
 void TournamentRepository::AddScore(int tournamentId, int scheduleId, int score, std::function<void(int)> onSuccess,
                                     GenericResponseOps::OnText onError) {
-    auto queue = [tournamentId, scheduleId, score, onSuccess](const std::string&) {
-        Data().SaveOfflineScore(tournamentId, scheduleId, score);
+    // The score goes out under the date that it is queued under when no answer comes, so that the backend, which may
+    // have taken it all the same, knows it again.
+    const int64_t date = Data().NextScoreDate(tournamentId, scheduleId);
+    auto queue = [tournamentId, scheduleId, score, date, onSuccess](const std::string&) {
+        Data().SaveOfflineScore(tournamentId, scheduleId, score, date);
         if (onSuccess) onSuccess(score);
     };
     auto answered = [score, onSuccess](const GenericResponse<TournamentAddScoreResponse>& reply) {
@@ -313,7 +321,7 @@ void TournamentRepository::AddScore(int tournamentId, int scheduleId, int score,
     };
     GenericResponseOps::Start(
         _tournamentOps.AddScore(score, tournamentId, scheduleId, Timeout("tournament_add_score_timeout", 5),
-                                std::move(answered), queue, std::move(refused)),
+                                std::move(answered), queue, std::move(refused), date),
         queue);
 }
 

@@ -24,14 +24,15 @@ public:
     engine::Routine JoinTournament(int tournamentId, int scheduleId, int segmentId,
                                    OnReply<TournamentJoinResponse> onResponse, OnText onError) const;
     engine::Routine ClaimTournament(int tournamentId, int scheduleId, OnReply<TournamentFinishResponse> onResponse,
-                                    OnText onError) const;
+                                    OnText onError, OnText onRefused = {}) const;
     engine::Routine AddMatch(int tournamentId, int scheduleId, std::vector<ScoreUpdate> updates,
                              OnReply<engine::Json> onResponse, OnText onError) const;
     engine::Routine ListMatches(int tournamentId, int scheduleId, OnReply<std::vector<TournamentMatchItem>> onResponse,
                                 OnText onError) const;
+    /// `date` is the score's identity (`TournamentAddScoreRequest::Date`).
     engine::Routine AddScore(int score, int tournamentId, int scheduleId, int timeout,
-                             OnReply<TournamentAddScoreResponse> onResponse, OnText onError,
-                             OnRaw onFailedResponse) const;
+                             OnReply<TournamentAddScoreResponse> onResponse, OnText onError, OnRaw onFailedResponse,
+                             int64_t date = 0) const;
     engine::Routine AddScores(int tournamentId, int scheduleId, std::vector<PlayerScore> scores, int timeout,
                               OnReply<TournamentBulkAddScoresResponse> onResponse, OnText onError,
                               OnRaw onFailedResponse) const;
@@ -41,9 +42,10 @@ public:
     engine::Routine CheckServerHealth(std::function<void()> onSuccess, std::function<void()> onError) const;
 
 private:
+    /// `onRefused`, when given, has the backend's refusals (an error status below 500) in place of `onError`.
     template <class T, class Request>
-    engine::Routine MakeRequest(const std::string& url, const Request& data, OnReply<T> onResponse,
-                                OnText onError) const;
+    engine::Routine MakeRequest(const std::string& url, const Request& data, OnReply<T> onResponse, OnText onError,
+                                OnText onRefused = {}) const;
 };
 
 /// The start-up configuration of the tournaments; no caller asks for it.
@@ -68,8 +70,12 @@ public:
     void JoinTournament(int tournamentId, int scheduleId, int segmentId,
                         std::function<void(const std::optional<TournamentJoinResponse>&)> onResponse,
                         GenericResponseOps::OnText onError);
-    void ClaimTournament(int tournamentId, int scheduleId, std::function<void()> onResponse,
-                         GenericResponseOps::OnText onError);
+    /// `onResponse` has the reply, none when it had no body; `onRefused`, when given, has the backend's refusals
+    /// (which claimed nothing) in place of `onError`, which then has only the answers that did not come or could not
+    /// be read (after which the claim may have been made).
+    void ClaimTournament(int tournamentId, int scheduleId,
+                         std::function<void(const std::optional<TournamentFinishResponse>&)> onResponse,
+                         GenericResponseOps::OnText onError, GenericResponseOps::OnText onRefused = {});
     void AddMatch(int tournamentId, int scheduleId, std::vector<ScoreUpdate> updates, std::function<void()> onSuccess,
                   GenericResponseOps::OnText onError);
     void ListMatches(int tournamentId, int scheduleId,

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/core/Calendar.h"
 #include "engine/core/Paths.h"
 #include "game/economy/currencies/Inventory.h"
@@ -131,6 +133,13 @@ TEST_F(WelcomeBackManagerTest, TiersAreSortedAndAnAbsenceIsCountedInSixtyFourBit
     WelcomeBackManager& back = Relaunch(0, true, false);
     ASSERT_TRUE(back.HasPendingRewards());
     EXPECT_EQ(back.PendingRewards()[0].amount, 3);
+
+    // A start counter at the largest int stays there, and the last login still counts.
+    data = Stored();
+    data.sessionCounter = data.lastServerSyncedSessionCounter = std::numeric_limits<int>::max();
+    PlayerData::WelcomeBackPlayerDataJson.Set(engine::ToJson(data));
+    EXPECT_TRUE(Relaunch(3 * Day, true, false).HasPendingRewards());
+    EXPECT_EQ(Stored().sessionCounter, std::numeric_limits<int>::max());
 
     // Entries of no amount are passed over, and a tier of nothing else is no gift.
     config.tiers = std::vector<std::optional<Tier>>{TierOf(Day, {Entry{0, 0, 0}, std::nullopt})};

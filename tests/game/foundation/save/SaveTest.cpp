@@ -1,3 +1,4 @@
+#include "engine/core/Paths.h"
 #include "engine/store/Store.h"
 #include "game/Game.h"
 #include "game/ads/NonBuyerAdsPlayerData.h"
@@ -9,6 +10,7 @@
 #include "game/foundation/save/PlayerSaveData.h"
 #include "game/foundation/save/Prefs.h"
 #include "game/levels/reminders/InactivityNotifRecords.h"
+#include "services/publisher/RemoteStorage.h"
 #include "support/AppTest.h"
 
 using namespace vintral;
@@ -59,6 +61,65 @@ TEST_F(SaveTest, AnUnreadableRecordGivesItsDefault) {
     saved.Set(R"({"step":"far"})");
     EXPECT_EQ(saved.Load<Progress>("Failed: ").step, 7);
     EXPECT_TRUE(WasLogged("Failed: step: "));
+}
+
+TEST_F(SaveTest, ARecordFallsBackOnTheCopyWrittenBesideIt) {
+    constexpr SavedText saved = SavedText::Record("Progress");
+    constexpr std::string_view Copy = "Progress.copy";
+    // A save of before the copies reads as it is, and takes its copy.
+    Store::SetString("Progress", R"({"step":2})");
+    EXPECT_EQ(saved.Load<Progress>("Failed: ").step, 2);
+    EXPECT_EQ(Store::GetString(Copy), R"({"step":2})");
+
+    saved.Save(Progress{3});
+    EXPECT_EQ(Store::GetString(Copy), R"({"step":3})");
+    // A copy that lost a byte is written again from the record, which reads.
+    Store::SetString(Copy, R"({"step":3)");
+    EXPECT_EQ(saved.Load<Progress>("Failed: ").step, 3);
+    EXPECT_EQ(Store::GetString(Copy), R"({"step":3})");
+    // A record that lost one is taken from its copy.
+    Store::SetString("Progress", R"({"step":3)");
+    EXPECT_EQ(saved.Load<Progress>("Failed: ").step, 3);
+    EXPECT_TRUE(WasLogged("[PlayerData] Progress could not be read, and has been taken from its copy."));
+    EXPECT_EQ(Store::GetString("Progress"), R"({"step":3})");
+    // So does one whose whole text was lost, though a blank record is none.
+    Store::SetString("Progress", "");
+    EXPECT_EQ(saved.Load<Progress>("Failed: ").step, 3);
+    saved.Set("");
+    EXPECT_EQ(saved.Load<Progress>("Failed: ").step, 7);
+    // Both damaged, and no mirror: kept aside, as before.
+    Store::SetString("Progress", "{");
+    Store::SetString(Copy, "{");
+    EXPECT_EQ(saved.Load<Progress>("Failed: ").step, 7);
+    EXPECT_EQ(Store::GetString("Progress.damaged-1"), "{");
+    // A plain text keeps no copy, nor does the mirror carry one.
+    PlayerData::ProfileUsername.Set("Wool");
+    PlayerData::LeaguePlayerDataJson.Set("{}");
+    EXPECT_FALSE(Store::Has("ProfileUsername.copy"));
+    EXPECT_EQ(Store::GetString("LeaguePlayerDataJson.copy"), "{}");
+    EXPECT_EQ(PlayerSaveData().ToJson().find(".copy"), std::string::npos);
+}
+
+TEST_F(SaveTest, AnUploadCarriesARecordThatLostAByteAsItsCopyOrTheMirrorsRatherThanAsItStands) {
+    // Until its feature reads it, a record that lost a byte is still in the store: uploaded as it stands, it would
+    // replace the mirror's copy that Load restores it from, and a feature that reads it later would start afresh.
+    Paths::WriteFile(dataDir / OlvendSDK::RemoteStorage::FileName,
+                     R"({"revision":3,"data":{"LeaguePlayerDataJson":"{\"leaguePoints\":420}"}})");
+    const auto uploaded = [] { return Json::Parse(PlayerSaveData().ToJson())["LeaguePlayerDataJson"].AsText(); };
+    Store::SetString("LeaguePlayerDataJson", R"({"leaguePoints":450})");
+    Store::SetString("LeaguePlayerDataJson.copy", R"({"leaguePoints":450})");
+    EXPECT_EQ(uploaded(), R"({"leaguePoints":450})");
+    // Its copy, newer than the mirror's, when that one reads.
+    Store::SetString("LeaguePlayerDataJson", R"({"leaguePoints":45)");
+    EXPECT_EQ(uploaded(), R"({"leaguePoints":450})");
+    // Else the mirror's own.
+    Store::SetString("LeaguePlayerDataJson.copy", R"({"leaguePoints":4)");
+    EXPECT_EQ(uploaded(), R"({"leaguePoints":420})");
+    // A record that was emptied, and a plain text, go as they stand.
+    Store::SetString("LeaguePlayerDataJson", "");
+    EXPECT_EQ(uploaded(), "");
+    PlayerData::ProfileUsername.Set("{Wool");
+    EXPECT_EQ(Json::Parse(PlayerSaveData().ToJson())["ProfileUsername"].AsText(), "{Wool");
 }
 
 TEST_F(SaveTest, AFeatureRecordThatWasNeverSavedReadsAndMirrorsAsItsDefault) {
