@@ -2,7 +2,6 @@
 
 #include "game/kit/Kit.h"
 #include "game/kit/Layers.h"
-#include "game/landing/LandingFrames.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/UserInterface.h"
 #include "game/pass/animation/RewardFlyoutAnimator.h"
@@ -32,7 +31,6 @@ void InstallPassScreens(Node& root) {
     // The pass's screen, with the tutorial of its first claim, holds back the landing's masks while it shows.
     factory.battlePassUIPrefab = [](Node& parent) {
         const Ref<BattlePassUIManager> screen = BattlePassUIManager::Build(parent);
-        landing::AddHomeCover(screen->node);
         return screen;
     };
     factory.battlePassOfferPopupPrefab = [](Node& parent) { return BattlePassPremiumOfferPopup::Build(parent); };

@@ -133,6 +133,26 @@ TEST_F(BandedOffersTest, ANewWeekPutsTheChainBackAtItsFirstCard) {
     EXPECT_EQ(manager.GetProgressIndex(), 0);
 }
 
+TEST_F(BandedOffersTest, AClockTurnedBackAWeekAndForwardAgainKeepsTheCycleItWasIn) {
+    EndlessStitchManager& endless = Endless({MakeCard(0), MakeCard(0), MakeCard(0)});
+    ProgressOfferManager& rush = CoinRush();
+    ASSERT_TRUE(endless.TryAdvanceProgress());
+    rush.SetPurchased(true);
+    for (int win = 0; win < 2; ++win) rush.OnLevelCompleted();
+    rush.MarkTierClaimed(0);
+    // Back into last week's window, then forward into this one: the taken card and the claimed tier stay taken.
+    for (const DateTime now : {Friday.AddDays(-7).AddSeconds(7200), Friday.AddSeconds(10800)}) {
+        SetNow(now);
+        endless.RecalculateState();
+        rush.RecalculateState();
+        EXPECT_EQ(endless.CurrentState(), CycleState::Active);
+        EXPECT_EQ(endless.GetProgressIndex(), 1);
+        EXPECT_TRUE(rush.IsPurchased());
+        EXPECT_EQ(rush.GetTotalWinCount(), 2);
+        EXPECT_TRUE(rush.IsTierClaimed(0));
+    }
+}
+
 TEST_F(BandedOffersTest, TheBandOfACycleStaysBoundWhileItIsActive) {
     ProgressOfferManager& manager = CoinRush();
     EXPECT_EQ(manager.GetProductId(), "rush.free");

@@ -1,6 +1,12 @@
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/foundation/time/TimeDisplayFormatter.h"
 #include "game/kit/Layers.h"
+#include "game/pass/model/BattlePass.h"
 #include "game/pass/model/RewardData.h"
 #include "game/pass/screen/BattlePassUIManager.h"
+#include "game/pass/screen/BattlePassUITier.h"
+#include "game/pass/screen/ProgressHeader.h"
 #include "support/AppTest.h"
 
 using namespace vintral;
@@ -36,4 +42,50 @@ TEST_F(PassScreenTest, AVisitSumsItsClaimsByGoodAndCountsLivesInSeconds) {
     EXPECT_EQ(lines[1].Amount, 1800);
     EXPECT_EQ(lines[2].GoodType, GoodType::Scissors);
     EXPECT_EQ(lines[2].Amount, 2);
+}
+
+TEST_F(PassScreenTest, TheRevealHidesAndShowsOnlyTheClaimButtonsOfTheTracksItReaches) {
+    auto pass = std::make_shared<BattlePass>();
+    pass->Id = "p";
+    const auto reward = [](std::string id) {
+        return std::make_shared<RewardData>(
+            RewardData{.rewardId = std::move(id), .rewardType = RewardType::Coin, .quantity = 10});
+    };
+    pass->Tiers.push_back({.TierLevel = 0, .XPRequired = 10, .FreeReward = reward("f"), .PremiumReward = reward("p")});
+    pass->Tiers[0].IsUnlockedFree = true;
+    const Ref<BattlePassUITier> row = BattlePassUITier::Build(kit::LayerRoot(kit::Layer::Screens));
+    row->Setup(pass, 0);
+    TierTrackUI& free = row->GetTrackUI(false);
+    TierTrackUI& premium = row->GetTrackUI(true);
+    // The free track is reached and unclaimed, the premium one locked: the reveal's two steps leave the locks alone.
+    for (const bool visible : {false, true}) {
+        row->SetClaimButtonsVisible(visible);
+        EXPECT_EQ(free.ClaimButton->node.ActiveSelf(), visible);
+        EXPECT_FALSE(free.LockIcon->ActiveSelf()) << visible;
+        EXPECT_FALSE(premium.ClaimButton->node.ActiveSelf());
+        EXPECT_TRUE(premium.LockIcon->ActiveSelf()) << visible;
+    }
+}
+
+TEST_F(PassScreenTest, TheHeadersCountdownSaysExpiredAtTheEndAndHoldsItUntilTheHeaderIsSetUpAgain) {
+    const Ref<BattlePassUIManager> screen = BattlePassUIManager::Build(kit::LayerRoot(kit::Layer::Screens));
+    ProgressHeader& header = *screen->progressHeader;
+    header.node.SetActive(true);
+    for (Node* parent = header.node.Parent(); parent; parent = parent->Parent()) parent->SetActive(true);
+    auto pass = std::make_shared<BattlePass>();
+    pass->Id = "p";
+    pass->EndDate = engine::DateTime::UtcNow().AddSeconds(3);
+    pass->Tiers.push_back({.TierLevel = 0, .XPRequired = 10});
+    header.Initialize(pass);
+    const auto shown = [&] { return header.timerText->GetText(); };
+    EXPECT_EQ(shown(), TimeDisplayFormatter::FormatRemaining(engine::TimeSpan::FromSeconds(3)));
+
+    Wait(4);
+    EXPECT_EQ(shown(), "Expired");
+    // The end moved on after all, as by a clock turned back: the words stay for this set-up, and the next one counts.
+    pass->EndDate = engine::DateTime::UtcNow().AddSeconds(7230);
+    Wait(2);
+    EXPECT_EQ(shown(), "Expired");
+    header.Initialize(pass);
+    EXPECT_EQ(shown(), "2h 0m");
 }

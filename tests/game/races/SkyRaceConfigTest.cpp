@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "engine/json/Record.h"
 #include "game/races/records/SkyRacePlayerData.h"
 #include "game/races/sky/SkyRaceConfig.h"
@@ -35,8 +36,13 @@ TEST(SkyRaceConfigTest, TheRepairFitsEveryTableToTheStages) {
     EXPECT_EQ(config.GetStagePackId(1), "pack2");
     EXPECT_FALSE(config.GetStagePackId(3));
 
+    std::string log;
+    engine::Log::Redirect([&log](engine::Log::Level, std::string_view line) { log.append(line).push_back('\n'); });
     const SkyRaceEventRemoteConfig one = Read(R"({"stageRequirements":[0,5,2147483647]})");
-    EXPECT_EQ(*one.stageRequirements, (std::vector<int>{1, 5, 100}));  // no path holds more steps
+    engine::Log::Redirect({});
+    EXPECT_EQ(*one.stageRequirements, (std::vector<int>{1, 5, 100}));  // a bound on a bad remote
+    EXPECT_NE(log.find("A stage requirement of 2147483647 is cut to 100 steps."), std::string::npos) << log;
+    EXPECT_EQ(log.find("requirement of 0"), std::string::npos) << "a requirement below 1 is raised without a word";
     EXPECT_EQ(one.stepSuccess->stage3->size(), 100u);
     EXPECT_TRUE(one.doubleReward->stage1->empty());
     EXPECT_FALSE(one.IsDoubleRewardStep(0, 0));

@@ -1,12 +1,15 @@
 #include "engine/core/Calendar.h"
 #include "engine/core/Paths.h"
+#include "engine/ui/Text.h"
 #include "game/economy/currencies/Inventory.h"
 #include "game/foundation/config/RemoteManager.h"
 #include "game/foundation/save/PlayerData.h"
 #include "game/foundation/slots/Orders.h"
+#include "game/kit/Layers.h"
 #include "game/levels/outcome/OutcomeViews.h"
 #include "game/profile/PlayerInGameStatsManager.h"
 #include "game/races/TokenRaceTestConfig.h"
+#include "game/races/rope/KnittingRaceMainButtonController.h"
 #include "game/races/rope/KnittingRaceManager.h"
 #include "game/races/token/VidEdudManager.h"
 #include "game/races/weekly/WeeklyRace.h"
@@ -128,6 +131,53 @@ TEST_F(WeeklyRacesTest, TheRopeRacesSeasonStartsAndAStageIsWonAfterItsParticipan
     EXPECT_EQ(race.GetNextStageToStartConfig()->stageId, 1);
     EXPECT_EQ(KnittingRaceManager::ConsumeAutoPopupForNextLanding(),
               WeeklyRaceForcePopupReason::AwaitingStageStartAfterStageComplete);
+}
+
+TEST_F(WeeklyRacesTest, TheRopeRacesButtonInvitesToAStageWithItsBadgeAndThenTellsThePlayersPlace) {
+    Launch();
+    const Ref<KnittingRaceMainButtonController> button =
+        KnittingRaceMainButtonController::Build(kit::LayerRoot(kit::Layer::Screens), {}, {});
+    Step();
+    ASSERT_TRUE(button->IsUIActive());
+    const auto badge = [&] {
+        return button->notificationBadgeRoot->ActiveSelf() ? button->notificationBadgeCountText->GetText() : "";
+    };
+    const auto place = [&] { return button->rankTextRoot->ActiveSelf() ? button->rankText->GetText() : ""; };
+    EXPECT_EQ(badge(), "!");
+    EXPECT_EQ(place(), "");
+
+    // A running stage: no badge, and the place among the bots, a tie counting as the lead.
+    Rope().StartStage(0);
+    Rope().ClaimPendingStartRewardNow();
+    Rope().GetOrCreateCurrentRunViewState();
+    Step();
+    EXPECT_EQ(place(), "1");
+    EXPECT_EQ(badge(), "");
+    // Both bots win a level each minute: after two they lead, and the player is third until the wins catch up.
+    Later(2);
+    Rope().SimulateRaceUpToNow(true);
+    Step();
+    EXPECT_EQ(place(), "3");
+    Win(2);
+    Step();
+    EXPECT_EQ(place(), "1");
+
+    // The stage won and collected ends it: the place goes, and the badge invites to the next stage again.
+    Win();
+    Step();
+    ASSERT_TRUE(Rope().HasPendingStageResult());
+    EXPECT_EQ(place(), "1");
+    Rope().ClaimPendingStageRewardsNow();
+    Step();
+    EXPECT_FALSE(Rope().HasActiveRun());
+    EXPECT_EQ(place(), "");
+    EXPECT_EQ(badge(), "!");
+
+    // Dismissed, as opening the stage popup does, the badge stays away through the state's changes of this run.
+    button->DismissBadge();
+    Rope().RefreshStateNow();
+    Step();
+    EXPECT_EQ(badge(), "");
 }
 
 TEST_F(WeeklyRacesTest, RopeBotsMoveWithTheWallClockWhileTheGameIsClosedAndTheFirstToTheGoalStopsEveryone) {
@@ -424,6 +474,19 @@ TEST_F(WeeklyRacesTest, TheFirstLevelOfASessionWithoutAStageAsksForThePopupOnce)
               WeeklyRaceForcePopupReason::OneLevelPlayedButNoActiveRun);
     LevelStartNotices.Run();
     EXPECT_EQ(VidEdudManager::ConsumeAutoPopupForNextLanding(), WeeklyRaceForcePopupReason::None);
+}
+
+TEST_F(WeeklyRacesTest, AStageStartedButNeverShownStopsOnlyTheRopeRaceAskingForItsPopup) {
+    Launch();
+    Rope().StartStage(0);
+    Token().StartStage(0);
+    ASSERT_FALSE(Rope().HasActiveRun() || Token().HasActiveRun()) << "no screen has asked for the runs";
+    LevelStartNotices.Run();
+    EXPECT_EQ(KnittingRaceManager::ConsumeAutoPopupForNextLanding(), WeeklyRaceForcePopupReason::None)
+        << "the rope race asks only with no stage running";
+    EXPECT_EQ(VidEdudManager::ConsumeAutoPopupForNextLanding(),
+              WeeklyRaceForcePopupReason::OneLevelPlayedButNoActiveRun)
+        << "the token race asks while no run is active";
 }
 
 TEST_F(WeeklyRacesTest, TheRacesGrantTheirGoodsByTheirOwnRule) {

@@ -62,6 +62,7 @@ void ButtonQuestMainMenuUIController::OnStart() {
 void ButtonQuestMainMenuUIController::OnDestroy() {
     ButtonQuestManager::OnManagerInitialized.Unsubscribe(this);
     ButtonQuestManager::OnStateChanged.Unsubscribe(this);
+    ButtonQuestManager::OnCycleStarted.Unsubscribe(this);
     CollectionSystem::CollectionManager::OnInitialized.Unsubscribe(this);
     DoubleRewardManager::OnStarted.Unsubscribe(this);
     DoubleRewardManager::OnTick.Unsubscribe(this);
@@ -73,6 +74,7 @@ void ButtonQuestMainMenuUIController::TakeManager() {
     ButtonQuestManager::OnManagerInitialized.Unsubscribe(this);
     if (std::exchange(_hasManager, true)) return;
     ButtonQuestManager::OnStateChanged.Subscribe(this, &ButtonQuestMainMenuUIController::OnStateChanged);
+    ButtonQuestManager::OnCycleStarted.Subscribe(this, &ButtonQuestMainMenuUIController::OnCycleStarted);
     InitUI();
     StartOrStopTimerLoop();
 }
@@ -175,7 +177,23 @@ bool ButtonQuestMainMenuUIController::HasPendingLandingAnimationInFlight() const
 }
 
 void ButtonQuestMainMenuUIController::OnStateChanged(CycleState) {
+    const bool wasShown = _isUIActive;
     ApplyVisibility();
+    // A window that begins after a cooldown, or a wait, brings the widget back as a launch sets it up.
+    if (_isUIActive && !wasShown) InitUI();
+    StartOrStopTimerLoop();
+}
+
+void ButtonQuestMainMenuUIController::OnCycleStarted() {
+    // A window that begins as the one before ends keeps the state Active: the widget starts on its first card, and
+    // what it showed of the old window goes, a replay and the card list with it.
+    if (_pendingAnimationRoutine) CancelPendingAnimationFromLanding();
+    if (IsViewOpen()) buttonQuestView->Close();
+    ApplyVisibility();
+    if (_isUIActive) {
+        RefreshHeader();
+        if (_isHomeOpen) Open();
+    }
     StartOrStopTimerLoop();
 }
 

@@ -68,6 +68,7 @@ private:
     void SubscribeToCollectionIfNeeded();
     void OnCollectionInitialized();
     void OnStateChanged(CycleState state);
+    void OnCycleStarted();
     void ApplyVisibility();
     void StartOrStopTimerLoop();
     void StopTimerLoop();

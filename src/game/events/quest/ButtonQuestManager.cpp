@@ -27,8 +27,10 @@ ButtonQuestManager::ButtonQuestManager()
                                },
                            .resetProgress = [this](int64_t anchorTicks) { OnWindowChanged(anchorTicks); },
                            .stateChanged = &_stateChanged,
-                           // The quest's countdowns on screen notice the end of a window themselves.
-                           .runsTimer = false,
+                           // The quest's countdowns on screen notice the end of a window themselves; the timer is
+                           // there for a window that begins as the one before ends, which no countdown sees end, which
+                           // a finished quest shows none for, and for one that begins as a cooldown ends, while the
+                           // quest shows nothing.
                        }) {
     DontDestroyLoad = true;
 }
@@ -124,7 +126,13 @@ void ButtonQuestManager::RecalculateState() {
     _schedule.RecalculateState();
 }
 
+bool ButtonQuestManager::RecalculateIfWindowTurned() {
+    return IsInitialized && _schedule.RecalculateIfWindowTurned();
+}
+
 bool ButtonQuestManager::TryGetRemainingOrRecalculate(TimeSpan& remaining) {
+    // Monday's window ends as Friday's begins: the time left is then Friday's, over Monday's progress.
+    RecalculateIfWindowTurned();
     if (TryGetActiveRemaining(remaining)) {
         if (remaining > TimeSpan()) return true;
     }
@@ -160,6 +168,10 @@ void ButtonQuestManager::ResetProgress(int64_t anchorTicks) {
     record.pendingRewards.reset();
     *PendingAnimationForUI = std::nullopt;
     *PendingFailAnimationForUI = std::nullopt;
+    // The multiplier kept at a level's exit was climbed in the old window: neither the return nor a win while away
+    // brings it into the new one.
+    _hasExitSnapshot = false;
+    _exitSnapshotMultiplier = MinMultiplier();
     SavePlayerData();
     OnCycleStarted.Raise();
 }
@@ -232,6 +244,8 @@ bool ButtonQuestManager::AreAllCardsCompleted() const {
 // A level's end.
 
 void ButtonQuestManager::OnLevelCompleted() {
+    // A win after the game slept into a new window counts in that window, not on the old one's card.
+    RecalculateIfWindowTurned();
     if (!ShouldShowSystem() || CardCount() == 0 || AreAllCardsCompleted()) return;
     const int multiplierUsed = _hasExitSnapshot ? _exitSnapshotMultiplier : CurrentMultiplier();
     const int count = CardCount();
@@ -348,6 +362,8 @@ void ButtonQuestManager::HandleAppExit() {
 }
 
 void ButtonQuestManager::HandleAppReturn() {
+    // The multiplier kept at the exit belongs to the window it was climbed in.
+    RecalculateIfWindowTurned();
     if (!_hasExitSnapshot) return;
     ForceSetMultiplier(_exitSnapshotMultiplier);
     _hasExitSnapshot = false;

@@ -89,6 +89,9 @@ public:
     /// A countdown on screen: when the window has run out while the quest still counts as Active, the state is
     /// worked out anew, so that no win is counted after the window. True while time is left.
     bool TryGetRemainingOrRecalculate(TimeSpan& remaining);
+    /// A new Active window found by the clock, as when one begins as the one before ends, is taken at once: its
+    /// progress starts afresh. True when it was.
+    bool RecalculateIfWindowTurned();
 
     std::vector<PendingReward> GetPendingRewardsForRange(int startIndex, int count) const;
     void ClaimPendingRewardsNow();

@@ -2,7 +2,6 @@
 #include "game/kit/Kit.h"
 #include "game/kit/OverlayMark.h"
 #include "game/kit/RulesPanel.h"
-#include "game/landing/LandingFrames.h"
 
 namespace vintral {
 namespace {
@@ -32,8 +31,6 @@ Ref<ButtonQuestView> ButtonQuestView::Build(Node& parent) {
     const kit::Widget screen = kit::Group(parent, "ButtonQuestView").Hidden();
     return AssembleOn<ButtonQuestView>(screen, [&](ButtonQuestView& self, Node& root) {
         self.root = root;
-        // The quest's board, open over the home screen, holds back the landing's masks.
-        landing::AddHomeCover(root);
         const kit::Popup popup(root, "Button Quest", {.ribbon = kit::Frame});
         self.closeButton = popup.Exit().OnClick(self, &ButtonQuestView::ExitBtnPressed);
 

@@ -207,11 +207,18 @@ void WeeklySchedule::HandleProgressAnchorChange(DateTime computedAnchor, CycleSt
     const std::optional<int64_t> recorded = _hooks.recordedAnchorTicks();
     if (!recorded) return;
     if (*recorded < 1) return ResetProgress(computedAnchor);
-    if (*recorded == computedAnchor.Ticks()) return;
+    if (*recorded == computedAnchor.Ticks() || IsBehindRecordedAnchor()) return;
     if (TimeSpan::FromTicks(*recorded - computedAnchor.Ticks()) > MaxAllowedRemainingDays()) {
         Log::Warning("[{}] SkewAnchor: recorded anchor too far ahead; normalized to computed anchor.", _hooks.logName);
     }
     ResetProgress(computedAnchor);
+}
+
+bool WeeklySchedule::IsBehindRecordedAnchor() const {
+    if (!_hooks.recordedAnchorTicks) return false;
+    const std::optional<int64_t> recorded = _hooks.recordedAnchorTicks();
+    const int64_t anchor = _current.anchor.Ticks();
+    return recorded && *recorded > anchor && TimeSpan::FromTicks(*recorded - anchor) <= MaxAllowedRemainingDays();
 }
 
 void WeeklySchedule::ResetProgress(DateTime anchor) {
@@ -226,7 +233,9 @@ void WeeklySchedule::SetState(CycleState state) {
 }
 
 void WeeklySchedule::StartOrStopTimerLoop() {
-    if (_state != CycleState::Active || !_hooks.runsTimer) return StopTimerLoop();
+    // It runs through a cooldown and a wait too, every second: the window that begins as they end is shown by no
+    // countdown, and is taken only when the timer finds it.
+    if (_state == CycleState::Locked || !_hooks.runsTimer) return StopTimerLoop();
     if (!_timerRoutine) _timerRoutine = _host.StartRoutine(TimerLoop());
 }
 
@@ -258,24 +267,46 @@ bool WeeklySchedule::TryGetActiveRemaining(TimeSpan& remaining) {
             return true;
         }
     }
+    if (_hooks.hasCurrentOffer()) ChooseAnew(true);
+    return false;
+}
+
+void WeeklySchedule::ChooseAnew(bool expireOffer) {
     // The new choice asks for the remaining time itself (the screens refresh on it); while a window that the skew
     // check holds Active has in fact ended, asking again would choose again without end.
-    if (_hooks.hasCurrentOffer() && !_isChoosingAnew) {
-        _isChoosingAnew = true;
-        try {
-            Raise(_hooks.offerExpired);
-            _hooks.setNewOffer();
-        } catch (...) {
-            _isChoosingAnew = false;
-            throw;
-        }
+    if (_isChoosingAnew) return;
+    _isChoosingAnew = true;
+    try {
+        if (expireOffer) Raise(_hooks.offerExpired);
+        _hooks.setNewOffer();
+    } catch (...) {
         _isChoosingAnew = false;
+        throw;
     }
-    return false;
+    _isChoosingAnew = false;
+}
+
+bool WeeklySchedule::IsNewWindowActive() const {
+    if (_state == CycleState::Locked || IsLocked() || _settings->occurrences.empty()) return false;
+    const std::optional<DateTime> now = _isEventsUsingServerTime ? TryGetServerUtcNow() : DateTime::UtcNow();
+    WeeklyWindow window;
+    if (!now || !TryComputeCurrentWindow(*now, window) || window.state != CycleState::Active) return false;
+    return _state != CycleState::Active || window.anchor != _current.anchor;
+}
+
+bool WeeklySchedule::RecalculateIfWindowTurned() {
+    if (!IsNewWindowActive()) return false;
+    Log::Info("[{}] A new window has begun: state worked out anew.", _hooks.logName);
+    // An offer sold out in the old window leaves none to expire, and the new window still chooses its own.
+    const bool hasOffer = _hooks.hasCurrentOffer();
+    if (!hasOffer) RecalculateState();
+    ChooseAnew(hasOffer);
+    return true;
 }
 
 Routine WeeklySchedule::TimerLoop() {
     for (;;) {
+        RecalculateIfWindowTurned();
         Raise(_hooks.timerChanged);
         TimeSpan remaining;
         if (_state != CycleState::Active || !TryGetActiveRemaining(remaining)) {

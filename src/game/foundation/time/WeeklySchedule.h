@@ -127,10 +127,21 @@ public:
     static std::optional<DateTime> TryGetServerUtcNow();
 
     void RecalculateState();
+    /// An Active window by the clock other than the current one: one that began as the window before it ended, or one
+    /// that the clock reached while the game slept. The time left alone cannot tell it, since it is always that of the
+    /// window found now. A Locked feature, and one that follows the server's time before it is known, find none.
+    bool IsNewWindowActive() const;
+    /// The state worked out anew when IsNewWindowActive, and the feature's new choice made: an offer of the old window
+    /// expires first. True when it was.
+    bool RecalculateIfWindowTurned();
     /// The Active time left by the clock, not the stored window. A window found over while the feature shows an offer
     /// expires it and lets the feature choose anew.
     bool TryGetActiveRemaining(TimeSpan& remaining);
     void StopTimerLoop();
+    /// The current window opens before the one that the saved record belongs to, by no more than the allowed days: the
+    /// clock was turned back, and the record stands as it is, or turning it forward again would start that window anew
+    /// and pay what was claimed in it again. A record further ahead is of a clock once wrong, and gives way.
+    bool IsBehindRecordedAnchor() const;
     /// While the skew check resets the progress of a window that it holds Active.
     bool IsSnappingToCurrentAnchor() const { return _isSnapping; }
 
@@ -143,6 +154,7 @@ private:
     void HandleProgressAnchorChange(DateTime computedAnchor, CycleState state);
     void ResetProgress(DateTime anchor);
     void SetState(CycleState state);
+    void ChooseAnew(bool expireOffer);
     void StartOrStopTimerLoop();
     Routine TimerLoop();
     static void Raise(Event<>* event);

@@ -42,6 +42,11 @@ bool ProgressOfferMainButtonController::TryGetActiveRemaining(TimeSpan& remainin
     return ProgressOfferManager::Instance()->TryGetActiveRemaining(remaining);
 }
 
+bool ProgressOfferMainButtonController::IsNewCycleDue() const {
+    const Ref<ProgressOfferManager> manager = ProgressOfferManager::Instance();
+    return manager && manager->IsNewCycleDue();
+}
+
 void ProgressOfferMainButtonController::RecalculateState() {
     ProgressOfferManager::Instance()->RecalculateState();
 }

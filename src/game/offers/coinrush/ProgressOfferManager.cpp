@@ -81,6 +81,8 @@ void ProgressOfferManager::Initialize() {
     }
     IsInitialized = true;
     OnManagerInitialized.Raise();
+    StartRoutine(decltype(_cycle)::WatchForDueCycle(
+        _cycle, [this] { return IsNewCycleDue(); }, [this] { RecalculateState(); }));
 }
 
 void ProgressOfferManager::LoadRemoteConfig() {
@@ -114,7 +116,7 @@ void ProgressOfferManager::RecalculateState() {
     if (_playerData && _playerData->lastProgressAnchorUtcTicks > 0) {
         _cycle.BindFromLtv(true);
         const DateTime anchor = _cycle.GetThisWeeksAnchorUtc(now);
-        useLast = _playerData->lastProgressAnchorUtcTicks == anchor.Ticks() &&
+        useLast = (_playerData->lastProgressAnchorUtcTicks == anchor.Ticks() || _cycle.IsBehindSavedAnchor(anchor)) &&
                   now < anchor.AddSeconds(_cycle.DurationSeconds);
     }
     _cycle.BindFromLtv(useLast);
@@ -123,7 +125,8 @@ void ProgressOfferManager::RecalculateState() {
     const DateTime anchor = _cycle.GetThisWeeksAnchorUtc(now);
     if (_cycle.DetectAndFixTimeSkewWindow(now, anchor)) return;
     const CycleState state = _cycle.ComputeState(now, anchor);
-    if (state == CycleState::Active && _playerData && _playerData->lastProgressAnchorUtcTicks != anchor.Ticks()) {
+    if (state == CycleState::Active && _playerData && _playerData->lastProgressAnchorUtcTicks != anchor.Ticks() &&
+        !_cycle.IsBehindSavedAnchor(anchor)) {
         if (_cycle.DetectAndFixTimeSkewAgainstAnchor(anchor)) return;
         _cycle.StartCycle(anchor);
     }
@@ -136,6 +139,10 @@ bool ProgressOfferManager::ShouldShowSystem() const {
 
 bool ProgressOfferManager::TryGetActiveRemaining(TimeSpan& remaining) const {
     return _cycle.TryGetActiveRemaining(DateTime::UtcNow(), remaining);
+}
+
+bool ProgressOfferManager::IsNewCycleDue() const {
+    return _playerData && _cycle.IsNewCycleDue(DateTime::UtcNow(), _playerData->lastProgressAnchorUtcTicks);
 }
 
 ProgressOfferManager::ForcePopupReason ProgressOfferManager::ConsumeAutoPopupForNextLanding() {

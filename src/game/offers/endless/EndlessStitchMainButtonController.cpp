@@ -43,6 +43,11 @@ bool EndlessStitchMainButtonController::TryGetActiveRemaining(TimeSpan& remainin
     return EndlessStitchManager::Instance()->TryGetActiveRemaining(remaining);
 }
 
+bool EndlessStitchMainButtonController::IsNewCycleDue() const {
+    const Ref<EndlessStitchManager> manager = EndlessStitchManager::Instance();
+    return manager && manager->IsNewCycleDue();
+}
+
 void EndlessStitchMainButtonController::RecalculateState() {
     EndlessStitchManager::Instance()->RecalculateState();
 }

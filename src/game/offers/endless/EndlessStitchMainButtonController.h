@@ -23,6 +23,7 @@ private:
     std::optional<CycleState> State() const override;
     bool TryGetActiveRemaining(TimeSpan& remaining) const override;
     void RecalculateState() override;
+    bool IsNewCycleDue() const override;
     int BadgeCount() const override;
     void RequestPopupIfUnseen() override;
     Ref<PopUpBase> Popup() const override;

@@ -63,6 +63,8 @@ void EndlessStitchManager::Initialize() {
     }
     IsInitialized = true;
     OnManagerInitialized.Raise();
+    StartRoutine(decltype(_cycle)::WatchForDueCycle(
+        _cycle, [this] { return IsNewCycleDue(); }, [this] { RecalculateState(); }));
 }
 
 void EndlessStitchManager::LoadRemoteConfig() {
@@ -122,7 +124,8 @@ void EndlessStitchManager::RecalculateState() {
     if (saved.lastProgressAnchorUtcTicks >= 1) {
         _cycle.BindFromLtv(true);
         const DateTime anchor = _cycle.GetThisWeeksAnchorUtc(now);
-        useLast = now < anchor.AddSeconds(_cycle.DurationSeconds) && saved.lastProgressAnchorUtcTicks == anchor.Ticks();
+        useLast = now < anchor.AddSeconds(_cycle.DurationSeconds) &&
+                  (saved.lastProgressAnchorUtcTicks == anchor.Ticks() || _cycle.IsBehindSavedAnchor(anchor));
     }
     _cycle.BindFromLtv(useLast);
     if (!_cycle.IsUnlockedAndEnabled()) return _cycle.SetState(CycleState::Locked);
@@ -130,7 +133,8 @@ void EndlessStitchManager::RecalculateState() {
     const DateTime anchor = _cycle.GetThisWeeksAnchorUtc(now);
     if (_cycle.DetectAndFixTimeSkewWindow(now, anchor)) return;
     const CycleState state = _cycle.ComputeState(now, anchor);
-    if (state == CycleState::Active && saved.lastProgressAnchorUtcTicks != anchor.Ticks()) {
+    if (state == CycleState::Active && saved.lastProgressAnchorUtcTicks != anchor.Ticks() &&
+        !_cycle.IsBehindSavedAnchor(anchor)) {
         if (_cycle.DetectAndFixTimeSkewAgainstAnchor(anchor)) return;
         _cycle.StartCycle(anchor);
     }
@@ -154,6 +158,13 @@ bool EndlessStitchManager::TryGetActiveRemaining(TimeSpan& remaining) const {
     if (!TryComputeStateFromRecordedAnchor(device, activeEnd, state) || state != CycleState::Active) return false;
     remaining = std::max(activeEnd - device, TimeSpan());
     return true;
+}
+
+bool EndlessStitchManager::IsNewCycleDue() const {
+    // Before the server's time is known only the saved cycle is followed.
+    const std::optional<DateTime> now =
+        _isEventsUsingServerTime ? ServerTimeProvider::TryGetServerUtcNow() : DateTime::UtcNow();
+    return _playerData && now && _cycle.IsNewCycleDue(*now, _playerData->lastProgressAnchorUtcTicks);
 }
 
 EndlessStitchManager::ForcePopupReason EndlessStitchManager::ConsumeAutoPopupForNextLanding() {

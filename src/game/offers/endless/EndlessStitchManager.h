@@ -36,6 +36,8 @@ public:
     bool IsUnlockedAndEnabled() const { return _cycle.IsUnlockedAndEnabled(); }
     CycleState CurrentState() const { return _cycle.CurrentState; }
     bool TryGetActiveRemaining(TimeSpan& remaining) const;
+    /// This week's cycle is due while the state still holds the saved one's: RecalculateState starts it.
+    bool IsNewCycleDue() const;
 
     static ForcePopupReason ConsumeAutoPopupForNextLanding();
     static void SchedulePopupForNextLanding(ForcePopupReason reason) { ForcePopupForNextLanding = reason; }

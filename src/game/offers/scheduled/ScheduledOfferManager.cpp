@@ -99,11 +99,15 @@ void ScheduledOfferManager::SetNewOffer() {
     _schedule.RecalculateState();
     if (CurrentState() == CycleState::Active) {
         const int occurrence = _schedule.CurrentOccurrenceIndex();
-        if (Record().lastSeenOfferOccurrenceIndex != occurrence) ResetPlayerData();
+        // Behind the recorded window, the clock was turned back: the record, its stock among it, stays that window's.
+        const bool behind = _schedule.IsBehindRecordedAnchor();
+        if (!behind && Record().lastSeenOfferOccurrenceIndex != occurrence) ResetPlayerData();
         _curOffer = _scheduledOfferRemoteConfig.GetActiveScheduledOffer(Record());
-        _playerData->lastSeenOfferOccurrenceIndex = occurrence;
         _playerData->activatedOffer = _curOffer;
-        _playerData->lastSeenAnchorUtcTicks = _schedule.CurrentWindow().anchor.Ticks();
+        if (!behind) {
+            _playerData->lastSeenOfferOccurrenceIndex = occurrence;
+            _playerData->lastSeenAnchorUtcTicks = _schedule.CurrentWindow().anchor.Ticks();
+        }
     } else {
         _curOffer.reset();
     }

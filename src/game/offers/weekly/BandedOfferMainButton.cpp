@@ -69,8 +69,21 @@ void BandedOfferMainButton::SetLabel(const std::string& text) {
     if (popup && popup->IsOpen()) ShowPopupTimer(text);
 }
 
+bool BandedOfferMainButton::StartDueCycle() {
+    if (!IsActive() || !IsNewCycleDue()) return false;
+    const Ref<PopUpBase> popup = Popup();
+    if (popup && popup->IsOpen()) popup->Close();
+    RecalculateState();
+    ApplyVisibility(State().value_or(CycleState::Locked));
+    StartOrStopCountdown();
+    UpdateBadge();
+    return true;
+}
+
 Routine BandedOfferMainButton::Countdown() {
     for (;;) {
+        // The time left comes from this week's anchor, whichever cycle the state holds: a new one is started first.
+        StartDueCycle();
         TimeSpan remaining;
         const bool isTold = IsActive() && TryGetActiveRemaining(remaining);
         SetLabel(isTold ? TimeDisplayFormatter::FormatRemaining(remaining) : std::string());
@@ -111,6 +124,7 @@ void BandedOfferMainButton::UpdateBadge() {
 
 void BandedOfferMainButton::OnSelfButtonClicked() {
     AudioManager::Instance()->PlaySound(SoundName::ButtonTap);
+    StartDueCycle();
     const Ref<PopUpBase> popup = Popup();
     if (!IsActive() || !popup || popup->IsOpen()) return;
     popup->Open();

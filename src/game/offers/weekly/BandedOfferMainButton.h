@@ -38,6 +38,8 @@ protected:
     virtual std::optional<CycleState> State() const = 0;
     virtual bool TryGetActiveRemaining(TimeSpan& remaining) const = 0;
     virtual void RecalculateState() = 0;
+    /// Another week's cycle is due while the state still holds the saved one's.
+    virtual bool IsNewCycleDue() const = 0;
     virtual int BadgeCount() const = 0;
     /// Asks the landing for the popup when it has never been seen.
     virtual void RequestPopupIfUnseen() = 0;
@@ -62,6 +64,8 @@ private:
     void SetLabel(const std::string& text);
     Routine Countdown();
     void ApplyVisibility(CycleState state);
+    /// Starts a due cycle: the popup, which shows the old one's cards, closes. True when one was due.
+    bool StartDueCycle();
     void OnSelfButtonClicked();
     bool IsActive() const { return State() == CycleState::Active; }
 

@@ -169,6 +169,17 @@ public:
         return true;
     }
 
+    /// The saved cycle begins after this week's anchor by no more than the limit: the clock was turned back, and the
+    /// saved cycle stands, band and progress, or turning it forward again would start it anew and pay its claims again.
+    bool IsBehindSavedAnchor(DateTime computedAnchor) {
+        const Saved* saved = _hooks.loadedRecord();
+        return saved && IsBehind(computedAnchor, saved->lastProgressAnchorUtcTicks);
+    }
+    bool IsBehind(DateTime computedAnchor, int64_t savedAnchorTicks) const {
+        const int64_t anchor = computedAnchor.Ticks();
+        return savedAnchorTicks > anchor && TimeSpan::FromTicks(savedAnchorTicks - anchor) <= MaxAllowedRemainingDays();
+    }
+
     /// Restarts the cycle at the computed anchor when the saved one lies too far ahead of it: the clock went back.
     bool DetectAndFixTimeSkewAgainstAnchor(DateTime computedAnchor) {
         Saved* saved = _hooks.loadedRecord();
@@ -186,6 +197,28 @@ public:
         if (state == CurrentState) return;
         CurrentState = state;
         if (_hooks.stateChanged) _hooks.stateChanged->Raise(state);
+    }
+
+    /// Active at `now` in a week other than the saved cycle's, while the state still holds the saved one: the clock
+    /// passed this week's anchor as the game slept across the cooldown, a cycle of a whole week began as the one before
+    /// ended, or the cooldown ended as the next cycle began. The time left, told by this week's anchor, is then the new
+    /// week's over the old week's progress, and a cooling cycle has no button to count anything down. A Locked offer
+    /// waits for its own unlock.
+    bool IsNewCycleDue(DateTime now, int64_t savedAnchorTicks) const {
+        if (CurrentState == CycleState::Locked) return false;
+        const DateTime anchor = GetThisWeeksAnchorUtc(now);
+        return savedAnchorTicks != anchor.Ticks() && !IsBehind(anchor, savedAnchorTicks) &&
+               ComputeState(now, anchor) == CycleState::Active;
+    }
+
+    /// Every second while the state is not Active, the cycle that `isDue` finds is started by `recalculate`: a cooldown
+    /// that ends as the next cycle begins leaves no button on screen to notice it. The routine's owner holds the cycle.
+    static Routine WatchForDueCycle(const ValueBandedCycle& cycle, std::function<bool()> isDue,
+                                    std::function<void()> recalculate) {
+        for (;;) {
+            co_await Seconds(1);
+            if (cycle.CurrentState != CycleState::Active && isDue()) recalculate();
+        }
     }
 
     /// The Active time left at `now`, by this week's anchor.

@@ -108,7 +108,6 @@ void BattlePassUITier::SetClaimButtonsVisible(bool visible) {
         const std::shared_ptr<RewardData>& reward = tier->Reward(track.IsPremium);
         const bool claimable = visible && unlocked && reward && !_pass->IsClaimed(reward.get());
         if (track.ClaimButton) track.ClaimButton->node.SetActive(claimable);
-        if (track.LockIcon) track.LockIcon->SetActive(!(visible && unlocked));
     };
     show(freeTrack, tier->IsUnlockedFree);
     show(premiumTrack, tier->IsUnlockedPremium);

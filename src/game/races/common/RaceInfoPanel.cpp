@@ -5,7 +5,6 @@
 #include "game/foundation/sound/HapticManager.h"
 #include "game/kit/Kit.h"
 #include "game/kit/OverlayMark.h"
-#include "game/landing/LandingFrames.h"
 
 namespace vintral {
 namespace {
@@ -18,8 +17,6 @@ constexpr float RowGap = 380;
 Ref<RaceInfoPanel> RaceInfoPanel::Build(Node& parent, std::string title, const std::vector<Rule>& rules) {
     const kit::Widget screen = kit::Group(parent, "RaceInfoPanel").Hidden();
     screen->Add<kit::OverlayMark>("closeButton");
-    // A race's rules, shown over the home screen, hold back the landing's masks.
-    landing::AddHomeCover(screen);
     return AssembleOn<RaceInfoPanel>(screen, [&](RaceInfoPanel& self, Node& root) {
         const auto popsIn = [&](const kit::Widget& part) { self.animators.push_back({.Transform = part}); };
         kit::Backdrop(root);

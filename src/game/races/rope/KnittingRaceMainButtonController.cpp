@@ -63,8 +63,13 @@ void KnittingRaceMainButtonController::OpenPopup() {
     if (knittingRacePopup) knittingRacePopup->Open();
 }
 
+void KnittingRaceMainButtonController::RefreshOpenPopup() {
+    if (knittingRacePopup && knittingRacePopup->IsOpen()) knittingRacePopup->RefreshUI();
+}
+
 Routine KnittingRaceMainButtonController::TimerLoop() {
     for (;;) {
+        TakeTurnedWindow();
         TimeSpan remaining;
         if (_manager && _manager->CurrentState() == CycleState::Active && _manager->TryGetActiveRemaining(remaining)) {
             _windowGoneHandled = false;

@@ -26,6 +26,7 @@ private:
     void CloseRunView() override;
     void OpenRunView() override;
     void OpenPopup() override;
+    void RefreshOpenPopup() override;
     std::string NoInternetText() const override { return "You need an internet connection to enter Rope Race!"; }
     std::string LastWeekPrizesText() const override { return "Your Rope Race prizes from last week have been added!"; }
     Routine TimerLoop() override;

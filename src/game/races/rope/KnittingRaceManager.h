@@ -25,6 +25,8 @@ struct KnittingRaceTraits {
     using Participant = KnittingRaceParticipantViewData;
 
     static constexpr std::string_view LogName = "KnittingRaceManager";
+    /// A level played asks for the popup only with no stage running, shown to the player or not.
+    static constexpr bool PopupAsksWhileAStageRunsUnshown = false;
     static constexpr std::string_view Trace = "[KnittingRace]";
     static constexpr std::string_view RewardSource = "knitting_race";
     static constexpr std::string_view StartRewardSource = "knitting_race_start_reward";
@@ -39,7 +41,7 @@ struct KnittingRaceTraits {
     static constexpr std::string_view RemoteLoadFailure =
         "[KnittingRaceManager] Failed to load remote config, falling down to default remote config: {0}";
     static constexpr std::string_view PlayerDataLoadFailure =
-        "[KnittingRaceManager] Failed to load playerData, falling down to default playerData: {0}";
+        "[KnittingRaceManager] Failed to load playerData, falling down to default playerData: ";
     static constexpr std::string_view NoStageConfig = "[KnittingRaceManager] StartStage: No stage config for id={0}";
     static constexpr std::string_view NoCurrentStage =
         "[KnittingRaceManager] BuildInitialRunViewStateForCurrentStage: CurrentStageId < 0";

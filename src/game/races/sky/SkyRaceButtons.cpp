@@ -79,6 +79,7 @@ void SkyRaceMainButtonController::OnStart() {
     SkyRaceManager::OnFullSuccess.Subscribe(this, &SkyRaceMainButtonController::HandleStateChange);
     SkyRaceManager::OnCooldownStarted.Subscribe(this, [this](int) { RefreshUI(); });
     SkyRaceManager::OnCooldownEnded.Subscribe(this, &SkyRaceMainButtonController::HandleStateChange);
+    SkyRaceManager::OnDayStarted.Subscribe(this, &SkyRaceMainButtonController::HandleStateChange);
     SkyRaceManager::OnStageCompleted.Subscribe(this, [this](int, int, int) { RefreshUI(); });
     PlayButton::OnPlayInitiated.Subscribe(this, &SkyRaceMainButtonController::HandlePlayInitiated);
 }

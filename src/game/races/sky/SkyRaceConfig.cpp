@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Log.h"
+
 namespace vintral {
 namespace {
 
@@ -12,7 +14,8 @@ using engine::TimeSpan;
 
 const std::vector<int> DefaultRequirements{4, 5, 6};
 const std::vector<int> DefaultRewards{5000, 6000, 7000};
-/// A stage longer than any path could show: the tables of its steps would not fit in memory.
+/// A bound on a bad remote, not a rule of the race: the path's layouts show 3 to 8 steps, and a stage of millions would
+/// not fit its tables of steps in memory. A requirement above it is cut to it, with a warning.
 constexpr int MaxStageSteps = 100;
 
 void ClampList(std::optional<std::vector<float>>& list) {
@@ -86,7 +89,13 @@ SkyRaceEventRemoteConfig SkyRaceEventRemoteConfig::RemoteDefault() {
 void SkyRaceEventRemoteConfig::Clamp() {
     if (!stageRequirements || stageRequirements->size() != 3) stageRequirements = DefaultRequirements;
     if (!stageRewards || stageRewards->size() != 3) stageRewards = DefaultRewards;
-    for (int& requirement : *stageRequirements) requirement = std::clamp(requirement, 1, MaxStageSteps);
+    for (int& requirement : *stageRequirements) {
+        if (requirement > MaxStageSteps) {
+            engine::Log::Warning("[SkyRaceEventRemoteConfig] A stage requirement of {} is cut to {} steps.",
+                                 requirement, MaxStageSteps);
+        }
+        requirement = std::clamp(requirement, 1, MaxStageSteps);
+    }
     for (int& reward : *stageRewards) reward = std::max(reward, 0);
     otherPlayersCount = std::max(otherPlayersCount, 0);
     cooldownSeconds = std::max(cooldownSeconds, 0);

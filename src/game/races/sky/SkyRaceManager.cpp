@@ -127,7 +127,7 @@ void SkyRaceManager::Initialize() {
     if (HasRunExpiredUtc(now)) EndRunDueToTimeout();
     if (_skyRaceEventRemoteConfig->IsCampaignActiveUtc(now)) {
         const DateTime anchor = _skyRaceEventRemoteConfig->GetCycleAnchorDateUtc(now);
-        if (_anchorDateUtc != anchor) {
+        if (_anchorDateUtc != anchor && !IsBehindStoredDay(anchor)) {
             if (_isRunning) {
                 _anchorDateUtc = anchor;
                 SaveState();
@@ -139,17 +139,21 @@ void SkyRaceManager::Initialize() {
     _isInitialized = true;
     OnManagerInitialized.Raise();
     RefreshAnchorAndCooldownStates();
+    StartRoutine(WatchForNewDay());
+}
+
+engine::Routine SkyRaceManager::WatchForNewDay() {
+    for (;;) {
+        co_await engine::Seconds(1);
+        if (!HasDayTurned()) continue;
+        RefreshAnchorAndCooldownStates();
+        OnDayStarted.Raise();
+    }
 }
 
 void SkyRaceManager::LoadState() {
-    std::optional<SkyRacePlayerData> stored;
-    try {
-        stored = engine::FromJson<SkyRacePlayerData>(PlayerData::SkyRacePlayerDataJson.Get());
-    } catch (const std::exception&) {
-        stored.reset();
-    }
-    _skyRacePlayerData =
-        std::make_unique<SkyRacePlayerData>(stored ? std::move(*stored) : SkyRacePlayerData::Default());
+    _skyRacePlayerData = std::make_unique<SkyRacePlayerData>(
+        PlayerData::SkyRacePlayerDataJson.Load<SkyRacePlayerData>("[SkyRaceManager] Failed to load playerData: "));
     const SkyRacePlayerData& data = *_skyRacePlayerData;
     _unseenRewardAmount = data.unseenRewardAmount;
     _lockedToday = data.lockedToday;
@@ -201,7 +205,7 @@ void SkyRaceManager::RefreshAnchorAndCooldownStates() {
     const DateTime now = Now();
     if (HasRunExpiredUtc(now)) EndRunDueToTimeout();
     const DateTime anchor = _skyRaceEventRemoteConfig->GetCycleAnchorDateUtc(now);
-    if (_anchorDateUtc != anchor) {
+    if (_anchorDateUtc != anchor && !IsBehindStoredDay(anchor)) {
         if (_isRunning && _runStartUtc) {
             _anchorDateUtc = anchor;
             SaveState();
@@ -232,6 +236,19 @@ void SkyRaceManager::ResetDailyState(DateTime anchor) {
         _skyRacePlayerData->rewardedStartRewardStageIds.emplace();
     }
     SaveState();
+}
+
+bool SkyRaceManager::HasDayTurned() const {
+    if (!_isInitialized || !_skyRacePlayerData || !_isActive || !_anchorDateUtc) return false;
+    const DateTime anchor = _skyRaceEventRemoteConfig->GetCycleAnchorDateUtc(Now());
+    return *_anchorDateUtc != anchor && !IsBehindStoredDay(anchor);
+}
+
+bool SkyRaceManager::IsBehindStoredDay(DateTime anchor) const {
+    // A clock turned back into an earlier day leaves the stored day as it is, its lock and its paid start rewards
+    // among it, or turning it forward again would open that day's race anew. A stored day further ahead than a week
+    // is of a clock once wrong, and gives way.
+    return _anchorDateUtc && anchor < *_anchorDateUtc && *_anchorDateUtc - anchor <= TimeSpan::FromDays(7);
 }
 
 bool SkyRaceManager::HasRunExpiredUtc(DateTime now) const {

@@ -7,6 +7,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Random.h"
 #include "engine/core/Static.h"
+#include "engine/scene/Routine.h"
 #include "game/foundation/Singleton.h"
 #include "game/races/records/SkyRacePlayerData.h"
 #include "game/races/sky/SkyRaceConfig.h"
@@ -52,6 +53,8 @@ public:
     static inline engine::Event<> OnRunFailed;
     static inline engine::Event<int> OnCooldownStarted;
     static inline engine::Event<> OnCooldownEnded;
+    /// A new day's window was taken while the game ran: the day's lock, cooldown and stage were reset.
+    static inline engine::Event<> OnDayStarted;
     static inline engine::Event<int> OnRewardGranted;
 
     /// Used only when there is no configuration hub.
@@ -105,6 +108,11 @@ public:
     void ClearDoublePausePending();
     bool TryGetCurrentCycleRemaining(engine::TimeSpan& remaining);
     void RefreshNowFromUI() { RefreshAnchorAndCooldownStates(); }
+    /// The clock has passed into another day's window than the one the race holds: with a window that begins as the
+    /// one before ends, the time left alone cannot tell it, since it is always that of today's window.
+    bool HasDayTurned() const;
+    /// The day's window opens before the stored one, by no more than a week: the clock was turned back.
+    bool IsBehindStoredDay(engine::DateTime anchor) const;
     bool IsDoubleRewardStep(int stageIdx, int stepIdx) const;
     bool TryGetStageReward(int stageIdx, int& reward) const;
     bool TryGetStageRewardWithoutMultiplier(int stageIdx, int& reward) const;
@@ -124,6 +132,9 @@ private:
     void LoadState();
     void SaveState();
     void RefreshAnchorAndCooldownStates();
+    /// Looks every second for a day's window that begins as the one before ends, which no countdown sees end: a race
+    /// locked for the day shows no button to count it down.
+    engine::Routine WatchForNewDay();
     void ResetDailyState(engine::DateTime anchor);
     void EndRunDueToTimeout();
     bool HasRunExpiredUtc(engine::DateTime now) const;

@@ -1,5 +1,4 @@
 #include "game/kit/Kit.h"
-#include "game/landing/LandingFrames.h"
 #include "game/races/sky/SkyRaceMatchMakingUIController.h"
 
 namespace vintral {
@@ -9,7 +8,6 @@ Ref<SkyRaceMatchMakingUIController> SkyRaceMatchMakingUIController::Build(Node& 
         parent, "SkyRaceMatchMaking", [&](SkyRaceMatchMakingUIController& self, Node& screen) {
             self.skyRaceRunView = runView;
             self.root = kit::Widget(screen);
-            landing::AddHomeCover(screen);
             kit::Background(screen, Color::Hex(0x9fd8ff));
             self.tapToContinueButton = kit::TapArea(screen, "tapToContinueButton").Hidden();
             self.titleImage = kit::Ribbon(screen, "Finding Players", kit::Neutral, {860, 180}).At(0, 1000);

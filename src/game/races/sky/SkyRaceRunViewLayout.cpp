@@ -1,7 +1,6 @@
 #include "engine/ui/Particles.h"
 #include "game/economy/rewards/CoinSpawner.h"
 #include "game/kit/Kit.h"
-#include "game/landing/LandingFrames.h"
 #include "game/menus/widgets/CoinBar.h"
 #include "game/races/common/RaceInfoPanel.h"
 #include "game/races/common/SineWaveAnimator.h"
@@ -153,7 +152,6 @@ Ref<SkyRaceRunView> SkyRaceRunView::Build(Node& parent) {
     return Assemble<SkyRaceRunView>(parent, "SkyRaceRunView", [](SkyRaceRunView& self, Node& node) {
         const kit::Widget root = kit::Group(node, "root").Hidden();
         self.root = root;
-        landing::AddHomeCover(root);
         BuildScenery(root);
         BuildRunTap(self, root);
         BuildStagePictures(self, root);

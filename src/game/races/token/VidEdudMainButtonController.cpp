@@ -147,8 +147,13 @@ void VidEdudMainButtonController::OpenPopup() {
     if (vidEdudPopup) vidEdudPopup->Open();
 }
 
+void VidEdudMainButtonController::RefreshOpenPopup() {
+    if (vidEdudPopup && vidEdudPopup->IsOpen()) vidEdudPopup->RefreshUI();
+}
+
 Routine VidEdudMainButtonController::TimerLoop() {
     for (;;) {
+        TakeTurnedWindow();
         TimeSpan remaining;
         if (!_manager || _manager->CurrentState() != CycleState::Active) {
             SetTimerText({});

@@ -67,6 +67,7 @@ private:
     void CloseRunView() override;
     void OpenRunView() override;
     void OpenPopup() override;
+    void RefreshOpenPopup() override;
     std::string NoInternetText() const override { return "You need an internet connection to enter Vid Edud!"; }
     std::string LastWeekPrizesText() const override { return "Your Vid Edud prizes from last week have been added!"; }
     Routine TimerLoop() override;

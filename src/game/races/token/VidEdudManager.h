@@ -24,6 +24,8 @@ struct VidEdudTraits {
     using Participant = VidEdudParticipantViewData;
 
     static constexpr std::string_view LogName = "VidEdudManager";
+    /// A level played asks for the popup while no run is active: a stage that no screen has shown yet counts as none.
+    static constexpr bool PopupAsksWhileAStageRunsUnshown = true;
     static constexpr std::string_view Trace = "[VidEdud]";
     static constexpr std::string_view RewardSource = "vid_edud";
     static constexpr std::string_view StartRewardSource = "vid_edud_start_reward";
@@ -38,7 +40,7 @@ struct VidEdudTraits {
     static constexpr std::string_view RemoteLoadFailure =
         "[VidEdudManager] Failed to load remote config, falling back to default: {0}";
     static constexpr std::string_view PlayerDataLoadFailure =
-        "[VidEdudManager] Failed to load playerData, falling back to default: {0}";
+        "[VidEdudManager] Failed to load playerData, falling back to default: ";
     static constexpr std::string_view NoStageConfig = "[VidEdudManager] StartStage: No stage config for id={0}";
     static constexpr std::string_view NoCurrentStage =
         "[VidEdudManager] BuildInitialRunViewStateForCurrentStage: CurrentStageId < 0";

@@ -12,7 +12,6 @@ constexpr float RowWidth = 960;
 
 void BuildList(VidEdudRunView& self, const kit::Widget& root) {
     const kit::Widget board = kit::Panel(root, {1040, 1300}, kit::Frame).At(0, -70);
-    kit::Icon(board, "race_token", 240).At(ui::BottomRight, {-190, 200}).Alpha(0.3f);
     self.lbContainer = kit::Column(board, 24).Pivot(ui::Top).At(ui::Top, {0, -60}).Named("lbContainer");
     self.lbPrefab = [](Node& parent) { return VidEdudLbElementView::Build(parent, RowWidth); };
 }

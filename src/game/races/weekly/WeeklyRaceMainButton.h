@@ -46,6 +46,8 @@ protected:
     virtual void CloseRunView() = 0;
     virtual void OpenRunView() = 0;
     virtual void OpenPopup() = 0;
+    /// The stage popup, when it is open, shows the race's stages as they stand now.
+    virtual void RefreshOpenPopup() = 0;
     virtual std::string NoInternetText() const = 0;
     /// The toast of prizes that a new week paid for a stage won and left uncollected in the last one.
     virtual std::string LastWeekPrizesText() const = 0;
@@ -74,6 +76,9 @@ protected:
     /// Once the week's window has gone while the state still says Active: the state and the button are refreshed once,
     /// and not again until the window is found again, so that nothing starts after the window.
     void HandleWindowGone();
+    /// Before each pass of the countdown: a new week's window that the clock has found is taken at once, the run view
+    /// of the old week's stage closes, and an open stage popup shows the new week's stages. True when it was.
+    bool TakeTurnedWindow();
     void ShowNoInternetToast();
 
     Ref<Race> _manager;

@@ -189,6 +189,18 @@ void WeeklyRaceMainButton<Race>::HandleWindowGone() {
 }
 
 template <class Race>
+bool WeeklyRaceMainButton<Race>::TakeTurnedWindow() {
+    if (!_manager || !_manager->RecalculateIfWindowTurned()) return false;
+    if (IsRunViewOpen()) CloseRunView();
+    RefreshOpenPopup();
+    _windowGoneHandled = false;
+    UpdateVisibilityByState(_manager->CurrentState());
+    UpdateRankText();
+    UpdateBadge();
+    return true;
+}
+
+template <class Race>
 void WeeklyRaceMainButton<Race>::OnSelfButtonClicked() {
     if (!_manager) return;
     AudioManager::Instance()->PlaySound(SoundName::ButtonTap);

@@ -1,5 +1,4 @@
 #include "game/kit/Kit.h"
-#include "game/landing/LandingFrames.h"
 #include "game/races/weekly/WeeklyRaceLook.h"
 #include "game/races/weekly/WeeklyRaceMainMenuFailView.h"
 
@@ -7,7 +6,6 @@ namespace vintral {
 
 void WeeklyRaceMainMenuFailView::Lay(Node& screen, const WeeklyRaceLook& look, std::string message) {
     rootCanvasGroup = kit::Widget(screen);
-    landing::AddHomeCover(screen);
     kit::Backdrop(screen);
     const kit::Widget panel = kit::Panel(screen, {kit::PopupWidth, 900}, look.color).At(0, 60);
     mainPanel = panel;

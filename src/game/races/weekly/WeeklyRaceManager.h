@@ -76,6 +76,12 @@ public:
     DateTime GetNowUtc() const { return _schedule.GetNowUtc(); }
     void RecalculateState() { _schedule.RecalculateState(); }
     void RefreshStateNow() { RecalculateState(); }
+    /// The state worked out anew when the clock has found a new Active window; true when it did.
+    bool RecalculateIfWindowTurned() {
+        if (!_schedule.IsNewWindowActive()) return false;
+        RecalculateState();
+        return true;
+    }
     bool HasActiveWindow() const { return _schedule.HasActiveWindow(); }
     bool TryGetActiveRemaining(TimeSpan& remaining) const { return _schedule.TryGetActiveRemaining(remaining); }
     bool IsUnlockedAndEnabled() const { return _schedule.IsUnlockedAndEnabled(); }

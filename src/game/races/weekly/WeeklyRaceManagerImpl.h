@@ -85,15 +85,8 @@ void WeeklyRaceManager<Traits>::LoadRemoteConfig() {
 
 template <class Traits>
 void WeeklyRaceManager<Traits>::LoadPlayerData() {
-    std::optional<PlayerDataRecord> stored;
-    try {
-        const std::string text = Traits::Key().Get();
-        if (!text.empty()) stored = engine::FromJson<PlayerDataRecord>(text);
-    } catch (const std::exception& error) {
-        Log::Error(Traits::PlayerDataLoadFailure, error.what());
-        stored.reset();
-    }
-    _playerData = std::make_unique<PlayerDataRecord>(stored ? std::move(*stored) : PlayerDataRecord::Default());
+    _playerData = std::make_unique<PlayerDataRecord>(
+        Traits::Key().template Load<PlayerDataRecord>(Traits::PlayerDataLoadFailure));
     // A stored text may lack the list: it reads as empty.
     if (!_playerData->rewardedStartRewardStageIds) _playerData->rewardedStartRewardStageIds.emplace();
 }
@@ -183,7 +176,9 @@ WeeklyRaceForcePopupReason WeeklyRaceManager<Traits>::ConsumeAutoPopupForNextLan
 
 template <class Traits>
 void WeeklyRaceManager<Traits>::NotifyLevelPlayedForForcePopup() {
-    if (!IsUnlockedAndEnabled() || CurrentState() != CycleState::Active || HasActiveRun()) return;
+    const bool running =
+        Traits::PopupAsksWhileAStageRunsUnshown ? HasActiveRun() : _playerData && _playerData->currentStageId >= 0;
+    if (!IsUnlockedAndEnabled() || CurrentState() != CycleState::Active || running) return;
     const int before = *_levelPlayedForThisSession;
     _levelPlayedForThisSession = before + 1;
     if (before == 0) ForcePopupForNextLanding = ForcePopupReason::OneLevelPlayedButNoActiveRun;

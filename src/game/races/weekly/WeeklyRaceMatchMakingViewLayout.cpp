@@ -1,5 +1,4 @@
 #include "game/kit/Kit.h"
-#include "game/landing/LandingFrames.h"
 #include "game/races/weekly/WeeklyRaceLook.h"
 #include "game/races/weekly/WeeklyRaceMatchMakingView.h"
 
@@ -7,7 +6,6 @@ namespace vintral {
 
 void WeeklyRaceMatchMakingView::Lay(Node& screen, const WeeklyRaceLook& look) {
     rootCanvasGroup = kit::Widget(screen).Blocking();
-    landing::AddHomeCover(screen);
     kit::Background(screen, look.sky);
     titleImage = kit::Ribbon(screen, look.title, look.color, {820, 180}).At(0, 640);
     stageText = kit::Pill(screen, {}, {}, {420, 120}).At(0, 400)["label"];

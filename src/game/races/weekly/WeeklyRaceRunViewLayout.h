@@ -5,7 +5,6 @@
 #include "engine/ui/Particles.h"
 #include "game/kit/Kit.h"
 #include "game/kit/OverlayMark.h"
-#include "game/landing/LandingFrames.h"
 
 // What the weekly races' run views lay out alike: the title with the rules and the exit, the stage's header with its
 // chest and prize list, the confetti and the result's button. `View` is the race's run view, whose fields these fill.
@@ -17,7 +16,6 @@ template <class View>
 kit::Widget LayRoot(View& self, Node& node, Color background) {
     const kit::Widget root = kit::Group(node, "root").Hidden();
     self.root = root;
-    landing::AddHomeCover(root);
     root->Add<kit::OverlayMark>("exitButton");
     kit::Background(root, background);
     return root;

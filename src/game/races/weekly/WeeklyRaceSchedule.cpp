@@ -117,6 +117,16 @@ bool WeeklyRaceSchedule::TryGetActiveRemaining(TimeSpan& remaining) const {
     return true;
 }
 
+bool WeeklyRaceSchedule::IsNewWindowActive() const {
+    if (_state == CycleState::Locked || !IsUnlockedAndEnabled() || !HasOccurrences()) return false;
+    // Before the time service has answered only the saved window counts, and it is the current one.
+    if (_isEventsUsingServerTime && !TryGetServerUtcNow()) return false;
+    DateTime now;
+    WeeklyWindow window;
+    if (!TryGetActiveWindowNow(now, window)) return false;
+    return _state != CycleState::Active || window.anchor != _current.anchor;
+}
+
 void WeeklyRaceSchedule::Store(const WeeklyWindow& window) {
     _current = window;
     const WeeklyOccurrence& occurrence = *_occurrences[window.occurrenceIndex];
@@ -191,6 +201,9 @@ void WeeklyRaceSchedule::HandleProgressAnchorChange(DateTime computedAnchor, Cyc
         return TrackSeasonStarted(computedAnchor, _current.activeEnd);
     }
     if (*recordedAnchor == computedAnchor) return;
+    // The clock turned back into an earlier week: the record stands, or turning it forward again would start its week
+    // anew and pay its start rewards and prizes again. A record further ahead is of a clock once wrong, and gives way.
+    if (*recordedAnchor > computedAnchor && *recordedAnchor - computedAnchor <= MaxAllowedRemainingDays()) return;
     if (*recordedAnchor - computedAnchor > MaxAllowedRemainingDays()) {
         Log::Warning(_hooks.skewAnchor);
     }

@@ -69,6 +69,9 @@ public:
     void RecalculateState();
     bool HasActiveWindow() const;
     bool TryGetActiveRemaining(TimeSpan& remaining) const;
+    /// An Active window by the clock other than the current one, as when a window begins as the one before ends or the
+    /// clock reached it while the game slept: the time left is then the new window's, over the old week's stages.
+    bool IsNewWindowActive() const;
     bool IsUnlockedAndEnabled() const;
     bool ShouldShowSystem() const { return IsUnlockedAndEnabled() && _state == CycleState::Active; }
 
