@@ -13,14 +13,15 @@
 
 namespace {
 
-void Play(std::filesystem::path dataDir, const std::string& size, bool fullscreen,
+void Play(std::filesystem::path dataDir, const std::string& size, bool fullscreen, std::filesystem::path redrawCheck,
           const vintral::LaunchOptions& options) {
     using namespace engine;
     if (dataDir.empty()) dataDir = Folders::UserData("vintral");
     WindowSettings settings{.title = "Vintral",
                             .icon = Paths::Asset("art/icon.svg"),
                             .fullscreen = fullscreen,
-                            .placeFile = dataDir / "window.json"};
+                            .placeFile = dataDir / "window.json",
+                            .redrawCheck = std::move(redrawCheck)};
     if (!size.empty()) settings.size = vintral::ParseSizeOption(size);
 
     // The window outlives the app, whose pictures it holds, but opens last: bad input is told before it can flash up.
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
     std::string dataDir;
     std::string size;
     bool fullscreen = false;
+    std::string redrawCheck;
     vintral::LaunchOptions options;
     options.footage = VINTRAL_FOOTAGE_BUILD;
 
@@ -48,11 +50,13 @@ int main(int argc, char** argv) {
     cli.add_flag("--fullscreen", fullscreen, "Start in full screen (F11 or Alt+Enter toggles it)");
     cli.add_option("--level-test", options.levelTest, "Play this level file")->type_name("FILE");
     cli.add_flag("--footage", options.footage, "Run as the build for recording footage");
+    // scripts/test-window's: not for players, so not in the help.
+    cli.add_option("--redraw-check", redrawCheck)->group("");
     cli.set_version_flag("--version", "vintral " VINTRAL_VERSION);
 
     try {
         cli.parse(argc, argv);
-        Play(dataDir, size, fullscreen, options);
+        Play(dataDir, size, fullscreen, redrawCheck, options);
         return 0;
     } catch (const CLI::Success& request) {
         return cli.exit(request);

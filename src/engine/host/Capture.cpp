@@ -85,12 +85,15 @@ Pixels CaptureFrame() {
 }
 
 void SaveScreenshot(const std::filesystem::path& file) {
-    Pixels pixels = CaptureFrame();
+    SavePicture(CaptureFrame(), file);
+}
+
+void SavePicture(const Pixels& pixels, const std::filesystem::path& file) {
     std::error_code ignored;
     std::filesystem::create_directories(file.parent_path(), ignored);
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-        SDL_CreateRGBSurfaceWithFormatFrom(pixels.rgba.data(), pixels.size.x, pixels.size.y, 32, pixels.size.x * 4,
-                                           SDL_PIXELFORMAT_RGBA32),
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels.rgba.data()), pixels.size.x, pixels.size.y, 32,
+                                           pixels.size.x * 4, SDL_PIXELFORMAT_RGBA32),
         SDL_FreeSurface);
     if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) FailToWrite(file);
 }

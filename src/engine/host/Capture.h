@@ -17,6 +17,8 @@ void DrawOnDisplay();
 Pixels CaptureFrame();
 /// As PNG. Makes the file's folder.
 void SaveScreenshot(const std::filesystem::path& file);
+/// Those pixels as PNG, the same way.
+void SavePicture(const Pixels& pixels, const std::filesystem::path& file);
 /// Draws one frame and shows it as the window would, and waits until it is finished.
 FrameStats MeasureFrame();
 /// The same for that list alone in place of the scene, as Renderer::DrawWorld draws it.

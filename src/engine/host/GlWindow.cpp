@@ -203,6 +203,11 @@ bool GlWindow::ShowParts(std::span<const Rect> parts, Vec2i pictureSize) const {
     return !survive.Caught();
 }
 
+void GlWindow::WaitForDisplay() const {
+    Renderer::Finish();
+    if (_display) _x->sync(_display, 0);
+}
+
 GlWindow::~GlWindow() {
     Renderer::Stop();
     SDL_GL_DeleteContext(_context);

@@ -39,6 +39,10 @@ public:
     /// parts or none, when the window is no longer of the picture's size or the display refused a part, as it does
     /// when the window is resized meanwhile: the picture is then to be shown whole.
     bool ShowParts(std::span<const Rect> parts, Vec2i pictureSize) const;
+    /// Whether the window has that size in pixels as the display has it now. Only where ShowsParts.
+    bool IsOfSize(Vec2i size) const { return DrawableSize() == size; }
+    /// Until the display has taken all that was shown.
+    void WaitForDisplay() const;
 
 private:
     /// The calls of the X library that SDL leaves to us, where it speaks X.

@@ -1,6 +1,7 @@
 #include "engine/host/Window.h"
 
 #include <chrono>
+#include <csignal>
 #include <optional>
 
 #include <SDL.h>
@@ -12,6 +13,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/host/App.h"
+#include "engine/host/Capture.h"
 #include "engine/host/GlWindow.h"
 #include "engine/host/WindowPlace.h"
 #include "engine/render/Renderer.h"
@@ -31,6 +33,13 @@ constexpr int MinimizedWaitMilliseconds = 250;
 /// that move on a screen at rest, as scenery does, look the same at that pace and cost that much less.
 constexpr double RestAfterSeconds = 1;
 constexpr int StepsPerRestingFrame = 3;
+constexpr int WholeShowsAfterChange = 2;
+
+volatile std::sig_atomic_t redrawCheckAsked = 0;
+
+void AskRedrawCheck(int) {
+    redrawCheckAsked = 1;
+}
 
 /// Unlike the steady clock, this one runs on while the machine sleeps.
 double WallSeconds() {
@@ -72,6 +81,22 @@ WindowPlace StartingPlace(const WindowSettings& settings) {
     return place;
 }
 
+/// Whether the window may have lost what it showed, or be of another size or place, where what the display left may
+/// stand beside it.
+bool ChangesWhatIsShown(Uint8 event) {
+    switch (event) {
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_MOVED:
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESTORED: return true;
+        default: return false;
+    }
+}
+
 /// Whether a frame drew the whole picture, which is shown by swapping it in.
 bool IsWhole(std::span<const Rect> parts) {
     return parts.size() == 1 && parts[0] == Rect{{0, 0}, Vec2(Screen::WindowSize())};
@@ -83,6 +108,7 @@ class Window::Host {
 public:
     explicit Host(const WindowSettings& settings)
         : _placeFile(settings.placeFile),
+          _redrawCheck(settings.redrawCheck),
           _place(StartingPlace(settings)),
           _window(_video, settings.title, *_place.size) {
         SDL_SetWindowMinimumSize(_window.Native(), SmallestSize.x, SmallestSize.y);
@@ -92,6 +118,7 @@ public:
         SDL_ShowWindow(_window.Native());
         if (_place.fullscreen) SetFullscreen(true);
         SDL_StopTextInput();
+        if (!_redrawCheck.empty()) std::signal(SIGUSR1, AskRedrawCheck);
     }
 
     void Run(App& app) {
@@ -180,6 +207,7 @@ private:
     }
 
     void SetFullscreen(bool fullscreen) {
+        ShowWholeAgain();
         // The size out of full screen is the one to come back to.
         if (fullscreen && !_place.fullscreen) KeepSize();
         if (SDL_SetWindowFullscreen(_window.Native(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
@@ -213,9 +241,7 @@ private:
     }
 
     void HandleWindow(const SDL_WindowEvent& event, App& app) {
-        // What the window showed may be gone, or be of another size.
-        if (event.event == SDL_WINDOWEVENT_EXPOSED || event.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-            Renderer::DrawAgain();
+        if (ChangesWhatIsShown(event.event)) ShowWholeAgain();
         switch (event.event) {
             case SDL_WINDOWEVENT_FOCUS_GAINED:
             case SDL_WINDOWEVENT_FOCUS_LOST: return app.SetFocused(event.event == SDL_WINDOWEVENT_FOCUS_GAINED);
@@ -255,19 +281,44 @@ private:
         _stepsSinceFrame = 0;
         _drewParts = false;
         Guarded([&] {
-            // A picture like the last is not shown again: the window still shows it.
-            if (Renderer::DrawFrame().unchanged) return;
-            _drewParts = !IsWhole(Renderer::DrawnParts());
-            // A window of the picture's size that can take parts of it is sent only what was drawn again, which on a
-            // software driver saves copying the whole picture twice.
-            if (_window.ShowsParts() && window == Screen::WindowSize() && _drewParts) {
+            // A picture like the last is not shown again, unless the window has lost it: it still shows it.
+            const bool unchanged = Renderer::DrawFrame().unchanged;
+            if (unchanged && _wholeShowsOwed == 0) return;
+            _drewParts = !unchanged && !IsWhole(Renderer::DrawnParts());
+            // A window of the picture's size that can take parts of it, and holds the rest of it, is sent only what
+            // was drawn again, which on a software driver saves copying the whole picture twice.
+            if (_window.ShowsParts() && window == Screen::WindowSize() && _drewParts && _wholeShowsOwed == 0) {
                 Renderer::PresentDrawnParts();
                 if (_window.ShowParts(Renderer::DrawnParts(), window)) return;
                 // The window was resized under the picture, which the swap below shows whole instead.
+                ShowWholeAgain();
             }
+            // The renderer's picture is whole even where only parts of it were drawn again.
             Renderer::Present(window);
             _window.Show();
+            if (!_window.ShowsParts() || _window.IsOfSize(window)) _wholeShowsOwed = std::max(_wholeShowsOwed - 1, 0);
         });
+        if (redrawCheckAsked) Guarded([&] { CheckRedraw(); });
+    }
+
+    /// The frame just shown, drawn again whole with nothing stepped between, and kept in the check's file while the
+    /// process stands still: the window's own pixels must then be the same.
+    void CheckRedraw() {
+        redrawCheckAsked = 0;
+        Renderer::DrawAgain();
+        Renderer::DrawFrame();
+        SavePicture(Renderer::ReadPixels(), _redrawCheck);
+        _window.WaitForDisplay();
+        std::raise(SIGSTOP);
+    }
+
+    /// What the window shows may be gone, cut or of another size: it is given whole pictures until it holds one of its
+    /// size. The driver learns of a new size only when a picture is swapped in, so the first swapped in after a change
+    /// may be cut to the size before, and the rest of the window keep what the display left there, pieces of earlier
+    /// frames among it.
+    void ShowWholeAgain() {
+        Renderer::DrawAgain();
+        _wholeShowsOwed = WholeShowsAfterChange;
     }
 
     /// A frame drawn whole, as with the world or a screen that changes all over, is never held back.
@@ -275,6 +326,7 @@ private:
 
     VideoSystem _video{VideoSystem::Kind::Display};
     std::filesystem::path _placeFile;
+    std::filesystem::path _redrawCheck;
     /// Made once the video service is there, which tells the display's size.
     WindowPlace _place;
     GlWindow _window;
@@ -285,6 +337,8 @@ private:
     int _stepsSinceFrame = 0;
     /// The last frame drawn changed only parts of the picture.
     bool _drewParts = false;
+    /// Whole pictures to be swapped in at the window's size before only parts of one are sent.
+    int _wholeShowsOwed = WholeShowsAfterChange;
     bool _minimized = false;
     bool _pressed = false;
     bool _takingText = false;

@@ -21,6 +21,10 @@ struct WindowSettings {
     bool fullscreen = false;
     /// The window's own file, which keeps its size and full screen from one run to the next. None keeps nothing.
     std::filesystem::path placeFile;
+    /// For the window's tests: at SIGUSR1 the frame that the window was last given is drawn again whole into this PNG
+    /// file, and the process stops itself until it is continued, so that what the window shows can be compared with
+    /// it. None leaves the signal as it was.
+    std::filesystem::path redrawCheck;
 };
 
 /// The game's resizable window: portrait, full screen on F11 or Alt+Enter, with side margins when it is wider than the
