@@ -1,6 +1,6 @@
 #include <iostream>
 #include <iterator>
-#include <thread>
+#include <set>
 
 #include <CLI/CLI.hpp>
 
@@ -22,23 +22,30 @@ struct Options {
     std::string dataDir;
     std::string photos;
     std::string size = "540x960";
-    int jobs = static_cast<int>(std::thread::hardware_concurrency());
+    int jobs = AvailableProcessors();
     bool verbose = false;
     bool window = false;
 };
 
+/// The scripts in the order given, a folder's sorted by name; one named twice, alone and in its folder, plays once
+/// where it is first named, so that the longest can be named before their folder and start first.
 std::vector<fs::path> FindScripts(const std::vector<std::string>& names) {
     std::vector<fs::path> scripts;
+    std::set<fs::path> named;
+    const auto add = [&](const fs::path& script) {
+        if (script == "-" || named.insert(fs::weakly_canonical(script)).second) scripts.push_back(script);
+    };
     for (const std::string& name : names) {
         if (!fs::is_directory(name)) {
-            scripts.emplace_back(name);
+            add(name);
             continue;
         }
-        const int first = engine::Count(scripts);
+        std::vector<fs::path> found;
         for (const auto& entry : fs::recursive_directory_iterator(name)) {
-            if (entry.path().extension() == ".play") scripts.push_back(entry.path());
+            if (entry.path().extension() == ".play") found.push_back(entry.path());
         }
-        std::sort(scripts.begin() + first, scripts.end());
+        std::sort(found.begin(), found.end());
+        for (const fs::path& script : found) add(script);
     }
     return scripts;
 }

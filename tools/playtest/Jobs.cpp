@@ -1,5 +1,6 @@
 #include "playtest/Jobs.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <deque>
@@ -9,6 +10,7 @@
 #include <system_error>
 
 #include <fmt/format.h>
+#include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -78,6 +80,13 @@ void RunJobs(int count, int parallel, const std::function<bool(int)>& work,
         }
         for (; finished.contains(reported); ++reported) done(reported, finished.extract(reported).mapped());
     }
+}
+
+int AvailableProcessors() {
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) return std::max(CPU_COUNT(&allowed), 1);
+    return std::max(static_cast<int>(sysconf(_SC_NPROCESSORS_ONLN)), 1);
 }
 
 }  // namespace playtest

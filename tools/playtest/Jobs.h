@@ -16,4 +16,7 @@ struct JobResult {
 void RunJobs(int count, int parallel, const std::function<bool(int)>& work,
              const std::function<void(int, const JobResult&)>& done);
 
+/// How many processors this process may run on: fewer than the machine has when it is held to some of them.
+int AvailableProcessors();
+
 }  // namespace playtest

@@ -260,6 +260,10 @@ void Playtest::HearLog(Log::Level level, std::string_view text) {
     if (verbose) fmt::print("{:8.2f} {}\n", Time::Real(), text);
     if (log.size() >= LogLinesKept) log.erase(log.begin(), log.begin() + LogLinesKept / 2);
     log.push_back({level, std::string(text)});
+    constexpr std::string_view Store = "[PlayerData] ", Unreadable = " could not be read";
+    if (const size_t end = text.find(Unreadable); text.starts_with(Store) && end != std::string_view::npos) {
+        unreadableRecords.emplace(text.substr(Store.size(), end - Store.size()));
+    }
 
     const auto holds = [&](std::string_view part) { return text.find(part) != std::string_view::npos; };
     if (level != Log::Level::Info && holds(ForbiddenWarning) && std::none_of(_allowed.begin(), _allowed.end(), holds)) {

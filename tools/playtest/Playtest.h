@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "app/setup/Launch.h"
@@ -82,6 +83,8 @@ public:
     vintral::LaunchOptions options;
     /// What the game has logged lately.
     std::vector<LogLine> log;
+    /// The saved values whose records the game has found that it cannot read, as it says.
+    std::set<std::string> unreadableRecords;
     /// Where the finger has tapped since `print taps` last ran.
     std::vector<engine::Vec2> taps;
     /// Where `photo` keeps its pictures; with none, they are drawn and thrown away.

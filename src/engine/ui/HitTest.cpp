@@ -16,14 +16,14 @@ bool LetsPointerPassAbove(const Node& node) {
     return false;
 }
 
-Graphic* HitBelow(const Node& node, const Canvas& canvas, Vec2 point) {
-    if (!node.IsActive()) return nullptr;
+Graphic* HitBelow(const Node& node, const Canvas& canvas, Vec2 point, const std::function<bool(const Node&)>& counts) {
+    if (!node.IsActive() || !counts(node)) return nullptr;
     const NodeParts parts(node);
     if (parts.SortsApartFrom(canvas) || LetsPointerPass(parts)) return nullptr;
 
     if (!parts.mask || RectTransform::On(node)->Contains(point)) {
         for (auto child = node.Children().rbegin(); child != node.Children().rend(); ++child) {
-            if (Graphic* hit = HitBelow(**child, canvas, point)) return hit;
+            if (Graphic* hit = HitBelow(**child, canvas, point, counts)) return hit;
         }
     }
 
@@ -47,10 +47,14 @@ Rect Intersection(Rect a, Rect b) {
 }  // namespace
 
 Ref<Graphic> GraphicAt(Vec2 canvasPoint) {
+    return GraphicAt(canvasPoint, [](const Node&) { return true; });
+}
+
+Ref<Graphic> GraphicAt(Vec2 canvasPoint, const std::function<bool(const Node&)>& counts) {
     const std::vector<Canvas*> canvases = Canvas::InDrawingOrder();
     for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
         if (LetsPointerPassAbove((*canvas)->node)) continue;
-        if (Graphic* hit = HitBelow((*canvas)->node, **canvas, canvasPoint)) return hit;
+        if (Graphic* hit = HitBelow((*canvas)->node, **canvas, canvasPoint, counts)) return hit;
     }
     return nullptr;
 }

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/ui/Graphic.h"
 
 namespace engine::ui {
 
 /// The frontmost graphic that takes input there.
 Ref<Graphic> GraphicAt(Vec2 canvasPoint);
+/// The same as though the nodes that do not `count`, with what is below them, were not there. A canvas that sorts apart
+/// is asked about at its own node.
+Ref<Graphic> GraphicAt(Vec2 canvasPoint, const std::function<bool(const Node&)>& counts);
 
 /// The alphas of the canvas groups at and above the node, multiplied.
 float GroupAlpha(const Node& node);

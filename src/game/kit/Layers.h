@@ -2,6 +2,10 @@
 
 #include "game/Game.h"
 
+namespace engine::ui {
+class Canvas;
+}
+
 namespace vintral::kit {
 
 /// The canvases of the game scene, from the back to the front.
@@ -12,9 +16,10 @@ enum class Layer {
     Menu,        ///< home: Play, the button columns, the profile button
     Pages,       ///< what the tabs open: shop, settings, collections
     TabBar,
-    Blocker,      ///< locks everything below it while the landing sequence runs
-    Screens,      ///< features' own; one that opens the black screen belongs in Popups
-    BlackScreen,  ///< the one that popups share
+    Blocker,       ///< locks everything below it while the landing sequence runs
+    LevelLoading,  ///< the cover between the home screen and a level
+    Screens,       ///< features' own; one that opens the black screen belongs in Popups
+    BlackScreen,   ///< the one that popups share
     Popups,
     OverPopups,  ///< the coin bar over a dim, and the shop when a popup opens it
     Rewards,     ///< reward, pack and info screens
@@ -26,6 +31,15 @@ enum class Layer {
     Loading,
     Console,  ///< the debug console, in front of everything
 };
+
+/// The layer that a canvas is drawn with: a layer's own, or the one that a node was lifted to.
+Layer LayerOf(const ui::Canvas& canvas);
+
+/// Something in front of the layer takes the taps over the screen: a tab's page, a feature's screen, a popup or its
+/// black screen, a reward, pack or rules screen, a notice, an advert, the loading cover or the console. The tab bar,
+/// the landing's blocker and tutorial masks, fly-ins and toasts stand in front of a screen without covering it, and so
+/// do the nodes that are `isAside`, as a popup on its way out.
+bool IsCovered(Layer layer, const std::function<bool(const Node&)>& isAside = nullptr);
 
 /// The layer's full-screen node in the current scene, made on first use. Later children are in front.
 Node& LayerRoot(Layer layer);

@@ -80,7 +80,8 @@ public:
     Widget Shining() const;
     Widget Named(std::string name) const;
     Widget Hidden() const;
-    /// A badge, tag or caption that sits on the edge of what it belongs to, and must keep off its neighbours.
+    /// A badge, tag or caption that sits on the edge of what it belongs to, and must keep off its neighbours. On a
+    /// button it takes the button's presses, where it hangs over the button's edge too.
     Widget Marker() const;
 
     // Input.

@@ -1,9 +1,11 @@
 #include "game/landing/LandingFrames.h"
 
 #include "game/economy/rewards/RewardUIManager.h"
+#include "game/kit/Layers.h"
 #include "game/landing/MainMenuLandingContext.h"
 #include "game/menus/home/PlayButton.h"
 #include "game/menus/tabs/BottomMenu.h"
+#include "game/popups/framework/PopUpBase.h"
 #include "game/popups/framework/PopUpManager.h"
 
 namespace vintral::landing {
@@ -20,35 +22,19 @@ Wait Latch::operator co_await() const {
 
 namespace {
 
-/// A feature's own screen that covers the home screen while it shows.
-struct HomeCover {
-    Ref<Node> screen;
-    Condition isOpen;
-
-    bool IsCovering() const { return screen && screen->IsActive() && (!isOpen || isOpen()); }
-};
-
-std::vector<HomeCover>& HomeCovers() {
-    static std::vector<HomeCover> covers;
-    return covers;
+/// The popups' count tells of those that are open; one that has closed may still fade over the screen.
+bool IsPopupLeaving(const Node& node) {
+    const Ref<PopUpBase> popup = node.Get<PopUpBase>();
+    return popup && !popup->IsOpen();
 }
 
 }  // namespace
 
-void AddHomeCover(Node& screen) {
-    AddHomeCover(screen, nullptr);
-}
-
-void AddHomeCover(Node& screen, Condition isOpen) {
-    std::erase_if(HomeCovers(), [](const HomeCover& cover) { return !cover.screen; });
-    HomeCovers().push_back({&screen, std::move(isOpen)});
-}
-
 bool IsHomeInFront() {
     const Ref<BottomMenu> tabs = BottomMenu::Instance();
     const Ref<PopUpManager> popups = PopUpManager::Instance();
-    const bool isCovered = std::ranges::any_of(HomeCovers(), &HomeCover::IsCovering);
-    return (!tabs || tabs->IsHomeOpen()) && (!popups || popups->GetActiveOpenPopUpCount() < 1) && !isCovered;
+    return (!tabs || tabs->IsHomeOpen()) && (!popups || popups->GetActiveOpenPopUpCount() < 1) &&
+           !kit::IsCovered(kit::Layer::Menu, IsPopupLeaving);
 }
 
 Routine ShowForcedPopup(Action open, Condition isOpen) {
@@ -61,7 +47,11 @@ Routine ShowForcedPopup(Action open, Condition isOpen) {
 }
 
 Routine AfterRewards() {
-    while (RewardUIManager::Instance() && RewardUIManager::Instance()->IsAnyOpen()) co_await NextStep();
+    const auto isShowing = [] {
+        const Ref<RewardUIManager> rewards = RewardUIManager::Instance();
+        return (rewards && rewards->IsAnyOpen()) || kit::IsCovered(kit::Layer::OverPopups, IsPopupLeaving);
+    };
+    while (isShowing()) co_await NextStep();
 }
 
 void BlockerLift::Lift(const MainMenuLandingContext& context) {

@@ -35,19 +35,15 @@ private:
 /// is the end. It waits for a reward screen that is showing to be collected first.
 Routine ShowForcedPopup(Action open, Condition isOpen);
 
-/// Lasts while a reward screen shows, as the one that an earlier step's popup left behind when it closed: what opens
-/// meanwhile would lie under it and show through it as it goes.
+/// Lasts while a reward screen shows, as the one that an earlier step's popup left behind when it closed, or anything
+/// else that covers the popups (a pack's screen, a rules screen, a notice, an advert): what opens meanwhile would lie
+/// under it and show through it as it goes.
 Routine AfterRewards();
 
-/// Neither a tab's page, a popup nor a feature's screen of AddHomeCover covers the home screen. An earlier step may
-/// have let the player on to one, or to what a home screen button opens: a mask over a home screen button would then
-/// leave nothing to tap.
+/// Nothing stands in front of the home screen: no tab's page, popup, feature's screen, reward screen or anything else
+/// that takes the taps over it (kit::IsCovered). An earlier step may have let the player on to one, or to what a home
+/// screen button opens: a mask over a home screen button would then leave nothing to tap.
 bool IsHomeInFront();
-
-/// A feature's own screen, as the daily calendar, that covers the home screen while it is active.
-void AddHomeCover(Node& screen);
-/// The same for one that covers it only while `isOpen` holds too, as one that stays active while it fades out.
-void AddHomeCover(Node& screen, Condition isOpen);
 
 /// Takes the landing's blocker away, so that the player can tap the menu through a mask or use a tab's page, and
 /// puts it back when it goes, however the step ends: the rest of the landing is not the player's to tap through, and

@@ -27,7 +27,7 @@ Ref<MainMenu> MainMenu::Build(Node& parent) {
 
         Node& blockers = kit::LayerRoot(kit::Layer::Blocker);
         self.mainCanvasUIBlocker = kit::Group(blockers, "mainCanvasUIBlocker").Blocking().Hidden();
-        self.inGameLoading = InGameLoading::Build(blockers);
+        self.inGameLoading = InGameLoading::Build(kit::LayerRoot(kit::Layer::LevelLoading));
         MainMenuBuilt.Run(self);
     });
 }

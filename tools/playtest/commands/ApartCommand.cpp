@@ -1,7 +1,9 @@
 // Whether the things on a screen keep out of each other's way.
 
 #include "engine/text/GlyphField.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/HitTest.h"
+#include "engine/ui/Pointer.h"
 #include "playtest/Command.h"
 #include "playtest/Sight.h"
 
@@ -104,6 +106,53 @@ const Command expectApart("expect apart", [](Playtest& play, Args& args) {
     if (!faults.empty()) Fail("{}", fmt::format("{}", fmt::join(faults, "; ")));
 });
 
+/// Where a press on the marker lands: its middle, and the middle of the widest strip of it that hangs past its holder.
+std::vector<Vec2> PressPoints(const Rect& marker, const Rect& holder) {
+    constexpr float Inset = 2;
+    std::vector<Vec2> points{marker.Center()};
+    const Rect strips[] = {{marker.min, {marker.max.x, std::min(marker.max.y, holder.min.y)}},
+                           {{marker.min.x, std::max(marker.min.y, holder.max.y)}, marker.max},
+                           {marker.min, {std::min(marker.max.x, holder.min.x), marker.max.y}},
+                           {{std::max(marker.min.x, holder.max.x), marker.min.y}, marker.max}};
+    const Rect* widest = nullptr;
+    for (const Rect& strip : strips) {
+        if (strip.Width() <= 2 * Inset || strip.Height() <= 2 * Inset) continue;
+        if (!widest || strip.Width() * strip.Height() > widest->Width() * widest->Height()) widest = &strip;
+    }
+    if (widest) points.push_back(widest->Center());
+    return points;
+}
+
+/// `expect marker-presses`: a press on any badge, tag, caption or timer of a button that can be pressed reaches that
+/// button, at the marker's middle and where it hangs past the button's edge, as a press on its face does.
+const Command expectMarkerPresses("expect marker-presses", [](Playtest& play, Args&) {
+    play.App();
+    const std::vector<Placed> buttons = EveryButton();
+    std::vector<std::string> faults;
+    for (const auto& [marker, holder] : MarkersOn(buttons)) {
+        for (const Vec2& point : PressPoints(marker.bounds, ui::VisibleBounds(*holder))) {
+            const Ref<Node> target = ui::PressTargetAt(point);
+            if (target && (target.Get() == holder || target->IsInside(*holder))) continue;
+            faults.push_back(fmt::format("a press at ({:.0f}, {:.0f}) on {} reaches {}", point.x, point.y,
+                                         marker.node->Path(), target ? target->Path() : "nothing"));
+        }
+    }
+    if (!faults.empty()) Fail("{}", fmt::format("{}", fmt::join(faults, "; ")));
+});
+
+/// `tap marker NAME`: a real tap on the shown badge, tag, caption or timer of that name, where it hangs past the
+/// button that holds it (at its middle when it does not).
+const Command tapMarker("tap marker", [](Playtest& play, Args& args) {
+    play.App();
+    const std::string name = args.Word();
+    const Ref<Node> marker = FindShown(name);
+    if (!marker) Fail("{} is not on the screen", name);
+    const Ref<ui::Control> holder = marker->GetInParents<ui::Control>();
+    const Rect bounds = ui::VisibleBounds(*marker);
+    const Vec2 point = holder ? PressPoints(bounds, ui::VisibleBounds(holder->node)).back() : bounds.Center();
+    play.Tap(ui::CanvasToScreen(point));
+});
+
 /// The ink of a text's letters, from their outlines; an inline picture counts whole.
 std::optional<Rect> InkOf(const ui::Text& text) {
     std::optional<Rect> ink;
@@ -160,6 +209,23 @@ const Command expectInside("expect inside", [](Playtest& play, Args& args) {
             Fail("\"{}\" comes within {:.0f} of the {} edge of {}, {:.0f} wanted", wanted, room, edge, holder->Path(),
                  margin);
         }
+    }
+});
+
+/// `expect whole NAME`: it is on the screen, and neither the screen's edge nor a list's mask cuts any of it.
+const Command expectWhole("expect whole", [](Playtest& play, Args& args) {
+    play.App();
+    const std::string name = args.Word();
+    const Ref<Node> node = FindShown(name);
+    if (!node) Fail("{} is not on the screen", name);
+    const Rect whole = ui::RectTransform::On(*node)->WorldBounds();
+    const Rect seen = ui::VisibleBounds(*node);
+    const std::pair<const char*, float> cuts[] = {{"left", seen.min.x - whole.min.x},
+                                                  {"right", whole.max.x - seen.max.x},
+                                                  {"bottom", seen.min.y - whole.min.y},
+                                                  {"top", whole.max.y - seen.max.y}};
+    for (const auto& [edge, cut] : cuts) {
+        if (cut > Touching) Fail("{} is cut {:.0f} from its {} edge", node->Path(), cut, edge);
     }
 });
 

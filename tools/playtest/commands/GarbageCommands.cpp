@@ -2,6 +2,7 @@
 // Every documented remote key (docs/configuration.md and the later features' pages) and every value of the save table
 // must be among them.
 
+#include <fstream>
 #include <set>
 
 #include <sqlite3.h>
@@ -10,6 +11,7 @@
 
 #include "app/setup/ConfigurationDocs.h"
 #include "app/setup/PublisherScene.h"
+#include "backend/Backend.h"
 #include "backend/Routes.h"
 #include "engine/core/Lists.h"
 #include "engine/core/Parse.h"
@@ -77,9 +79,11 @@ std::string Describe(const SavedValues& values, const std::string& key) {
     return std::visit([](const auto& value) { return fmt::to_string(value); }, values.at(key));
 }
 
-/// The two halves of a 64-bit value go by its own key.
+/// The two halves of a 64-bit value go by its own key, and so does a record's copy.
 std::string WholeKey(const std::string& key) {
-    return ReplaceAll(ReplaceAll(key, "_lowBits", ""), "_highBits", "");
+    constexpr std::string_view Copy = ".copy";
+    const std::string whole = ReplaceAll(ReplaceAll(key, "_lowBits", ""), "_highBits", "");
+    return whole.ends_with(Copy) ? whole.substr(0, whole.size() - Copy.size()) : whole;
 }
 
 /// A value that the game leaves alone when all is well must be left alone now.
@@ -160,6 +164,23 @@ std::function<void(const std::filesystem::path&)> InPlaceOf(std::string name, st
     };
 }
 
+/// The game's own backend's store, beside the save, made anew: the backend serves nothing from it, and the game plays
+/// on as without a backend.
+std::function<void(const std::filesystem::path&)> BackendStoreOf(std::string sqlOrBytes, bool isSql) {
+    return [sqlOrBytes, isSql](const std::filesystem::path& folder) {
+        const std::filesystem::path store = folder / backend::EmbeddedStoreName;
+        for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(store.string() + suffix);
+        if (!isSql) {
+            std::ofstream(store, std::ios::binary) << sqlOrBytes;
+            return;
+        }
+        sqlite3* file = nullptr;
+        sqlite3_open(store.c_str(), &file);
+        sqlite3_exec(file, sqlOrBytes.c_str(), nullptr, nullptr, nullptr);
+        sqlite3_close(file);
+    };
+}
+
 /// Damage to the save as a whole. The game must start; what the visit expects of the values may no longer hold.
 std::vector<std::pair<std::string, std::function<void(const std::filesystem::path&)>>> SaveFileDamage() {
     using enum std::filesystem::file_type;
@@ -179,7 +200,48 @@ std::vector<std::pair<std::string, std::function<void(const std::filesystem::pat
         {"file a link to nowhere", InPlaceOf("save.db", symlink)},
         {"log a folder", InPlaceOf("save.db-wal", directory)},
         {"log a pipe", InPlaceOf("save.db-wal", fifo)},
+        {"backend's store of another shape",
+         BackendStoreOf("CREATE TABLE players (user_id TEXT PRIMARY KEY, name TEXT)", true)},
+        {"backend's store no database", BackendStoreOf(std::string(4096, '\x5a'), false)},
     };
+}
+
+const vintral::SavedText* IfRecord(const auto&) {
+    return nullptr;
+}
+
+const vintral::SavedText* IfRecord(const vintral::SavedText& saved) {
+    return saved.isRecord ? &saved : nullptr;
+}
+
+/// The save table's records, which the game keeps with a copy and reads through Load alone.
+std::vector<const vintral::SavedText*> SaveTableRecords() {
+    std::vector<const vintral::SavedText*> records;
+#define SAVED(Type, name, ...) \
+    if (const vintral::SavedText* record = IfRecord(vintral::PlayerData::name)) records.push_back(record);
+#include "game/foundation/save/PlayerDataTable.inc"
+#undef SAVED
+    records.push_back(&vintral::PlayerData::CollectionPackDeliveryPendingJson);
+    return records;
+}
+
+std::set<std::string> SaveTableKeys() {
+    std::set<std::string> keys;
+#define SAVED(Type, name, ...) keys.emplace(vintral::PlayerData::name.key);
+#include "game/foundation/save/PlayerDataTable.inc"
+#undef SAVED
+    keys.emplace(vintral::PlayerData::CollectionPackDeliveryPendingJson.key);
+    return keys;
+}
+
+/// A key of the save table that is a record, or that holds one, must have what spoils it noticed: its copy, the
+/// mirror's or the aside that Load keeps. A later record read another way fails here.
+bool IsReadAsRecord(const std::string& key, const SavedValues& values) {
+    if (std::ranges::any_of(SaveTableRecords(), [&](const auto* record) { return record->key == key; })) return true;
+    const auto found = values.find(key);
+    const std::string* text = found == values.end() ? nullptr : std::get_if<std::string>(&found->second);
+    const std::optional<Json> json = text ? Json::TryParse(*text) : std::nullopt;
+    return SaveTableKeys().contains(key) && json && (json->IsObject() || json->IsArray());
 }
 
 struct Case {
@@ -221,6 +283,7 @@ struct Case {
         try {
             Visit visit(play);
             Apply(play);
+            play.unreadableRecords.clear();
             // An answer that cannot be read is a backend that has failed, which the visit's lines need not survive;
             // so is an acknowledgement of the chat's. A message of the chat that cannot be read is one message lost,
             // which they must survive: the history brings it back.
@@ -228,6 +291,12 @@ struct Case {
             const bool mustHold = garbage.isUnparsable && (route.empty() || isMessage);
             visit.Play(script, mustHold ? Visit::Demand::Unmarked : Visit::Demand::None);
             if (!garbage.isUnparsable) return true;
+            const std::string* text = std::get_if<std::string>(&garbage.value);
+            if (!isRemote && route.empty() && !spoilSave && text && !IsBlank(*text) &&
+                IsReadAsRecord(garbage.key, baseline.saved) && !play.unreadableRecords.contains(garbage.key)) {
+                Fail("the game read {} without noticing that it cannot be read: a record is read through Load",
+                     garbage.key);
+            }
             ExpectNothingLost(garbage, baseline.before, baseline.started, visit.started);
             ExpectNothingLost(garbage, baseline.before, baseline.after, visit.after);
             if (!route.empty()) ExpectKept(route, std::get<std::string>(garbage.value), baseline.before, visit.after);
@@ -252,9 +321,16 @@ std::vector<Case> ChooseCases(const Baseline& baseline, const std::set<std::stri
         if (!isChosen(key)) continue;
         for (Garbage& garbage : RemoteGarbage(key, good)) cases.push_back({true, std::move(garbage), {}});
     }
+    std::set<std::string> copies;
+    for (const vintral::SavedText* record : SaveTableRecords()) copies.insert(record->CopyKey());
     for (const auto& [key, good] : baseline.saved) {
         if (!isChosen(key)) continue;
-        for (Garbage& garbage : SavedGarbage(key, good)) cases.push_back({false, std::move(garbage), {}});
+        for (Garbage& garbage : SavedGarbage(key, good)) {
+            // A record's copy is read only when the record cannot be, and whole: what damages a member of it is
+            // never read.
+            if (copies.contains(key) && !garbage.isUnparsable) continue;
+            cases.push_back({false, std::move(garbage), {}});
+        }
     }
     if (keys.empty()) {
         for (auto& [name, spoil] : SaveFileDamage()) cases.push_back({false, {name, "", 0}, std::move(spoil)});
@@ -301,15 +377,6 @@ void ExpectEveryRoute(const Baseline& baseline) {
         if (!baseline.replies.contains(path) && !allowedUnanswered.contains(path)) unanswered += " " + path;
     }
     if (!unanswered.empty()) Fail("the visit never has an answer from{}", unanswered);
-}
-
-std::set<std::string> SaveTableKeys() {
-    std::set<std::string> keys;
-#define SAVED(Type, name, ...) keys.emplace(vintral::PlayerData::name.key);
-#include "game/foundation/save/PlayerDataTable.inc"
-#undef SAVED
-    keys.emplace(vintral::PlayerData::CollectionPackDeliveryPendingJson.key);
-    return keys;
 }
 
 /// Every remote key must have its row, and every row and every value of the save table must be spoiled.

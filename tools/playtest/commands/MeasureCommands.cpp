@@ -18,6 +18,9 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/daily/scene/DailySceneFlow.h"
 #include "playtest/Command.h"
 #include "playtest/MenuView.h"
@@ -297,6 +300,52 @@ const Command reportFirstFrame("report first-frame", [](Playtest& play, Args&) {
     Report("first_frame_ms", MillisecondsSinceLaunch(), "ms");
 });
 
+// The floor of a scene load: a fixed scene of the engine's own plain parts, built whole at each load and destroyed at
+// the next, as the game's scenes are: a world of meshes made for that load, which its first picture sends to the
+// renderer and the next load gives back, beside a canvas of pictures and numbers. It takes a few milliseconds, so that
+// a slow wake of one of the renderer's threads, a tenth of a millisecond or more, barely moves it, as it barely moves
+// the game's loads.
+
+constexpr int FloorMeshes = 24;
+/// The world is drawn into a texture of its own, made for the camera of that load, so that the floor's frames stay
+/// quick and the loads' turns short.
+constexpr Vec2i FloorWorldPicture{256, 256};
+constexpr int FloorRenderersPerMesh = 4;
+constexpr Vec2i FloorCells{16, 36};
+constexpr int FloorCellsPerNumber = 4;
+constexpr std::array FloorPictures{"coin", "check", "clock", "close", "chest1", "card_back", "arrow", "lock"};
+
+void BuildLoadFloor(Node& root) {
+    Camera& camera = root.AddChild("camera", {0, 6, -12}).SetLocalEuler({25, 0, 0}).Add<Camera>();
+    camera.orthographic = false;
+    camera.targetSize = FloorWorldPicture;
+    Node& world = root.AddChild("world");
+    for (int index = 0; index < FloorMeshes; ++index) {
+        const MeshRef mesh =
+            (index % 2 ? shapes::Sphere(0.4f, 6 + index % 4) : shapes::Cylinder(0.3f, 0.8f, 6 + index % 4))
+                .Paint(colors::White.Darker(float(index) / FloorMeshes / 2))
+                .Build();
+        for (int copy = 0; copy < FloorRenderersPerMesh; ++copy) {
+            const Vec3 place{float(index % 6) * 1.6f - 4, 0, float(index / 6 * FloorRenderersPerMesh + copy) * 0.5f};
+            AddMesh(world, "mesh", mesh, Material::Matte(Color::Hex(0x6fb3a8)), place);
+        }
+    }
+    Node& canvas = root.AddChild("canvas");
+    canvas.Add<ui::Canvas>();
+    const Vec2 cell = ui::CanvasSize() / Vec2(FloorCells);
+    for (int index = 0; index < FloorCells.x * FloorCells.y; ++index) {
+        Node& node = canvas.AddChild("cell");
+        const Vec2 place = (Vec2(index % FloorCells.x, index / FloorCells.x) + 0.5f) * cell - ui::CanvasSize() / 2.0f;
+        ui::RectOf(node).SetSize(cell * 0.8f).SetAnchored(place);
+        node.Add<ui::Image>(Sprite::Named(FloorPictures[index % FloorPictures.size()]));
+        if (index % FloorCellsPerNumber == 0) {
+            Node& number = node.AddChild("number");
+            ui::RectOf(number).SetSize(cell).SetAnchored({});
+            number.Add<ui::Text>(std::to_string(index), 36);
+        }
+    }
+}
+
 /// Starts an app of one scene in place of the game.
 void StartFloor(Playtest& play, std::function<void(Node&)> build) {
     if (play.IsRunning()) play.Kill();
@@ -338,16 +387,16 @@ const Command framesBeside("frames beside", [](Playtest&, Args& args) {
 
 constexpr int FloorLoadsPerTurn = 5;
 
-/// An empty scene loaded as `report loads` loads the game's, FloorLoadsPerTurn times at each turn that the game's
-/// process gives it from `report loads beside FOLDER`, until that ends: the two take turns, so that both meet the same
-/// load at the same moments and neither runs beside the other. Its step is mostly the allocator giving back what a
-/// load has freed, and its first picture costs nothing beyond drawing it again, yet two frames differ by up to a
-/// millisecond, ten such steps, whenever the renderer's threads are slow to wake: so the parts are measured apart, the
-/// steps by their median and the picture as the difference of the medians of the first and the second frames, which
-/// that noise leaves at nought.
+/// The floor's scene (BuildLoadFloor) loaded as `report loads` loads the game's, FloorLoadsPerTurn times at each turn
+/// that the game's process gives it from `report loads beside FOLDER`, until that ends: the two take turns, so that
+/// both meet the same load at the same moments and neither runs beside the other. Its step builds the scene and
+/// destroys the one before, and its first picture sends the new meshes and the world's new texture to the renderer;
+/// two frames differ by up to a millisecond whenever the renderer's threads are slow to wake, so the parts are measured
+/// apart, the steps by their median and the picture as the difference of the medians of the first and the second
+/// frames, which that noise leaves as it was.
 const Command floorLoad("floor load beside", [](Playtest& play, Args& args) {
     const std::filesystem::path folder = args.Word();
-    StartFloor(play, [](Node&) {});
+    StartFloor(play, BuildLoadFloor);
     std::ifstream asks(folder / AskPipe);
     std::ofstream answers(folder / AnswerPipe);
     std::vector<double> steps, firstFrames, secondFrames;

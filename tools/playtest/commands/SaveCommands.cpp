@@ -40,6 +40,24 @@ Json Stored(const std::string& key) {
     return Store::Has(key + "_lowBits") ? Json(Prefs::GetLong(key)) : Json();
 }
 
+const SavedText* IfRecord(const auto&, std::string_view) {
+    return nullptr;
+}
+
+const SavedText* IfRecord(const SavedText& saved, std::string_view key) {
+    return saved.isRecord && saved.key == key ? &saved : nullptr;
+}
+
+/// The feature's record under that key, if it is one.
+const SavedText* RecordUnder(std::string_view key) {
+#define SAVED(Type, name, ...) \
+    if (const SavedText* record = IfRecord(PlayerData::name, key)) return record;
+#include "game/foundation/save/PlayerDataTable.inc"
+#undef SAVED
+    return IfRecord(PlayerData::CollectionPackDeliveryPendingJson, key);
+}
+
+// A record is written as the game writes it, with its copy.
 const Command pref("pref", [](Playtest& play, Args& args) {
     play.OpenData();
     const std::string key = args.Word();
@@ -47,8 +65,24 @@ const Command pref("pref", [](Playtest& play, Args& args) {
         case 0: Prefs::SetInt(key, args.Int()); break;
         case 1: Prefs::SetLong(key, ReadLong(args)); break;
         case 2: Prefs::SetFloat(key, static_cast<float>(args.Number())); break;
-        default: Prefs::SetString(key, ReadText(args));
+        default:
+            if (const SavedText* record = RecordUnder(key)) {
+                record->Set(ReadText(args));
+            } else {
+                Prefs::SetString(key, ReadText(args));
+            }
     }
+    Store::Commit();
+});
+
+// As a bad disk leaves a text: its last byte lost, and nothing else, a record's copy neither.
+const Command spoil("spoil", [](Playtest& play, Args& args) {
+    play.OpenData();
+    const std::string key = args.Word();
+    std::string text = Store::GetString(key);
+    if (text.empty()) Fail("no text is stored under that key");
+    text.pop_back();
+    Store::SetString(key, text);
     Store::Commit();
 });
 
