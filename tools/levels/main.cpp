@@ -1,5 +1,3 @@
-#include <thread>
-
 #include <CLI/CLI.hpp>
 #include <unistd.h>
 
@@ -23,7 +21,7 @@ namespace {
 struct Options {
     std::string action;
     std::vector<std::string> ranges;
-    int jobs = static_cast<int>(std::thread::hardware_concurrency());
+    int jobs = playtest::AvailableProcessors();
     bool verbose = false;
     bool compares = false;
     std::string color = "Pink";

@@ -5,6 +5,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/store/Store.h"
 #include "game/daily/calendar/CalendarUI.h"
+#include "game/daily/levels/PixelArtViewer.h"
 #include "game/daily/menu/DailyPuzzleMainButtonController.h"
 #include "game/daily/records/DailyPuzzlePlayerData.h"
 #include "game/daily/records/DailyPuzzleProgress.h"
@@ -45,7 +46,8 @@ void TamselDailyPuzzleWrapper::DeclareOptions(DebugOptions& options) {
         .Button("ToggleRewardedAds", ToggleRewardedAds)
         .Labelled("Skip Rewarded Ads")
         .Button("CompleteCurrentLevel", CompleteCurrentLevel)
-        .Labelled("Complete Current Level");
+        .Labelled("Complete Current Level")
+        .Button("PixelArtReaderTest", DailyPuzzleSystem::PixelArtViewer::Show);
 }
 
 void TamselDailyPuzzleWrapper::ResetDailyPuzzle() {

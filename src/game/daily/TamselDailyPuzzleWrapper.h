@@ -7,8 +7,8 @@
 
 namespace vintral {
 
-/// The daily puzzle's page of the developer menu: the year's progress forgotten, every day open, the adverts skipped
-/// and the open day solved.
+/// The daily puzzle's page of the developer menu: the year's progress forgotten, every day open, the adverts skipped,
+/// the open day solved, and the viewer of how a picture is read as knots.
 class TamselDailyPuzzleWrapper final : public DebugOptionSet {
 public:
     // The keys of the device store that the daily puzzle read before its progress moved into its record; a reset

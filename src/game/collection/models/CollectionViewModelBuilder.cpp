@@ -110,9 +110,9 @@ int CalculateRemainingSeconds(const CollectionManager& manager) {
 }
 
 CollectionThemeSpritesModel BuildThemeSprites(const CollectionThemeSO& theme) {
-    return {theme.progressChestSprite,     theme.collectionArtworkSprite,     theme.collectionHeaderSprite,
-            theme.collectionTitleBGSprite, theme.scrollBackTileSprite,        theme.scrollFrontTileSprite,
-            theme.scrollLineSprite,        theme.albumWidgetProgressBarSprite};
+    return {theme.progressChestSprite,     theme.collectionArtworkSprite,      theme.collectionHeaderSprite,
+            theme.collectionTitleBGSprite, theme.scrollBackTileSprite,         theme.scrollFrontTileSprite,
+            theme.scrollLineSprite,        theme.albumWidgetProgressBarSprite, theme.collectionArtworkMarginSprite};
 }
 
 /// When all three boosters are there, they share the place of the first.

@@ -20,6 +20,7 @@ struct CollectionThemeSpritesModel {
     Sprite scrollFrontTileSprite;
     Sprite scrollLineSprite;
     Sprite albumWidgetProgressBarSprite;
+    Sprite collectionArtworkMarginSprite;
 };
 
 /// An album in the list.

@@ -5,7 +5,6 @@
 #include "game/collection/opening/CardView.h"
 #include "game/collection/views/CollectionWidgets.h"
 #include "game/kit/Kit.h"
-#include "game/landing/LandingFrames.h"
 
 namespace vintral::CollectionSystem {
 namespace {
@@ -22,10 +21,6 @@ kit::Widget PackLayer(NodeArg pack, const char* art) {
 Ref<CardPackOpeningScreen> CardPackOpeningScreen::Build(Node& parent) {
     return Assemble<
         CardPackOpeningScreen>(parent, "CardPackOpeningScreen", [](CardPackOpeningScreen& self, Node& root) {
-        // Packs opened over the home screen hold back the landing's masks until their cards are claimed; the screen's
-        // fade out after the claim does not.
-        landing::AddHomeCover(root,
-                              [screen = Ref<CardPackOpeningScreen>(&self)] { return screen && screen->IsOpen(); });
         self.canvasGroup = kit::Widget(root).Hidden().Blocking();
         self.blackScreen = kit::Backdrop(root).Hidden();
         self.rays = kit::Rays(root, 1900, kit::Reward.WithAlpha(0.3f)).At(0, 40).Scaled(0);

@@ -65,7 +65,11 @@ void CollectionsPanel::RebuildView() {
 
     mainObject->SetActive(true);
     lockedObject->SetActive(false);
-    collectionArtworkImage->sprite = _model->themeSprites.collectionArtworkSprite;
+    const CollectionThemeSpritesModel& sprites = _model->themeSprites;
+    collectionArtworkImage->sprite = sprites.collectionArtworkSprite;
+    // A theme without a picture for the margins has its landscape mirrored there.
+    collectionArtworkMarginImage->sprite =
+        sprites.collectionArtworkMarginSprite ? sprites.collectionArtworkMarginSprite : sprites.collectionArtworkSprite;
     starsButtonComponent->Set(_model->starsPopupModel);
     headerComponent->Set(*_model, [this] { OnTimerEnd(); });
     albumListComponent->Set(_model->albumScrollModels, _model->themeSprites,

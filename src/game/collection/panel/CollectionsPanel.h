@@ -53,6 +53,8 @@ private:
     Ref<ui::Image> lockedBadge;
     Ref<Node> mainObject;
     Ref<ui::Image> collectionArtworkImage;
+    /// Behind the artwork, running on through a wide window's margins.
+    Ref<ui::Image> collectionArtworkMarginImage;
     Ref<CollectionInfoPanel> collectionInfoPanel;
     Ref<CollectionStarsButtonComponent> starsButtonComponent;
     Ref<CollectionHeaderComponent> headerComponent;

@@ -42,10 +42,12 @@ Ref<CollectionsPanel> CollectionsPanel::Build(Node& parent) {
         self.albumListComponent =
             CollectionAlbumListComponent::Build(kit::Group(main).Fill({0, ArtworkSize.y, 0, BottomMenu::Height}));
         // Solid, unlike the edges of the picture over it: with the cloth it hides the screens beneath from drawing.
-        // Both run on through a wide window's margins, the picture mirrored.
+        // Both run on through a wide window's margins: the sky, and the land without its landmarks, mirrored in turn.
         kit::Box(main, ArtworkSize, "sky").Pivot(ui::Top).At(ui::Top)->Add<ui::Image>(Sky).fillsMargins = true;
+        self.collectionArtworkMarginImage =
+            kit::Icon(main, {}, 0).Named("artworkMargins").Size(ArtworkSize).Pivot(ui::Top).At(ui::Top);
+        self.collectionArtworkMarginImage->fillsMargins = true;
         self.collectionArtworkImage = kit::Icon(main, {}, 0).Size(ArtworkSize).Pivot(ui::Top).At(ui::Top);
-        self.collectionArtworkImage->fillsMargins = true;
         self.headerComponent = CollectionHeaderComponent::Build(main);
         kit::RoundButton(main, "infoButton", "info", kit::Neutral, 120)
             .At(ui::TopLeft, {100, -330})

@@ -48,6 +48,9 @@ struct CollectionThemeSO {
     engine::Sprite progressChestSprite;
     /// 1900 by 760: a landscape for the top of the panel. A narrow window shows its middle 1139.
     engine::Sprite collectionArtworkSprite;
+    /// 1900 by 760: the same land without its landmarks, repeated through a wide window's margins. Its sides are
+    /// those of the landscape, so that the two meet without a seam, and it has no sun, so that the sky has one.
+    engine::Sprite collectionArtworkMarginSprite;
     /// 1040 by 300: a stitched patch of felt.
     engine::Sprite collectionHeaderSprite;
     /// 900 by 600: an emblem for a season's first completion, and one for the later ones.

@@ -157,6 +157,7 @@ CollectionThemeSO MakeTheme(const std::string& id, std::string name, Hue hue, co
             .themeName = std::move(name),
             .progressChestSprite = Sprite::Named("chest3"),
             .collectionArtworkSprite = Art(folder, "artwork"),
+            .collectionArtworkMarginSprite = Art(folder, "artwork_margins"),
             .collectionHeaderSprite = Art(folder, "header"),
             .collectionCompletedHeaderSprite = Art(folder, "completed_silver"),
             .collectionCompletedHeaderSprite2 = Art(folder, "completed_gold"),

@@ -2,7 +2,6 @@
 #include "game/daily/calendar/CalendarUI.h"
 #include "game/daily/menu/DailyPuzzleMainButtonController.h"
 #include "game/kit/Kit.h"
-#include "game/landing/LandingFrames.h"
 
 namespace vintral {
 namespace {
@@ -25,7 +24,6 @@ Ref<DailyPuzzleMainButtonController> DailyPuzzleMainButtonController::Build(Node
         self.notificationBadgeRoot = kit::Badge(face).At(ui::TopRight, {-14, -14}).Hidden();
         // The calendar opens over the home screen and under the popups, so a landing step may open it.
         self.calendarRoot = &CalendarUI::Build(kit::LayerRoot(kit::Layer::Screens))->node;
-        landing::AddHomeCover(*self.calendarRoot);
     });
 }
 

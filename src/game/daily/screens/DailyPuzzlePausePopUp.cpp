@@ -4,13 +4,29 @@
 #include "game/daily/board/grid/DailyTouchManager.h"
 #include "game/daily/scene/DailySceneFlow.h"
 #include "game/daily/screens/DailyFailureManager.h"
+#include "game/daily/screens/DailyPuzzleCompleted.h"
 #include "game/foundation/startup/GameLoading.h"
+#include "game/menus/fail/AreYouSurePopUp.h"
 #include "game/menus/widgets/SettingsIconBtn.h"
+#include "game/popups/framework/PopUpManager.h"
 #include "services/publisher/Olvend.h"
 
 namespace vintral {
 
 using DailyPuzzleSystem::DailyTouchManager;
+
+namespace {
+
+/// As the game's pause makes way for the question.
+constexpr float QuestionDelay = 0.15f;
+
+/// The last ropes may have finished the picture while the pause or its question faded: the completion screen leads on.
+bool IsSolved() {
+    const Ref<DailyPuzzleCompleted> completed = DailyPuzzleCompleted::Instance();
+    return completed && completed->IsOpened();
+}
+
+}  // namespace
 
 void DailyPuzzlePausePopUp::OnStart() {
     if (!gameLoading) gameLoading = Scenes::Find<GameLoading>(Inactive::Include);
@@ -31,14 +47,14 @@ void DailyPuzzlePausePopUp::Open() {
     _isOpen = true;
     node.SetActive(true);
     DailyPuzzleSystem::PlayDailyHaptic(&HapticManager::PlaySoft);
-    if (const Ref<DailyTouchManager> touch = TouchManagerRef()) touch->SetTouchEnabled(false);
+    SetBoardTouch(false);
     motion.Open(this);
 }
 
 void DailyPuzzlePausePopUp::Close() {
     _isOpen = false;
     DailyPuzzleSystem::PlayDailyHaptic(&HapticManager::PlaySoft);
-    if (const Ref<DailyTouchManager> touch = TouchManagerRef()) touch->SetTouchEnabled(true);
+    SetBoardTouch(true);
     motion.Close(this);
 }
 
@@ -49,6 +65,30 @@ void DailyPuzzlePausePopUp::PrivacyBtnPressed() {
 
 void DailyPuzzlePausePopUp::SupportBtnPressed() {
     OlvendSDK::Olvend::ShowFAQ();
+}
+
+void DailyPuzzlePausePopUp::SetBoardTouch(bool isEnabled) const {
+    if (const Ref<DailyTouchManager> touch = TouchManagerRef()) touch->SetTouchEnabled(isEnabled);
+}
+
+void DailyPuzzlePausePopUp::AskBeforeQuitting() {
+    Close();
+    SetBoardTouch(false);
+    CallAfter(QuestionDelay, &DailyPuzzlePausePopUp::OpenAreYouSurePopUp);
+}
+
+void DailyPuzzlePausePopUp::OpenAreYouSurePopUp() {
+    if (IsSolved()) return;
+    const Ref<DailyPuzzlePausePopUp> self = this;
+    PopUpManager::Instance()->areYouSurePopUp->SetOwnWayOut(
+        [self] {
+            if (self && !IsSolved()) self->Quit();
+        },
+        [self] {
+            if (self) self->SetBoardTouch(true);
+        });
+    SetBoardTouch(false);
+    PopUpManager::Instance()->OpenAreYouSurePopUp(false);
 }
 
 void DailyPuzzlePausePopUp::Quit() {

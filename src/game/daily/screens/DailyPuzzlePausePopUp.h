@@ -23,6 +23,9 @@ public:
     void Continue() { Close(); }
     void PrivacyBtnPressed();
     void SupportBtnPressed();
+    /// The game's question before a level is left, in its words for going home; going quits, and its exit gives the
+    /// board back.
+    void OpenAreYouSurePopUp();
     void Quit();
     void ReloadScene();
     void LoadReturnScene();
@@ -39,6 +42,9 @@ public:
 
 private:
     void OnStart() override;
+    /// The Quit button: the pause makes way for the question, and the board takes no taps meanwhile.
+    void AskBeforeQuitting();
+    void SetBoardTouch(bool isEnabled) const;
     Ref<DailyPuzzleSystem::DailyTouchManager> TouchManagerRef() const;
 
     bool _isOpen = false;

@@ -22,7 +22,8 @@ Ref<DailyPuzzlePausePopUp> DailyPuzzlePausePopUp::Build(Node& parent) {
 
             kit::Seam(popup, kit::PopupInnerWidth);
             kit::Button(popup, "continueButton", "Continue").OnClick(self, &DailyPuzzlePausePopUp::ContinueGame);
-            kit::Button(popup, "quitButton", "Quit", kit::Danger, LinkSize).OnClick(self, &DailyPuzzlePausePopUp::Quit);
+            kit::Button(popup, "quitButton", "Quit", kit::Danger, LinkSize)
+                .OnClick(self, &DailyPuzzlePausePopUp::AskBeforeQuitting);
             root.SetActive(false);
         });
 }

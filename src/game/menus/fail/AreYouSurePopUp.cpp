@@ -27,9 +27,10 @@ void ReportRefresh() {
 
 void AreYouSurePopUp::Open() {
     PopUpBase::Open();
-    const Stakes stakes = Stakes::Current();
+    boardPanel->SetActive(HasOwnWayOut());
+    const Stakes stakes = HasOwnWayOut() ? Stakes() : Stakes::Current();
     stakesView->Show(stakes);
-    areYouSurePanel->SetActive(!stakes.Any());
+    areYouSurePanel->SetActive(!HasOwnWayOut() && !stakes.Any());
     lifeAndCWPanel->SetActive(stakes.Any());
 }
 
@@ -37,9 +38,15 @@ void AreYouSurePopUp::SetRetryTxt(bool isRetry) {
     _isRetryState = isRetry;
     txt->SetText(LeaveCaption(isRetry));
     lifeAndCWContinueBtnText->SetText(LeaveCaption(isRetry));
+    boardContinueBtnText->SetText(LeaveCaption(isRetry));
 }
 
 void AreYouSurePopUp::ContinueBtnPressed() {
+    if (HasOwnWayOut()) {
+        Close();
+        CallAfter(0.15f, [this] { _ownWayOut(); });
+        return;
+    }
     const Ref<AreYouSurePopUp> self = this;
     const auto leave = [self] {
         if (!self) return;
@@ -47,6 +54,11 @@ void AreYouSurePopUp::ContinueBtnPressed() {
         self->CallAfter(0.15f, &AreYouSurePopUp::GoHomeOrRetry);
     };
     if (!FailEventPanel.RunOneUntilHandled(Stakes::Current().liveEvent, node, leave)) leave();
+}
+
+void AreYouSurePopUp::ExtBtnPressed() {
+    Close();
+    if (_ownStay) _ownStay();
 }
 
 void AreYouSurePopUp::GoHomeOrRetry() {

@@ -20,10 +20,17 @@ public:
     void SetRetryTxt(bool isRetry);
     /// Leaves the level with no question and no life spent.
     void UnlimitedTimePressed();
+    /// A scene that is left by a way of its own, as the daily puzzle's, asks here too. Nothing but its board is at
+    /// stake there: confirming takes that way rather than leaving a level, and the exit gives the board back.
+    void SetOwnWayOut(Action leave, Action stay) {
+        _ownWayOut = std::move(leave);
+        _ownStay = std::move(stay);
+    }
+    bool HasOwnWayOut() const { return static_cast<bool>(_ownWayOut); }
 
 private:
     void ContinueBtnPressed();
-    void ExtBtnPressed() { Close(); }
+    void ExtBtnPressed();
     void GoHomeOrRetry();
     /// False when the player is offered a refill first.
     bool RequestRetry();
@@ -37,8 +44,12 @@ private:
     Ref<Node> lifeAndCWPanel;
     Ref<StakesView> stakesView;
     Ref<ui::Text> lifeAndCWContinueBtnText;
+    Ref<Node> boardPanel;
+    Ref<ui::Text> boardContinueBtnText;
 
     bool _isRetryState = false;
+    Action _ownWayOut;
+    Action _ownStay;
 };
 
 }  // namespace vintral

@@ -27,6 +27,10 @@ Ref<AreYouSurePopUp> AreYouSurePopUp::Build(Node& parent) {
         self.stakesView = StakesView::Build(*self.lifeAndCWPanel, StakesView::LifeAtStake::Lost);
         self.lifeAndCWContinueBtnText = addContinue(self.lifeAndCWPanel);
 
+        self.boardPanel = addPanel("boardPanel");
+        StakesView::BuildBoardOnly(*self.boardPanel);
+        self.boardContinueBtnText = addContinue(self.boardPanel);
+
         self.Wire(dim, panels);
     });
 }

@@ -56,6 +56,13 @@ Node& StakesView::BuildLifeOnly(Node& parent) {
     return loss["icon"];
 }
 
+void StakesView::BuildBoardOnly(Node& parent) {
+    const kit::Widget well = kit::Well(parent, WellSize);
+    kit::Halo(well, WellSize.y, colors::White);
+    kit::Icon(well, "yarn_ball", 270);
+    Description(parent, "<color=#735135>You will lose your</color> progress on this board!");
+}
+
 void StakesView::Show(const Stakes& stakes) {
     if (!stakes.Any()) return;
     magicNeedlesParent->SetActive(stakes.magicNeedles > 0);

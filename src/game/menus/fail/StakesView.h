@@ -13,6 +13,8 @@ public:
     static Ref<StakesView> Build(Node& parent, LifeAtStake life);
     /// The same look when only a life is at stake. Gives the heart.
     static Node& BuildLifeOnly(Node& parent);
+    /// The same look where only the board's stitches are lost, as on a board that spends no life.
+    static void BuildBoardOnly(Node& parent);
 
     /// With nothing at stake it stays as it is.
     void Show(const Stakes& stakes);

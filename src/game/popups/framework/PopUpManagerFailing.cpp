@@ -50,6 +50,11 @@ void PopUpManager::ExpiredBattlePassOffer() {
 }
 
 void PopUpManager::OpenAreYouSurePopUp(bool isRetry) {
+    if (areYouSurePopUp->HasOwnWayOut()) {
+        areYouSurePopUp->SetRetryTxt(isRetry);
+        OpenWithBlackScreen(*areYouSurePopUp);
+        return;
+    }
     // The buttons stay in reach for a moment after the last stitch.
     if (CompletedManager::Instance()->GetIsCompleted()) return;
     areYouSurePopUp->SetRetryTxt(isRetry);

@@ -10,10 +10,12 @@ Ref<NoAdsPopUp> NoAdsPopUp::Build(Node& parent) {
         const kit::Popup popup(root, "No Ads");
         self.extBtn = popup.Exit().Hidden().OnClick(self, &NoAdsPopUp::ExtBtnPressed);
 
-        self.video = PopUpVideo::Build(popup, {kit::PopupInnerWidth, 700}, "no_ads");
-        const kit::Widget badge = kit::Box(self.video, Vec2(260), "badge").At(ui::BottomRight, {-90, 70});
-        kit::Halo(badge, 400, colors::White);
-        badge->Add<AnimateNoAds>().noAdsIcon = kit::Icon(badge, "no_ads", 260);
+        // As tall as the clip for its width, which runs from the fabrics down to the bobbins' tray.
+        self.video = PopUpVideo::Build(popup, {kit::PopupInnerWidth, 860}, "no_ads");
+        // Beside the fabrics, clear of the slots and the bobbins that jump into them.
+        const kit::Widget badge = kit::Box(self.video, Vec2(220), "badge").At(ui::TopRight, {-70, -330});
+        kit::Halo(badge, 340, colors::White);
+        badge->Add<AnimateNoAds>().noAdsIcon = kit::Icon(badge, "no_ads", 220);
 
         const kit::Widget words = kit::Column(popup, 10);
         kit::Label(words, "Play without interruptions!", 64);

@@ -7,7 +7,8 @@
 namespace vintral {
 
 Node& ProfileItem::Tick(Node& tile) {
-    const kit::Widget tick = kit::Disc(tile, 76, kit::Go).Named("tick").At(ui::TopRight, {-6, -6});
+    // Over the corner, but no further out than the grid's gap between cells, so that the grid's edge cuts none of it.
+    const kit::Widget tick = kit::Disc(tile, 76, kit::Go).Named("tick").At(ui::TopRight, {-30, -30});
     kit::Icon(tick, "check", 52);
     return tick.Hidden();
 }

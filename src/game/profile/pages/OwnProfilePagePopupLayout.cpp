@@ -1,6 +1,5 @@
 #include "game/kit/Kit.h"
 #include "game/kit/OverlayMark.h"
-#include "game/landing/LandingFrames.h"
 #include "game/profile/pages/OwnProfilePagePopup.h"
 #include "game/profile/stats/ProfileEventStatsView.h"
 #include "game/profile/stats/ProfileGeneralStatsView.h"
@@ -9,10 +8,8 @@ namespace vintral {
 
 Ref<OwnProfilePagePopup> OwnProfilePagePopup::Build(Node& parent) {
     const kit::Widget screen = kit::Group(parent, "OwnProfilePagePopup");
-    // It is no popup of the shared count, so it says itself that it lies over the menus, and holds back the landing's
-    // masks, as when a tournament's board opened it.
+    // It is no popup of the shared count, so it says itself that it lies over the menus.
     screen->Add<kit::OverlayMark>("panel/closeButton");
-    landing::AddHomeCover(screen);
     // The backgrounds stand beside the page, so that closing can hide them at once.
     const std::array<Ref<ui::Graphic>, 2> backgrounds{
         kit::Background(parent, kit::Table).Named("phoneBackground").Alpha(0).Hidden(),
