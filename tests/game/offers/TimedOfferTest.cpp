@@ -99,6 +99,72 @@ TEST_F(TimedOfferTest, TheSaveKnowsAnOfferByItsPackAndKeepsItsRecordsAcrossARelo
               "segValMin: 0, segValMax: 100  PurchaseTime: 400");
 }
 
+TEST_F(TimedOfferTest, AStoredHistoryIsLookedUpByPackAfterItsLoadAndAfterAdds) {
+    const TimedOffer pack = Offered("pack", 60);
+    TimedOffer samePack = pack;  // not compared as a pack
+    samePack.oneTime = true;
+    TimedOffer regoods = pack;  // the same id, another pack
+    regoods.goods[0].amount = 5;
+    const TimedOffer later = Offered("later", 30);
+    const TimedOffer never = Offered("never", 60);
+
+    // As another run stored it: the pack started twice, as two objects, and bought around another pack of its id.
+    TimedOfferSaveSystem::TimedOfferSaveEntry stored;
+    stored.activatedOfferData.activatedOffers = {{samePack, 10}, {pack, 20}, {regoods, 30}};
+    stored.purchaseData.allPurchaseRecords = {{pack, 1}, {regoods, 2}, {samePack, 3}, {pack, 4}};
+    const std::string text = ToJson(stored);
+    PlayerData::TimedOfferSave.Set(text);
+    TimedOfferSaveSystem::EnsureLoaded(true);
+
+    const struct {
+        const char* name;
+        const TimedOffer& offer;
+        std::optional<int64_t> start;
+        std::vector<int64_t> purchases;
+    } loaded[] = {
+        {"pack", pack, 10, {1, 3, 4}},
+        {"same pack", samePack, 10, {1, 3, 4}},
+        {"regoods", regoods, 30, {2}},
+        {"later", later, {}, {}},
+        {"never", never, {}, {}},
+    };
+    const auto check = [](const auto& cases) {
+        const TimedOfferSaveSystem::TimedOfferSaveEntry& save = TimedOfferSaveSystem::LoadSave(false);
+        for (const auto& [name, offer, start, purchases] : cases) {
+            SCOPED_TRACE(name);
+            const auto* record = save.activatedOfferData.TryGetActivatedOfferRecord(offer);
+            EXPECT_EQ(record ? std::optional(record->offerStartTime) : std::nullopt, start);
+            EXPECT_EQ(save.activatedOfferData.ContainsOffer(&offer), start.has_value());
+            const auto records = save.purchaseData.TryGetPurchaseRecords(offer);
+            std::vector<int64_t> times;
+            for (const auto& each : records.value_or(std::vector<TimedOfferSaveSystem::SinglePurchaseRecord>{}))
+                times.push_back(each.purchaseTime);
+            EXPECT_EQ(records.has_value(), !purchases.empty());
+            EXPECT_EQ(times, purchases);
+            EXPECT_EQ(save.purchaseData.GetPurchaseCount(&offer), static_cast<int>(purchases.size()));
+        }
+        EXPECT_EQ(save.purchaseData.GetPurchaseCount(nullptr), 0);
+    };
+    check(loaded);
+
+    // The look-ups are not saved: the stored text is written back as it was read.
+    TimedOfferSaveSystem::SaveToPlayerData();
+    EXPECT_EQ(PlayerData::TimedOfferSave.Get(), text);
+
+    TimedOfferSaveSystem::SaveActivatedOffer(later, 40);
+    TimedOfferSaveSystem::SaveActivatedOffer(pack, 50);
+    TimedOfferSaveSystem::SavePurchase(later, DateTime::FromTicks(5, DateKind::Utc).value());
+    TimedOfferSaveSystem::SavePurchase(samePack, DateTime::FromTicks(6, DateKind::Utc).value());
+    const decltype(loaded) added = {
+        {"pack", pack, 10, {1, 3, 4, 6}},
+        {"same pack", samePack, 10, {1, 3, 4, 6}},
+        {"regoods", regoods, 30, {2}},
+        {"later", later, 40, {5}},
+        {"never", never, {}, {}},
+    };
+    check(added);
+}
+
 TEST_F(TimedOfferTest, CoinsAndLivesGateOnlyTheStartAndStockEndsAnOffer) {
     Inventory::Coin.Set(150, false);
     remote.timedOffers = {Offered("poor", 60)};

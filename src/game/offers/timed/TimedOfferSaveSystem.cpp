@@ -20,14 +20,20 @@ std::string TimedOfferSaveSystem::SinglePurchaseRecord::ToString() const {
     return fmt::format("{}  PurchaseTime: {}", purchasedOffer.ToString(), purchaseTime);
 }
 
+void TimedOfferSaveSystem::ActivatedOfferHistory::InitDictionary() {
+    _activatedOffersMap.clear();
+    for (size_t record = 0; record < activatedOffers.size(); ++record) _activatedOffersMap.push_back(record);
+}
+
 void TimedOfferSaveSystem::ActivatedOfferHistory::AddActivatedOffer(const TimedOffer& offer, int64_t startTicks) {
     activatedOffers.push_back({offer, startTicks});
+    _activatedOffersMap.push_back(activatedOffers.size() - 1);
 }
 
 const TimedOfferSaveSystem::ActivatedOfferRecord*
 TimedOfferSaveSystem::ActivatedOfferHistory::TryGetActivatedOfferRecord(const TimedOffer& offer) const {
-    for (const ActivatedOfferRecord& record : activatedOffers) {
-        if (record.activatedOffer.EqualsAsPack(&offer)) return &record;
+    for (const size_t record : _activatedOffersMap) {
+        if (activatedOffers[record].activatedOffer.EqualsAsPack(&offer)) return &activatedOffers[record];
     }
     return nullptr;
 }
@@ -51,25 +57,41 @@ bool TimedOfferSaveSystem::ActivatedOfferHistory::ContainsOfferUniqueId(std::str
     });
 }
 
+size_t TimedOfferSaveSystem::TimedOfferPurchaseHistory::FindGroup(const TimedOffer& offer) const {
+    return static_cast<size_t>(std::ranges::find_if(_purchaseRecordsMap, [&](const std::vector<size_t>& group) {
+                                   return allPurchaseRecords[group.front()].purchasedOffer.EqualsAsPack(&offer);
+                               }) -
+                               _purchaseRecordsMap.begin());
+}
+
+void TimedOfferSaveSystem::TimedOfferPurchaseHistory::Group(size_t record) {
+    const size_t group = FindGroup(allPurchaseRecords[record].purchasedOffer);
+    if (group == _purchaseRecordsMap.size()) _purchaseRecordsMap.emplace_back();
+    _purchaseRecordsMap[group].push_back(record);
+}
+
+void TimedOfferSaveSystem::TimedOfferPurchaseHistory::InitDictionary() {
+    _purchaseRecordsMap.clear();
+    for (size_t record = 0; record < allPurchaseRecords.size(); ++record) Group(record);
+}
+
 void TimedOfferSaveSystem::TimedOfferPurchaseHistory::AddRecord(const TimedOffer& offer, int64_t purchaseTicks) {
     allPurchaseRecords.push_back({offer, purchaseTicks});
+    Group(allPurchaseRecords.size() - 1);
 }
 
 std::optional<std::vector<TimedOfferSaveSystem::SinglePurchaseRecord>>
 TimedOfferSaveSystem::TimedOfferPurchaseHistory::TryGetPurchaseRecords(const TimedOffer& offer) const {
+    const size_t group = FindGroup(offer);
+    if (group == _purchaseRecordsMap.size()) return std::nullopt;
     std::vector<SinglePurchaseRecord> records;
-    for (const SinglePurchaseRecord& record : allPurchaseRecords) {
-        if (record.purchasedOffer.EqualsAsPack(&offer)) records.push_back(record);
-    }
-    if (records.empty()) return std::nullopt;
+    for (const size_t record : _purchaseRecordsMap[group]) records.push_back(allPurchaseRecords[record]);
     return records;
 }
 
 int TimedOfferSaveSystem::TimedOfferPurchaseHistory::GetPurchaseCount(const TimedOffer* offer) const {
-    if (!offer) return 0;
-    return static_cast<int>(std::ranges::count_if(allPurchaseRecords, [&](const SinglePurchaseRecord& record) {
-        return record.purchasedOffer.EqualsAsPack(offer);
-    }));
+    const size_t group = offer ? FindGroup(*offer) : _purchaseRecordsMap.size();
+    return group == _purchaseRecordsMap.size() ? 0 : static_cast<int>(_purchaseRecordsMap[group].size());
 }
 
 TimedOfferSaveSystem::TimedOfferSaveEntry& TimedOfferSaveSystem::LoadSave(bool forceLoad) {
@@ -77,6 +99,8 @@ TimedOfferSaveSystem::TimedOfferSaveEntry& TimedOfferSaveSystem::LoadSave(bool f
     *s_saveEntry = PlayerData::TimedOfferSave.Load<TimedOfferSaveEntry>(
         {"[TimedOfferSaveSystem] The save could not be loaded; a fresh one is used: ", Log::Level::Warning},
         TimedOfferSaveEntry{});
+    (*s_saveEntry)->activatedOfferData.InitDictionary();
+    (*s_saveEntry)->purchaseData.InitDictionary();
     return **s_saveEntry;
 }
 

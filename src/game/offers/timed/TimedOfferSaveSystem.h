@@ -25,28 +25,47 @@ public:
         JSON_MEMBERS(purchasedOffer, purchaseTime)
         std::string ToString() const;
     };
-    /// The histories keep no look-up beside their lists: each question walks the list in the order of its records,
-    /// and an offer is known by `EqualsAsPack`.
+    /// Each history keeps a look-up beside its list, in the order of the records, which is never saved: it is rebuilt
+    /// from the list by `InitDictionary` when the save is read, kept by the Add operations, and answers the questions.
+    /// An offer is known by `EqualsAsPack`.
     struct ActivatedOfferHistory {
         std::vector<ActivatedOfferRecord> activatedOffers;
         JSON_MEMBERS(activatedOffers)
 
+        /// One entry for each record, keyed by the record's own offer, in the order of the list.
+        void InitDictionary();
         void AddActivatedOffer(const TimedOffer& offer, int64_t startTicks);
-        /// The first record of that offer: an offer started twice keeps its first start.
+        /// The first entry whose offer is that pack: an offer started twice keeps its first start.
         const ActivatedOfferRecord* TryGetActivatedOfferRecord(const TimedOffer& offer) const;
         /// Now on the device's clock when the offer has not started.
         bool GetActivatedOfferStartTime(const TimedOffer& offer, engine::DateTime& start) const;
         bool ContainsOffer(const TimedOffer* offer) const;
         bool ContainsOfferUniqueId(std::string_view uniqueId) const;
+
+    private:
+        /// The places of the records in `activatedOffers`, each the key of its own offer, in the order they came.
+        std::vector<size_t> _activatedOffersMap;
     };
     struct TimedOfferPurchaseHistory {
         std::vector<SinglePurchaseRecord> allPurchaseRecords;
         JSON_MEMBERS(allPurchaseRecords)
 
+        /// The records grouped in the order of the list: each joins the group of the first key that is the same pack
+        /// as its offer, or opens a group keyed by its offer.
+        void InitDictionary();
         void AddRecord(const TimedOffer& offer, int64_t purchaseTicks);
-        /// A copy of that offer's purchases, in the order they were made; nothing when it has none.
+        /// A copy of that offer's group, its purchases in the order they were made; nothing when it has none.
         std::optional<std::vector<SinglePurchaseRecord>> TryGetPurchaseRecords(const TimedOffer& offer) const;
+        /// The size of that offer's group; 0 for none.
         int GetPurchaseCount(const TimedOffer* offer) const;
+
+    private:
+        /// The place in the look-up of the group whose key is that pack; the look-up's size when there is none.
+        size_t FindGroup(const TimedOffer& offer) const;
+        void Group(size_t record);
+
+        /// Each group holds the places of one offer's records in `allPurchaseRecords`; the first one's offer is its key.
+        std::vector<std::vector<size_t>> _purchaseRecordsMap;
     };
     struct TimedOfferSaveEntry {
         ActivatedOfferHistory activatedOfferData;
