@@ -122,11 +122,11 @@ TEST_F(TimedOfferTest, AStoredHistoryIsLookedUpByPackAfterItsLoadAndAfterAdds) {
         std::optional<int64_t> start;
         std::vector<int64_t> purchases;
     } loaded[] = {
-        {"pack", pack, 10, {1, 3, 4}},
-        {"same pack", samePack, 10, {1, 3, 4}},
-        {"regoods", regoods, 30, {2}},
-        {"later", later, {}, {}},
-        {"never", never, {}, {}},
+        {"pack", pack, 10, {1, 3, 4}},           // the first start, stored with the other object
+        {"same pack", samePack, 10, {1, 3, 4}},  // one group for both objects
+        {"regoods", regoods, 30, {2}},           // its id alone does not join the pack
+        {"later", later, {}, {}},                // not started yet
+        {"never", never, {}, {}},                // never started
     };
     const auto check = [](const auto& cases) {
         const TimedOfferSaveSystem::TimedOfferSaveEntry& save = TimedOfferSaveSystem::LoadSave(false);
@@ -156,11 +156,11 @@ TEST_F(TimedOfferTest, AStoredHistoryIsLookedUpByPackAfterItsLoadAndAfterAdds) {
     TimedOfferSaveSystem::SavePurchase(later, DateTime::FromTicks(5, DateKind::Utc).value());
     TimedOfferSaveSystem::SavePurchase(samePack, DateTime::FromTicks(6, DateKind::Utc).value());
     const decltype(loaded) added = {
-        {"pack", pack, 10, {1, 3, 4, 6}},
-        {"same pack", samePack, 10, {1, 3, 4, 6}},
-        {"regoods", regoods, 30, {2}},
-        {"later", later, 40, {5}},
-        {"never", never, {}, {}},
+        {"pack", pack, 10, {1, 3, 4, 6}},           // started again, it keeps its first start
+        {"same pack", samePack, 10, {1, 3, 4, 6}},  // bought as the other object, it joins the group
+        {"regoods", regoods, 30, {2}},              // unchanged
+        {"later", later, 40, {5}},                  // a new entry and a new group
+        {"never", never, {}, {}},                   // still unknown
     };
     check(added);
 }

@@ -58,10 +58,12 @@ bool TimedOfferSaveSystem::ActivatedOfferHistory::ContainsOfferUniqueId(std::str
 }
 
 size_t TimedOfferSaveSystem::TimedOfferPurchaseHistory::FindGroup(const TimedOffer& offer) const {
-    return static_cast<size_t>(std::ranges::find_if(_purchaseRecordsMap, [&](const std::vector<size_t>& group) {
-                                   return allPurchaseRecords[group.front()].purchasedOffer.EqualsAsPack(&offer);
-                               }) -
-                               _purchaseRecordsMap.begin());
+    size_t group = 0;
+    while (group < _purchaseRecordsMap.size() &&
+           !allPurchaseRecords[_purchaseRecordsMap[group].front()].purchasedOffer.EqualsAsPack(&offer)) {
+        ++group;
+    }
+    return group;
 }
 
 void TimedOfferSaveSystem::TimedOfferPurchaseHistory::Group(size_t record) {

@@ -64,7 +64,8 @@ public:
         size_t FindGroup(const TimedOffer& offer) const;
         void Group(size_t record);
 
-        /// Each group holds the places of one offer's records in `allPurchaseRecords`; the first one's offer is its key.
+        /// Each group holds the places of one offer's records in `allPurchaseRecords`; its first record's offer is its
+        /// key.
         std::vector<std::vector<size_t>> _purchaseRecordsMap;
     };
     struct TimedOfferSaveEntry {
