@@ -4,7 +4,10 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/host/Capture.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "playtest/Command.h"
+#include "playtest/Sight.h"
 
 using namespace engine;
 
@@ -124,6 +127,82 @@ const Command expectMarginsFilled("expect margins filled", [](Playtest& play, Ar
         if (!has) continue;
         const int broken = BrokenAcross(pixels, inside, outside, along, length);
         if (broken * 20 > length) Fail("the picture stops at its {} edge in {} of {} lines", edge, broken, length);
+    }
+});
+
+/// How far apart two pixels of the picture are, at most over their channels, from 0 to 255.
+int Apart(const Pixels& pixels, int x, int y, int otherX, int otherY) {
+    const uint8_t* a = &pixels.rgba[(static_cast<size_t>(y) * pixels.size.x + x) * 4];
+    const uint8_t* b = &pixels.rgba[(static_cast<size_t>(otherY) * pixels.size.x + otherX) * 4];
+    return std::max({std::abs(a[0] - b[0]), std::abs(a[1] - b[1]), std::abs(a[2] - b[2])});
+}
+
+// `expect margins unrepeated [NAME]`: a wide window's side margins hold no copy of the middle half of the screen's
+// columns, in its rows or those of NAME, as they do where a picture is repeated beside itself and its landmarks come
+// again. The middle's sharp pixels (those that differ sharply from the next one along) are looked for in each margin
+// as every mirror and every shift would lay the middle there whole, each as it is or a pixel off, and no way may find
+// more than a sixth of them. The land or sky that runs on through the margins finds few: what the middle shows over
+// it is what a copy would repeat.
+const Command expectMarginsUnrepeated("expect margins unrepeated", [](Playtest& play, Args& args) {
+    constexpr int Sharp = 31, Same = 40;
+    play.App();
+    const Pixels pixels = CaptureFrame();
+    const Vec2i size = Screen::Size(), window = Screen::WindowSize();
+    const int left = Screen::Origin().x, right = left + size.x;
+    const int top = window.y - Screen::Origin().y - size.y;
+    const int from = left + size.x / 4, to = right - size.x / 4;
+    // In the captured picture's rows, from the top: the screen's, or those of the node named.
+    int firstRow = top, endRow = top + size.y;
+    if (!args.AtEnd()) {
+        const std::string name = args.Word();
+        const Ref<Node> node = FindShown(name);
+        if (!node) Fail("{} is not on the screen", name);
+        const Rect bounds = ui::RectTransform::On(*node)->WorldBounds();
+        const float high = ui::CanvasToScreen(bounds.max).y, low = ui::CanvasToScreen(bounds.min).y;
+        firstRow = std::clamp(top + size.y - static_cast<int>(std::ceil(high)), top, top + size.y);
+        endRow = std::clamp(top + size.y - static_cast<int>(std::floor(low)), firstRow, top + size.y);
+    }
+    std::vector<Vec2i> sharp;
+    for (int y = firstRow; y < endRow; ++y) {
+        for (int x = from; x < to; ++x) {
+            if (Apart(pixels, x, y, x + 1, y) > Sharp) sharp.push_back({x, y});
+        }
+    }
+    if (sharp.empty()) Fail("the screen's middle has nothing to look for");
+    const auto found = [&](auto place) {
+        int count = 0;
+        for (const Vec2i& pixel : sharp) {
+            const int x = place(pixel.x);
+            for (const int near : {x, x - 1, x + 1}) {
+                if (near < 0 || near >= window.x || Apart(pixels, pixel.x, pixel.y, near, pixel.y) > Same) continue;
+                ++count;
+                break;
+            }
+        }
+        return count;
+    };
+    struct {
+        const char* way = nullptr;
+        int at = 0, count = -1;
+    } most;
+    bool looked = false;
+    const std::pair<int, int> margins[] = {{0, left}, {right, window.x}};
+    for (const auto& [low, high] : margins) {
+        if (high - low < to - from) continue;
+        looked = true;
+        for (int sum = low + to - 1; sum <= high - 1 + from; ++sum) {
+            const int count = found([sum](int x) { return sum - x; });
+            if (count > most.count) most = {"mirrored about column", sum / 2, count};
+        }
+        for (int shift = low - from; shift <= high - to; ++shift) {
+            const int count = found([shift](int x) { return x + shift; });
+            if (count > most.count) most = {"shifted to column", from + shift, count};
+        }
+    }
+    if (!looked) Fail("the window has no margin as wide as half the screen");
+    if (most.count * 6 > static_cast<int>(sharp.size())) {
+        Fail("the margins repeat the screen's middle, {} {}: {} of its {} sharp pixels", most.way, most.at, most.count,
+             sharp.size());
     }
 });
 
