@@ -18,6 +18,7 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -302,17 +303,19 @@ const Command reportFirstFrame("report first-frame", [](Playtest& play, Args&) {
 
 // The floor of a scene load: a fixed scene of the engine's own plain parts, built whole at each load and destroyed at
 // the next, as the game's scenes are: a world of meshes made for that load, which its first picture sends to the
-// renderer and the next load gives back, beside a canvas of pictures and numbers. It takes a few milliseconds, so that
-// a slow wake of one of the renderer's threads, a tenth of a millisecond or more, barely moves it, as it barely moves
-// the game's loads.
+// renderer and the next load gives back, beside a canvas of pictures and numbers that come in over the first steps, as
+// a board does. Its load has the same parts as the game's, in much the same shares: building the scene and destroying
+// the one before, steps that move much of it, and what the first picture costs beyond drawing it again.
 
 constexpr int FloorMeshes = 24;
 /// The world is drawn into a texture of its own, made for the camera of that load, so that the floor's frames stay
 /// quick and the loads' turns short.
 constexpr Vec2i FloorWorldPicture{256, 256};
 constexpr int FloorRenderersPerMesh = 4;
-constexpr Vec2i FloorCells{16, 36};
-constexpr int FloorCellsPerNumber = 4;
+constexpr Vec2i FloorCells{24, 48};
+constexpr int FloorCellsPerNumber = 2;
+/// Each cell grows from half its size over these steps, which every load of the floor runs.
+constexpr int FloorComingInSteps = 30;
 constexpr std::array FloorPictures{"coin", "check", "clock", "close", "chest1", "card_back", "arrow", "lock"};
 
 void BuildLoadFloor(Node& root) {
@@ -343,6 +346,8 @@ void BuildLoadFloor(Node& root) {
             ui::RectOf(number).SetSize(cell).SetAnchored({});
             number.Add<ui::Text>(std::to_string(index), 36);
         }
+        node.SetLocalScale(0.5f);
+        tween::Scale(node, 1.0f, FloorComingInSteps * Time::StepSeconds);
     }
 }
 
@@ -385,44 +390,25 @@ const Command framesBeside("frames beside", [](Playtest&, Args& args) {
     if (!frameFloor->asks || !frameFloor->answers) Fail("cannot open the floor's pipes in {}", folder.string());
 });
 
-constexpr int FloorLoadsPerTurn = 5;
-
-/// The floor's scene (BuildLoadFloor) loaded as `report loads` loads the game's, FloorLoadsPerTurn times at each turn
-/// that the game's process gives it from `report loads beside FOLDER`, until that ends: the two take turns, so that
-/// both meet the same load at the same moments and neither runs beside the other. Its step builds the scene and
-/// destroys the one before, and its first picture sends the new meshes and the world's new texture to the renderer;
-/// two frames differ by up to a millisecond whenever the renderer's threads are slow to wake, so the parts are measured
-/// apart, the steps by their median and the picture as the difference of the medians of the first and the second
-/// frames, which that noise leaves as it was.
+/// The floor's scene (BuildLoadFloor) loaded as `report loads` loads the game's, once at each turn that the game's
+/// process gives it from `report loads beside FOLDER`, until that ends, and measured the same way; the answer is that
+/// load's time. The two take turns, so that both meet the same load at the same moments and neither runs beside the
+/// other, and each load of either comes after the other process has run, as the game's own come after the other scene.
 const Command floorLoad("floor load beside", [](Playtest& play, Args& args) {
     const std::filesystem::path folder = args.Word();
     StartFloor(play, BuildLoadFloor);
     std::ifstream asks(folder / AskPipe);
     std::ofstream answers(folder / AnswerPipe);
-    std::vector<double> steps, firstFrames, secondFrames;
+    const LoadedScene floor{"Floor", [](Playtest& play) { play.Step(FloorComingInSteps); }};
     for (std::string ask; std::getline(asks, ask);) {
-        // The first of a turn, which wakes the process and the renderer's threads from waiting, does not count.
-        for (int load = 0; load <= FloorLoadsPerTurn; ++load) {
-            const Clock::time_point start = Clock::now();
-            Scenes::Load(0);
-            play.Step();
-            const double step = MillisecondsSince(start);
-            const double first = MeasureFrame().milliseconds;
-            const double second = MeasureFrame().milliseconds;
-            if (load == 0) continue;
-            steps.push_back(step);
-            firstFrames.push_back(first);
-            secondFrames.push_back(second);
-        }
-        answers << std::endl;
+        answers << fmt::format("{}", LoadMilliseconds(play, floor)) << std::endl;
     }
-    const double firstDrawing = Percentile(firstFrames, 0.5) - Percentile(secondFrames, 0.5);
-    Report("floor_scene_load_ms", Percentile(steps, 0.5) + std::max(firstDrawing, 0.0), "ms");
 });
 
 /// The game's scene on its level and the daily scene on its day take turns, as a player goes from one to the other:
 /// give both first, the daily one last, as `daily open` does. After each load that counts, the process of
-/// `floor load beside` that folder takes its turn.
+/// `floor load beside` that folder takes its turn, and each scene's ratio is the median of the ratios of its loads to
+/// the floor's load that followed each, which met the same moments.
 const Command reportLoads("report loads beside", [](Playtest& play, Args& args) {
     const std::filesystem::path folder = args.Word();
     constexpr int WarmUpLoads = 20;
@@ -434,18 +420,29 @@ const Command reportLoads("report loads beside", [](Playtest& play, Args& args) 
         LoadedScene{vintral::DailyPuzzleSystem::DailySceneName,
                     [](Playtest& play) { play.Until("the daily board", DailyBoardTakesTaps); }},
     };
-    std::array<std::vector<double>, scenes.size()> loads;
+    std::array<std::vector<double>, scenes.size()> loads, ratios;
+    std::vector<double> floors;
     for (int load = 0; load < WarmUpLoads; ++load) LoadMilliseconds(play, scenes[load % scenes.size()]);
     std::ofstream asks(folder / AskPipe);
     std::ifstream answers(folder / AnswerPipe);
     const double before = Megabytes("VmRSS:");
     for (int load = 0; load < Loads; ++load) {
-        loads[load % scenes.size()].push_back(LoadMilliseconds(play, scenes[load % scenes.size()]));
+        const size_t scene = load % scenes.size();
+        loads[scene].push_back(LoadMilliseconds(play, scenes[scene]));
         std::string answer;
-        if (!(asks << std::endl) || !std::getline(answers, answer)) Fail("the floor's process did not take its turn");
+        double floor = 0;
+        if (!(asks << std::endl) || !std::getline(answers, answer) || !(std::istringstream(answer) >> floor) ||
+            !(floor > 0)) {
+            Fail("the floor's process did not take its turn");
+        }
+        floors.push_back(floor);
+        ratios[scene].push_back(loads[scene].back() / floor);
     }
     Report("scene_load_ms", Percentile(loads[0], 0.5), "ms");
     Report("daily_scene_load_ms", Percentile(loads[1], 0.5), "ms");
+    Report("floor_scene_load_ms", Percentile(floors, 0.5), "ms");
+    Report("scene_load_ratio", Percentile(ratios[0], 0.5), "x");
+    Report("daily_scene_load_ratio", Percentile(ratios[1], 0.5), "x");
     Report("growth_mb", Megabytes("VmRSS:") - before, "MB");
 });
 
