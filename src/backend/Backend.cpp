@@ -11,6 +11,8 @@
 #include "engine/core/Paths.h"
 #include "engine/core/Strings.h"
 #include "engine/net/Signature.h"
+#include "engine/store/SetAside.h"
+#include "engine/store/Sql.h"
 
 namespace backend {
 namespace {
@@ -137,20 +139,45 @@ void Backend::OpenStore() {
     Store();
 }
 
+std::unique_ptr<Sql::Database> Backend::OpenChecked() const {
+    const std::string file = _settings.storeFile.string();
+    std::unique_ptr<Sql::Database> store;
+    try {
+        store = std::make_unique<Sql::Database>(_settings.storeFile);
+    } catch (const Sql::DamagedFile& error) {
+        throw DamagedStore(fmt::format("The store {} is damaged: {}", file, error.what()));
+    }
+    std::optional<std::string> fault;
+    try {
+        if (const std::optional<std::string> damage = store->FindDamage()) {
+            fault = fmt::format("The store {} is damaged: {}", file, *damage);
+        } else if (const std::optional<std::string> other = FindOtherShape(*store)) {
+            // Before the tables are made, so that nothing is added to a store that is refused.
+            fault = fmt::format("The store {} holds {} in another shape than this backend makes it", file, *other);
+        }
+    } catch (const Sql::DamagedFile& error) {
+        fault = fmt::format("The store {} is damaged: {}", file, error.what());
+    }
+    if (fault) {
+        // A store that is set aside goes as it was found, its log beside it. One that is refused keeps the log folded
+        // in, so that the file can be moved away alone.
+        if (_settings.setsDamageAside) store->LeaveLogOnClose();
+        throw DamagedStore(*fault);
+    }
+    for (const std::string_view tables : AllTables()) store->Script(tables);
+    return store;
+}
+
 Sql::Database& Backend::Store() {
     if (!_store) {
-        const std::string file = _settings.storeFile.string();
-        auto store = std::make_unique<Sql::Database>(_settings.storeFile);
-        if (const std::optional<std::string> damage = store->FindDamage()) {
-            throw DamagedStore(fmt::format("The store {} is damaged: {}", file, *damage));
+        try {
+            _store = OpenChecked();
+        } catch (const DamagedStore& damage) {
+            if (!_settings.setsDamageAside) throw;
+            const std::filesystem::path aside = SetAside(_settings.storeFile);
+            Log::Warning("{}. It has been set aside as {}, and a new store is made.", damage.what(), aside.string());
+            _store = OpenChecked();
         }
-        // Before the tables are made, so that nothing is added to a store that is refused.
-        if (const std::optional<std::string> other = FindOtherShape(*store)) {
-            throw DamagedStore(
-                fmt::format("The store {} holds {} in another shape than this backend makes it", file, *other));
-        }
-        for (const std::string_view tables : AllTables()) store->Script(tables);
-        _store = std::move(store);
     }
     return *_store;
 }

@@ -25,7 +25,7 @@ inline constexpr const char* EmbeddedUrl = "https://backend.vintral.invalid";
 inline constexpr const char* EmbeddedStoreName = "backend.db";
 
 /// A store that is damaged, or whose tables are of another shape than the services make: the backend serves nothing
-/// from it, since it would answer wrongly.
+/// from it, since it would answer wrongly. Inside the game it is set aside and a new store is made.
 class DamagedStore : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -41,6 +41,10 @@ struct Settings {
     std::string gameSecret;
     /// Ticks of 100 ns since year 1 (UTC). The engine's server date unless a test gives another.
     std::function<int64_t()> clock;
+    /// Inside the game, a store that fails the check is renamed to FILE.damaged-N with its logs, as the save is, and
+    /// a new one is made: the player has no other way back to the league, teams and chat. vintral-backend refuses it
+    /// instead, since an operator's records are not to be thrown aside.
+    bool setsDamageAside = false;
 };
 
 /// The handlers, their store and their clock. Requests may come from any thread; they are answered one at a time.
@@ -52,8 +56,9 @@ public:
 
     engine::http::Response Handle(const engine::http::Request& request);
 
-    /// Opens the store now, and checks the whole file and its tables' shape. Throws DamagedStore for one that fails,
-    /// and engine::Sql::SqlError when it cannot be had. Until it opens, each request tries again, and fails with 500.
+    /// Opens the store now, and checks the whole file and its tables' shape. Throws DamagedStore for one that fails
+    /// (unless `setsDamageAside`), and engine::Sql::SqlError when it cannot be had. Until it opens, each request tries
+    /// again, and fails with 500.
     void OpenStore();
     /// Runs `use` with the store, between requests. For tools and tests that read records.
     void WithStore(const std::function<void(engine::Sql::Database&)>& use);
@@ -67,6 +72,7 @@ public:
 private:
     engine::http::Response Answer(const engine::http::Request& request);
     engine::Sql::Database& Store();
+    std::unique_ptr<engine::Sql::Database> OpenChecked() const;
 
     Settings _settings;
     std::mutex _turn;

@@ -36,6 +36,7 @@ std::string ConnectBackend(const LaunchOptions& options, RemoteConfig::Variables
             .storeFile = Paths::Data() / backend::EmbeddedStoreName,
             .gameId = account["gameId"],
             .gameSecret = account["gameSecret"],
+            .setsDamageAside = true,
         });
         http::Embed(backend::EmbeddedUrl, [server](const http::Request& request) { return server->Handle(request); });
         EmbedSockets(backend::EmbeddedSocketUrl, backend::InProcess(server));

@@ -11,7 +11,9 @@ constexpr int BusyMilliseconds = 2000;
 
 void Check(sqlite3* connection, int result) {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return;
-    throw SqlError(fmt::format("{} ({})", sqlite3_errstr(result), sqlite3_errmsg(connection)));
+    std::string message = fmt::format("{} ({})", sqlite3_errstr(result), sqlite3_errmsg(connection));
+    if ((result & 0xff) == SQLITE_CORRUPT || (result & 0xff) == SQLITE_NOTADB) throw DamagedFile(std::move(message));
+    throw SqlError(std::move(message));
 }
 
 void Bind(sqlite3* connection, sqlite3_stmt* statement, int place, const Value& value) {
@@ -135,6 +137,10 @@ std::optional<std::string> Database::FindDamage() {
     const std::string verdict = first ? AsText(*first) : "";
     if (verdict == "ok") return std::nullopt;
     return verdict.empty() ? "it gives no verdict" : verdict;
+}
+
+void Database::LeaveLogOnClose() {
+    Check(_connection.get(), sqlite3_db_config(_connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr));
 }
 
 int64_t AsInt(const Value& value) {

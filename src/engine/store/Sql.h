@@ -28,6 +28,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// The file is no database, or SQLite found its pages broken.
+class DamagedFile : public SqlError {
+public:
+    using SqlError::SqlError;
+};
+
 /// One connection, used from one thread at a time. Throws SqlError.
 class Database {
 public:
@@ -58,6 +64,9 @@ public:
     /// SQLite's first complaint about the file, its pages, its tables and their indexes; nothing when it is sound. It
     /// reads the whole file.
     std::optional<std::string> FindDamage();
+    /// Closing leaves the log beside the file rather than folding it in, for a file that is to be set aside as it was
+    /// found. The log must then go wherever the file goes.
+    void LeaveLogOnClose();
 
 private:
     sqlite3_stmt* Prepared(std::string_view sql);

@@ -10,6 +10,7 @@
 #include "engine/core/StartupError.h"
 #include "engine/core/Strings.h"
 #include "engine/store/Database.h"
+#include "engine/store/SetAside.h"
 
 namespace engine::Store {
 namespace {
@@ -59,14 +60,7 @@ bool IsPresent(const fs::path& entry) {
 }
 
 void SetAside(const fs::path& file) {
-    fs::path aside;
-    int number = 0;
-    do {
-        aside = fmt::format("{}.damaged-{}", file.string(), ++number);
-    } while (IsPresent(aside) || IsPresent(LogOf(aside)));
-
-    if (IsPresent(LogOf(file))) fs::rename(LogOf(file), LogOf(aside));
-    fs::rename(file, aside);
+    const fs::path aside = engine::SetAside(file);
     Log::Warning("The save is damaged and has been set aside as {}.", aside.string());
 }
 

@@ -164,8 +164,8 @@ std::function<void(const std::filesystem::path&)> InPlaceOf(std::string name, st
     };
 }
 
-/// The game's own backend's store, beside the save, made anew: the backend serves nothing from it, and the game plays
-/// on as without a backend.
+/// The game's own backend's store, beside the save, made anew: the backend sets it aside and serves from a new, empty
+/// one, which knows nothing of the player.
 std::function<void(const std::filesystem::path&)> BackendStoreOf(std::string sqlOrBytes, bool isSql) {
     return [sqlOrBytes, isSql](const std::filesystem::path& folder) {
         const std::filesystem::path store = folder / backend::EmbeddedStoreName;
