@@ -234,8 +234,9 @@ std::set<std::string> SaveTableKeys() {
     return keys;
 }
 
-/// A key of the save table that is a record, or that holds one, must have what spoils it noticed: its copy, the
-/// mirror's or the aside that Load keeps. A later record read another way fails here.
+/// A key of the save table that is a record, or a plain text that holds one all the same, must have what spoils it
+/// noticed: its copy, the mirror's or the aside that Load keeps. Every text of the table says which it is, so a later
+/// record is one whether or not the visit gives it a value, and one read another way fails here.
 bool IsReadAsRecord(const std::string& key, const SavedValues& values) {
     if (std::ranges::any_of(SaveTableRecords(), [&](const auto* record) { return record->key == key; })) return true;
     const auto found = values.find(key);

@@ -78,7 +78,9 @@ std::string RecordDefault<WatchPartyPlayerData>();
 template <>
 std::string RecordDefault<WelcomeBackPlayerData>();
 
-#define SAVED(Type, name, ...) inline constexpr Type name{__VA_ARGS__};
+#define SAVED(Type, name, ...)               \
+    inline constexpr Type name{__VA_ARGS__}; \
+    static_assert(SaysHowItIsRead(name), #name " is a SavedText::Record, or a SavedText::Plain that nothing parses");
 #include "game/foundation/save/PlayerDataTable.inc"
 #undef SAVED
 

@@ -54,10 +54,17 @@ struct SavedText {
     std::string (*currentDefault)() = nullptr;
     /// A record keeps a second copy beside it, written with it in the same commit, which Load falls back on.
     bool isRecord = false;
+    /// A text that is never read as JSON, such as a name or a list of ids.
+    bool isPlain = false;
 
     /// A feature's record, as JSON, read through Load.
     static constexpr SavedText Record(std::string_view key, std::string (*currentDefault)() = nullptr) {
         return {key, {}, currentDefault, true};
+    }
+
+    /// A text that no code reads as JSON. Anything that does is a Record.
+    static constexpr SavedText Plain(std::string_view key, std::string_view defaultValue = {}) {
+        return {key, defaultValue, nullptr, false, true};
     }
 
     std::string Get() const;
@@ -116,5 +123,14 @@ private:
     /// Once for each text.
     void KeepAside(std::string_view text) const;
 };
+
+/// Whether a value of the save table says how it is read: every text there is a Record or a Plain one.
+constexpr bool SaysHowItIsRead(const auto&) {
+    return true;
+}
+
+constexpr bool SaysHowItIsRead(const SavedText& saved) {
+    return saved.isRecord != saved.isPlain;
+}
 
 }  // namespace vintral

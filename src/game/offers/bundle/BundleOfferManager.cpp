@@ -74,8 +74,8 @@ void BundleOfferManager::RefillLivesAfterBundlePurchase() const {
 }
 
 bool BundleOfferManager::RescuePurchase(const std::string& productId) {
-    const std::optional<ShopProduct> bundle =
-        TryFromJson<ShopProduct>(PlayerData::BundleOfferToRescue.Get(), JsonMode::Tolerant);
+    const std::optional<ShopProduct> bundle = PlayerData::BundleOfferToRescue.Load<std::optional<ShopProduct>>(
+        "[BundleOfferManager] The purchase to rescue could not be read: ", std::nullopt, JsonMode::Tolerant);
     if (!bundle || bundle->productId != productId) return false;
     bundle->Use("bundle_offer_rescue");
     // A one-time bundle that the store finished late is as bought as one that it finished at once.

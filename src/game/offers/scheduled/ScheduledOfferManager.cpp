@@ -181,8 +181,8 @@ void ScheduledOfferManager::ResetSystemForDebug() {
 }
 
 bool ScheduledOfferManager::RescuePurchase(const std::string& productId) {
-    const std::optional<ScheduledOffer> offer =
-        TryFromJson<ScheduledOffer>(PlayerData::ScheduledOfferToRescue.Get(), JsonMode::Tolerant);
+    const std::optional<ScheduledOffer> offer = PlayerData::ScheduledOfferToRescue.Load<std::optional<ScheduledOffer>>(
+        "[ScheduledOfferManager] The purchase to rescue could not be read: ", std::nullopt, JsonMode::Tolerant);
     if (!offer || offer->productId != productId) return false;
     offer->Use("scheduled_offer_rescue");
     PlayerData::ScheduledOfferToRescue.Set("");

@@ -266,8 +266,8 @@ void TimedOfferManager::DebugResetTimedOfferSystem() {
 }
 
 bool TimedOfferManager::RescuePurchase(const std::string& productId) {
-    const std::optional<TimedOffer> offer =
-        TryFromJson<TimedOffer>(PlayerData::TimedOfferToRescue.Get(), JsonMode::Tolerant);
+    const std::optional<TimedOffer> offer = PlayerData::TimedOfferToRescue.Load<std::optional<TimedOffer>>(
+        "[TimedOfferManager] The purchase to rescue could not be read: ", std::nullopt, JsonMode::Tolerant);
     if (!offer || offer->productId != productId) return false;
     offer->Use("timed_offer_rescue");
     PlayerData::TimedOfferToRescue.Set("");
