@@ -30,13 +30,13 @@ int ValueToMirror(const Saved<int>& saved) {
 
 /// A record that cannot be read, one that lost a byte, stays so in the store until its feature reads it through Load,
 /// which takes it back from its copy or the mirror's. Uploaded as it stands, it would replace the mirror's copy: it
-/// goes as its copy when that one reads, or else as the mirror's. An emptied record goes as it is.
+/// goes as its copy when that one reads or is blank, or else as the mirror's. An emptied record goes as it is.
 std::string ValueToMirror(const SavedText& saved) {
     std::string text = saved.Get();
     if (!saved.isRecord || text.empty() || Json::TryParse(text)) return text;
     const std::string copyKey = saved.CopyKey();
     if (Store::Has(copyKey)) {
-        if (std::string copy = Store::GetString(copyKey); Json::TryParse(copy)) return copy;
+        if (std::string copy = Store::GetString(copyKey); IsBlank(copy) || Json::TryParse(copy)) return copy;
     }
     const std::optional<std::string> mirrored = PlayerSaveData::MirroredText(saved.key);
     return mirrored && Json::TryParse(*mirrored) ? *mirrored : text;

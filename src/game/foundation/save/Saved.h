@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Saturating.h"
+#include "engine/core/Strings.h"
 #include "engine/json/Record.h"
 
 namespace vintral {
@@ -72,9 +73,9 @@ struct SavedText {
     void Set(std::string_view value) const;
 
     /// The saved record, or `empty` (`Record::Default()` unless given) when there is none. One that cannot be read logs
-    /// `failure` with the reason after it, and takes its own second copy when that one reads, or else the remote
-    /// mirror's copy when that one reads. Otherwise it gives `empty`, and its text is kept under the key followed by
-    /// ".damaged-N".
+    /// `failure` with the reason after it, and takes its own second copy when that one reads or is blank, or else the
+    /// remote mirror's copy when that one reads. Otherwise it gives `empty`, and its text is kept under the key
+    /// followed by ".damaged-N".
     template <class Record>
     Record Load(ReadFailure failure, Record empty = Record::Default(),
                 engine::JsonMode mode = engine::JsonMode::Strict) const {
@@ -90,8 +91,15 @@ struct SavedText {
         } catch (const engine::JsonError& error) {
             engine::Log::Write(failure.level, fmt::format("{}{}", failure.text, error.what()));
         }
+        const std::optional<std::string> own = Copy();
+        // A blank copy is a record that was emptied in the last commit: there is none, whatever the mirror held.
+        if (!isBlank && own && engine::IsBlank(*own)) {
+            engine::Log::Warning("[PlayerData] {} could not be read, and has been taken from its copy.", key);
+            Set(*own);
+            return empty;
+        }
         const std::pair<std::optional<std::string>, const char*> copies[] = {
-            {Copy(), "its copy"}, {isBlank ? std::nullopt : MirroredCopy(), "the mirror"}};
+            {own, "its copy"}, {isBlank ? std::nullopt : MirroredCopy(), "the mirror"}};
         for (const auto& [copy, origin] : copies) {
             if (!copy || *copy == text) continue;
             if (std::optional<Record> record = engine::TryFromJson<Record>(*copy, mode)) {

@@ -115,6 +115,12 @@ TEST_F(SaveTest, AnUploadCarriesARecordThatLostAByteAsItsCopyOrTheMirrorsRatherT
     // Else the mirror's own.
     Store::SetString("LeaguePlayerDataJson.copy", R"({"leaguePoints":4)");
     EXPECT_EQ(uploaded(), R"({"leaguePoints":420})");
+    // One emptied in its last commit and spoiled since goes, and reads, as its copy says, whatever the mirror holds.
+    Store::SetString("LeaguePlayerDataJson", R"({"leaguePoints":45)");
+    Store::SetString("LeaguePlayerDataJson.copy", "");
+    EXPECT_EQ(uploaded(), "");
+    EXPECT_EQ(PlayerData::LeaguePlayerDataJson.Load<Progress>("Failed: ").step, 7);
+    EXPECT_EQ(Store::GetString("LeaguePlayerDataJson"), "");
     // A record that was emptied, and a plain text, go as they stand.
     Store::SetString("LeaguePlayerDataJson", "");
     EXPECT_EQ(uploaded(), "");
