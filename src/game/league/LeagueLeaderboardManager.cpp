@@ -1,5 +1,6 @@
 #include "game/league/LeagueLeaderboardManager.h"
 
+#include "engine/core/Saturating.h"
 #include "game/foundation/config/RemoteManager.h"
 #include "game/foundation/save/PlayerData.h"
 #include "game/league/LeagueManager.h"
@@ -100,7 +101,8 @@ void LeagueLeaderboardManager::SyncLeaderboardScoreToLeaguePoints() {
     const int score = self ? self->score : 0;
     const Ref<LeagueManager> league = LeagueManager::Instance();
     const int points = league ? league->LeaguePoints() : 0;
-    const int delta = points - score;
+    // The board's score is the backend's answer, which may hold any number.
+    const int delta = engine::SaturatingSubtract(points, score);
     if (delta == 0) return;
     const std::weak_ptr<int> life = _life;
     _leaderboard->AddScore(

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Saturating.h"
 #include "services/publisher/OlvendLog.h"
 #include "services/publisher/RemoteConfig.h"
 
@@ -146,7 +147,7 @@ void Leaderboard::SetScore(int score, std::function<void(const BoardPlayer&)> on
 
 void Leaderboard::AddScore(int scoreToAdd, std::function<void(const BoardPlayer&)> onResponse, OnText onError) {
     if (!boardPlayer) return Report(onError, "Board player not initialized!");
-    boardPlayer->score += scoreToAdd;
+    boardPlayer->score = engine::SaturatingAdd(boardPlayer->score, scoreToAdd);
     auto answered = WhileAlive<const GenericResponse<BoardPlayer>&>(
         _life, [this, onResponse, onError](const GenericResponse<BoardPlayer>& reply) {
             HandleResponse<BoardPlayer>(

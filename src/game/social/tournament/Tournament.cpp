@@ -1,5 +1,6 @@
 #include "game/social/tournament/Tournament.h"
 
+#include "engine/core/Saturating.h"
 #include "game/social/Social.h"
 #include "game/social/tournament/TournamentDataStore.h"
 #include "game/social/tournament/TournamentManager.h"
@@ -59,7 +60,7 @@ void Tournament::AddScore(int score, std::function<void()> onResponse, GenericRe
                 const std::string own = Social::Instance().GetPlayer().socialId;
                 for (BoardPlayer& entry : *board.boardPlayers) {
                     if (own.empty() || entry.socialId != own) continue;
-                    entry.score += counted;
+                    entry.score = engine::SaturatingAdd(entry.score, counted);
                     TournamentDataStore::Instance().SetTournamentBoardResponse(tournamentId, scheduleId, board);
                 }
                 if (onResponse) onResponse();

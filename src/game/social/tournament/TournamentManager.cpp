@@ -1,5 +1,6 @@
 #include "game/social/tournament/TournamentManager.h"
 
+#include "engine/core/Saturating.h"
 #include "engine/core/Static.h"
 #include "engine/core/Time.h"
 #include "game/social/tournament/TournamentDataStore.h"
@@ -78,7 +79,8 @@ std::shared_ptr<TournamentResult> TournamentManagerService::GetTournamentResultB
 }
 
 int64_t TournamentManagerService::GetServerTime() const {
-    return _serverTime + static_cast<int64_t>(Time::Real() - _lastServerTimeUpdateTime);
+    // The server's time is its answer, which may hold any number.
+    return engine::SaturatingAdd(_serverTime, static_cast<int64_t>(Time::Real() - _lastServerTimeUpdateTime));
 }
 
 void TournamentManagerService::IsOnline(std::function<void(bool)> onResult) {
