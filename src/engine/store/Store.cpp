@@ -29,6 +29,7 @@ struct State {
     KeySet changed;
     bool isFlushRequested = false;
     int commitsToSkip = 0;
+    std::vector<std::function<void()>> afterCommit;
 };
 
 // Not a Static: Open and Close say when it begins and ends.
@@ -189,6 +190,10 @@ void Flush() {
     state.isFlushRequested = true;
 }
 
+void AfterCommit(std::function<void()> then) {
+    state.afterCommit.push_back(std::move(then));
+}
+
 void Open(const fs::path& folder, Durability durability) {
     Close();
     try {
@@ -222,7 +227,9 @@ void Commit() {
     } catch (const DatabaseError& error) {
         Log::Error("Could not save, and will try again: {}.", error.what());
         state.commitsToSkip = RetryCommits;
+        return;
     }
+    for (const auto& then : std::exchange(state.afterCommit, {})) then();
 }
 
 void Close() {

@@ -35,6 +35,9 @@ void Delete(std::string_view key);
 void DeleteAll();
 /// Makes this step's writes safe against a power cut as well as against a killed process.
 void Flush();
+/// Runs `then` once everything written so far has landed, after the commit that writes it; never, if the process
+/// ends first. What is sent out of the game after it cannot hold writes that a kill takes back.
+void AfterCommit(std::function<void()> then);
 
 // For the host.
 

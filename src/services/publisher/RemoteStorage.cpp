@@ -85,16 +85,22 @@ std::optional<Json> Member(std::string_view name) {
     return member ? std::optional(*member) : std::nullopt;
 }
 
+/// The copy holds what the step has written so far, and goes out only once the store has committed it with its
+/// revision: a kill before that commit takes the step back from both. Should the copy then fail to go out, the store
+/// is ahead of the mirror, which never replaces it.
 void Upload() {
     if (!binding->model) return;
     Copy next{NextRevision(), Json::Parse(binding->model->ToJson())};
     if (next.data == binding->remote.data) return;
-    if (!Paths::WriteFile(Paths::Data() / FileName, ToJson(next))) {
-        OlvendLog::LogError(Tag, "The remote copy could not be written");
-        return;
-    }
     Store::SetInt(RevisionKey, next.revision);
-    binding->remote = std::move(next);
+    Store::Flush();
+    Store::AfterCommit([next = std::move(next)] {
+        if (!binding->model) return;
+        if (!Paths::WriteFile(Paths::Data() / FileName, ToJson(next))) {
+            return OlvendLog::LogError(Tag, "The remote copy could not be written");
+        }
+        binding->remote = next;
+    });
 }
 
 }  // namespace OlvendSDK::RemoteStorage

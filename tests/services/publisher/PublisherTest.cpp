@@ -174,6 +174,30 @@ TEST_F(PublisherTest, TheMirrorGoesOnRestoringPastTheLastRevision) {
     EXPECT_EQ(Store::GetInt("level"), 31);
 }
 
+TEST_F(PublisherTest, TheMirrorHoldsNothingThatAKillTookFromTheStore) {
+    // A step that uploads, killed before its end commits, leaves the store as it was; the mirror must be so too, or
+    // the next start takes back the step's mirrored values without those that stay on the device, such as a receipt.
+    Relaunch();
+    UploadLevel(5);
+    Step();
+    Store::SetInt("level", 6);
+    Store::SetInt("receipts", 1);
+    Olvend::SaveStorage();
+    Restart();
+    RemoteConfig::GetInstance().variables["storage_remote_enabled"] = "true";
+    StartCore();
+    Olvend::LoadStorage(std::make_unique<LevelModel>(), true);
+    EXPECT_EQ(Store::GetInt("receipts"), 0);
+    EXPECT_EQ(Store::GetInt("level"), 5) << "the mirror gave back a level that the store never committed";
+
+    // Once the step commits, the upload reaches the mirror.
+    UploadLevel(7);
+    Step();
+    Store::DeleteAll();
+    Relaunch();
+    EXPECT_EQ(Store::GetInt("level"), 7);
+}
+
 TEST_F(PublisherTest, TheMirrorUploadsByItselfAndReplacesADamagedCopy) {
     Paths::WriteFile(dataDir / RemoteStorage::FileName, "{\"revision\":");
     Relaunch();
