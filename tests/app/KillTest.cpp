@@ -162,10 +162,14 @@ void KillAndLook(const Way& way) {
 }  // namespace
 
 // Under the sanitizers the game starts several times slower, so a round lasts long enough to reach a win.
+// Through the main menu a win waits for the menu and its landing too, which beside the sanitizers' other tests took
+// longer than 3 s in most rounds.
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 constexpr float LongestPlainRound = 3;
+constexpr float LongestMenuRound = 8;
 #else
 constexpr float LongestPlainRound = 0.9f;
+constexpr float LongestMenuRound = 3;
 #endif
 
 TEST(KillTest, AWinOrAPurchaseIsKeptWholeOrNotAtAll) {
@@ -173,7 +177,7 @@ TEST(KillTest, AWinOrAPurchaseIsKeptWholeOrNotAtAll) {
 }
 
 TEST(KillTest, ThroughTheMainMenuAndItsLanding) {
-    KillAndLook({.throughMenu = true, .longestRound = 3});
+    KillAndLook({.throughMenu = true, .longestRound = LongestMenuRound});
 }
 
 /// scripts/test-window plays it on a virtual display.
