@@ -1,8 +1,10 @@
-// The runner of scenarios and levels: each job in a process of its own, and a crash of the leak checker at a job's
-// exit is not taken for the job's failure.
+// The runner of scenarios and levels: each job in a process of its own, jobs that run jobs held to the processors of
+// the outermost run, and a crash of the leak checker at a job's exit not taken for the job's failure.
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -53,5 +55,39 @@ TEST(JobsTest, AJobWhoseLeakCheckerCrashedRunsOnceMoreAndNoOtherFailureDoes) {
     EXPECT_TRUE(results[3].succeeded);
     EXPECT_EQ((std::vector{Starts(folder, 0), Starts(folder, 1), Starts(folder, 2), Starts(folder, 3)}),
               (std::vector{2, 2, 1, 1}));
+    fs::remove_all(folder);
+}
+
+TEST(JobsTest, JobsThatRunJobsOfTheirOwnRunNoMoreAtOnceThanTheOutermostRunAllows) {
+    const fs::path folder = fs::temp_directory_path() / fmt::format("vintral-nested-jobs-{}", getpid());
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    // Each inner job marks itself running, counts the marks while it and the others run, and says how many it saw.
+    const auto inner = [&](int) {
+        const fs::path mark = folder / fmt::format("{}", getpid());
+        std::ofstream{mark};
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        fmt::print("{}", std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+        fs::remove(mark);
+        return true;
+    };
+    const auto outer = [&](int) {
+        int most = 0;
+        playtest::RunJobs(3, 3, inner, [&](int, const playtest::JobResult& result) {
+            most = std::max(most, std::stoi(result.output));
+        });
+        fmt::print("{}", most);
+        return true;
+    };
+    int most = 0;
+    int outers = 0;
+    playtest::RunJobs(3, 3, outer, [&](int, const playtest::JobResult& result) {
+        EXPECT_TRUE(result.succeeded);
+        most = std::max(most, std::stoi(result.output));
+        ++outers;
+    });
+
+    EXPECT_EQ(outers, 3);
+    EXPECT_EQ(most, 3) << "nine inner jobs, three at a time";
     fs::remove_all(folder);
 }

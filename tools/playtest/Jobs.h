@@ -12,7 +12,8 @@ struct JobResult {
 };
 
 /// Runs `work(0)` to `work(count - 1)`, each in a process of its own and `parallel` at a time, and gives their results
-/// to `done` in that order. A job whose leak checker crashed at its exit is run once more.
+/// to `done` in that order. A job that runs jobs of its own shares the `parallel` of the outermost run with them. A job
+/// whose leak checker crashed at its exit is run once more.
 void RunJobs(int count, int parallel, const std::function<bool(int)>& work,
              const std::function<void(int, const JobResult&)>& done);
 
