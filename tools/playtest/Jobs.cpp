@@ -30,9 +30,9 @@ constexpr std::string_view LeakCheckerCrash = "LeakSanitizer has encountered a f
 /// The processors that jobs share with the jobs that they run in turn, as a garbage visit plays its cases beside other
 /// scenarios: a pipe that holds a byte for each job that may start beside those running. The outermost runner makes it
 /// with `parallel - 1` bytes, and its jobs inherit it. A runner starts its first job without a byte, in the place of
-/// itself as it waits, and each further one for a byte, which it writes back once it has nothing left to start. So no
-/// more games run at once than the processors given, however the jobs nest; else each ran as many as all of them, and
-/// a step could take long enough to pass for a frozen game.
+/// itself as it waits, and each further one for a byte, which it writes back once it has nothing left to start; none
+/// runs more than its own `parallel`. So however the jobs nest, no more games run at once than the outermost run was
+/// given, and none waits so long for a processor that a step of it passes for a frozen game.
 struct Slots {
     int read = -1;
     int write = -1;
