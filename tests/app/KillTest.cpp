@@ -161,11 +161,11 @@ void KillAndLook(const Way& way) {
 
 }  // namespace
 
-// Under the sanitizers the game starts several times slower, so a round lasts long enough to reach a win.
-// Through the main menu a win waits for the menu and its landing too, which beside the sanitizers' other tests took
-// longer than 3 s in most rounds.
+// Under the sanitizers the game starts several times slower, so a round lasts long enough to reach a win: beside the
+// sanitizers' other tests on eight processors, rounds of up to 3 s reached 1 win in 112. Through the main menu a win
+// waits for the menu and its landing too, which beside those tests took longer than 3 s in most rounds.
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr float LongestPlainRound = 3;
+constexpr float LongestPlainRound = 6;
 constexpr float LongestMenuRound = 8;
 #else
 constexpr float LongestPlainRound = 0.9f;
