@@ -103,6 +103,11 @@ Program::Program(std::string_view vertexSource, std::string_view fragmentSource)
         glGetProgramInfoLog(_handle.Id(), sizeof log, nullptr, log);
         throw std::runtime_error(std::string("A shader program does not link: ") + log);
     }
+    // The driver's compiler keeps several megabytes for the next shader, the functions that shaders can call among
+    // them. Letting it go after each program keeps the software renderer's memory several megabytes lower all along,
+    // and letting it go only once a frame's or a scene's programs are made did not; the next program pays about 16 ms
+    // to make it again, and programs are few.
+    glReleaseShaderCompiler();
 }
 
 void Program::Use() const {
