@@ -7,6 +7,8 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/core/Memory.h"
+
 namespace engine::gl {
 namespace {
 
@@ -104,10 +106,11 @@ Program::Program(std::string_view vertexSource, std::string_view fragmentSource)
         throw std::runtime_error(std::string("A shader program does not link: ") + log);
     }
     // The driver's compiler keeps several megabytes for the next shader, the functions that shaders can call among
-    // them. Letting it go after each program keeps the software renderer's memory several megabytes lower all along,
-    // and letting it go only once a frame's or a scene's programs are made did not; the next program pays about 16 ms
-    // to make it again, and programs are few.
+    // them. Letting it go after each program, and its pages with it, keeps the software renderer's memory several
+    // megabytes lower all along, and letting it go only once a frame's or a scene's programs are made did not; the
+    // next program pays about 16 ms to make it again, and programs are few.
     glReleaseShaderCompiler();
+    ReturnFreedMemory();
 }
 
 void Program::Use() const {
