@@ -305,7 +305,7 @@ protected:
     }
 };
 
-TEST_F(PainterTest, ANewSceneForgetsThePicturesOfTheLastOnlyPastTwoPages) {
+TEST_F(PainterTest, ANewSceneForgetsThePicturesOfTheLastOnlyPastOnePage) {
     Scenes::Register("scene", [](Node&) {});
     CaptureFrame();
     std::vector<std::unique_ptr<CountedPicture>> sources;
@@ -321,10 +321,10 @@ TEST_F(PainterTest, ANewSceneForgetsThePicturesOfTheLastOnlyPastTwoPages) {
         TextureCache::Current().Picture(source, 250);
         return source.reads;
     };
-    // Sixteen fit on a page. However full the pages were, three are enough to start again.
+    // Sixteen fit on a page. However full the pages were, two are enough to start again.
     addPictures(48);
     EXPECT_EQ(readsAfterALoad(*sources.back()), 2);
-    addPictures(20);
+    addPictures(10);
     EXPECT_EQ(readsAfterALoad(*sources.back()), 1);
     addPictures(20);
     EXPECT_EQ(readsAfterALoad(*sources.back()), 2);

@@ -13,8 +13,9 @@ constexpr float SmallestSide = 32, LargestSide = 1024;
 /// A picture is stretched this much before the next size is made, so that a pulsing icon needs only one.
 constexpr float Stretch = 1.1f;
 constexpr int MostPicturePages = 8;
-/// A new scene shows few of the pictures of the last ones, and some pages are full of those.
-constexpr int PicturePagesForANewScene = 2;
+/// A new scene shows few of the pictures of the last ones, and some pages are full of those. Keeping a second page of
+/// them held 4 MB more at the peak, and starting again from one made loads no slower.
+constexpr int PicturePagesForANewScene = 1;
 constexpr int LargestSideOnAPage = 256;
 /// Large pictures are kept up to this many screenfuls, or as long as they are in sight.
 constexpr int KeptScreens = 2;

@@ -33,7 +33,7 @@ public:
 
     /// Forgets pictures once they take too much memory. Call it before each frame.
     void Trim();
-    /// Forgets the pictures of the scenes before, unless they take only a few pages. Call it before a new scene's first
+    /// Forgets the pictures of the scenes before, unless they take only one page. Call it before a new scene's first
     /// frame.
     void StartScene();
 
