@@ -32,6 +32,9 @@ if(VINTRAL_SANITIZE)
         add_compile_options(-Wno-tsan)
     endif()
     add_compile_options(-fsanitize=${sanitizers} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    # The sanitizers' builds are optimised a little, as their checks are meant to run: at -O0 their tests ran several
+    # times slower.
+    set(CMAKE_CXX_FLAGS_DEV "-O1 -g1")
     add_link_options(-fsanitize=${sanitizers})
     add_library(sanitizer-defaults OBJECT cmake/SanitizerDefaults.cpp)
     link_libraries(sanitizer-defaults)
