@@ -32,9 +32,14 @@ if(VINTRAL_SANITIZE)
         add_compile_options(-Wno-tsan)
     endif()
     add_compile_options(-fsanitize=${sanitizers} -fno-sanitize-recover=all -fno-omit-frame-pointer)
-    # The sanitizers' builds are optimised a little, as their checks are meant to run: at -O0 their tests ran several
-    # times slower.
+    # The sanitizers' builds are optimised a little, as their checks are meant to run: at -O0 their tests ran twice as
+    # long.
     set(CMAKE_CXX_FLAGS_DEV "-O1 -g1")
+    # So optimised, GCC 12 gives the standard library's inlined strings under the thread sanitizer the false warnings
+    # of the release build.
+    if(sanitizers MATCHES "thread" AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        string(APPEND CMAKE_CXX_FLAGS_DEV " -Wno-stringop-overflow -Wno-stringop-overread -Wno-array-bounds")
+    endif()
     add_link_options(-fsanitize=${sanitizers})
     add_library(sanitizer-defaults OBJECT cmake/SanitizerDefaults.cpp)
     link_libraries(sanitizer-defaults)
