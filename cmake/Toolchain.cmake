@@ -32,8 +32,8 @@ if(VINTRAL_SANITIZE)
         add_compile_options(-Wno-tsan)
     endif()
     add_compile_options(-fsanitize=${sanitizers} -fno-sanitize-recover=all -fno-omit-frame-pointer)
-    # The sanitizers' builds are optimised a little, as their checks are meant to run: at -O0 their tests ran twice as
-    # long.
+    # The sanitizers' builds are optimised a little, as their checks are meant to run: at -O0 the month's scenario took
+    # more than twice as long.
     set(CMAKE_CXX_FLAGS_DEV "-O1 -g1")
     # So optimised, GCC 12 gives the standard library's inlined strings under the thread sanitizer the false warnings
     # of the release build.
