@@ -148,6 +148,29 @@ TEST_F(TournamentTest, AScoreIsCountedQueuedOrRefusedByWhatTheBackendAnswers) {
     EXPECT_TRUE(Data().GetOfflineScores(3, 2).empty()) << "the run's queue goes with it";
 }
 
+TEST_F(TournamentTest, AScoreIsQueuedInTheStepThatMakesItAndLeavesOnlyOnceThatStepIsCommitted) {
+    List(1000, Run(3, 2, 1, 900, 5000), R"({"tournament_id":3,"schedule_id":2})");
+    bool ready = false;
+    TournamentManager::Init([&] { ready = true; });
+    Settle([&] { return ready; });
+    const auto run = TournamentManager::GetTournamentById(3);
+    ASSERT_TRUE(run && run->HasJoined);
+    replies["/score"] = {200, R"({"added_score":10})"};
+
+    bool counted = false;
+    run->AddScore(10, [&] { counted = true; }, {});
+    // A kill before the step's commit takes back the win and its score together, and one after it leaves the score
+    // queued under the date that it went out with, so nothing may go out before the commit.
+    EXPECT_TRUE(asked["/score"].empty()) << "the score went out before its step was committed";
+    const std::vector<TournamentDataStore::OfflineScore> queued = Data().GetOfflineScores(3, 2);
+    ASSERT_EQ(queued.size(), 1u) << "the score is queued with the step that makes it";
+    Settle([&] { return counted; });
+    ASSERT_EQ(asked["/score"].size(), 1u);
+    EXPECT_EQ(asked["/score"].front()["date"].AsLong(), queued.front().Timestamp);
+    EXPECT_TRUE(Data().GetOfflineScores(3, 2).empty()) << "an answered score leaves the queue";
+    EXPECT_TRUE(asked["/scores"].empty()) << "nor is it sent again";
+}
+
 TEST_F(TournamentTest, TheQueueIsSentOnceForARunningRunAndKeepsWhatCameWhileItWasOut) {
     List(1000, Run(4, 2, 1, 900, 5000) + "," + Run(6, 1, 2, 100, 200), "");
     Data().SaveOfflineScore(4, 2, 10);

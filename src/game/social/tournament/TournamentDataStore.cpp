@@ -95,6 +95,13 @@ void TournamentDataStore::DeleteOfflineScores(int tournamentId, int scheduleId) 
     Store::Flush();
 }
 
+void TournamentDataStore::DropOfflineScore(int tournamentId, int scheduleId, int64_t date) {
+    std::vector<OfflineScore> scores = GetOfflineScores(tournamentId, scheduleId);
+    if (std::erase_if(scores, [date](const OfflineScore& queued) { return queued.Timestamp == date; }) == 0) return;
+    if (scores.empty()) return DeleteOfflineScores(tournamentId, scheduleId);
+    Save(GetOfflineScoresKey(tournamentId, scheduleId), scores);
+}
+
 std::vector<std::pair<int, int>> TournamentDataStore::GetAllOfflineScoreTournaments() {
     std::vector<std::pair<int, int>> runs;
     for (const std::string& key : GetAllKeysFromIndex()) {

@@ -72,6 +72,8 @@ public:
     int64_t NextScoreDate(int tournamentId, int scheduleId);
     std::vector<OfflineScore> GetOfflineScores(int tournamentId, int scheduleId);
     void DeleteOfflineScores(int tournamentId, int scheduleId);
+    /// The score queued under that date leaves the queue, which goes when it is empty.
+    void DropOfflineScore(int tournamentId, int scheduleId, int64_t date);
     /// Every queued run, in the order first queued; a key that names no run is dropped on the way.
     std::vector<std::pair<int, int>> GetAllOfflineScoreTournaments();
     static bool ParseTournamentKey(const std::string& key, int& tournamentId, int& scheduleId);

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Static.h"
+#include "engine/store/Store.h"
 #include "game/social/tournament/TournamentDataStore.h"
 #include "services/publisher/OlvendLog.h"
 #include "services/publisher/RemoteConfig.h"
@@ -24,6 +25,8 @@ constexpr std::string_view Tag = "TOURNAMENT";
 
 /// The runs whose queue is on its way, so that a second flush of a run waits for the first to be answered.
 Static<std::set<std::pair<int, int>>> flushing;
+/// The dates of the single scores that are queued and on their way, which a flush leaves to their own request.
+Static<std::set<int64_t>> sending;
 
 int Timeout(std::string_view key, int fallback) {
     return OlvendSDK::RemoteConfig::GetInstance().GetInt(key, fallback);
@@ -303,32 +306,40 @@ void TournamentRepository::ListMatches(int tournamentId, int scheduleId,
 
 void TournamentRepository::AddScore(int tournamentId, int scheduleId, int score, std::function<void(int)> onSuccess,
                                     GenericResponseOps::OnText onError) {
-    // The score goes out under the date that it is queued under when no answer comes, so that the backend, which may
-    // have taken it all the same, knows it again.
+    // The score is queued under its date in the step that makes it, with the win, and goes out only once that step is
+    // committed: a kill before the commit takes back the win and the score together, and one after it leaves the
+    // score queued, to be sent again under the same date, which the backend knows again if it took it already.
     const int64_t date = Data().NextScoreDate(tournamentId, scheduleId);
-    auto queue = [tournamentId, scheduleId, score, date, onSuccess](const std::string&) {
-        Data().SaveOfflineScore(tournamentId, scheduleId, score, date);
+    Data().SaveOfflineScore(tournamentId, scheduleId, score, date);
+    sending->insert(date);
+    auto kept = [score, date, onSuccess](const std::string&) {
+        sending->erase(date);
         if (onSuccess) onSuccess(score);
     };
-    auto answered = [score, onSuccess](const GenericResponse<TournamentAddScoreResponse>& reply) {
+    auto answered = [tournamentId, scheduleId, score, date,
+                     onSuccess](const GenericResponse<TournamentAddScoreResponse>& reply) {
+        sending->erase(date);
+        Data().DropOfflineScore(tournamentId, scheduleId, date);
         // A success without a body is a success: the backend took the score as it was sent.
         if (onSuccess) onSuccess(reply.data ? reply.data->addedScore : score);
     };
-    auto refused = [tournamentId, scheduleId, onError, queue](const http::Response& raw) {
-        if (!IsEndedStatus(raw.status)) return queue("");
+    auto refused = [tournamentId, scheduleId, date, onError, kept](const http::Response& raw) {
+        if (!IsEndedStatus(raw.status)) return kept("");
+        sending->erase(date);
         Data().DeleteOfflineScores(tournamentId, scheduleId);
         if (onError) onError("Tournament has ended");
     };
-    GenericResponseOps::Start(
+    auto request = std::make_shared<Routine>(
         _tournamentOps.AddScore(score, tournamentId, scheduleId, Timeout("tournament_add_score_timeout", 5),
-                                std::move(answered), queue, std::move(refused), date),
-        queue);
+                                std::move(answered), kept, std::move(refused), date));
+    Store::AfterCommit([request, kept] { GenericResponseOps::Start(std::move(*request), kept); });
 }
 
 void TournamentRepository::SyncOfflineScores(int tournamentId, int scheduleId) {
     const std::pair run{tournamentId, scheduleId};
     if (flushing->contains(run)) return;
-    const std::vector<TournamentDataStore::OfflineScore> queued = Data().GetOfflineScores(tournamentId, scheduleId);
+    std::vector<TournamentDataStore::OfflineScore> queued = Data().GetOfflineScores(tournamentId, scheduleId);
+    std::erase_if(queued, [](const auto& entry) { return sending->contains(entry.Timestamp); });
     if (queued.empty()) return;
     std::vector<PlayerScore> scores;
     for (const auto& entry : queued) scores.emplace_back(entry.Score, entry.Timestamp, false);
@@ -362,10 +373,11 @@ void TournamentRepository::SyncOfflineScores(int tournamentId, int scheduleId) {
         flushing->erase(run);
         if (IsEndedStatus(raw.status)) Data().DeleteOfflineScores(tournamentId, scheduleId);
     };
-    GenericResponseOps::Start(_tournamentOps.AddScores(tournamentId, scheduleId, std::move(scores),
-                                                       Timeout("tournament_add_scores_timeout", 5), std::move(answered),
-                                                       failed, std::move(refused)),
-                              failed);
+    // As a single score does, the queue goes out once what the step has queued is committed.
+    auto request = std::make_shared<Routine>(_tournamentOps.AddScores(tournamentId, scheduleId, std::move(scores),
+                                                                      Timeout("tournament_add_scores_timeout", 5),
+                                                                      std::move(answered), failed, std::move(refused)));
+    Store::AfterCommit([request, failed] { GenericResponseOps::Start(std::move(*request), failed); });
 }
 
 }  // namespace vintral
