@@ -47,6 +47,15 @@ protected:
         replies["/get_board"] = {200, R"({"board_players":[{"social_id":"rival","score":7}]})"};
     }
 
+    /// Run 2 of tournament 3, running and joined, as the manager has it from the first list.
+    std::shared_ptr<Tournament> JoinedRun() {
+        List(1000, Run(3, 2, 1, 900, 5000), R"({"tournament_id":3,"schedule_id":2})");
+        bool ready = false;
+        TournamentManager::Init([&] { ready = true; });
+        Settle([&] { return ready; });
+        return TournamentManager::GetTournamentById(3);
+    }
+
     TournamentDataStore& Data() { return TournamentDataStore::Instance(); }
 
     std::map<std::string, http::Response> replies;
@@ -105,11 +114,7 @@ TEST_F(TournamentTest, TheManagerKeepsTheSameObjectsAcrossPollsAndTellsOfChanges
 }
 
 TEST_F(TournamentTest, AScoreIsCountedQueuedOrRefusedByWhatTheBackendAnswers) {
-    List(1000, Run(3, 2, 1, 900, 5000), R"({"tournament_id":3,"schedule_id":2})");
-    bool ready = false;
-    TournamentManager::Init([&] { ready = true; });
-    Settle([&] { return ready; });
-    const auto run = TournamentManager::GetTournamentById(3);
+    const auto run = JoinedRun();
     ASSERT_TRUE(run && run->HasJoined);
 
     struct Case {
@@ -149,11 +154,7 @@ TEST_F(TournamentTest, AScoreIsCountedQueuedOrRefusedByWhatTheBackendAnswers) {
 }
 
 TEST_F(TournamentTest, AScoreIsQueuedInTheStepThatMakesItAndLeavesOnlyOnceThatStepIsCommitted) {
-    List(1000, Run(3, 2, 1, 900, 5000), R"({"tournament_id":3,"schedule_id":2})");
-    bool ready = false;
-    TournamentManager::Init([&] { ready = true; });
-    Settle([&] { return ready; });
-    const auto run = TournamentManager::GetTournamentById(3);
+    const auto run = JoinedRun();
     ASSERT_TRUE(run && run->HasJoined);
     replies["/score"] = {200, R"({"added_score":10})"};
 
