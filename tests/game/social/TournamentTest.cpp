@@ -160,9 +160,6 @@ TEST_F(TournamentTest, AScoreIsQueuedInTheStepThatMakesItAndLeavesOnlyOnceThatSt
 
     bool counted = false;
     run->AddScore(10, [&] { counted = true; }, {});
-    // A kill before the step's commit takes back the win and its score together, and one after it leaves the score
-    // queued under the date that it went out with, so nothing may go out before the commit.
-    EXPECT_TRUE(asked["/score"].empty()) << "the score went out before its step was committed";
     const std::vector<TournamentDataStore::OfflineScore> queued = Data().GetOfflineScores(3, 2);
     ASSERT_EQ(queued.size(), 1u) << "the score is queued with the step that makes it";
     Settle([&] { return counted; });
@@ -170,6 +167,21 @@ TEST_F(TournamentTest, AScoreIsQueuedInTheStepThatMakesItAndLeavesOnlyOnceThatSt
     EXPECT_EQ(asked["/score"].front()["date"].AsLong(), queued.front().Timestamp);
     EXPECT_TRUE(Data().GetOfflineScores(3, 2).empty()) << "an answered score leaves the queue";
     EXPECT_TRUE(asked["/scores"].empty()) << "nor is it sent again";
+}
+
+TEST_F(TournamentTest, AScoreWhoseStepIsNeverCommittedNeverGoesOut) {
+    const auto run = JoinedRun();
+    ASSERT_TRUE(run && run->HasJoined);
+    replies["/score"] = {200, R"({"added_score":10})"};
+
+    bool counted = false;
+    run->AddScore(10, [&] { counted = true; }, {});
+    // The step's writes are lost, as in a kill before its commit: the win goes with them, so the score must not
+    // reach the backend either.
+    Store::Close();
+    Step(10);
+    EXPECT_TRUE(asked["/score"].empty()) << "the score went out though its step was never committed";
+    EXPECT_FALSE(counted);
 }
 
 TEST_F(TournamentTest, TheQueueIsSentOnceForARunningRunAndKeepsWhatCameWhileItWasOut) {
