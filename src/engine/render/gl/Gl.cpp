@@ -108,7 +108,7 @@ Program::Program(std::string_view vertexSource, std::string_view fragmentSource)
     // The driver's compiler keeps several megabytes for the next shader, the functions that shaders can call among
     // them. Letting it go after each program, and its pages with it, keeps the software renderer's memory several
     // megabytes lower all along, and letting it go only once a frame's or a scene's programs are made did not; the
-    // next program pays about 16 ms to make it again, and programs are few.
+    // link pays about 8 ms more for the two (12.8 ms against 4.8 on average, headless), and programs are few.
     glReleaseShaderCompiler();
     ReturnFreedMemory();
 }
