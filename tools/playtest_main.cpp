@@ -105,6 +105,8 @@ bool RunAll(const Options& options) {
             fmt::print("FAILED {}\n", scripts[index].string());
             ++failed;
         });
+    // The count comes last, after every script's lines, wherever the two streams go.
+    std::fflush(stdout);
     fmt::print(stderr, "scenarios: {} passed, {} failed\n", engine::Count(scripts) - failed, failed);
     return failed == 0 && !scripts.empty();
 }

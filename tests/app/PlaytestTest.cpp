@@ -1,8 +1,12 @@
 // The scenarios prove something only if the tool that plays them can fail.
 
+#include <filesystem>
+
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "engine/core/Paths.h"
+#include "engine/host/Folders.h"
 #include "support/Program.h"
 
 namespace {
@@ -96,6 +100,17 @@ TEST(PlaytestTest, TheSameScriptGivesTheSameOutput) {
     const ProgramRun first = Play(Script);
     EXPECT_EQ(first.status, 0) << first.output;
     EXPECT_EQ(Play(Script).output, first.output);
+}
+
+TEST(PlaytestTest, AFolderOfScriptsEndsWithItsCountAfterEveryScriptsOwnLines) {
+    const std::filesystem::path folder = engine::Folders::MakeTemporary();
+    for (const char* name : {"a.play", "b.play"}) {
+        ASSERT_TRUE(engine::Paths::WriteFile(folder / name, "start\nprint prefs\n"));
+    }
+    const ProgramRun run = RunInShell(fmt::format("{} --jobs 1 {}", ProgramPath("vintral-playtest"), folder.string()));
+    std::filesystem::remove_all(folder);
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(run.output.ends_with("scenarios: 2 passed, 0 failed\n")) << run.output;
 }
 
 TEST(PlaytestTest, TheMonkeyFindsADeadBoardThoughItsButtonsWork) {
