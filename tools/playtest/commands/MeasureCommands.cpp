@@ -408,11 +408,13 @@ const Command floorLoad("floor load beside", [](Playtest& play, Args& args) {
 /// The game's scene on its level and the daily scene on its day take turns, as a player goes from one to the other:
 /// give both first, the daily one last, as `daily open` does. After each load that counts, the process of
 /// `floor load beside` that folder takes its turn, and each scene's ratio is the median of the ratios of its loads to
-/// the floor's load that followed each, which met the same moments.
+/// the floor's load that followed each, which met the same moments. Those ratios spread by a sixth to a third from one
+/// load to the next, a load and the floor's after it hardly varying together, so it takes 300 loads of each scene for
+/// their median to hold within a tenth from run to run.
 const Command reportLoads("report loads beside", [](Playtest& play, Args& args) {
     const std::filesystem::path folder = args.Word();
     constexpr int WarmUpLoads = 20;
-    constexpr int Loads = 200;
+    constexpr int Loads = 600;
     if (Scenes::ActiveName() != vintral::DailyPuzzleSystem::DailySceneName)
         Fail("open a day of the daily puzzle first");
     const std::array scenes{
