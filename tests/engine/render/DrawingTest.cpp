@@ -11,6 +11,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Rope.h"
 #include "engine/render/gl/Gl.h"
+#include "engine/render/gl/Shaders.h"
+#include "engine/scene/Scenes.h"
 #include "support/AppTest.h"
 
 using namespace engine;
@@ -161,6 +163,35 @@ TEST_F(DrawingTest, EveryShadingAndPatternCompiles) {
     }
     camera->postProcessing = true;
     EXPECT_EQ(StillFrame().drawCalls, int(Pattern::Frost) + 2);
+}
+
+TEST_F(DrawingTest, ASceneForgetsTheProgramsThatItHasNotDrawnWithOnceItHasSettled) {
+    std::vector<Pattern> shown;
+    Scenes::Register("tiles", [&](Node&) {
+        BuildStage();
+        for (const Pattern pattern : shown) AddTile({}, {.pattern = pattern});
+    });
+    const auto load = [&](std::vector<Pattern> patterns) {
+        shown = std::move(patterns);
+        Scenes::Load("tiles");
+        Step();
+        CaptureFrame();
+        return gl::MeshProgramCount();
+    };
+    const auto settle = [&] {
+        for (int frame = 0; frame < gl::SceneSettlingFrames; ++frame) CaptureFrame();
+        return gl::MeshProgramCount();
+    };
+    load({});
+    const size_t bare = settle();
+    load({Pattern::Yarn, Pattern::Knit});
+    EXPECT_EQ(settle(), bare + 2);
+    EXPECT_EQ(load({Pattern::Knit}), bare + 2) << "until the scene has settled";
+    EXPECT_EQ(settle(), bare + 1);
+    load({});
+    EXPECT_EQ(settle(), bare);
+    load({Pattern::Yarn});
+    EXPECT_EQ(settle(), bare + 1);
 }
 
 TEST_F(DrawingTest, AnInstanceFollowsItsNodeActiveOrNotUntilRemovedOrDestroyed) {

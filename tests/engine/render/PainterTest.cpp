@@ -6,6 +6,7 @@
 #include "engine/host/Capture.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/paint/PaintShader.h"
 #include "engine/render/paint/Painter.h"
 #include "engine/render/paint/SpriteSource.h"
 #include "engine/render/paint/TextureCache.h"
@@ -328,6 +329,35 @@ TEST_F(PainterTest, ANewSceneForgetsThePicturesOfTheLastOnlyPastOnePage) {
     EXPECT_EQ(readsAfterALoad(*sources.back()), 1);
     addPictures(20);
     EXPECT_EQ(readsAfterALoad(*sources.back()), 2);
+}
+
+TEST_F(PainterTest, ASceneForgetsTheProgramsThatItHasNotPaintedWithOnceItHasSettled) {
+    bool rounded = false;
+    Scenes::Register("scene", [&](Node&) {
+        Screen::SetSize({360, 640});
+        canvas = Node::Create("canvas").Add<ui::Canvas>();
+        canvas->node.AddChild("drawing").Add<Drawing>().draw = [&](Painter& painter) {
+            if (rounded) painter.DrawShape(Square, {.fill = Red, .radius = 200});
+        };
+    });
+    const auto load = [&](bool withRoundedShape) {
+        rounded = withRoundedShape;
+        Scenes::Load("scene");
+        Step();
+        CaptureFrame();
+        return PaintShader::ProgramCount();
+    };
+    const auto settle = [&] {
+        for (int frame = 0; frame < gl::SceneSettlingFrames; ++frame) CaptureFrame();
+        return PaintShader::ProgramCount();
+    };
+    load(false);
+    const size_t plain = settle();
+    const size_t withShape = load(true);
+    EXPECT_GT(withShape, plain);
+    EXPECT_EQ(settle(), withShape);
+    EXPECT_EQ(load(false), withShape) << "until the scene has settled";
+    EXPECT_EQ(settle(), plain);
 }
 
 TEST_F(PainterTest, AClipReportsEveryFrameAndAMissingOneOnlyWarns) {
