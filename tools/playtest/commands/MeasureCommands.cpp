@@ -307,6 +307,10 @@ const Command reportFirstFrame("report first-frame", [](Playtest& play, Args&) {
 // a board does. Its load has the same parts as the game's, in much the same shares: building the scene and destroying
 // the one before, steps that move much of it, and what the first picture costs beyond drawing it again.
 
+/// The loads that neither process counts before their turns begin: the first of each scene compiles its programs and
+/// sends its pictures and letters to the renderer for the first time.
+constexpr int WarmUpLoads = 20;
+
 constexpr int FloorMeshes = 24;
 /// The world is drawn into a texture of its own, made for the camera of that load, so that the floor's frames stay
 /// quick and the loads' turns short.
@@ -394,12 +398,14 @@ const Command framesBeside("frames beside", [](Playtest&, Args& args) {
 /// process gives it from `report loads beside FOLDER`, until that ends, and measured the same way; the answer is that
 /// load's time. The two take turns, so that both meet the same load at the same moments and neither runs beside the
 /// other, and each load of either comes after the other process has run, as the game's own come after the other scene.
+/// Its first loads, while the game's own first loads run, count no more than those.
 const Command floorLoad("floor load beside", [](Playtest& play, Args& args) {
     const std::filesystem::path folder = args.Word();
     StartFloor(play, BuildLoadFloor);
+    const LoadedScene floor{"Floor", [](Playtest& play) { play.Step(FloorComingInSteps); }};
+    for (int load = 0; load < WarmUpLoads; ++load) LoadMilliseconds(play, floor);
     std::ifstream asks(folder / AskPipe);
     std::ofstream answers(folder / AnswerPipe);
-    const LoadedScene floor{"Floor", [](Playtest& play) { play.Step(FloorComingInSteps); }};
     for (std::string ask; std::getline(asks, ask);) {
         answers << fmt::format("{}", LoadMilliseconds(play, floor)) << std::endl;
     }
@@ -413,7 +419,6 @@ const Command floorLoad("floor load beside", [](Playtest& play, Args& args) {
 /// their median to hold within a tenth from run to run.
 const Command reportLoads("report loads beside", [](Playtest& play, Args& args) {
     const std::filesystem::path folder = args.Word();
-    constexpr int WarmUpLoads = 20;
     constexpr int Loads = 600;
     if (Scenes::ActiveName() != vintral::DailyPuzzleSystem::DailySceneName)
         Fail("open a day of the daily puzzle first");
