@@ -331,7 +331,7 @@ TEST_F(PainterTest, ANewSceneForgetsThePicturesOfTheLastOnlyPastOnePage) {
     EXPECT_EQ(readsAfterALoad(*sources.back()), 2);
 }
 
-TEST_F(PainterTest, ASceneForgetsTheProgramsThatItHasNotPaintedWithOnceItHasSettled) {
+TEST_F(PainterTest, ASceneForgetsTheProgramsThatThreeScenesInARowHaveNotPaintedWith) {
     bool rounded = false;
     Scenes::Register("scene", [&](Node&) {
         Screen::SetSize({360, 640});
@@ -351,13 +351,32 @@ TEST_F(PainterTest, ASceneForgetsTheProgramsThatItHasNotPaintedWithOnceItHasSett
         for (int frame = 0; frame < gl::SceneSettlingFrames; ++frame) CaptureFrame();
         return PaintShader::ProgramCount();
     };
-    load(false);
-    const size_t plain = settle();
+    // Those that the tests before painted with go first.
+    for (uint64_t scene = 0; scene < gl::ScenesUnusedToForget; ++scene) {
+        load(false);
+        settle();
+    }
+    const size_t plain = PaintShader::ProgramCount();
     const size_t withShape = load(true);
     EXPECT_GT(withShape, plain);
     EXPECT_EQ(settle(), withShape);
-    EXPECT_EQ(load(false), withShape) << "until the scene has settled";
-    EXPECT_EQ(settle(), plain);
+    EXPECT_EQ(load(false), withShape);
+    EXPECT_EQ(settle(), withShape) << "while the scene before painted with it";
+    load(false);
+    EXPECT_EQ(settle(), withShape);
+    load(false);
+    EXPECT_EQ(settle(), plain) << "after three scenes in a row without it";
+    // A level whose win popup comes once it has settled, the home screen and the next level: the popup's programs
+    // are never compiled again.
+    for (int level = 0; level < 3; ++level) {
+        load(false);
+        EXPECT_EQ(settle(), level == 0 ? plain : withShape);
+        rounded = true;
+        CaptureFrame();
+        EXPECT_EQ(PaintShader::ProgramCount(), withShape);
+        load(false);
+        EXPECT_EQ(settle(), withShape) << "the home screen keeps the win popup's programs";
+    }
 }
 
 TEST_F(PainterTest, AClipReportsEveryFrameAndAMissingOneOnlyWarns) {

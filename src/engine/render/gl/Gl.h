@@ -84,9 +84,13 @@ private:
 
 /// By then a scene has drawn with what it shows at its start.
 constexpr int SceneSettlingFrames = 30;
+/// A program is forgotten once this many scenes in a row have not drawn with it: a player goes from a level to the
+/// home screen and into the next level, and a level's win popup comes after the level has settled, so a program that
+/// every other scene draws with stays.
+constexpr uint64_t ScenesUnusedToForget = 3;
 
-/// Programs by what they are made from, each made on first use and kept while the scene draws with it: a scene draws
-/// with few of the kinds of the one before, and the driver keeps a megabyte or more for each program that it has drawn
+/// Programs by what they are made from, each made on first use and kept while the scenes draw with it: a scene draws
+/// with few of the kinds of the ones before, and the driver keeps a megabyte or more for each program that it has drawn
 /// with, its code for every state it was drawn in among them. One forgotten is compiled again if it is needed again.
 template <class Kind>
 class ScenePrograms {
@@ -100,11 +104,13 @@ public:
     }
 
     /// Call it before each frame, with the scene that it shows. Once a scene has drawn SceneSettlingFrames frames,
-    /// forgets the programs that it has not drawn with. Gives how many it forgot.
+    /// forgets the programs that neither it nor the scenes just before it have drawn with, ScenesUnusedToForget in
+    /// all. Gives how many it forgot.
     size_t StartFrame(uint64_t scene) {
         if (scene != _scene) _scene = scene, _frames = 0;
         if (++_frames != SceneSettlingFrames) return 0;
-        return std::erase_if(_kept, [&](const auto& kept) { return kept.second.scene != _scene; });
+        return std::erase_if(_kept,
+                             [&](const auto& kept) { return _scene - kept.second.scene >= ScenesUnusedToForget; });
     }
 
     size_t Count() const { return _kept.size(); }
