@@ -6,15 +6,12 @@
 #include <GLES3/gl3.h>
 #include <glm/ext/matrix_clip_space.hpp>
 
-#include "engine/core/Memory.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Static.h"
 #include "engine/render/KeptPicture.h"
 #include "engine/render/StillPicture.h"
 #include "engine/render/gl/RenderTarget.h"
-#include "engine/render/gl/Shaders.h"
 #include "engine/render/gl/WorldPass.h"
-#include "engine/render/paint/PaintShader.h"
 #include "engine/render/paint/Painter.h"
 #include "engine/render/paint/TextureCache.h"
 #include "engine/render/paint/WorldGraphic.h"
@@ -254,8 +251,6 @@ FrameStats Renderer::DrawFrame(Quality quality) {
 
     const uint64_t sceneLoads = Scenes::LoadCount();
     if (std::exchange(pictures.sceneLoads, sceneLoads) != sceneLoads) TextureCache::Current().StartScene();
-    // What the driver kept for the programs forgotten is free now.
-    if (gl::StartMeshFrame(sceneLoads) + PaintShader::StartFrame(sceneLoads) > 0) ReturnFreedMemory();
     TextureCache::Current().Trim();
     DrawTextureCameras(pictures);
     const bool unchanged = DrawScreen(pictures);

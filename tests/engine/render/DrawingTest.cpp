@@ -11,8 +11,6 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Rope.h"
 #include "engine/render/gl/Gl.h"
-#include "engine/render/gl/Shaders.h"
-#include "engine/scene/Scenes.h"
 #include "support/AppTest.h"
 
 using namespace engine;
@@ -163,48 +161,6 @@ TEST_F(DrawingTest, EveryShadingAndPatternCompiles) {
     }
     camera->postProcessing = true;
     EXPECT_EQ(StillFrame().drawCalls, int(Pattern::Frost) + 2);
-}
-
-TEST_F(DrawingTest, ASceneForgetsTheProgramsThatThreeScenesInARowHaveNotDrawnWith) {
-    std::vector<Pattern> shown;
-    Scenes::Register("tiles", [&](Node&) {
-        BuildStage();
-        for (const Pattern pattern : shown) AddTile({}, {.pattern = pattern});
-    });
-    const auto load = [&](std::vector<Pattern> patterns) {
-        shown = std::move(patterns);
-        Scenes::Load("tiles");
-        Step();
-        CaptureFrame();
-        return gl::MeshProgramCount();
-    };
-    const auto settle = [&] {
-        for (int frame = 0; frame < gl::SceneSettlingFrames; ++frame) CaptureFrame();
-        return gl::MeshProgramCount();
-    };
-    // Those that the tests before drew with go first.
-    for (uint64_t scene = 0; scene < gl::ScenesUnusedToForget; ++scene) {
-        load({});
-        settle();
-    }
-    const size_t bare = gl::MeshProgramCount();
-    load({Pattern::Yarn, Pattern::Knit});
-    EXPECT_EQ(settle(), bare + 2);
-    EXPECT_EQ(load({Pattern::Knit}), bare + 2);
-    EXPECT_EQ(settle(), bare + 2) << "while the scene before drew with it";
-    load({});
-    EXPECT_EQ(settle(), bare + 2);
-    load({});
-    EXPECT_EQ(settle(), bare + 1) << "after three scenes in a row without it";
-    load({});
-    EXPECT_EQ(settle(), bare);
-    // A level, the home screen and the next level: what every other scene draws with is never compiled again.
-    for (int level = 0; level < 3; ++level) {
-        EXPECT_EQ(load({Pattern::Yarn}), bare + 1);
-        EXPECT_EQ(settle(), bare + 1);
-        load({});
-        EXPECT_EQ(settle(), bare + 1) << "the home screen keeps the level's program";
-    }
 }
 
 TEST_F(DrawingTest, AnInstanceFollowsItsNodeActiveOrNotUntilRemovedOrDestroyed) {

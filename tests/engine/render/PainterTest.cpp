@@ -6,7 +6,6 @@
 #include "engine/host/Capture.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/paint/PaintShader.h"
 #include "engine/render/paint/Painter.h"
 #include "engine/render/paint/SpriteSource.h"
 #include "engine/render/paint/TextureCache.h"
@@ -329,54 +328,6 @@ TEST_F(PainterTest, ANewSceneForgetsThePicturesOfTheLastOnlyPastOnePage) {
     EXPECT_EQ(readsAfterALoad(*sources.back()), 1);
     addPictures(20);
     EXPECT_EQ(readsAfterALoad(*sources.back()), 2);
-}
-
-TEST_F(PainterTest, ASceneForgetsTheProgramsThatThreeScenesInARowHaveNotPaintedWith) {
-    bool rounded = false;
-    Scenes::Register("scene", [&](Node&) {
-        Screen::SetSize({360, 640});
-        canvas = Node::Create("canvas").Add<ui::Canvas>();
-        canvas->node.AddChild("drawing").Add<Drawing>().draw = [&](Painter& painter) {
-            if (rounded) painter.DrawShape(Square, {.fill = Red, .radius = 200});
-        };
-    });
-    const auto load = [&](bool withRoundedShape) {
-        rounded = withRoundedShape;
-        Scenes::Load("scene");
-        Step();
-        CaptureFrame();
-        return PaintShader::ProgramCount();
-    };
-    const auto settle = [&] {
-        for (int frame = 0; frame < gl::SceneSettlingFrames; ++frame) CaptureFrame();
-        return PaintShader::ProgramCount();
-    };
-    // Those that the tests before painted with go first.
-    for (uint64_t scene = 0; scene < gl::ScenesUnusedToForget; ++scene) {
-        load(false);
-        settle();
-    }
-    const size_t plain = PaintShader::ProgramCount();
-    const size_t withShape = load(true);
-    EXPECT_GT(withShape, plain);
-    EXPECT_EQ(settle(), withShape);
-    EXPECT_EQ(load(false), withShape);
-    EXPECT_EQ(settle(), withShape) << "while the scene before painted with it";
-    load(false);
-    EXPECT_EQ(settle(), withShape);
-    load(false);
-    EXPECT_EQ(settle(), plain) << "after three scenes in a row without it";
-    // A level whose win popup comes once it has settled, the home screen and the next level: the popup's programs
-    // are never compiled again.
-    for (int level = 0; level < 3; ++level) {
-        load(false);
-        EXPECT_EQ(settle(), level == 0 ? plain : withShape);
-        rounded = true;
-        CaptureFrame();
-        EXPECT_EQ(PaintShader::ProgramCount(), withShape);
-        load(false);
-        EXPECT_EQ(settle(), withShape) << "the home screen keeps the win popup's programs";
-    }
 }
 
 TEST_F(PainterTest, AClipReportsEveryFrameAndAMissingOneOnlyWarns) {

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -80,51 +79,6 @@ public:
 
 private:
     Handle _handle;
-};
-
-/// By then a scene has drawn with what it shows at its start.
-constexpr int SceneSettlingFrames = 30;
-/// A program is forgotten once this many scenes in a row have not drawn with it: a player goes from a level to the
-/// home screen and into the next level, and a level's win popup comes after the level has settled, so a program that
-/// every other scene draws with stays.
-constexpr uint64_t ScenesUnusedToForget = 3;
-
-/// Programs by what they are made from, each made on first use and kept while the scenes draw with it: a scene draws
-/// with few of the kinds of the ones before, and the driver keeps a megabyte or more for each program that it has drawn
-/// with, its code for every state it was drawn in among them. One forgotten is compiled again if it is needed again.
-template <class Kind>
-class ScenePrograms {
-public:
-    template <class Make>
-    const Program& Get(const Kind& kind, Make make) {
-        auto found = _kept.find(kind);
-        if (found == _kept.end()) found = _kept.emplace(kind, Kept{make(), _scene}).first;
-        found->second.scene = _scene;
-        return found->second.program;
-    }
-
-    /// Call it before each frame, with the scene that it shows. Once a scene has drawn SceneSettlingFrames frames,
-    /// forgets the programs that neither it nor the scenes just before it have drawn with, ScenesUnusedToForget in
-    /// all. Gives how many it forgot.
-    size_t StartFrame(uint64_t scene) {
-        if (scene != _scene) _scene = scene, _frames = 0;
-        if (++_frames != SceneSettlingFrames) return 0;
-        return std::erase_if(_kept,
-                             [&](const auto& kept) { return _scene - kept.second.scene >= ScenesUnusedToForget; });
-    }
-
-    size_t Count() const { return _kept.size(); }
-
-private:
-    struct Kept {
-        Program program;
-        /// The last that drew with it.
-        uint64_t scene;
-    };
-
-    std::map<Kind, Kept> _kept;
-    uint64_t _scene = 0;
-    int _frames = 0;
 };
 
 class Buffer {

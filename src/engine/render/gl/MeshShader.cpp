@@ -181,19 +181,12 @@ std::string Defines(const Variant& kind) {
 }  // namespace
 
 const Program& MeshProgram(const BatchKind& kind) {
+    auto& programs = PerContext<std::map<Variant, Program>>();
     const Variant variant = VariantOf(kind);
-    return PerContext<ScenePrograms<Variant>>().Get(variant, [&] {
-        const std::string defines = Defines(variant);
-        return Program(defines + VertexSource, defines + PatternSource + FragmentSource);
-    });
-}
-
-size_t StartMeshFrame(uint64_t scene) {
-    return PerContext<ScenePrograms<Variant>>().StartFrame(scene);
-}
-
-size_t MeshProgramCount() {
-    return PerContext<ScenePrograms<Variant>>().Count();
+    if (const auto found = programs.find(variant); found != programs.end()) return found->second;
+    const std::string defines = Defines(variant);
+    return programs.try_emplace(variant, defines + VertexSource, defines + PatternSource + FragmentSource)
+        .first->second;
 }
 
 }  // namespace engine::gl

@@ -8,9 +8,6 @@ namespace engine::gl {
 
 /// Holds only the code that this kind of batch needs: a software renderer pays for every branch.
 const Program& MeshProgram(const BatchKind& kind);
-/// As ScenePrograms::StartFrame, for the programs above.
-size_t StartMeshFrame(uint64_t scene);
-size_t MeshProgramCount();
 const Program& ShadowProgram();
 const Program& ParticleProgram();
 

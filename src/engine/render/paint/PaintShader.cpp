@@ -121,15 +121,9 @@ gl::Program Compile(const PaintShader& shader) {
 }  // namespace
 
 const gl::Program& PaintShader::Program() const {
-    return gl::PerContext<gl::ScenePrograms<PaintShader>>().Get(*this, [&] { return Compile(*this); });
-}
-
-size_t PaintShader::StartFrame(uint64_t scene) {
-    return gl::PerContext<gl::ScenePrograms<PaintShader>>().StartFrame(scene);
-}
-
-size_t PaintShader::ProgramCount() {
-    return gl::PerContext<gl::ScenePrograms<PaintShader>>().Count();
+    auto& programs = gl::PerContext<std::map<PaintShader, gl::Program>>();
+    const auto known = programs.find(*this);
+    return known != programs.end() ? known->second : programs.emplace(*this, Compile(*this)).first->second;
 }
 
 }  // namespace engine

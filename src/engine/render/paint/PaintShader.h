@@ -29,9 +29,6 @@ struct PaintShader {
     auto operator<=>(const PaintShader&) const = default;
     /// Compiled on first use.
     const gl::Program& Program() const;
-    /// As gl::ScenePrograms::StartFrame, for these programs.
-    static size_t StartFrame(uint64_t scene);
-    static size_t ProgramCount();
 };
 
 }  // namespace engine
