@@ -1,5 +1,6 @@
 // The scenarios prove something only if the tool that plays them can fail.
 
+#include <algorithm>
 #include <filesystem>
 
 #include <fmt/format.h>
@@ -104,12 +105,17 @@ TEST(PlaytestTest, TheSameScriptGivesTheSameOutput) {
 
 TEST(PlaytestTest, AFolderOfScriptsEndsWithItsCountAfterEveryScriptsOwnLines) {
     const std::filesystem::path folder = engine::Folders::MakeTemporary();
+    bool written = true;
     for (const char* name : {"a.play", "b.play"}) {
-        ASSERT_TRUE(engine::Paths::WriteFile(folder / name, "start\nprint prefs\n"));
+        written = written && engine::Paths::WriteFile(folder / name, "start\nprint prefs\n");
     }
     const ProgramRun run = RunInShell(fmt::format("{} --jobs 1 {}", ProgramPath("vintral-playtest"), folder.string()));
     std::filesystem::remove_all(folder);
+    ASSERT_TRUE(written);
     EXPECT_EQ(run.status, 0) << run.output;
+    // Each script prints one line of preferences, and both come before the count.
+    const std::string before = run.output.substr(0, run.output.find("scenarios:"));
+    EXPECT_EQ(std::ranges::count(before, '\n'), 2) << run.output;
     EXPECT_TRUE(run.output.ends_with("scenarios: 2 passed, 0 failed\n")) << run.output;
 }
 
