@@ -13,6 +13,15 @@ extern "C" __attribute__((weak)) const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
 
+/// The runtime of GCC 12 notes where each thread's storage of a module loaded at run time lies, guessing at it: a block
+/// of the heap that begins 16 bytes into a page it takes for one with an older C library's header before it, which is
+/// the chunk's own there. The leak check at the end then scans from the number of the stack that took the chunk, and
+/// crashes: now and then after the tests, where the software renderer's compiler keeps such storage on the main
+/// thread. Unnoted, those blocks are still scanned, as chunks of the heap that each thread's own descriptor leads to.
+extern "C" __attribute__((weak)) const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
 extern "C" __attribute__((weak)) const char* __ubsan_default_options() {
     return "print_stacktrace=1";
 }
