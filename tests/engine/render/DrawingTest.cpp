@@ -11,6 +11,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Rope.h"
 #include "engine/render/gl/Gl.h"
+#include "engine/render/gl/Shaders.h"
 #include "support/AppTest.h"
 
 using namespace engine;
@@ -161,6 +162,30 @@ TEST_F(DrawingTest, EveryShadingAndPatternCompiles) {
     }
     camera->postProcessing = true;
     EXPECT_EQ(StillFrame().drawCalls, int(Pattern::Frost) + 2);
+}
+
+TEST_F(DrawingTest, PatternsShareTheProgramOfTheirShadingAndEachBatchShowsItsOwn) {
+    Material striped = Material::Unlit(Red).With(Pattern::Stripes, {1, 1}, Blue);
+    striped.offset = {0.5f, 0};
+    MeshRenderer& tile = AddTile({}, striped);
+    EXPECT_TRUE(Shows({}, Blue)) << "the middle of a stripe";
+    tile.GetMaterial().pattern = Pattern::None;
+    EXPECT_TRUE(Shows({}, Red)) << "the same program, told that it has no pattern";
+    tile.GetMaterial() = Material::Rainbow(Material::Unlit(Red));
+    EXPECT_FALSE(Shows({}, colors::White)) << "and told of the rainbow";
+
+    const auto program = [](Shading shading, Pattern pattern, bool rainbow) {
+        return &gl::MeshProgram({.queue = Queue::Opaque, .shading = shading, .pattern = pattern, .rainbow = rainbow});
+    };
+    for (const Shading shading : {Shading::Lit, Shading::Unlit, Shading::Glass}) {
+        for (int pattern = 0; pattern <= int(Pattern::Frost); ++pattern) {
+            for (const bool rainbow : {false, true}) {
+                EXPECT_EQ(program(shading, Pattern(pattern), rainbow), program(shading, Pattern::None, false));
+            }
+        }
+    }
+    EXPECT_NE(program(Shading::Lit, Pattern::None, false), program(Shading::Unlit, Pattern::None, false));
+    EXPECT_NE(program(Shading::Lit, Pattern::None, false), program(Shading::Glass, Pattern::None, false));
 }
 
 TEST_F(DrawingTest, AnInstanceFollowsItsNodeActiveOrNotUntilRemovedOrDestroyed) {

@@ -74,37 +74,40 @@ float Arch(float x) { x = fract(x); return 4.0 * x * (1.0 - x); }
 float Zigzag(float x) { return 1.0 - abs(fract(x) * 2.0 - 1.0); }
 float Band(float x) { return clamp((Zigzag(x) - 0.5) / (2.0 * fwidth(x) + 1e-5) + 0.5, 0.0, 1.0); }
 
+// Chosen for each batch, so that one program draws every pattern of its shading.
+uniform int pattern;
+uniform bool rainbow;
+
 vec4 Patterned(vec4 color) {
-#if RAINBOW
-    vec3 hue = clamp(abs(fract(vHueAndTint.x + vec3(0.0, 0.667, 0.333)) * 6.0 - 3.0) - 1.0, 0.0, 1.0);
-    color.rgb *= mix(vec3(1.0), hue * vec3(1.0, 0.88, 1.0), 0.72 * vHueAndTint.y);
-#endif
-#if PATTERN != NONE
+    if (rainbow) {
+        vec3 hue = clamp(abs(fract(vHueAndTint.x + vec3(0.0, 0.667, 0.333)) * 6.0 - 3.0) - 1.0, 0.0, 1.0);
+        color.rgb *= mix(vec3(1.0), hue * vec3(1.0, 0.88, 1.0), 0.72 * vHueAndTint.y);
+    }
     vec2 uv = vUvAndRelief.xy;
     float relief = vUvAndRelief.z;
-#endif
-#if PATTERN == YARN
-    color.rgb = Deepen(color.rgb, (0.62 - 0.8 * Arch(uv.x * 2.0 + uv.y * 0.25)) * relief);
-#elif PATTERN == KNIT
-    float across = 1.0 - Zigzag(uv.x);
-    color.rgb = Deepen(color.rgb, (0.55 - 0.85 * sqrt(Arch(across) * Arch(uv.y - across * 0.7))) * relief);
-#elif PATTERN == WOOD
-    float ring = uv.y * 5.0 + Arch(uv.x * 0.23 + uv.y * 0.31) * 0.9 + Arch(uv.x * 0.61 + 0.4) * 0.2;
-    color.rgb = Deepen(color.rgb, (0.2 - 0.17 * Arch(ring) - 0.1 * Arch(ring * 0.37)) * relief);
-#elif PATTERN == FELT
-    vec2 cell = fract(floor(uv * 42.0) * vec2(0.1031, 0.1173));
-    cell += dot(cell, cell.yx + 33.33);
-    color.rgb = Deepen(color.rgb, (fract((cell.x + cell.y) * cell.x) - 0.5) * 0.1 * relief);
-#elif PATTERN == STRIPES
-    color.rgb = mix(color.rgb, vAccent, Band(uv.x) * relief);
-#elif PATTERN == CHEVRONS
-    color.rgb = mix(color.rgb, vAccent, Band(uv.x + Zigzag(uv.y) * 0.5) * relief);
-#elif PATTERN == CHECKS
-    color.rgb = mix(color.rgb, vAccent, (Band(uv.x) + Band(uv.y)) * 0.5 * relief);
-#elif PATTERN == FROST
-    float streak = smoothstep(0.75, 1.0, Arch((uv.x - uv.y) * 1.7)) * Arch((uv.x - uv.y) * 0.6 + 0.3);
-    color = mix(color, vec4(vAccent, 1.0), streak * 0.4 * relief * min(color.a * 3.0, 1.0));
-#endif
+    // The condition is the same for every pixel of a draw, so the derivatives in `Band` are well defined.
+    if (pattern == YARN) {
+        color.rgb = Deepen(color.rgb, (0.62 - 0.8 * Arch(uv.x * 2.0 + uv.y * 0.25)) * relief);
+    } else if (pattern == KNIT) {
+        float across = 1.0 - Zigzag(uv.x);
+        color.rgb = Deepen(color.rgb, (0.55 - 0.85 * sqrt(Arch(across) * Arch(uv.y - across * 0.7))) * relief);
+    } else if (pattern == WOOD) {
+        float ring = uv.y * 5.0 + Arch(uv.x * 0.23 + uv.y * 0.31) * 0.9 + Arch(uv.x * 0.61 + 0.4) * 0.2;
+        color.rgb = Deepen(color.rgb, (0.2 - 0.17 * Arch(ring) - 0.1 * Arch(ring * 0.37)) * relief);
+    } else if (pattern == FELT) {
+        vec2 cell = fract(floor(uv * 42.0) * vec2(0.1031, 0.1173));
+        cell += dot(cell, cell.yx + 33.33);
+        color.rgb = Deepen(color.rgb, (fract((cell.x + cell.y) * cell.x) - 0.5) * 0.1 * relief);
+    } else if (pattern == STRIPES) {
+        color.rgb = mix(color.rgb, vAccent, Band(uv.x) * relief);
+    } else if (pattern == CHEVRONS) {
+        color.rgb = mix(color.rgb, vAccent, Band(uv.x + Zigzag(uv.y) * 0.5) * relief);
+    } else if (pattern == CHECKS) {
+        color.rgb = mix(color.rgb, vAccent, (Band(uv.x) + Band(uv.y)) * 0.5 * relief);
+    } else if (pattern == FROST) {
+        float streak = smoothstep(0.75, 1.0, Arch((uv.x - uv.y) * 1.7)) * Arch((uv.x - uv.y) * 0.6 + 0.3);
+        color = mix(color, vec4(vAccent, 1.0), streak * 0.4 * relief * min(color.a * 3.0, 1.0));
+    }
     return color;
 }
 )";
@@ -140,13 +143,12 @@ void main() {
 }
 )";
 
-/// What the program of a batch is made from. One that shows no colour only needs its shape right.
+/// What the program of a batch is made from, and what it is told before the batch is drawn. One that shows no colour
+/// only needs its shape right.
 struct Variant {
     Shading shading;
     Pattern pattern;
     bool rainbow;
-
-    auto operator<=>(const Variant&) const = default;
 };
 
 Variant VariantOf(const BatchKind& kind) {
@@ -156,7 +158,7 @@ Variant VariantOf(const BatchKind& kind) {
     return {kind.shading, kind.pattern, kind.rainbow};
 }
 
-std::string Defines(const Variant& kind) {
+std::string Defines(Shading shading) {
     std::string text;
     const auto define = [&](const char* name, auto value) { text += fmt::format("#define {} {}\n", name, int(value)); };
     define("LIT", Shading::Lit);
@@ -172,21 +174,25 @@ std::string Defines(const Variant& kind) {
     define("CHECKS", Pattern::Checks);
     define("FROST", Pattern::Frost);
 
-    define("SHADING", kind.shading);
-    define("PATTERN", kind.pattern);
-    define("RAINBOW", kind.rainbow);
+    define("SHADING", shading);
     return text;
 }
 
 }  // namespace
 
 const Program& MeshProgram(const BatchKind& kind) {
-    auto& programs = PerContext<std::map<Variant, Program>>();
-    const Variant variant = VariantOf(kind);
-    if (const auto found = programs.find(variant); found != programs.end()) return found->second;
-    const std::string defines = Defines(variant);
-    return programs.try_emplace(variant, defines + VertexSource, defines + PatternSource + FragmentSource)
+    auto& programs = PerContext<std::map<Shading, Program>>();
+    const Shading shading = VariantOf(kind).shading;
+    if (const auto found = programs.find(shading); found != programs.end()) return found->second;
+    const std::string defines = Defines(shading);
+    return programs.try_emplace(shading, defines + VertexSource, defines + PatternSource + FragmentSource)
         .first->second;
+}
+
+void SetPattern(const Program& program, const BatchKind& kind) {
+    const Variant variant = VariantOf(kind);
+    program.Set("pattern", int(variant.pattern));
+    program.Set("rainbow", int(variant.rainbow));
 }
 
 }  // namespace engine::gl

@@ -6,8 +6,10 @@
 /// The programs that draw the world, each compiled on first use.
 namespace engine::gl {
 
-/// Holds only the code that this kind of batch needs: a software renderer pays for every branch.
+/// One for each shading, which holds only the code that it needs. The pattern and the rainbow are told to it by
+/// `SetPattern`, on the program in use, before each batch.
 const Program& MeshProgram(const BatchKind& kind);
+void SetPattern(const Program& program, const BatchKind& kind);
 const Program& ShadowProgram();
 const Program& ParticleProgram();
 
