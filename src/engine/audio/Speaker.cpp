@@ -5,6 +5,7 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/efx.h>
 
 #include "engine/audio/Clip.h"
 #include "engine/host/QuietDrivers.h"
@@ -34,7 +35,10 @@ std::unique_ptr<Speaker> Speaker::Open() {
     const QuietDrivers quiet;
     ALCdevice* device = alcOpenDevice(nullptr);
     if (!device) return nullptr;
-    ALCcontext* context = alcCreateContext(device, nullptr);
+    // No voice is sent to an effect. The device makes room in each of its 256 voices for every send that it allows,
+    // about 0.8 MB for its default two.
+    const ALCint attributes[] = {ALC_MAX_AUXILIARY_SENDS, 0, 0};
+    ALCcontext* context = alcCreateContext(device, attributes);
     if (!context) {
         alcCloseDevice(device);
         return nullptr;

@@ -2,6 +2,7 @@
 #include <thread>
 
 #include <AL/alc.h>
+#include <AL/efx.h>
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
@@ -176,6 +177,14 @@ TEST_F(AudioTest, MusicWithoutALoopEndsAtItsFileEndAndAnotherTrackTakesOnlyItsOw
     EXPECT_LE(speaker->HeldBytes() - effects, MostQueuedBytes());
     speaker->Release(second);
     EXPECT_EQ(speaker->HeldBytes(), effects);
+}
+
+TEST_F(AudioTest, TheDeviceKeepsNoRoomForEffectsThatNothingUses) {
+    const std::unique_ptr<Speaker> speaker = OpenSilentSpeaker();
+    ASSERT_TRUE(speaker);
+    ALCint sends = -1;
+    alcGetIntegerv(alcGetContextsDevice(alcGetCurrentContext()), ALC_MAX_AUXILIARY_SENDS, 1, &sends);
+    EXPECT_EQ(sends, 0);
 }
 
 TEST_F(AudioTest, AShortClipIsDecodedWholeAsItSounds) {
