@@ -12,8 +12,11 @@ TEST(ProgramEndTest, TheLeakCheckEndsWhenAModulesThreadStorageBeginsSixteenBytes
 #ifndef __SANITIZE_ADDRESS__
     GTEST_SKIP() << "only the address sanitizer's leak check reads that storage";
 #endif
+    // Without options given to the runtime, which may lay the heap out otherwise (a wider redzone never begins a block
+    // 16 bytes into a page).
     const ProgramRun run =
-        RunInShell(fmt::format("{} {}", ProgramPath("vintral-storage-exit"), ProgramPath("vintral-test-storage.so")));
+        RunInShell(fmt::format("env -u ASAN_OPTIONS -u LSAN_OPTIONS {} {}", ProgramPath("vintral-storage-exit"),
+                               ProgramPath("vintral-test-storage.so")));
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("The storage begins 16 bytes into a page\n"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("LeakSanitizer"), std::string::npos) << run.output;
