@@ -164,7 +164,7 @@ TEST_F(DrawingTest, EveryShadingAndPatternCompiles) {
     EXPECT_EQ(StillFrame().drawCalls, int(Pattern::Frost) + 2);
 }
 
-TEST_F(DrawingTest, PatternsShareTheProgramOfTheirShadingAndEachBatchShowsItsOwn) {
+TEST_F(DrawingTest, ShadingsAndPatternsShareOneProgramAndEachBatchShowsItsOwn) {
     Material striped = Material::Unlit(Red).With(Pattern::Stripes, {1, 1}, Blue);
     striped.offset = {0.5f, 0};
     MeshRenderer& tile = AddTile({}, striped);
@@ -177,15 +177,13 @@ TEST_F(DrawingTest, PatternsShareTheProgramOfTheirShadingAndEachBatchShowsItsOwn
     const auto program = [](Shading shading, Pattern pattern, bool rainbow) {
         return &gl::MeshProgram({.queue = Queue::Opaque, .shading = shading, .pattern = pattern, .rainbow = rainbow});
     };
-    for (const Shading shading : {Shading::Lit, Shading::Unlit, Shading::Glass}) {
+    const auto* shared = program(Shading::Lit, Pattern::None, false);
+    for (const Shading shading : {Shading::Lit, Shading::Unlit, Shading::Glass, Shading::Occluder}) {
         for (int pattern = 0; pattern <= int(Pattern::Frost); ++pattern) {
-            for (const bool rainbow : {false, true}) {
-                EXPECT_EQ(program(shading, Pattern(pattern), rainbow), program(shading, Pattern::None, false));
-            }
+            for (const bool rainbow : {false, true}) EXPECT_EQ(program(shading, Pattern(pattern), rainbow), shared);
         }
     }
-    EXPECT_NE(program(Shading::Lit, Pattern::None, false), program(Shading::Unlit, Pattern::None, false));
-    EXPECT_NE(program(Shading::Lit, Pattern::None, false), program(Shading::Glass, Pattern::None, false));
+    EXPECT_NE(program(Shading::Outline, Pattern::None, false), shared);
 }
 
 TEST_F(DrawingTest, AnInstanceFollowsItsNodeActiveOrNotUntilRemovedOrDestroyed) {

@@ -44,7 +44,7 @@ void main() {
 
     vHueAndTint = vec2(world.x * 0.55 + world.z * 0.35 - drift, tinted);
 
-#if SHADING == OUTLINE
+#if HULL
     // Nearer to the camera too, or the ground would hide the line's lower edge.
     world += (n + toCamera) * numbers.z;
     vColor = color;
@@ -74,7 +74,7 @@ float Arch(float x) { x = fract(x); return 4.0 * x * (1.0 - x); }
 float Zigzag(float x) { return 1.0 - abs(fract(x) * 2.0 - 1.0); }
 float Band(float x) { return clamp((Zigzag(x) - 0.5) / (2.0 * fwidth(x) + 1e-5) + 0.5, 0.0, 1.0); }
 
-// Chosen for each batch, so that one program draws every pattern of its shading.
+// Chosen for each batch, so that one program draws every pattern.
 uniform int pattern;
 uniform bool rainbow;
 
@@ -121,23 +121,27 @@ uniform vec3 toLight;
 uniform vec3 halfway;
 // How much light a face gets when it shows its colour as given.
 uniform float trueLight;
+// Chosen for each batch, as the pattern is.
+uniform int shading;
 
 out vec4 result;
 
 void main() {
     vec4 color = Patterned(vColor);
-#if SHADING == LIT || SHADING == GLASS
-    vec3 n = normalize(vNormalAndGloss.xyz);
-    float light = dot(n, toLight) - trueLight;
-    color.rgb = Deepen(color.rgb, clamp(-light * 0.72, 0.0, 1.0));
-    float spot = max(dot(n, halfway) - 0.945, 0.0) / 0.055;
-    float shine = max(light, 0.0) * 1.1 + spot * spot * vNormalAndGloss.w * 0.75;
-#if SHADING == GLASS
-    float rim = 1.0 - abs(dot(n, toCamera));
-    shine += rim * rim * 0.5;
-    color.a = min(color.a * (1.0 + shine * 1.6), 1.0);
-#endif
-    color.rgb = mix(color.rgb, vec3(1.0, 0.98, 0.93), min(shine, 1.0));
+#if !HULL
+    if (shading == LIT || shading == GLASS) {
+        vec3 n = normalize(vNormalAndGloss.xyz);
+        float light = dot(n, toLight) - trueLight;
+        color.rgb = Deepen(color.rgb, clamp(-light * 0.72, 0.0, 1.0));
+        float spot = max(dot(n, halfway) - 0.945, 0.0) / 0.055;
+        float shine = max(light, 0.0) * 1.1 + spot * spot * vNormalAndGloss.w * 0.75;
+        if (shading == GLASS) {
+            float rim = 1.0 - abs(dot(n, toCamera));
+            shine += rim * rim * 0.5;
+            color.a = min(color.a * (1.0 + shine * 1.6), 1.0);
+        }
+        color.rgb = mix(color.rgb, vec3(1.0, 0.98, 0.93), min(shine, 1.0));
+    }
 #endif
     result = vec4(min(color.rgb, 1.0) * color.a, color.a);
 }
@@ -158,7 +162,9 @@ Variant VariantOf(const BatchKind& kind) {
     return {kind.shading, kind.pattern, kind.rainbow};
 }
 
-std::string Defines(Shading shading) {
+/// An outline moves its vertices out along the normals and is neither lit nor see-through, so it has a program of its
+/// own; every other shading shares one.
+std::string Defines(bool hull) {
     std::string text;
     const auto define = [&](const char* name, auto value) { text += fmt::format("#define {} {}\n", name, int(value)); };
     define("LIT", Shading::Lit);
@@ -174,23 +180,23 @@ std::string Defines(Shading shading) {
     define("CHECKS", Pattern::Checks);
     define("FROST", Pattern::Frost);
 
-    define("SHADING", shading);
+    define("HULL", hull);
     return text;
 }
 
 }  // namespace
 
 const Program& MeshProgram(const BatchKind& kind) {
-    auto& programs = PerContext<std::map<Shading, Program>>();
-    const Shading shading = VariantOf(kind).shading;
-    if (const auto found = programs.find(shading); found != programs.end()) return found->second;
-    const std::string defines = Defines(shading);
-    return programs.try_emplace(shading, defines + VertexSource, defines + PatternSource + FragmentSource)
-        .first->second;
+    auto& programs = PerContext<std::map<bool, Program>>();
+    const bool hull = VariantOf(kind).shading == Shading::Outline;
+    if (const auto found = programs.find(hull); found != programs.end()) return found->second;
+    const std::string defines = Defines(hull);
+    return programs.try_emplace(hull, defines + VertexSource, defines + PatternSource + FragmentSource).first->second;
 }
 
-void SetPattern(const Program& program, const BatchKind& kind) {
+void SetShading(const Program& program, const BatchKind& kind) {
     const Variant variant = VariantOf(kind);
+    program.Set("shading", int(variant.shading));
     program.Set("pattern", int(variant.pattern));
     program.Set("rainbow", int(variant.rainbow));
 }

@@ -6,10 +6,10 @@
 /// The programs that draw the world, each compiled on first use.
 namespace engine::gl {
 
-/// One for each shading, which holds only the code that it needs. The pattern and the rainbow are told to it by
-/// `SetPattern`, on the program in use, before each batch.
+/// One for outlines and one for every other shading. The shading, the pattern and the rainbow are told to it by
+/// `SetShading`, on the program in use, before each batch.
 const Program& MeshProgram(const BatchKind& kind);
-void SetPattern(const Program& program, const BatchKind& kind);
+void SetShading(const Program& program, const BatchKind& kind);
 const Program& ShadowProgram();
 const Program& ParticleProgram();
 

@@ -75,7 +75,7 @@ void SetUniforms(const Program& program, const BatchKind& kind, const View& view
     program.Set("trueLight", glm::dot(LightInView, GroundInView));
     program.Set("facing", kind.mirrored ? -1.0f : 1.0f);
     program.Set("drift", float(std::fmod(Time::Now() * RainbowTurnsPerSecond, 1)));
-    SetPattern(program, kind);
+    SetShading(program, kind);
 }
 
 }  // namespace
