@@ -16,7 +16,8 @@ namespace {
 constexpr float SpeckSize = 0.001f;
 constexpr float FaintAlpha = 0.002f;
 
-/// One for each program that the board's meshes are drawn with.
+/// One of each material that the board's meshes are drawn with, so that their programs, and the driver's code for each
+/// state that they are drawn in, are made before the cover lifts.
 std::vector<Material> SampleMaterials() {
     const Color color = colors::White;
     std::vector<Material> materials{Material::Unlit(color), Material::Outline(color, SpeckSize), Material::Glass(color),
@@ -33,7 +34,7 @@ Node& BuildMaterialSamples(Node& parent) {
     Node& samples = parent.AddChild("materialSamples");
     samples.SetActive(false);
     for (const Material& material : SampleMaterials()) AddMesh(samples, "sample", speck, material);
-    // Bobbins open and close by a blend shape, which takes programs of its own.
+    // Bobbins open and close by a blend shape, whose vertices come in a layout of their own.
     static const MeshRef swellingSpeck = shapes::Sphere(SpeckSize).AddBlendShape(shapes::Sphere(2 * SpeckSize)).Build();
     for (const Material& material : {Material::Matte(colors::White), Material::Yarn(colors::White)}) {
         AddMesh(samples, "sample", swellingSpeck, material).SetBlendShapeWeight(0, 50);
