@@ -108,6 +108,13 @@ int main(int argc, char** argv) {
                    "copy, or move it away to start with an empty store.\n",
                    error.what());
         return 1;
+    } catch (const backend::UnwritableStore& error) {
+        fmt::print(stderr,
+                   "{}. vintral-backend serves nothing from it, which would fail every write: make the file and its "
+                   "folder writable (it may be read-only or immutable), or name another with "
+                   "--data.\n",
+                   error.what());
+        return 1;
     } catch (const std::exception& error) {
         fmt::print(stderr, "Cannot serve on {} port {} with {} ({}).\n", options.address, options.port,
                    options.data.string(), error.what());

@@ -164,6 +164,9 @@ std::unique_ptr<Sql::Database> Backend::OpenChecked() const {
         if (_settings.setsDamageAside) store->LeaveLogOnClose();
         throw DamagedStore(*fault);
     }
+    if (store->IsReadOnly()) {
+        throw UnwritableStore(fmt::format("The store {} cannot be written: the system lets it be read alone", file));
+    }
     for (const std::string_view tables : AllTables()) store->Script(tables);
     return store;
 }

@@ -31,6 +31,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// A store that takes no write, as a read-only or immutable file: the backend serves nothing from it, since it would
+/// fail every write.
+class UnwritableStore : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 struct Settings {
     /// Read from the game's publisher.json, as the game signs with them.
     static Settings FromAccount(const std::filesystem::path& publisherFile);
@@ -56,9 +63,10 @@ public:
 
     engine::http::Response Handle(const engine::http::Request& request);
 
-    /// Opens the store now, and checks the whole file and its tables' shape. Throws DamagedStore for one that fails
-    /// (unless `setsDamageAside`), and engine::Sql::SqlError when it cannot be had. Until it opens, each request tries
-    /// again, and fails with 500.
+    /// Opens the store now, and checks the whole file, its tables' shape and that the system lets it be written.
+    /// Throws DamagedStore for one that fails (unless `setsDamageAside`), UnwritableStore for one that may only be
+    /// read, and engine::Sql::SqlError when it cannot be had. Until it opens, each request tries again, and fails
+    /// with 500.
     void OpenStore();
     /// Runs `use` with the store, between requests. For tools and tests that read records.
     void WithStore(const std::function<void(engine::Sql::Database&)>& use);

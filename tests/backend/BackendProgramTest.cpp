@@ -2,7 +2,11 @@
 #include <limits>
 #include <thread>
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 #include "engine/host/Folders.h"
 #include "engine/json/Json.h"
@@ -192,4 +196,44 @@ TEST_F(BackendProgramTest, AStoreThatFailsItsCheckIsRefusedAtStartWithAClearMess
     const ProgramRun shaped = Serve(other);
     EXPECT_EQ(shaped.status, 1) << shaped.output;
     EXPECT_NE(shaped.output.find("holds the table players in another shape"), std::string::npos) << shaped.output;
+}
+
+namespace {
+
+/// Sets or clears the file's immutable flag, which binds root too; false when the system refuses it.
+bool MakeImmutable(const std::filesystem::path& file, bool immutable) {
+    const int descriptor = open(file.c_str(), O_RDONLY);
+    if (descriptor < 0) return false;
+    int flags = 0;
+    bool done = ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    done = done && ioctl(descriptor, FS_IOC_SETFLAGS, &flags) == 0;
+    close(descriptor);
+    return done;
+}
+
+}  // namespace
+
+TEST_F(BackendProgramTest, AStoreThatCannotBeWrittenIsRefusedAtStartWithAClearMessageAndANonZeroExit) {
+    const std::filesystem::path data = folder / "served.db";
+    {
+        BackendProcess process(data);
+        EXPECT_EQ(CountOf(Write(process, "first")), 1);
+    }
+    // Root may write a file whatever its bits say, but not one that is immutable.
+    const bool immutable = MakeImmutable(data, true);
+    if (!immutable) std::filesystem::permissions(data, std::filesystem::perms::owner_read);
+    if (access(data.c_str(), W_OK) == 0 && !immutable) GTEST_SKIP() << "no way here to make a file unwritable";
+
+    const ProgramRun refused = Serve(data);
+    if (immutable) MakeImmutable(data, false);
+    EXPECT_EQ(refused.status, 1) << refused.output;
+    EXPECT_NE(refused.output.find("The store " + data.string() + " cannot be written: "), std::string::npos)
+        << refused.output;
+    EXPECT_EQ(refused.output.find("Listening"), std::string::npos) << refused.output;
+
+    // Writable again, it serves what it kept.
+    std::filesystem::permissions(data, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    BackendProcess process(data);
+    EXPECT_EQ(CountOf(Write(process, "again")), 2);
 }

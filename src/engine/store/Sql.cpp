@@ -139,6 +139,11 @@ std::optional<std::string> Database::FindDamage() {
     return verdict.empty() ? "it gives no verdict" : verdict;
 }
 
+bool Database::IsReadOnly() {
+    // A file that the system lets it read alone, as one that is immutable, opens so, and each write then fails.
+    return sqlite3_db_readonly(_connection.get(), "main") == 1;
+}
+
 void Database::LeaveLogOnClose() {
     Check(_connection.get(), sqlite3_db_config(_connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr));
 }

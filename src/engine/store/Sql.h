@@ -64,6 +64,8 @@ public:
     /// SQLite's first complaint about the file, its pages, its tables and their indexes; nothing when it is sound. It
     /// reads the whole file.
     std::optional<std::string> FindDamage();
+    /// The system lets it read the file alone, as one that is read-only, immutable or on a read-only mount.
+    bool IsReadOnly();
     /// Closing leaves the log beside the file rather than folding it in, for a file that is to be set aside as it was
     /// found. The log must then go wherever the file goes.
     void LeaveLogOnClose();
