@@ -67,8 +67,8 @@ Ref<ButtonQuestCardView> ButtonQuestCardView::Build(Node& parent) {
         self.cardNumberText = kit::Label(number, "1", 64).Outlined(kit::Ink).Size({120, 100});
         self.rewardContainer = kit::Box(row, {220, 180}, "rewardContainer").At(0, 18);
         const kit::Widget corner = kit::Box(row, {140, 140}, "corner").At(ui::Right, {-100, 0});
-        self.lockImage = kit::Icon(corner, "lock", 110);
-        self.tickImage = kit::Icon(corner, "check", 120).Hidden();
+        self.lockImage = kit::Icon(corner, "lock", 110).Named("lockImage");
+        self.tickImage = kit::Icon(corner, "check", 120).Named("tickImage").Hidden();
         self.grandPrizeTag =
             kit::Tag(row, "Grand Prize", kit::Accent, {260, 64}).Named("grandPrizeTag").At(ui::Top, {0, 0}).Hidden();
     });

@@ -26,7 +26,10 @@ void ButtonQuestView::Open(bool centerOnCurrentCard) {
         return;
     }
     ButtonQuestMultiplierBar::SetMultiplierBarTexts(manager, multiplierBar.multiplierBarTexts);
-    if (!std::exchange(_cardsBuilt, true)) BuildCards();
+    // The rows stand for one window: a window begun while the scene lives, or one given back by a clock put right,
+    // is drawn afresh. Within a window they stay as first built.
+    const int64_t window = manager->ProgressAnchorUtcTicks();
+    if (!std::exchange(_cardsBuilt, true) || std::exchange(_cardsWindow, window) != window) BuildCards();
     RefreshHeader();
     RefreshGrandPrizeTag();
     root->SetActive(true);
@@ -51,6 +54,7 @@ void ButtonQuestView::BuildCards() {
         const ButtonQuestManager::Card* card = manager->GetCardById(id);
         if (!card) continue;
         const Ref<ButtonQuestCardView> view = ButtonQuestCardView::Build(*scrollRectContent);
+        view->node.name = fmt::format("card{}", id + 1);
         const bool isCurrent = id == current && !allCompleted;
         view->Setup(*card, id + 1, id < current || allCompleted, isCurrent, id + 1 == manager->CardCount());
         if (isCurrent) _currentCardRect = view->node;

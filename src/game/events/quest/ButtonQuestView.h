@@ -69,6 +69,8 @@ private:
 
     bool _isOpen = false;
     bool _cardsBuilt = false;
+    /// The window whose rows the list holds.
+    int64_t _cardsWindow = 0;
     Ref<Node> _currentCardRect;
 };
 
