@@ -29,13 +29,6 @@ ui::Text& Detached(ui::Text& text) {
     return text;
 }
 
-/// A badge, tag, caption or timer on a button is part of what the player presses, even where it hangs over the edge.
-void TakePressesOfMarkers(Node& button) {
-    for (const Ref<ui::RectTransform>& part : button.GetAllInChildren<ui::RectTransform>(Inactive::Include)) {
-        if (part->node.tag == MarkerTag) part->node.GetOrAdd<ui::Graphic>().takesInput = true;
-    }
-}
-
 template <class Enum>
 Enum Third(float place) {
     return static_cast<Enum>(RoundToInt(place * 2));
@@ -220,7 +213,6 @@ Widget Widget::AsButton(std::string name) const {
     if (shortfall != Vec2() && rect.AnchorMin() == rect.AnchorMax() && !_node->Get<ui::LayoutGroup>()) {
         Group(*_node, "reach").Fill({-shortfall.x / 2, -shortfall.y / 2}).Blocking();
     }
-    TakePressesOfMarkers(*_node);
     return Named(std::move(name)).Blocking();
 }
 

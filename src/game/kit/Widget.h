@@ -81,7 +81,7 @@ public:
     Widget Named(std::string name) const;
     Widget Hidden() const;
     /// A badge, tag or caption that sits on the edge of what it belongs to, and must keep off its neighbours. On a
-    /// button it takes the button's presses, where it hangs over the button's edge too.
+    /// button it takes the button's presses, where it hangs over the button's edge too: it is made after the button.
     Widget Marker() const;
 
     // Input.
