@@ -34,6 +34,18 @@ void AreYouSurePopUp::Open() {
     lifeAndCWPanel->SetActive(stakes.Any());
 }
 
+void AreYouSurePopUp::Close() {
+    PopUpBase::Close();
+    _ownWayOut = {};
+    _ownStay = {};
+}
+
+void AreYouSurePopUp::CloseWithoutSetTouchHandler() {
+    PopUpBase::CloseWithoutSetTouchHandler();
+    _ownWayOut = {};
+    _ownStay = {};
+}
+
 void AreYouSurePopUp::SetRetryTxt(bool isRetry) {
     _isRetryState = isRetry;
     txt->SetText(LeaveCaption(isRetry));
@@ -43,8 +55,9 @@ void AreYouSurePopUp::SetRetryTxt(bool isRetry) {
 
 void AreYouSurePopUp::ContinueBtnPressed() {
     if (HasOwnWayOut()) {
+        const Action leave = std::exchange(_ownWayOut, {});
         Close();
-        CallAfter(0.15f, [this] { _ownWayOut(); });
+        CallAfter(0.15f, [leave] { leave(); });
         return;
     }
     const Ref<AreYouSurePopUp> self = this;
@@ -57,8 +70,9 @@ void AreYouSurePopUp::ContinueBtnPressed() {
 }
 
 void AreYouSurePopUp::ExtBtnPressed() {
+    const Action stay = std::exchange(_ownStay, {});
     Close();
-    if (_ownStay) _ownStay();
+    if (stay) stay();
 }
 
 void AreYouSurePopUp::GoHomeOrRetry() {

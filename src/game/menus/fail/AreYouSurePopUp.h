@@ -16,12 +16,15 @@ public:
     static Ref<AreYouSurePopUp> Build(Node& parent);
 
     void Open() override;
+    void Close() override;
+    void CloseWithoutSetTouchHandler() override;
     /// Chooses between retrying and going home. Call it before opening.
     void SetRetryTxt(bool isRetry);
     /// Leaves the level with no question and no life spent.
     void UnlimitedTimePressed();
     /// A scene that is left by a way of its own, as the daily puzzle's, asks here too. Nothing but its board is at
-    /// stake there: confirming takes that way rather than leaving a level, and the exit gives the board back.
+    /// stake there: confirming takes that way rather than leaving a level, and the exit gives the board back. It holds
+    /// for one question: a close forgets it.
     void SetOwnWayOut(Action leave, Action stay) {
         _ownWayOut = std::move(leave);
         _ownStay = std::move(stay);
