@@ -91,13 +91,25 @@ TEST_F(TimedOfferTest, TheSaveKnowsAnOfferByItsPackAndKeepsItsRecordsAcrossARelo
     EXPECT_EQ(save.purchaseData.TryGetPurchaseRecords(regoods)->size(), 1u);
     EXPECT_FALSE(save.purchaseData.TryGetPurchaseRecords(Offered("never", 60)));
 
-    EXPECT_EQ(save.activatedOfferData.activatedOffers[0].ToString(),
+    EXPECT_EQ(save.activatedOfferData.ActivatedOffers()[0].ToString(),
               "TimedOffer: pack, Duration: 60, BuyCountLimit: 1, UnlockPoint(Level: 0, Coin: -1, HealthPoint: -1), "
               "segValMin: 0, segValMax: 100  OfferStartTime: 100");
-    EXPECT_EQ(save.purchaseData.allPurchaseRecords[1].ToString(),
+    EXPECT_EQ(save.purchaseData.AllPurchaseRecords()[1].ToString(),
               "TimedOffer: pack, Duration: 60, BuyCountLimit: 1, UnlockPoint(Level: 0, Coin: -1, HealthPoint: -1), "
               "segValMin: 0, segValMax: 100  PurchaseTime: 400");
 }
+
+// A list grown by hand would leave its look-up behind it: only the histories' own operations reach the lists.
+template <class History>
+concept OpensItsStarts = requires(History history) {
+    history.activatedOffers.push_back({});
+};
+template <class History>
+concept OpensItsPurchases = requires(History history) {
+    history.allPurchaseRecords.push_back({});
+};
+static_assert(!OpensItsStarts<TimedOfferSaveSystem::ActivatedOfferHistory>);
+static_assert(!OpensItsPurchases<TimedOfferSaveSystem::TimedOfferPurchaseHistory>);
 
 TEST_F(TimedOfferTest, AStoredHistoryIsLookedUpByPackAfterItsLoadAndAfterAdds) {
     const TimedOffer pack = Offered("pack", 60);
@@ -110,8 +122,12 @@ TEST_F(TimedOfferTest, AStoredHistoryIsLookedUpByPackAfterItsLoadAndAfterAdds) {
 
     // As another run stored it: the pack started twice, as two objects, and bought around another pack of its id.
     TimedOfferSaveSystem::TimedOfferSaveEntry stored;
-    stored.activatedOfferData.activatedOffers = {{samePack, 10}, {pack, 20}, {regoods, 30}};
-    stored.purchaseData.allPurchaseRecords = {{pack, 1}, {regoods, 2}, {samePack, 3}, {pack, 4}};
+    for (const auto& [offer, start] : {std::pair{samePack, 10}, {pack, 20}, {regoods, 30}}) {
+        stored.activatedOfferData.AddActivatedOffer(offer, start);
+    }
+    for (const auto& [offer, time] : {std::pair{pack, 1}, {regoods, 2}, {samePack, 3}, {pack, 4}}) {
+        stored.purchaseData.AddRecord(offer, time);
+    }
     const std::string text = ToJson(stored);
     PlayerData::TimedOfferSave.Set(text);
     TimedOfferSaveSystem::EnsureLoaded(true);

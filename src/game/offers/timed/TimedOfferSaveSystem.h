@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/core/DateTime.h"
@@ -27,11 +28,11 @@ public:
     };
     /// Each history keeps a look-up beside its list, in the order of the records, which is never saved: it is rebuilt
     /// from the list by `InitDictionary` when the save is read, kept by the Add operations, and answers the questions.
-    /// An offer is known by `EqualsAsPack`.
+    /// An offer is known by `EqualsAsPack`. The list is read and grown only through them, so that the two stay one.
     struct ActivatedOfferHistory {
-        std::vector<ActivatedOfferRecord> activatedOffers;
         JSON_MEMBERS(activatedOffers)
 
+        std::span<const ActivatedOfferRecord> ActivatedOffers() const { return activatedOffers; }
         /// One entry for each record, keyed by the record's own offer, in the order of the list.
         void InitDictionary();
         void AddActivatedOffer(const TimedOffer& offer, int64_t startTicks);
@@ -43,13 +44,14 @@ public:
         bool ContainsOfferUniqueId(std::string_view uniqueId) const;
 
     private:
+        std::vector<ActivatedOfferRecord> activatedOffers;
         /// The places of the records in `activatedOffers`, each the key of its own offer, in the order they came.
         std::vector<size_t> _activatedOffersMap;
     };
     struct TimedOfferPurchaseHistory {
-        std::vector<SinglePurchaseRecord> allPurchaseRecords;
         JSON_MEMBERS(allPurchaseRecords)
 
+        std::span<const SinglePurchaseRecord> AllPurchaseRecords() const { return allPurchaseRecords; }
         /// The records grouped in the order of the list: each joins the group of the first key that is the same pack
         /// as its offer, or opens a group keyed by its offer.
         void InitDictionary();
@@ -64,6 +66,7 @@ public:
         size_t FindGroup(const TimedOffer& offer) const;
         void Group(size_t record);
 
+        std::vector<SinglePurchaseRecord> allPurchaseRecords;
         /// Each group holds the places of one offer's records in `allPurchaseRecords`; its first record's offer is its
         /// key.
         std::vector<std::vector<size_t>> _purchaseRecordsMap;
