@@ -24,7 +24,7 @@ Ref<NewMechanicPopUp> NewMechanicPopUp::Build(Node& parent) {
         self.AddScreen(popup);
         kit::Tag(self.video, "New!", kit::Orange, {220, 92}).At(ui::TopLeft, {84, -26}).Turned(10);
         self.descriptionText = kit::Label(popup).Size({kit::PopupInnerWidth, 150});
-        kit::Button(popup, "continueButton", "Continue").OnClick(self, &NewMechanicPopUp::ContinuePressed);
+        self.btn = kit::Button(popup, "continueButton", "Continue").OnClick(self, &NewMechanicPopUp::ContinuePressed);
         self.Wire(popup);
     });
 }
@@ -68,6 +68,12 @@ void NewMechanicPopUp::Fill(const MechanicControl& control) {
     headerText->SetText(std::string(control.header)).SetFontSize(control.headerFontSize);
     descriptionText->SetText(std::string(control.description)).SetFontSize(control.descFontSize);
     video->SetClip(control.videoClip);
+}
+
+void NewMechanicPopUp::ContinuePressed() {
+    // One press: the board is the player's once the popup has gone.
+    btn->interactable = false;
+    Close();
 }
 
 void NewMechanicPopUp::Close() {

@@ -3,8 +3,9 @@
 #include "game/popups/framework/ClipPopUp.h"
 
 namespace engine::ui {
+class Button;
 class Text;
-}
+}  // namespace engine::ui
 
 namespace vintral {
 
@@ -31,9 +32,10 @@ private:
     void OpenRainbowFabricMechanicControl();
     void Introduce(const MechanicControl& control);
     void Fill(const MechanicControl& control);
-    void ContinuePressed() { Close(); }
+    void ContinuePressed();
     void ExitPressed() { Close(); }
 
+    Ref<ui::Button> btn;
     Ref<ui::Text> headerText;
     Ref<ui::Text> descriptionText;
     bool _isRainbowFabricTutorialActive = false;
