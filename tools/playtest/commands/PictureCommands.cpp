@@ -100,28 +100,48 @@ int BrokenAcross(const Pixels& pixels, Vec2i inside, Vec2i outside, Vec2i along,
     return broken;
 }
 
-// `expect margins filled [PIXELS]`: the window's margins continue the picture. Each pixel that far outside the
+/// The captured picture's rows, from the top, that a shown node covers whole, within the screen's rows from top to
+/// bottom: none that it shares with what lies above or below it.
+std::pair<int, int> RowsOf(const std::string& name, int top, int bottom) {
+    const Ref<Node> node = FindShown(name);
+    if (!node) Fail("{} is not on the screen", name);
+    const Rect bounds = ui::RectTransform::On(*node)->WorldBounds();
+    const float high = ui::CanvasToScreen(bounds.max).y, low = ui::CanvasToScreen(bounds.min).y;
+    const int first = std::clamp(bottom - static_cast<int>(std::floor(high)), top, bottom);
+    return {first, std::clamp(bottom - static_cast<int>(std::ceil(low)), first, bottom)};
+}
+
+// `expect margins filled [PIXELS] [NAME]`: the window's margins continue the picture. Each pixel that far outside the
 // picture's edge (6 unless given) is compared with the one as far inside, and no more than a twentieth of its rows or
-// columns (a prop, a seam) may change sharply there.
+// columns (a prop, a seam) may change sharply there. With a NAME, only the side edges are looked at, in the rows of
+// that node, so that a thin line across the screen, fewer than a twentieth of its rows, must run on too.
 const Command expectMarginsFilled("expect margins filled", [](Playtest& play, Args& args) {
     play.App();
     const int apart = args.AtEnd() ? 6 : args.Int();
     const Pixels pixels = CaptureFrame();
     const Vec2i size = Screen::Size(), window = Screen::WindowSize();
     // In the captured picture's rows, from the top.
-    const Vec2i low{Screen::Origin().x, window.y - Screen::Origin().y - size.y};
-    const Vec2i high = low + size;
+    Vec2i low{Screen::Origin().x, window.y - Screen::Origin().y - size.y};
+    Vec2i high = low + size;
     if (window == size) Fail("the window has no margins");
+    const bool sidesAlone = !args.AtEnd();
+    if (sidesAlone) std::tie(low.y, high.y) = RowsOf(args.Word(), low.y, high.y);
+    const int rows = high.y - low.y;
     const struct {
         const char* edge;
         bool has;
         Vec2i inside, outside, along;
         int length;
     } edges[] = {
-        {"left", low.x >= apart, {low.x + apart, low.y}, {low.x - apart, low.y}, {0, 1}, size.y},
-        {"right", window.x - high.x >= apart, {high.x - apart, low.y}, {high.x + apart, low.y}, {0, 1}, size.y},
-        {"top", low.y >= apart, {low.x, low.y + apart}, {low.x, low.y - apart}, {1, 0}, size.x},
-        {"bottom", window.y - high.y >= apart, {low.x, high.y - apart}, {low.x, high.y + apart}, {1, 0}, size.x},
+        {"left", low.x >= apart, {low.x + apart, low.y}, {low.x - apart, low.y}, {0, 1}, rows},
+        {"right", window.x - high.x >= apart, {high.x - apart, low.y}, {high.x + apart, low.y}, {0, 1}, rows},
+        {"top", !sidesAlone && low.y >= apart, {low.x, low.y + apart}, {low.x, low.y - apart}, {1, 0}, size.x},
+        {"bottom",
+         !sidesAlone && window.y - high.y >= apart,
+         {low.x, high.y - apart},
+         {low.x, high.y + apart},
+         {1, 0},
+         size.x},
     };
     for (const auto& [edge, has, inside, outside, along, length] : edges) {
         if (!has) continue;
@@ -153,15 +173,7 @@ const Command expectMarginsUnrepeated("expect margins unrepeated", [](Playtest& 
     const int from = left + size.x / 4, to = right - size.x / 4;
     // In the captured picture's rows, from the top: the screen's, or those of the node named.
     int firstRow = top, endRow = top + size.y;
-    if (!args.AtEnd()) {
-        const std::string name = args.Word();
-        const Ref<Node> node = FindShown(name);
-        if (!node) Fail("{} is not on the screen", name);
-        const Rect bounds = ui::RectTransform::On(*node)->WorldBounds();
-        const float high = ui::CanvasToScreen(bounds.max).y, low = ui::CanvasToScreen(bounds.min).y;
-        firstRow = std::clamp(top + size.y - static_cast<int>(std::ceil(high)), top, top + size.y);
-        endRow = std::clamp(top + size.y - static_cast<int>(std::floor(low)), firstRow, top + size.y);
-    }
+    if (!args.AtEnd()) std::tie(firstRow, endRow) = RowsOf(args.Word(), top, top + size.y);
     std::vector<Vec2i> sharp;
     for (int y = firstRow; y < endRow; ++y) {
         for (int x = from; x < to; ++x) {

@@ -266,6 +266,9 @@ Ref<BackgroundSeperator> BackgroundSeperator::Build(Node& parent) {
     return AssembleOn<BackgroundSeperator>(line, [&](BackgroundSeperator& self, Node&) {
         ui::Image& image = line->Add<ui::Image>();
         image.color = kit::Accent;
+        // It runs on across a wide window's margins, as the bands that it lies on do.
+        image.fillsMargins = true;
+        image.fillsFrom = ListSideInset;
         self.seperatorImage = image;
     });
 }
