@@ -31,7 +31,9 @@ namespace {
 constexpr float HeaderHeight = 560;
 constexpr float FooterHeight = 300;
 constexpr float ListSideInset = 24;
-constexpr float TierRowHeight = 300;
+/// Tall enough that the claim button, which hangs below its slot, and the first claim's lit hole around the two stay
+/// clear of the next row's slot and its padlock.
+constexpr float TierRowHeight = 340;
 constexpr float LabelRowHeight = 130;
 constexpr float BankRowHeight = 480;
 /// The middles of the free and premium slots, left and right of the ladder's rail.
