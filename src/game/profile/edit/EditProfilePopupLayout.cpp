@@ -14,8 +14,13 @@ namespace vintral {
 namespace {
 
 constexpr Vec2 TabSize{250, 120};
-constexpr float GridHeight = 800;
 constexpr float Gap = 24;
+constexpr float GridInset = 20;
+/// The scroll column's room above and below its content, for the first and last rows' shadows.
+constexpr float ScrollPadding = 32;
+/// At rest the grid shows three rows whole and half of a fourth: a grid of three rows (the frames) is not cut at its
+/// foot, and a longer one (the avatars) plainly goes on below.
+constexpr float GridHeight = ScrollPadding + 3 * (ProfileItem::Size + Gap) + ProfileItem::Size / 2 + 2 * GridInset;
 
 }  // namespace
 
@@ -45,7 +50,7 @@ Ref<EditProfilePopup> EditProfilePopup::Build(Node& parent) {
         }
 
         const kit::Widget well = kit::Well(popup, {kit::PopupInnerWidth, GridHeight});
-        const kit::Widget column = kit::ScrollColumn(well, {20, 20, 20, 20});
+        const kit::Widget column = kit::ScrollColumn(well, ui::Insets(GridInset), ScrollPadding);
         self.contentParent = kit::Grid(column, 3, Vec2(ProfileItem::Size), {Gap, Gap});
         self.infoBalloon = InfoBalloonComponent::Build(popup);
         self.loadingIndicator = ProfileLoading::Build(popup);
