@@ -9,8 +9,6 @@
 namespace vintral {
 namespace {
 
-/// Names are cut to this many letters and "..".
-constexpr int NameLength = 9;
 constexpr float AvatarSize = 130;
 constexpr Color UserCard = kit::Reward;
 constexpr Color BotCard = kit::Paper;
@@ -59,7 +57,8 @@ void VidEdudLbElementView::Initialize(std::string participantId, bool isUser, Sp
         avatarFrameComponent->SetBadge(badgeSprite);
     }
     if (usernameText) {
-        usernameText->SetText(VidEdudUtilities::TruncateString(username, NameLength));
+        // The whole name, shrunk to its room, and cut with ".." only where even the smallest lettering is too wide.
+        usernameText->SetText(username);
         if (nameMaterial) usernameText->style = *nameMaterial;
         if (nameColor) usernameText->color = *nameColor;
     }
