@@ -59,26 +59,19 @@ const State& LastSeenOr(const State* saved, const State& current) {
     return saved && saved->stageId == current.stageId ? *saved : current;
 }
 
-/// An opening's extras: the prizes 0.3 s after a start, and the rules 0.5 s in the first time ever, if the view is
-/// still open then: over the home screen they would explain nothing, and lie under the landing's next mask; a view
-/// closed sooner leaves them for its next opening. Without a saved record the rules come every time.
+/// An opening's extras: the prizes 0.3 s after a start, and the rules the first time ever, with the view, if it is
+/// open: over the home screen they would explain nothing, and lie under the landing's next mask; a view that is not
+/// open leaves them for its next opening. Without a saved record the rules come every time. The rules are in front
+/// from the view's first picture: coming half a second later, they lay their tap area over the view's exit just as
+/// the player reached for it, and the tap meant for the exit only dismissed them.
 template <class Manager, class InfoPanel>
 void ScheduleOpeningExtras(Component& owner, bool isFirstOpen, Manager& manager, const Ref<InfoPanel>& infoPanel,
-                           Action openPrizes, std::function<bool()> isOpen) {
+                           Action openPrizes, const std::function<bool()>& isOpen) {
     constexpr float PrizesDelay = 0.3f;
-    constexpr float RulesDelay = 0.5f;
     if (isFirstOpen) tween::DelayedCall(owner, PrizesDelay, std::move(openPrizes));
-    if (manager.HasSeenInfo()) return;
+    if (manager.HasSeenInfo() || !isOpen()) return;
     manager.SetHasSeenInfo(true);
-    if (!infoPanel) return;
-    tween::DelayedCall(owner, RulesDelay, [infoPanel, isOpen = std::move(isOpen)] {
-        if (!infoPanel) return;
-        if (isOpen()) {
-            infoPanel->Open();
-        } else if (const auto running = Manager::Instance()) {
-            running->SetHasSeenInfo(false);
-        }
-    });
+    if (infoPanel) infoPanel->Open();
 }
 
 /// The stage result's button: it rises and grows, settles, and then plays its sparkle with a tap and "TokenCollect".
