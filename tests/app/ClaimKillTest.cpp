@@ -71,6 +71,8 @@ struct Feature {
     /// that drops it; then the game plays on, or is killed at that moment. Its kills all come in the game's time.
     std::string lose;
     bool killAtLoss = false;
+    /// What the game is answered with in place of that lost answer, as a gateway's or a time-out's; nothing when empty.
+    std::string loseWith;
     /// How many seconds the next start runs before it is looked at: long enough for what it does at once with the
     /// backend, as a claim or a queue sent again, to have been answered, or for a run that it clears to be cleared.
     int lookWait = 1;
@@ -85,6 +87,8 @@ struct Save {
     /// Over HTTP, a player of this user id on the backend, who has joined the last run of the normal tournament that
     /// has ended, with 60 points.
     std::string endedRunOf;
+    /// And whose claim of it the backend has taken.
+    bool claimTaken = false;
 };
 
 constexpr int64_t Day = 86400;
@@ -96,13 +100,13 @@ int64_t LastEndedNormalRun() {
 }
 
 /// Gives the backend a player who has joined that run.
-void JoinEndedRun(const BackendProcess& backend, const fs::path& records, const std::string& userId) {
+void JoinEndedRun(const BackendProcess& backend, const fs::path& records, const std::string& userId, bool claimed) {
     wire::Send(backend.port, wire::SignedPost("/proxy/api/v1/player", Json::Object().Set("user_id", userId).Dump(),
                                               "vintral-local", "local-development-only"));
     Sql::Database(records).Execute(
         "INSERT INTO tournament_entries (user_id, tournament_id, schedule_id, segment, score, claimed) "
-        "VALUES (?, 1, ?, 2, 60, 0)",
-        {userId, LastEndedNormalRun()});
+        "VALUES (?, 1, ?, 2, 60, ?)",
+        {userId, LastEndedNormalRun(), int64_t{claimed ? 1 : 0}});
 }
 
 /// A save's records on its backend, beside the game's.
@@ -146,6 +150,19 @@ std::vector<Save> Saves() {
                midWay.substr(seen, midWay.find("collection owns") - seen);
     };
     const auto [today, hour] = Today();
+    const auto ended = [&](const std::string& claim) {
+        return "at-level 200\n" + soak(today, hour) + "pref olvend_user_id text claim-kills\n" +
+               fmt::format(
+                   R"(pref LeaguePlayerDataJson text {{"leaguePoints": 420, "currentLeagueIndex": 2, )"
+                   R"("lastJoinedTournamentId": 1, "lastJoinedScheduleId": {}, "lastProcessedSeasonIndex": {}, )"
+                   R"("lastResetId": 0, "hasSeenUnlockPopup": true, "hasSeenInfoNormal": true, )"
+                   R"("hasSeenInfoAllStars": true, "hasEverJoinedTournamentThisSeason": true, )"
+                   R"("highestReachedRankThisSeason": 3, "currentMultiplier": 1, "pendingSeasonNewIndex": -1, )"
+                   R"("hasEverRegisteredToLeague": true, "hasProcessedSeasonFrames": true, {})"
+                   R"("seasonFrameSnapshot": [{{"frameId": 6, "leagueIndex": 2}}]}})"
+                   "\n",
+                   LastEndedNormalRun(), (std::time(nullptr) - FirstRun) / (28 * Day), claim);
+    };
     return {
         {"tuesday", "", tuesday},
         // The next morning's, after three wins on Tuesday: the quest's chest and the rope race's stage wait.
@@ -164,20 +181,14 @@ std::vector<Save> Saves() {
          true},
         // Today, over HTTP: in Linen with 420 points, the player joined the normal tournament's run that ended last,
         // and the backend holds its 60 points, which head the board.
-        {.name = "http-ended",
-         .play =
-             "at-level 200\n" + soak(today, hour) + "pref olvend_user_id text claim-kills\n" +
-             fmt::format(R"(pref LeaguePlayerDataJson text {{"leaguePoints": 420, "currentLeagueIndex": 2, )"
-                         R"("lastJoinedTournamentId": 1, "lastJoinedScheduleId": {}, "lastProcessedSeasonIndex": {}, )"
-                         R"("lastResetId": 0, "hasSeenUnlockPopup": true, "hasSeenInfoNormal": true, )"
-                         R"("hasSeenInfoAllStars": true, "hasEverJoinedTournamentThisSeason": true, )"
-                         R"("highestReachedRankThisSeason": 3, "currentMultiplier": 1, "pendingSeasonNewIndex": -1, )"
-                         R"("hasEverRegisteredToLeague": true, "hasProcessedSeasonFrames": true, )"
-                         R"("seasonFrameSnapshot": [{{"frameId": 6, "leagueIndex": 2}}]}})"
-                         "\n",
-                         LastEndedNormalRun(), (std::time(nullptr) - FirstRun) / (28 * Day)),
+        {.name = "http-ended", .play = ended(""), .http = true, .endedRunOf = "claim-kills"},
+        // The same, with the result's claim in flight: the backend took it, and its answer was lost.
+        {.name = "http-in-flight",
+         .play = ended(fmt::format(R"("claimInFlight": true, "claimTournamentId": 1, "claimScheduleId": {}, )",
+                                   LastEndedNormalRun())),
          .http = true,
-         .endedRunOf = "claim-kills"},
+         .endedRunOf = "claim-kills",
+         .claimTaken = true},
     };
 }
 
@@ -201,7 +212,27 @@ std::vector<Claim> RopeRaceCollect() {
     return claims;
 }
 
+/// A whole HTTP answer.
+std::string Answer(int status, std::string_view body) {
+    return fmt::format(
+        "HTTP/1.1 {} X\r\nContent-Type: application/json\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}", status,
+        body.size(), body);
+}
+
 std::vector<Feature> Features() {
+    const auto settling = [](const std::string& answer, const std::string& with) {
+        return Feature{
+            .name = "the league's claim in flight, settled at the start and answered " + answer,
+            .file = "settle-" + answer,
+            .save = "http-in-flight",
+            .claims = {{NoPack + "start\nwait 8\n", "LeaguePlayerDataJson", "\"lastJoinedTournamentId\":-1"}},
+            .day = Today().first,
+            .hour = Today().second,
+            .http = true,
+            .lose = "/tournament/result/claim",
+            .loseWith = with,
+            .lookWait = 10};
+    };
     return {
         {"the pass",
          "pass",
@@ -325,6 +356,12 @@ std::vector<Feature> Features() {
          .lose = "/tournament/result/claim",
          .killAtLoss = true,
          .lookWait = 10},
+        // The next start settles that claim in flight, and its answer says nothing of the claim that the backend took:
+        // the backend's own time-out, a gateway's rate limit, or a reply without a board. The claim stays in flight
+        // whenever the game is killed, and the start after pays it once.
+        settling("408", Answer(408, R"({"error_code":1301,"msg":"The request took too long to arrive"})")),
+        settling("429", Answer(429, R"({"error_code":9999,"message":"from a gateway"})")),
+        settling("noboard", Answer(200, R"({"tournament":{"id":1}})")),
     };
 }
 
@@ -405,7 +442,7 @@ public:
             Write(save.name + ".play", save.play);
             const std::optional<BackendProcess> backend = Serve(save.http, save.name);
             if (backend && !save.endedRunOf.empty()) {
-                JoinEndedRun(*backend, Records(_folder / save.name), save.endedRunOf);
+                JoinEndedRun(*backend, Records(_folder / save.name), save.endedRunOf, save.claimTaken);
             }
             const ProgramRun run = Run(save.name + ".play", save.name, "", backend);
             EXPECT_EQ(run.status, 0) << save.name << ": " << run.output;
@@ -506,9 +543,11 @@ private:
         std::optional<BackendProcess> backend = Serve(feature.http, folder);
         std::optional<LosingProxy> relay;
         if (backend && !feature.lose.empty()) {
-            relay.emplace(backend->port, std::vector<LosingProxy::Loss>{{feature.lose, [this, &feature, &folder] {
+            relay.emplace(backend->port, std::vector<LosingProxy::Loss>{{feature.lose,
+                                                                         [this, &feature, &folder] {
                                                                              if (feature.killAtLoss) KillGame(folder);
-                                                                         }}});
+                                                                         },
+                                                                         feature.loseWith}});
         }
         const ProgramRun run = Run(script, folder, inGameTime ? "" : fmt::format("timeout -s KILL {:.3f} ", seconds),
                                    backend, relay ? std::optional(relay->url) : std::nullopt);

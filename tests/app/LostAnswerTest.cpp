@@ -36,7 +36,7 @@ constexpr int64_t FirstRun = 1767571200;
 constexpr int64_t Season = 28 * Day;
 
 /// `Faulted`: a gateway on the way answers 502 in place of the backend's answer. `Retried`: lost, and the claim tried
-/// again at once while the connection still loses answers, those of the boards among them.
+/// again at once while the connection still loses answers, the retry's and those of the boards among them.
 enum class Answer { Comes, Lost, Killed, Faulted, Retried };
 
 std::string NameOf(Answer answer) {
@@ -151,13 +151,8 @@ Claimed ClaimedOf(const Json& prefs, const fs::path& records) {
                 Sql::AsInt(store.QueryValue("SELECT claimed FROM tournament_entries").value_or(nullptr))};
 }
 
-/// The run of the normal tournament that ended last, joined with 60 points, whose result is claimed on the tournament
-/// screen with its answer as given; then twice what the next starts find.
-std::vector<Claimed> ClaimTheResult(Answer answer) {
-    const fs::path folder = Folders::MakeTemporary();
-    const fs::path records = folder / "served.db";
-    BackendProcess backend(records);
-    const std::string user = "lost-claim-" + NameOf(answer);
+/// Gives the backend a player who joined the normal tournament's run that ended last, with 60 points; gives that run.
+int64_t JoinTheEndedRun(const BackendProcess& backend, const fs::path& records, const std::string& user) {
     wire::Send(backend.port,
                wire::SignedPost("/proxy/api/v1/player", Json::Object().Set("user_id", user).Dump(), GameId, Secret));
     const int64_t ended = (std::time(nullptr) - FirstRun - Day) / (2 * Day) + 1;
@@ -165,6 +160,17 @@ std::vector<Claimed> ClaimTheResult(Answer answer) {
         "INSERT INTO tournament_entries (user_id, tournament_id, schedule_id, segment, score, claimed) "
         "VALUES (?, 1, ?, 2, 60, 0)",
         {user, ended});
+    return ended;
+}
+
+/// The run of the normal tournament that ended last, joined with 60 points, whose result is claimed on the tournament
+/// screen with its answer as given; then twice what the next starts find.
+std::vector<Claimed> ClaimTheResult(Answer answer) {
+    const fs::path folder = Folders::MakeTemporary();
+    const fs::path records = folder / "served.db";
+    BackendProcess backend(records);
+    const std::string user = "lost-claim-" + NameOf(answer);
+    const int64_t ended = JoinTheEndedRun(backend, records, user);
     Game game(folder);
     std::vector<LosingProxy::Loss> losses;
     if (answer != Answer::Comes) {
@@ -176,6 +182,7 @@ std::vector<Claimed> ClaimTheResult(Answer answer) {
     }
     constexpr int LostBoards = 6;
     if (answer == Answer::Retried) {
+        losses.push_back({"/tournament/result/claim", {}});
         for (int board = 0; board < LostBoards; ++board) losses.push_back({"/tournament/get_board", {}});
     }
     LosingProxy proxy(backend.port, losses);
@@ -197,6 +204,64 @@ std::vector<Claimed> ClaimTheResult(Answer answer) {
     }
     fs::remove_all(folder);
     return found;
+}
+
+/// How the settling claim of the next start is answered, once the backend has taken it.
+enum class Settling { TimedOut, RateLimited, NoBoard, Killed };
+
+std::string NameOf(Settling settling) {
+    switch (settling) {
+        case Settling::TimedOut: return "408";
+        case Settling::RateLimited: return "429";
+        case Settling::NoBoard: return "200 without a board";
+        case Settling::Killed: return "killed";
+    }
+    return {};
+}
+
+std::string Reply(int status, std::string_view body) {
+    return fmt::format(
+        "HTTP/1.1 {} X\r\nContent-Type: application/json\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}", status,
+        body.size(), body);
+}
+
+/// The claim on the tournament screen whose answer is lost, then the next start's claim of it answered as given, and
+/// then what the start after that finds, straight from the backend.
+std::pair<Claimed, Claimed> SettleTheClaim(Settling settling) {
+    const fs::path folder = Folders::MakeTemporary();
+    const fs::path records = folder / "served.db";
+    BackendProcess backend(records);
+    const std::string user = "settle-" + std::to_string(static_cast<int>(settling));
+    const int64_t ended = JoinTheEndedRun(backend, records, user);
+    Game game(folder);
+    {
+        LosingProxy proxy(backend.port, {{"/tournament/result/claim", {}}});
+        game.Play("claim", proxy.url,
+                  fmt::format("at-level 60\npref olvend_user_id text {}\npref LeaguePlayerDataJson text {}\nstart\n"
+                              "until text \"Finished!\"\nwait 1\ntap button continueButton\nwait 6\nquit\n",
+                              user, LeagueRecord(1, ended, false)));
+        EXPECT_EQ(proxy.Lost(), 1) << game.last.output;
+    }
+    const std::string answer = settling == Settling::TimedOut
+                                   ? Reply(408, R"({"error_code":1301,"msg":"The request took too long to arrive"})")
+                               : settling == Settling::RateLimited
+                                   ? Reply(429, R"({"error_code":9999,"message":"from a gateway"})")
+                               : settling == Settling::NoBoard ? Reply(200, R"({"tournament":{"id":1}})")
+                                                               : "";
+    Claimed settled;
+    {
+        LosingProxy proxy(backend.port, {{"/tournament/result/claim",
+                                          [&] {
+                                              if (settling == Settling::Killed) game.Kill();
+                                          },
+                                          answer}});
+        settled = ClaimedOf(game.Play("settle", proxy.url, "start\nwait 8\nprint prefs\nquit\n"), records);
+        EXPECT_EQ(proxy.Lost(), 1) << NameOf(settling) << ": " << game.last.output;
+        EXPECT_EQ(game.last.status, settling == Settling::Killed ? -1 : 0) << NameOf(settling);
+    }
+    const Claimed after = ClaimedOf(game.Play("after", backend.url, "start\nwait 8\nprint prefs\nquit\n"), records);
+    fs::remove_all(folder);
+    return {settled, after};
 }
 
 /// The tournament's tokens on the device, and its score on the backend.
@@ -312,6 +377,26 @@ TEST(LostAnswerTest, AClaimWhoseAnswerIsLostOrWhoseGameIsKilledThenIsPaidOnceAtT
     EXPECT_EQ(answered, std::vector<Claimed>(2, whole));
     for (const Answer answer : {Answer::Lost, Answer::Killed, Answer::Faulted, Answer::Retried}) {
         EXPECT_EQ(runs[answer].get(), std::vector<Claimed>(2, whole)) << NameOf(answer);
+    }
+}
+
+/// The next start's claim answered 408, 429 or 200 without a board, or killed: it says nothing of the claim that the
+/// backend took, which stays in flight, and the start after pays it once.
+TEST(LostAnswerTest, ASettlingClaimThatTimesOutIsRateLimitedHasNoBoardOrIsKilledIsKeptAndThenPaidOnce) {
+    std::map<Settling, std::future<std::pair<Claimed, Claimed>>> runs;
+    for (const Settling settling : {Settling::TimedOut, Settling::RateLimited, Settling::NoBoard, Settling::Killed}) {
+        runs[settling] = std::async(std::launch::async, SettleTheClaim, settling);
+    }
+    const Claimed kept{
+        .points = 420, .league = 2, .coins = 400, .inFlight = true, .joined = 1, .claimedOnTheBackend = 1};
+    const Claimed whole{
+        .points = 480, .league = 3, .coins = 850, .inFlight = false, .joined = -1, .claimedOnTheBackend = 1};
+    for (auto& [settling, run] : runs) {
+        const auto [settled, after] = run.get();
+        if (settling != Settling::Killed) {
+            EXPECT_EQ(settled, kept) << NameOf(settling);
+        }
+        EXPECT_EQ(after, whole) << NameOf(settling);
     }
 }
 

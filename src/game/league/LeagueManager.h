@@ -67,6 +67,11 @@ public:
 
     /// The rank of a player who is not on the board.
     static constexpr int AbsentRank = 2147483647;
+    /// How long a claim waits for an answer that settles it, on the server's clock from its first try: past that, a
+    /// try that is answered without settling it settles it from the last board that the game holds of the run.
+    static constexpr int64_t ClaimWaitSeconds = 3600;
+    /// How long a start's claim that was not settled waits before it is made again, on the real-time clock.
+    static constexpr double ClaimRetrySeconds = 30;
     /// The All Stars steps when the configuration gives no five of its own.
     static constexpr std::array<int, 5> DefaultMultiplierSteps{1, 2, 4, 8, 10};
 
@@ -346,9 +351,20 @@ private:
     };
     void ScoreWin(const std::shared_ptr<Tournament>& tournament, const DeferredWin& win);
     void CacheRankFromBoard(const std::vector<BoardPlayer>& board);
-    /// The claim in flight, in the record until its answer has come.
+    /// The claim in flight, in the record until an answer has settled it; its first try's time is kept.
     void KeepClaimInFlight(int tournamentId, int scheduleId);
     void DropClaimInFlight();
+    /// How one try of a claim ended: paid, refused as a run that was never joined (dropped), or neither (kept).
+    enum class ClaimEnd { Settled, NeverJoined, Unsettled };
+    /// The one way that a finished run is claimed, from the tournament screen or again at a start: the claim is kept
+    /// in flight until a board of its answer ranks the player, which pays it, or the backend says that the run was
+    /// never joined; past `ClaimWaitSeconds` a try that does neither pays from the stored board. `done` has the
+    /// reward that was paid, if any.
+    void MakeClaim(const std::shared_ptr<TournamentResult>& result,
+                   std::function<void(ClaimEnd, const LeagueRewardEntry*)> done);
+    /// The claim in flight has waited its time for an answer, while the backend answers; a first try's time that is
+    /// unknown or ahead of the clock is set to now, so that a clock put right waits anew rather than not at all.
+    bool ClaimHasWaitedItsTime();
     /// What a claim's answer changes in the league: the result is gone, the run is left, the points and the moves.
     void CompleteClaim(const std::shared_ptr<TournamentResult>& result, int tournamentId, int tokenCount, int rank,
                        int totalPlayers, const std::optional<LeagueRewardEntry>& reward);
@@ -390,6 +406,8 @@ private:
     bool _onlineCheckInProgress = false;
     int _pendingSeasonNewIndex = -1;
     bool _startRequested = false;
+    /// When a start's claim that was not settled may be made again, on the real-time clock.
+    double _nextClaimRetry = 0;
     /// Lets a late answer know that its manager is gone.
     std::shared_ptr<int> _life = std::make_shared<int>();
 };

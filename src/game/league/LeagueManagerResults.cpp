@@ -4,6 +4,9 @@
 #include <cfenv>
 #include <cmath>
 
+#include <fmt/format.h>
+
+#include "engine/core/Time.h"
 #include "game/league/LeagueLeaderboardManager.h"
 #include "game/league/LeagueManager.h"
 #include "game/league/view/LeagueTournamentView.h"
@@ -26,8 +29,8 @@ std::shared_ptr<TournamentResult> LeagueManager::FindResult(int tournamentId, in
 
 void LeagueManager::CheckAndClaimPendingResults() {
     if (!_playerData || HasPendingResult() || _isClaimInProgress) return;
-    // A claim whose answer never came is made again before anything else looks at the stored run, which the backend
-    // no longer lists when it took that claim.
+    // A claim that no answer has settled is made again before anything else looks at the stored run, which the
+    // backend no longer lists when it took that claim.
     if (_playerData->claimInFlight) return SettleClaimInFlight();
     if (_playerData->lastJoinedTournamentId == -1) return;
     // Asked by the stored id, so that a run that has left the list still finds its result.
@@ -67,63 +70,91 @@ void LeagueManager::ClaimPendingResult(std::function<void(const LeagueRewardEntr
     }
     _isClaimInProgress = true;
     CheckSeasonReset();
-    const std::shared_ptr<TournamentResult> result = _pendingResult;
-    const int tournamentId = _pendingResultTournamentId;
-    const int tokenCount = CurrentTournamentTokenCount();
-    const std::weak_ptr<int> life = _life;
-    // Kept in flight until an answer comes, from a step before the claim goes out: a claim whose answer is lost may
-    // have been taken all the same. A claim of this run that was in flight already, whose answer was lost before, stays
-    // so whatever this try does.
-    const bool sentBefore = _playerData && _playerData->claimInFlight &&
-                            _playerData->claimTournamentId == result->TournamentId() &&
-                            _playerData->claimScheduleId == result->TournamentData.scheduleID;
-    KeepClaimInFlight(result->TournamentId(), result->TournamentData.scheduleID);
-    // The rank is read only from a board that the backend gave for this claim: a stored or empty one could pay the
-    // wrong rank, so the result stays pending for another try.
-    result->GetAnsweredBoard([this, life, result, tournamentId, tokenCount, onClaimed, onFailed,
-                              sentBefore](const std::vector<BoardPlayer>* board) {
-        if (life.expired()) return;
-        if (!board || board->empty()) {
-            // This try sent no claim.
-            _isClaimInProgress = false;
-            if (!sentBefore) DropClaimInFlight();
-            Log::Error("[LeagueManager] Claim failed: no board from the backend for tournament {0}.", tournamentId);
-            if (onFailed) onFailed();
-            return;
+    MakeClaim(_pendingResult, [onClaimed, onFailed](ClaimEnd end, const LeagueRewardEntry* reward) {
+        if (end == ClaimEnd::Settled) {
+            if (onClaimed) onClaimed(reward);
+        } else if (onFailed) {
+            onFailed();
         }
-        const int rank = FindPlayerRank(*board);
-        const int totalPlayers = static_cast<int>(board->size());
-        const LeagueRewardEntry* found = GetRewardForRank(tournamentId, rank);
-        const std::optional<LeagueRewardEntry> reward = found ? std::optional<LeagueRewardEntry>(*found) : std::nullopt;
-        result->Claim(
-            [this, life, result, tournamentId, tokenCount, rank, totalPlayers, reward,
-             onClaimed](const std::vector<BoardPlayer>*) {
-                if (life.expired()) return;
-                CompleteClaim(result, tournamentId, tokenCount, rank, totalPlayers, reward);
-                if (onClaimed) onClaimed(reward ? &*reward : nullptr);
-            },
-            [this, life, onFailed](const std::string& error) {
-                if (life.expired()) return;
-                _isClaimInProgress = false;
-                Log::Error("[LeagueManager] Claim failed: {0}", error);
-                if (onFailed) onFailed();
-            },
-            [this, life, onFailed, sentBefore](const std::string& error) {
-                if (life.expired()) return;
-                // Refused: this try claimed nothing, so there is nothing to settle unless one before it went out.
-                _isClaimInProgress = false;
-                if (!sentBefore) DropClaimInFlight();
-                Log::Error("[LeagueManager] Claim failed: {0}", error);
-                if (onFailed) onFailed();
-            });
     });
 }
 
+void LeagueManager::MakeClaim(const std::shared_ptr<TournamentResult>& result,
+                              std::function<void(ClaimEnd, const LeagueRewardEntry*)> done) {
+    const int tournamentId = result->TournamentId();
+    _isClaimInProgress = true;
+    // Kept in flight from a step before the claim goes out: a claim whose answer is lost may have been taken all the
+    // same, and so may one whose answer says nothing of it.
+    KeepClaimInFlight(tournamentId, result->TournamentData.scheduleID);
+    const std::weak_ptr<int> life = _life;
+    // The rank is read from a board of the run as it ended, never from one that the player is missing from, and the
+    // claim leaves the record in the step that pays it, so that it is paid once.
+    auto pay = [this, result, tournamentId, done](const std::vector<BoardPlayer>& board) {
+        const int rank = FindPlayerRank(board);
+        const LeagueRewardEntry* found = GetRewardForRank(tournamentId, rank);
+        const std::optional<LeagueRewardEntry> reward = found ? std::optional<LeagueRewardEntry>(*found) : std::nullopt;
+        CompleteClaim(result, tournamentId, CurrentTournamentTokenCount(), rank, static_cast<int>(board.size()),
+                      reward);
+        if (done) done(ClaimEnd::Settled, reward ? &*reward : nullptr);
+    };
+    // A time-out, a rate limit, a gateway's refusal or fault, a lost answer, or a reply without a board that ranks
+    // the player: the backend may have taken this claim or one before it, so it stays in flight.
+    auto unsettled = [this, life, result, tournamentId, pay, done](const std::string& error) {
+        if (life.expired()) return;
+        Log::Error("[LeagueManager] Claim failed: {0}", error);
+        if (ClaimHasWaitedItsTime()) {
+            Log::Warning(
+                "[LeagueManager] Tournament {0} is paid from its stored board: no answer settled its claim in {1} s.",
+                tournamentId, ClaimWaitSeconds);
+            return pay(result->StoredBoard());
+        }
+        _isClaimInProgress = false;
+        if (done) done(ClaimEnd::Unsettled, nullptr);
+    };
+    result->Claim(
+        [this, life, tournamentId, pay, unsettled](const std::vector<BoardPlayer>* board) {
+            if (life.expired()) return;
+            if (!board || board->empty()) {
+                return unsettled(fmt::format("no board from the backend for tournament {}.", tournamentId));
+            }
+            if (FindPlayerRank(*board) == AbsentRank) {
+                return unsettled(fmt::format("the board of tournament {} does not rank the player.", tournamentId));
+            }
+            pay(*board);
+        },
+        unsettled,
+        [this, life, done](const std::string& error) {
+            if (life.expired()) return;
+            // The run was never joined: no claim of it can have claimed anything.
+            _isClaimInProgress = false;
+            DropClaimInFlight();
+            Log::Error("[LeagueManager] Claim failed: {0}", error);
+            if (done) done(ClaimEnd::NeverJoined, nullptr);
+        });
+}
+
+bool LeagueManager::ClaimHasWaitedItsTime() {
+    int64_t now = 0;
+    if (!_playerData || !TryGetLeagueServerUnixTime(now)) return false;
+    const int64_t since = _playerData->claimSince;
+    if (since <= 0 || since > now) {
+        Write([now](LeaguePlayerData& data) { data.claimSince = now; });
+        return false;
+    }
+    // Offline, the clock is the device's, and the answer may still come.
+    return _isOnline && now - since >= ClaimWaitSeconds;
+}
+
 void LeagueManager::KeepClaimInFlight(int tournamentId, int scheduleId) {
-    Write([tournamentId, scheduleId](LeaguePlayerData& data) {
+    const bool again = _playerData && _playerData->claimInFlight && _playerData->claimTournamentId == tournamentId &&
+                       _playerData->claimScheduleId == scheduleId;
+    int64_t now = 0;
+    if (!again && !TryGetLeagueServerUnixTime(now)) now = 0;
+    Write([tournamentId, scheduleId, again, now](LeaguePlayerData& data) {
         data.claimInFlight = true;
         data.claimTournamentId = tournamentId;
         data.claimScheduleId = scheduleId;
+        if (!again) data.claimSince = now;
     });
 }
 
@@ -133,6 +164,7 @@ void LeagueManager::DropClaimInFlight() {
         data.claimInFlight = false;
         data.claimTournamentId = -1;
         data.claimScheduleId = -1;
+        data.claimSince = 0;
     });
 }
 
@@ -154,48 +186,31 @@ void LeagueManager::CompleteClaim(const std::shared_ptr<TournamentResult>& resul
 }
 
 void LeagueManager::SettleClaimInFlight() {
+    // A try that was not settled waits a while, so that the button's look every second sends no claim every second.
+    if (Time::Real() < _nextClaimRetry) return;
     const int tournamentId = _playerData->claimTournamentId;
     const int scheduleId = _playerData->claimScheduleId;
-    _isClaimInProgress = true;
-    Log::Info("[LeagueManager] Claiming tournament {0} again: the last claim was not answered.", tournamentId);
+    Log::Info("[LeagueManager] Claiming tournament {0} again: the last claim was not settled.", tournamentId);
     const auto result = std::make_shared<TournamentResult>(TournamentData{
         .tournamentID = tournamentId, .scheduleID = scheduleId, .tournamentState = TournamentState::Completed});
-    const std::weak_ptr<int> life = _life;
-    // The answer gives the board as the run ended, whether this claim is the first or the backend took one before;
-    // what it pays is paid here, as the tournament screen would have paid it.
-    result->Claim(
-        [this, life, result, tournamentId](const std::vector<BoardPlayer>* board) {
-            if (life.expired()) return;
-            if (!board || board->empty()) {
-                _isClaimInProgress = false;
-                Log::Error("[LeagueManager] Claim failed: no board from the backend for tournament {0}.", tournamentId);
-                return;
-            }
-            const int rank = FindPlayerRank(*board);
-            const LeagueRewardEntry* found = GetRewardForRank(tournamentId, rank);
-            const std::optional<LeagueRewardEntry> reward =
-                found ? std::optional<LeagueRewardEntry>(*found) : std::nullopt;
-            const std::vector<LeagueRemoteConfig::Card> cards = GetEarnedCardsSinceLastSeen();
-            CompleteClaim(result, tournamentId, CurrentTournamentTokenCount(), rank, static_cast<int>(board->size()),
-                          reward);
-            LeagueTournamentView::ApplyProgressCardGoods(cards);
-            UpdateLastSeenState();
-            LeagueTournamentView::ApplyRankingGoods(reward ? &*reward : nullptr);
-        },
-        [this, life](const std::string& error) {
-            if (life.expired()) return;
-            _isClaimInProgress = false;
-            Log::Error("[LeagueManager] Claim failed: {0}", error);
-        },
-        [this, life](const std::string& error) {
-            if (life.expired()) return;
-            // The backend has no such claim to take: the stored run goes the ordinary way.
-            _isClaimInProgress = false;
-            DropClaimInFlight();
-            Log::Error("[LeagueManager] Claim failed: {0}", error);
-            CheckAndClaimPendingResults();
-            TrySelfHealStaleTournamentState();
-        });
+    // What it pays is paid here, as the tournament screen would have paid it: the cards earned before the claim, and
+    // the rank's goods.
+    const std::vector<LeagueRemoteConfig::Card> cards = GetEarnedCardsSinceLastSeen();
+    MakeClaim(result, [this, cards](ClaimEnd end, const LeagueRewardEntry* reward) {
+        switch (end) {
+            case ClaimEnd::Settled:
+                LeagueTournamentView::ApplyProgressCardGoods(cards);
+                UpdateLastSeenState();
+                LeagueTournamentView::ApplyRankingGoods(reward);
+                break;
+            case ClaimEnd::NeverJoined:
+                // The stored run goes the ordinary way.
+                CheckAndClaimPendingResults();
+                TrySelfHealStaleTournamentState();
+                break;
+            case ClaimEnd::Unsettled: _nextClaimRetry = Time::Real() + ClaimRetrySeconds; break;
+        }
+    });
 }
 
 const LeagueRewardEntry* LeagueManager::GetRewardForRank(int tournamentId, int rank) const {

@@ -394,6 +394,225 @@ TEST_F(LeagueTest, AResultThatEndsWhileTheGameIsClosedIsClaimedOnceAfterAFailedC
     EXPECT_EQ(League().LeaguePoints(), 60);
 }
 
+namespace {
+
+/// A run won at the top of its board that ends while the game is closed, and whose claim the backend takes while its
+/// answer is lost; then the claims meet what a network may answer in place of the backend.
+class LeagueClaimTest : public LeagueTest {
+protected:
+    /// What a claim meets in place of the backend's answer; none lets the backend's through.
+    using Claims = std::function<std::optional<http::Response>(const http::Request&)>;
+
+    void AnswerClaims(Claims claims) {
+        http::Embed(Url, [this, claims = std::move(claims)](const http::Request& request) {
+            if (claims && request.url.ends_with("/result/claim")) {
+                if (std::optional<http::Response> answer = claims(request)) return *answer;
+            }
+            return server->Handle(request);
+        });
+    }
+
+    void RelaunchAnswering(Claims claims) {
+        SocialAppTest::Relaunch(Url);
+        AnswerClaims(std::move(claims));
+        Start();
+        Drain();
+    }
+
+    /// The claim of the tournament screen; gives whether it was paid.
+    bool ClaimOnTheScreen() {
+        std::optional<bool> paid;
+        League().ClaimPendingResult([&](const LeagueRewardEntry*) { paid = true; }, [&] { paid = false; });
+        Settle([&] { return paid.has_value(); });
+        return paid.value_or(false);
+    }
+
+    void LoseTheFirstClaimsAnswer() {
+        Win();
+        schedule = League().LastJoinedScheduleId();
+        for (int i = 0; i < 40; ++i) Win();
+        Calendar::PinServer(Calendar::ServerTicks() + 86400 * Calendar::TicksPerSecond);
+        Relaunch();
+        Settle([] { return League().HasPendingResult(); });
+        // The result's board as the run ended is stored, as the screen's showing of it stores it.
+        Drain();
+        AnswerClaims([this](const http::Request& request) {
+            server->Handle(request);
+            return http::Response::ConnectionError("lost on the way");
+        });
+        EXPECT_FALSE(ClaimOnTheScreen());
+        ASSERT_TRUE(InFlight());
+        EXPECT_EQ((*Entry(1, schedule))[2], 1) << "the backend took it";
+    }
+
+    static Json Record() { return Json::Parse(PlayerData::LeaguePlayerDataJson.Get()); }
+    static bool InFlight() { return Record()["claimInFlight"].AsBool().value_or(false); }
+
+    /// Kept, and nothing paid: the run is still the joined one.
+    void ExpectKept(const std::string& what) {
+        EXPECT_TRUE(InFlight()) << what;
+        EXPECT_EQ(League().LeaguePoints(), 0) << what;
+        EXPECT_EQ(League().LastJoinedTournamentId(), 1) << what;
+    }
+
+    /// First of the board in the first league: its 60 points, once, reach the second league.
+    void ExpectPaidOnce(const std::string& what) {
+        EXPECT_FALSE(InFlight()) << what;
+        EXPECT_EQ(League().LeaguePoints(), 60) << what;
+        EXPECT_EQ(League().CurrentLeagueIndex(), 1) << what;
+        EXPECT_EQ(League().LastJoinedTournamentId(), -1) << what;
+    }
+
+    /// What a network answers a claim with in place of the backend, which has taken it or not: every one of them says
+    /// nothing of whether an earlier claim was taken.
+    struct Spoiled {
+        std::string name;
+        std::function<http::Response(const http::Response& backends)> answer;
+    };
+    std::vector<Spoiled> Answers() const {
+        const auto status = [](int code, std::string body) {
+            return [code, body](const http::Response&) { return http::Response{.status = code, .body = body}; };
+        };
+        const std::string gateway = R"({"error_code": 9999, "message": "from a gateway"})";
+        const std::string own = League().CurrentUserSocialId();
+        return {
+            {"the backend's own 408",
+             status(408, R"({"error_code":1301,"msg":"The request took too long to arrive"})")},
+            {"a gateway's 429", status(429, gateway)},
+            {"a gateway's 403", status(403, gateway)},
+            {"a gateway's 404", status(404, gateway)},
+            {"a gateway's 400", status(400, gateway)},
+            {"a gateway's 502", status(502, "<html>Bad Gateway</html>")},
+            {"a portal's page", status(200, "<html><body>Sign in to the network</body></html>")},
+            {"an empty object", status(200, "{}")},
+            {"201 without a body", status(201, "")},
+            {"the backend's answer without its board",
+             [](const http::Response& backends) {
+                 Json reply = Json::Parse(backends.body);
+                 reply.Remove("board_players");
+                 return http::Response{.status = 200, .body = reply.Dump()};
+             }},
+            {"the backend's board without the player",
+             [own](const http::Response& backends) {
+                 Json reply = Json::Parse(backends.body);
+                 Json others = Json::Array();
+                 for (const Json& entry : reply["board_players"].Items()) {
+                     if (entry["social_id"].AsText() != own) others.Add(entry);
+                 }
+                 reply.Set("board_players", others);
+                 return http::Response{.status = 200, .body = reply.Dump()};
+             }},
+            {"no answer", [](const http::Response&) { return http::Response::ConnectionError("lost on the way"); }},
+        };
+    }
+
+    /// The claims' answers are spoiled so.
+    Claims Spoil(const Spoiled& spoiled) {
+        return [this, spoiled](const http::Request& request) { return spoiled.answer(server->Handle(request)); };
+    }
+
+    int schedule = 0;
+};
+
+}  // namespace
+
+TEST_F(LeagueClaimTest, AClaimIsKeptThroughEveryAnswerThatDoesNotSettleItOnTheScreenAndAtTheNextStartAndPaidOnce) {
+    LoseTheFirstClaimsAnswer();
+    // The screen's tries after the lost answer.
+    for (const Spoiled& spoiled : Answers()) {
+        AnswerClaims(Spoil(spoiled));
+        EXPECT_FALSE(ClaimOnTheScreen()) << spoiled.name;
+        ExpectKept("on the screen, " + spoiled.name);
+        EXPECT_TRUE(League().HasPendingResult()) << spoiled.name;
+    }
+    // The next start's, and the tries that follow, each after a pause.
+    RelaunchAnswering(Spoil(Answers().front()));
+    ExpectKept("at the start, " + Answers().front().name);
+    for (const Spoiled& spoiled : Answers()) {
+        AnswerClaims(Spoil(spoiled));
+        Wait(LeagueManager::ClaimRetrySeconds + 1);
+        League().TryDetectPendingResult();
+        Drain();
+        ExpectKept("at a later try, " + spoiled.name);
+    }
+    AnswerClaims({});
+    League().TryDetectPendingResult();
+    Drain();
+    EXPECT_TRUE(InFlight()) << "a try that was not settled waits before the next";
+    Wait(LeagueManager::ClaimRetrySeconds + 1);
+    League().TryDetectPendingResult();
+    Drain();
+    ExpectPaidOnce("answered at last");
+    RelaunchAnswering({});
+    Wait(31);
+    Drain();
+    ExpectPaidOnce("at the start after");
+}
+
+TEST_F(LeagueClaimTest, OnlyTheBackendsOwnRefusalOfARunNeverJoinedDropsTheClaim) {
+    LoseTheFirstClaimsAnswer();
+    // The backend holds no entry of the player in that run any more.
+    server->WithStore([](Sql::Database& store) { store.Execute("DELETE FROM tournament_entries", {}); });
+    RelaunchAnswering({});
+    Wait(3);
+    Drain();
+    EXPECT_FALSE(InFlight());
+    EXPECT_EQ(League().LeaguePoints(), 0);
+    EXPECT_EQ(League().LastJoinedTournamentId(), -1) << "the stored run went the ordinary way";
+}
+
+/// The bound counts on the server's clock, which the tournaments' answers give: a device clock far out moves nothing,
+/// a server's clock turned back far starts the wait anew, and one far ahead ends it. Past the bound the claim is paid
+/// from the board that the game stored of the run, once.
+TEST_F(LeagueClaimTest, AClaimThatNoAnswerSettlesIsPaidFromTheStoredBoardAnHourOnByTheServersClock) {
+    LoseTheFirstClaimsAnswer();
+    const Claims empty = [](const http::Request&) { return http::Response{.status = 200, .body = "{}"}; };
+    const auto tryAgain = [this](int64_t serverSeconds) {
+        Calendar::PinServer(Calendar::ServerTicks() + serverSeconds * Calendar::TicksPerSecond);
+        Wait(LeagueManager::ClaimRetrySeconds + 1);
+        Drain();
+        League().TryDetectPendingResult();
+        Drain();
+    };
+    RelaunchAnswering(empty);
+    ExpectKept("at the start");
+    const int64_t deviceWas = Calendar::DeviceTicks();
+    for (const int64_t years : {10, -10}) {
+        Calendar::PinDevice(deviceWas + years * 365 * 86400 * Calendar::TicksPerSecond);
+        tryAgain(0);
+        ExpectKept(fmt::format("with the device's clock {} years out", years));
+    }
+    Calendar::PinDevice(deviceWas);
+    // The server's clock a year behind the first try: the wait starts anew from there.
+    tryAgain(-365 * 86400);
+    ExpectKept("with the server's clock a year behind");
+    tryAgain(LeagueManager::ClaimWaitSeconds - 120);
+    ExpectKept("short of the bound");
+    tryAgain(120);
+    ExpectPaidOnce("past the bound");
+    // The clock put right, and the backend's answer back: nothing more.
+    AnswerClaims({});
+    tryAgain(365 * 86400);
+    RelaunchAnswering({});
+    ExpectPaidOnce("answered after");
+}
+
+TEST_F(LeagueClaimTest, AServersClockFarAheadEndsTheWaitAtOnceAndPutRightPaysNothingMore) {
+    LoseTheFirstClaimsAnswer();
+    const Claims page = [](const http::Request&) {
+        return http::Response{.status = 200, .body = "<html>Sign in</html>"};
+    };
+    Calendar::PinServer(Calendar::ServerTicks() + 3 * 365 * 86400 * Calendar::TicksPerSecond);
+    RelaunchAnswering(page);
+    Wait(LeagueManager::ClaimRetrySeconds + 1);
+    League().TryDetectPendingResult();
+    Drain();
+    ExpectPaidOnce("three years on");
+    Calendar::PinServer(Calendar::ServerTicks() - 3 * 365 * 86400 * Calendar::TicksPerSecond);
+    RelaunchAnswering({});
+    ExpectPaidOnce("the clock put right");
+}
+
 TEST_F(LeagueTest, TheZonesPromoteWithTheSeasonFrameAndDemoteToTheFloor) {
     // Points place the player on the floor of the zones, league 2, whose frame is the season's.
     League().SetLeaguePoints(150);

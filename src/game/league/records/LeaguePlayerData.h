@@ -46,11 +46,14 @@ struct LeaguePlayerData {
     int pendingJoinBaseScore = 0;
     bool pendingJoinIsFirstTry = false;
     bool pendingJoinIsStreak = false;
-    /// A claim of a finished run that was sent and not answered, kept until an answer comes: the backend may have
+    /// A claim of a finished run that was sent and not settled, kept until an answer settles it: the backend may have
     /// taken it, and the next start makes it again and pays what that answer gives.
     bool claimInFlight = false;
     int claimTournamentId = 0;
     int claimScheduleId = 0;
+    /// When that claim was first made, in Unix seconds of the server's clock; 0 when it is not known yet. It bounds
+    /// how long the claim waits for an answer that settles it.
+    int64_t claimSince = 0;
 
     JSON_MEMBERS(leaguePoints, currentLeagueIndex, lastJoinedTournamentId, lastJoinedScheduleId,
                  lastProcessedSeasonIndex, lastResetId, hasSeenUnlockPopup, hasSeenInfoNormal, hasSeenInfoAllStars,
@@ -58,7 +61,7 @@ struct LeaguePlayerData {
                  lastSeenCardId, lastSeenTokenCount, lastSeenRank, highestReachedRankThisSeason, currentMultiplier,
                  pendingSeasonReset, pendingSeasonNewIndex, hasEverRegisteredToLeague, hasProcessedSeasonFrames,
                  seasonFrameSnapshot, pendingJoinScore, pendingJoinBaseScore, pendingJoinIsFirstTry,
-                 pendingJoinIsStreak, claimInFlight, claimTournamentId, claimScheduleId)
+                 pendingJoinIsStreak, claimInFlight, claimTournamentId, claimScheduleId, claimSince)
 
     /// A record that was never played.
     static LeaguePlayerData Default();

@@ -99,14 +99,11 @@ void TournamentResult::GetBoard(std::function<void(const std::vector<BoardPlayer
                                    });
 }
 
-void TournamentResult::GetAnsweredBoard(std::function<void(const std::vector<BoardPlayer>*)> onResponse) {
-    _tournamentRepository.GetAnsweredBoard(TournamentId(), TournamentData.scheduleID,
-                                           [onResponse](const TournamentBoardResponse* board) {
-                                               if (!onResponse) return;
-                                               if (!board) return onResponse(nullptr);
-                                               const std::vector<BoardPlayer> players = PlayersOf(board->boardPlayers);
-                                               onResponse(&players);
-                                           });
+std::vector<BoardPlayer> TournamentResult::StoredBoard() const {
+    return PlayersOf(TournamentDataStore::Instance()
+                         .GetTournamentBoardResponse(TournamentId(), TournamentData.scheduleID)
+                         .value_or(TournamentBoardResponse())
+                         .boardPlayers);
 }
 
 void TournamentResult::Claim(std::function<void(const std::vector<BoardPlayer>*)> onResponse,

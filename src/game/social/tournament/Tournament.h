@@ -53,11 +53,12 @@ public:
     int TournamentId() const { return TournamentData.tournamentID; }
 
     void GetBoard(std::function<void(const std::vector<BoardPlayer>&)> onResponse);
-    /// The backend's board for this request, or none when it did not give one.
-    void GetAnsweredBoard(std::function<void(const std::vector<BoardPlayer>*)> onResponse);
+    /// The board last stored for this run, or an empty one; it asks nothing.
+    std::vector<BoardPlayer> StoredBoard() const;
     /// `onResponse` has the board that the claim's answer gave, or none. `onRefused`, when given, has the backend's
-    /// refusals, which claimed nothing, in place of `onError`; `onError` has the answers that did not come, after which
-    /// the claim may have been made all the same, and the same claim may be made again.
+    /// refusal of a run that the player never joined, which no claim can have claimed, in place of `onError`;
+    /// `onError` has every other failure, after which the claim may have been made all the same, and the same claim
+    /// may be made again.
     void Claim(std::function<void(const std::vector<BoardPlayer>*)> onResponse, GenericResponseOps::OnText onError,
                GenericResponseOps::OnText onRefused = {});
 

@@ -52,6 +52,10 @@ bool IsEndedStatus(int64_t status) {
     return status >= 4002 && status <= 4005;
 }
 
+bool IsNeverJoinedRefusal(int64_t status, int64_t code) {
+    return status == 403 && code == NeverJoinedCode;
+}
+
 GeneralTournamentRequest::GeneralTournamentRequest() {
     if (const Ref<OlvendSDK::OlvendCore> core = OlvendSDK::OlvendCore::Instance()) {
         FillBaseData(core->GetCurrentSession().start_time);
@@ -73,9 +77,10 @@ Routine TournamentOps::MakeRequest(const std::string& url, const Request& data, 
     };
     auto refused = [onError, onRefused](const http::Response& raw) {
         HandleErrorResponse(raw, [&](int64_t code, const std::string& message) {
-            // A fault of the server, or of a gateway on the way, is no refusal: the backend may have taken the
-            // request all the same, as when its answer is lost.
-            const OnText& tell = onRefused && raw.status < 500 ? onRefused : onError;
+            // Only the backend's refusal of a run never joined says that nothing was taken: a gateway's status, a
+            // time-out, a rate limit or a server's fault may stand in front of a backend that took the request, as
+            // when its answer is lost.
+            const OnText& tell = onRefused && IsNeverJoinedRefusal(raw.status, code) ? onRefused : onError;
             if (tell) tell(fmt::format("Error {}: {}", code, message));
         });
     };
@@ -249,21 +254,6 @@ void TournamentRepository::GetBoard(int tournamentId, int scheduleId,
                               fallBack);
 }
 
-void TournamentRepository::GetAnsweredBoard(int tournamentId, int scheduleId,
-                                            std::function<void(const TournamentBoardResponse*)> onResponse) {
-    auto unanswered = [onResponse](const std::string&) {
-        if (onResponse) onResponse(nullptr);
-    };
-    auto answered = [tournamentId, scheduleId, onResponse,
-                     unanswered](const GenericResponse<TournamentBoardResponse>& reply) {
-        if (!HasBody(reply)) return unanswered("");
-        Data().SetTournamentBoardResponse(tournamentId, scheduleId, *reply.data);
-        if (onResponse) onResponse(&*reply.data);
-    };
-    GenericResponseOps::Start(_tournamentOps.GetBoard(tournamentId, scheduleId, std::move(answered), unanswered),
-                              unanswered);
-}
-
 void TournamentRepository::JoinTournament(int tournamentId, int scheduleId, int segmentId,
                                           std::function<void(const std::optional<TournamentJoinResponse>&)> onResponse,
                                           GenericResponseOps::OnText onError) {
@@ -280,9 +270,11 @@ void TournamentRepository::ClaimTournament(
     auto answered = [onResponse](const GenericResponse<TournamentFinishResponse>& reply) {
         if (onResponse) onResponse(reply.data);
     };
-    GenericResponseOps::Start(
-        _tournamentOps.ClaimTournament(tournamentId, scheduleId, std::move(answered), onError, std::move(onRefused)),
-        onError);
+    // As a score does, the claim goes out once the step that asked for it is committed: a caller that marks it in
+    // flight in that step finds the mark after a kill whenever the backend may have taken it.
+    auto request = std::make_shared<Routine>(
+        _tournamentOps.ClaimTournament(tournamentId, scheduleId, std::move(answered), onError, std::move(onRefused)));
+    Store::AfterCommit([request, onError] { GenericResponseOps::Start(std::move(*request), onError); });
 }
 
 void TournamentRepository::AddMatch(int tournamentId, int scheduleId, std::vector<ScoreUpdate> updates,

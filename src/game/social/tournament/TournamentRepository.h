@@ -42,7 +42,8 @@ public:
     engine::Routine CheckServerHealth(std::function<void()> onSuccess, std::function<void()> onError) const;
 
 private:
-    /// `onRefused`, when given, has the backend's refusals (an error status below 500) in place of `onError`.
+    /// `onRefused`, when given, has the backend's refusals that say the player never joined the run
+    /// (`IsNeverJoinedRefusal`) in place of `onError`.
     template <class T, class Request>
     engine::Routine MakeRequest(const std::string& url, const Request& data, OnReply<T> onResponse, OnText onError,
                                 OnText onRefused = {}) const;
@@ -64,15 +65,12 @@ public:
     void GetMyTournaments(std::function<void(const MyTournamentsResponse&)> onResponse);
     void GetMyTournamentResults(std::function<void(const MyTournamentResultsResponse&)> onResponse);
     void GetBoard(int tournamentId, int scheduleId, std::function<void(const TournamentBoardResponse&)> onResponse);
-    /// The same without the stored fallback: none when the backend gave no board.
-    void GetAnsweredBoard(int tournamentId, int scheduleId,
-                          std::function<void(const TournamentBoardResponse*)> onResponse);
     void JoinTournament(int tournamentId, int scheduleId, int segmentId,
                         std::function<void(const std::optional<TournamentJoinResponse>&)> onResponse,
                         GenericResponseOps::OnText onError);
-    /// `onResponse` has the reply, none when it had no body; `onRefused`, when given, has the backend's refusals
-    /// (which claimed nothing) in place of `onError`, which then has only the answers that did not come or could not
-    /// be read (after which the claim may have been made).
+    /// `onResponse` has the reply, none when it had no body; `onRefused`, when given, has the backend's refusal of a
+    /// run that the player never joined (which no claim can have claimed) in place of `onError`, which then has every
+    /// other failure: after those the claim may have been made all the same.
     void ClaimTournament(int tournamentId, int scheduleId,
                          std::function<void(const std::optional<TournamentFinishResponse>&)> onResponse,
                          GenericResponseOps::OnText onError, GenericResponseOps::OnText onRefused = {});
@@ -95,5 +93,11 @@ private:
 
 /// The statuses of a score refused because its run has ended.
 bool IsEndedStatus(int64_t status);
+
+/// The backend's code of a request for a run that the player has not joined.
+inline constexpr int64_t NeverJoinedCode = 2502;
+/// The backend's own refusal of a run that the player never joined: 403 with its code. Only that one tells of the
+/// run; a gateway's 403 does not.
+bool IsNeverJoinedRefusal(int64_t status, int64_t code);
 
 }  // namespace vintral
