@@ -29,7 +29,11 @@ void ButtonQuestView::Open(bool centerOnCurrentCard) {
     // The rows stand for one window: a window begun while the scene lives, or one given back by a clock put right,
     // is drawn afresh. Within a window they stay as first built.
     const int64_t window = manager->ProgressAnchorUtcTicks();
-    if (!std::exchange(_cardsBuilt, true) || std::exchange(_cardsWindow, window) != window) BuildCards();
+    if (!_cardsBuilt || _cardsWindow != window) {
+        BuildCards();
+        _cardsBuilt = true;
+        _cardsWindow = window;
+    }
     RefreshHeader();
     RefreshGrandPrizeTag();
     root->SetActive(true);

@@ -13,6 +13,7 @@
 #include "game/events/quest/ButtonQuestMainMenuUIController.h"
 #include "game/events/quest/ButtonQuestManager.h"
 #include "game/events/quest/ButtonQuestRewardUI.h"
+#include "game/events/quest/ButtonQuestView.h"
 #include "game/foundation/analytics/AnalyticsManager.h"
 #include "game/foundation/config/RemoteManager.h"
 #include "game/foundation/save/PlayerData.h"
@@ -392,6 +393,47 @@ TEST_F(ButtonQuestManagerTest, TheWidgetsTokenCoversThePanelsEndClearOfTheBar) {
     EXPECT_GE(token.max.x, paperEnd);
     EXPECT_LE(token.max.x + 40, bar.min.x);
     EXPECT_LT(token.min.x, panel.min.x);
+}
+
+// The card list draws its rows once for a window: opened again in it, it keeps them, and opened in the next, it draws
+// that window's.
+TEST_F(ButtonQuestManagerTest, TheCardListKeepsItsRowsThroughAWindowAndDrawsTheNextOnesAfresh) {
+    InstallSound(Scenes::Root());
+    ButtonQuestManager& quest = Quest({1, 1000});
+    Win();
+    ButtonQuestView& list = *ButtonQuestView::Build(kit::LayerRoot(kit::Layer::Popups));
+    const auto row = [&](std::string_view name) {
+        for (const Ref<ui::RectTransform>& part : list.node.GetAllInChildren<ui::RectTransform>(Inactive::Include)) {
+            if (part->node.name == name && !part->node.IsDoomed()) return Ref<Node>(part->node);
+        }
+        return Ref<Node>();
+    };
+    const auto ticked = [&](std::string_view name) {
+        const Ref<Node> card = row(name);
+        const Ref<Node> tick = card ? card->Find("corner/tickImage") : Ref<Node>();
+        return tick && tick->ActiveSelf();
+    };
+
+    list.Open(false);
+    Step();
+    const Ref<Node> first = row("card1");
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(ticked("card1"));
+    for (int again = 0; again < 2; ++again) {
+        list.Close();
+        list.Open(true);
+        Step();
+        EXPECT_EQ(row("card1").Get(), first.Get()) << "opened again, " << again + 1;
+    }
+
+    list.Close();
+    SetNow(Monday.AddDays(7).AddSeconds(60));
+    quest.RefreshStateNow();
+    ASSERT_EQ(Progress(quest), (std::pair{0, 0}));
+    list.Open(true);
+    Step();
+    EXPECT_FALSE(first);
+    EXPECT_FALSE(ticked("card1"));
 }
 
 TEST_F(ButtonQuestManagerTest, ARewardLandsJustInsideItsTargetOnTheWayFromWhereItStarted) {
