@@ -237,3 +237,52 @@ TEST_F(BackendProgramTest, AStoreThatCannotBeWrittenIsRefusedAtStartWithAClearMe
     BackendProcess process(data);
     EXPECT_EQ(CountOf(Write(process, "again")), 2);
 }
+
+TEST_F(BackendProgramTest, ARunsTotalStopsAtTheLargestAndAScoreDatedFarAheadKeepsNothing) {
+    BackendProcess process(folder / "served.db");
+    const auto post = [&](const std::string& path, const engine::Json& body) {
+        return wire::Send(process.port, wire::SignedPost("/proxy/api/v1" + path, body.Dump(), GameId, Secret));
+    };
+    const auto read = [&](const std::string& path, const engine::Json& body) {
+        const wire::Reply reply = post(path, body);
+        EXPECT_EQ(reply.status, 200) << path << " " << reply.body;
+        return engine::Json::TryParse(reply.body).value_or(engine::Json());
+    };
+    // The running one of the league's two tournaments, which take turns.
+    const engine::Json all = read("/tournament/all", engine::Json::Object().Set("user_id", "o"));
+    engine::Json run;
+    for (const engine::Json& listed : all["tournaments"].Items()) {
+        if (listed["id"].AsInt() <= 2 && listed["state"].AsInt() == 1) run = listed;
+    }
+    const int64_t now = all["server_time"].AsLong().value_or(0);
+    const auto of = [&](const char* player) {
+        return engine::Json::Object()
+            .Set("user_id", player)
+            .Set("tournament_id", run["id"].AsInt().value_or(0))
+            .Set("schedule_id", run["schedule_id"].AsInt().value_or(0));
+    };
+    const auto scores = [&](int score, int64_t date, int count) {
+        engine::Json list = engine::Json::Array();
+        for (int i = 0; i < count; ++i) list.Add(engine::Json::Object().Set("score", score).Set("date", date + i));
+        return post("/tournament/scores", of("o").Set("player_scores", list));
+    };
+    const auto rows = [&] {
+        engine::Sql::Database store(folder / "served.db");
+        return engine::Sql::AsInt(*store.QueryValue("SELECT count(*) FROM tournament_scores_taken"));
+    };
+    for (const char* player : {"o", "rival"}) {
+        read("/player", engine::Json::Object().Set("user_id", player));
+        read("/tournament/join", of(player).Set("segment_id", 2));
+    }
+
+    // Dates of the year 2100, of scores of 0 and of the largest, as a flood sends them.
+    EXPECT_EQ(scores(0, 4102444800, 500).status, 400);
+    EXPECT_EQ(scores(100000, 4102444800, 500).status, 400);
+    EXPECT_EQ(rows(), 0);
+    EXPECT_EQ(scores(0, now, 500).status, 200);
+    EXPECT_EQ(rows(), 0) << "scores of 0 keep nothing";
+    for (int batch = 0; batch < 43; ++batch) ASSERT_EQ(scores(100000, now + 500 * batch, 500).status, 200);
+    const engine::Json board = read("/tournament/get_board", of("rival"))["board_players"];
+    ASSERT_FALSE(board.Items().empty());
+    EXPECT_EQ(board.Items()[0]["score"].AsLong(), std::numeric_limits<int32_t>::max()) << "the total never passes it";
+}

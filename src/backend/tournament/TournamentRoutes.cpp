@@ -3,9 +3,12 @@
 // has ended; the board of a group is its real players and simulated ones whose scores rise through the run and stop
 // at its end, so the board stays as it was until claimed. A score that carries its date is taken once, and a claim
 // answers with the run and its final board each time it is made, so that a game whose answer was lost asks again and
-// is told what it won.
+// is told what it won. The dates of scores taken are kept only while they can matter: till the run is claimed, or a
+// day past its end.
 
+#include <algorithm>
 #include <array>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -15,6 +18,7 @@
 #include "backend/simulated/SimulatedPlayers.h"
 #include "engine/core/Calendar.h"
 #include "engine/core/DateTime.h"
+#include "engine/core/Saturating.h"
 
 namespace backend {
 namespace {
@@ -29,6 +33,7 @@ constexpr int UnknownRun = 2501;
 constexpr int NotJoined = 2502;
 constexpr int NotEnded = 2503;
 constexpr int UnknownPlayer = 2504;
+constexpr int DateAhead = 2505;
 
 constexpr int Rivals = 19;
 constexpr int64_t RivalMinimum = 2;
@@ -36,6 +41,8 @@ constexpr int64_t RivalMinimum = 2;
 constexpr uint64_t RivalSpread = 20;
 /// A score of one level is never more than this.
 constexpr int64_t LargestScore = 100000;
+/// A player's total in a run stops here, as a leaderboard's score does: the most that a board's reader holds.
+constexpr int64_t LargestTotal = std::numeric_limits<int32_t>::max();
 
 struct Schedule {
     int id = 0;
@@ -48,6 +55,12 @@ struct Schedule {
 };
 
 constexpr int64_t Day = 86400;
+/// The dates of a run's scores are kept this long past its end, unless the player claims it first. No score is taken
+/// after the end, so they serve only a clock set back, which still takes a score sent again once within the bound.
+constexpr int64_t ScoreDatesKept = Day;
+/// A score's date further ahead of the backend's clock than this is refused: a device's clock may stand wrong by
+/// months, and its scores still count, but a date beyond a year is no clock's.
+constexpr int64_t LatestDateAhead = 366 * Day;
 /// Every tournament and its runs. The league plays 1 and 2, a normal and an All Stars tournament, which take turns a
 /// day each with no gap; 3 runs a week.
 constexpr std::array Tournaments{Schedule{1, Day, 2 * Day, 0}, Schedule{2, Day, 2 * Day, Day},
@@ -216,9 +229,9 @@ BoardReply Board(Exchange& exchange, const Run& run, int64_t group) {
     }
     for (const Sql::Row& row : exchange.store.Query(
              std::string(BoardPlayerColumns) +
-                 "e.score, p.server_id FROM tournament_entries e JOIN players p ON p.user_id = e.user_id "
+                 "MIN(e.score, ?), p.server_id FROM tournament_entries e JOIN players p ON p.user_id = e.user_id "
                  "WHERE e.tournament_id = ? AND e.schedule_id = ? AND e.segment = ?",
-             {int64_t{run.id}, int64_t{run.schedule_id}, group})) {
+             {LargestTotal, int64_t{run.id}, int64_t{run.schedule_id}, group})) {
         board.board_players.push_back(BoardEntryOf(row));
     }
     SortByScore(board.board_players);
@@ -270,14 +283,29 @@ BoardReply Join(const JoinRequest& request, Exchange& exchange) {
     return Board(exchange, run, JoinedGroup(exchange, request.tournament_id, request.schedule_id));
 }
 
+/// Forgets the dates of the scores of every run that ended longer ago than the bound.
+void ForgetEndedScoreDates(Exchange& exchange) {
+    for (const Schedule& schedule : Tournaments) {
+        // The runs before the one that was running, or next, when the bound began have ended before it.
+        const int64_t kept = CurrentRun(schedule, exchange.NowSeconds() - ScoreDatesKept).schedule_id;
+        exchange.store.Execute("DELETE FROM tournament_scores_taken WHERE tournament_id = ? AND schedule_id < ?",
+                               {int64_t{schedule.id}, kept});
+    }
+}
+
 /// Adds to the player's score of a running run that the player joined, unless a score of the same date and size was
-/// taken before: that one is the same score sent again, and adds nothing.
+/// taken before: that one is the same score sent again, and adds nothing. A score of 0 adds nothing however often it
+/// comes, and keeps no date.
 int64_t AddToScore(Exchange& exchange, int64_t tournamentId, int64_t scheduleId, int64_t score,
                    std::optional<int64_t> date) {
     const Run run = NamedRun(tournamentId, scheduleId, exchange.NowSeconds());
     JoinedGroup(exchange, tournamentId, scheduleId);
     if (run.state != 1) throw Refusal(EndedStatus, EndedCode, "The run has ended");
     if (score < 0 || score > LargestScore) throw Refusal(400, ErrorCode::WrongType, "\"score\" is out of range");
+    if (date && *date > exchange.NowSeconds() + LatestDateAhead) {
+        throw Refusal(400, DateAhead, "\"date\" is too far ahead of the server's time");
+    }
+    if (score == 0) return 0;
     if (date && exchange.store
                     .Query("INSERT INTO tournament_scores_taken (user_id, tournament_id, schedule_id, date, score) "
                            "VALUES (?, ?, ?, ?, ?) ON CONFLICT DO NOTHING RETURNING 1",
@@ -285,19 +313,25 @@ int64_t AddToScore(Exchange& exchange, int64_t tournamentId, int64_t scheduleId,
                     .empty()) {
         return 0;
     }
+    const int64_t before = Sql::AsInt(*exchange.store.QueryValue(
+        "SELECT score FROM tournament_entries WHERE user_id = ? AND tournament_id = ? AND schedule_id = ?",
+        {exchange.userId, tournamentId, scheduleId}));
+    const int64_t after = std::clamp<int64_t>(SaturatingAdd(before, score), 0, LargestTotal);
     exchange.store.Execute(
-        "UPDATE tournament_entries SET score = score + ? WHERE user_id = ? AND tournament_id = ? AND schedule_id = ?",
-        {score, exchange.userId, tournamentId, scheduleId});
-    return score;
+        "UPDATE tournament_entries SET score = ? WHERE user_id = ? AND tournament_id = ? AND schedule_id = ?",
+        {after, exchange.userId, tournamentId, scheduleId});
+    return std::max<int64_t>(0, after - before);
 }
 
 Added AddScore(const ScoreRequest& request, Exchange& exchange) {
+    ForgetEndedScoreDates(exchange);
     return {.added_score =
                 AddToScore(exchange, request.tournament_id, request.schedule_id, request.score, request.date)};
 }
 
 Added AddScores(const ScoresRequest& request, Exchange& exchange) {
     CheckList(request.player_scores.size(), "player_scores");
+    ForgetEndedScoreDates(exchange);
     int64_t total = 0;
     for (const QueuedScore& queued : request.player_scores) {
         total += AddToScore(exchange, request.tournament_id, request.schedule_id, queued.score, queued.date);
@@ -318,6 +352,11 @@ ClaimReply Claim(const RunRequest& request, Exchange& exchange) {
     exchange.store.Execute(
         "UPDATE tournament_entries SET claimed = 1 WHERE user_id = ? AND tournament_id = ? AND schedule_id = ?",
         {exchange.userId, request.tournament_id, request.schedule_id});
+    // A claimed run has ended, and the dates of its scores serve nothing more.
+    exchange.store.Execute(
+        "DELETE FROM tournament_scores_taken WHERE user_id = ? AND tournament_id = ? AND schedule_id = ?",
+        {exchange.userId, request.tournament_id, request.schedule_id});
+    ForgetEndedScoreDates(exchange);
     return {.tournament = run, .board_players = Board(exchange, run, group).board_players};
 }
 
@@ -329,7 +368,9 @@ ClaimReply Claim(const RunRequest& request, Exchange& exchange) {
     "segment);"
     "CREATE TABLE IF NOT EXISTS tournament_scores_taken (user_id TEXT NOT NULL, tournament_id INTEGER NOT NULL, "
     "schedule_id INTEGER NOT NULL, date INTEGER NOT NULL, score INTEGER NOT NULL, "
-    "PRIMARY KEY (user_id, tournament_id, schedule_id, date, score))");
+    "PRIMARY KEY (user_id, tournament_id, schedule_id, date, score));"
+    "CREATE INDEX IF NOT EXISTS tournament_scores_taken_by_run ON tournament_scores_taken (tournament_id, "
+    "schedule_id)");
 [[maybe_unused]] const bool added = AddRoutes({
     {Method::Post, "/proxy/api/v1/tournament/all", Access::Signed, Typed<All>},
     {Method::Post, "/proxy/api/v1/tournament/mine", Access::Signed, Typed<Mine>},

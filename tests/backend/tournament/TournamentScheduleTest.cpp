@@ -1,3 +1,4 @@
+#include <limits>
 #include <set>
 #include <string>
 
@@ -7,6 +8,7 @@
 #include "engine/core/Calendar.h"
 #include "engine/core/DateTime.h"
 #include "engine/json/Json.h"
+#include "engine/store/Sql.h"
 #include "support/InProcessBackendTest.h"
 
 using namespace engine;
@@ -146,4 +148,128 @@ TEST_F(TournamentScheduleTest, AScoreSentAgainUnderItsDateIsTakenOnceAndAClaimMa
         EXPECT_EQ(ownScore(claimed["board_players"]), 20) << "claim " << claim;
         EXPECT_TRUE(Post("/tournament/result", join)["tournaments"].Items().empty()) << "claim " << claim;
     }
+}
+
+namespace {
+
+/// The running run of the league's two tournaments, joined by each player in group 2.
+class TournamentScoresTest : public TournamentScheduleTest {
+protected:
+    TournamentScoresTest() {
+        for (const char* player : {"u1", "u2"}) {
+            Post("/player", Json::Object().Set("user_id", player).Set("locale", "en_US"));
+        }
+        run = RunOf(1)["state"].AsInt().value_or(-1) == 1 ? RunOf(1) : RunOf(2);
+        for (const char* player : {"u1", "u2"}) Post("/tournament/join", Of(player).Set("segment_id", 2));
+    }
+
+    Json Of(const std::string& player) const {
+        return Json::Object()
+            .Set("user_id", player)
+            .Set("tournament_id", run["id"].AsInt().value_or(0))
+            .Set("schedule_id", run["schedule_id"].AsInt().value_or(0));
+    }
+
+    int64_t NowSeconds() const { return (now - Calendar::UnixEpochTicks) / Calendar::TicksPerSecond; }
+
+    /// `count` queued scores of `score` under dates from `date` on, sent in one request.
+    Response SendScores(const std::string& player, int score, int64_t date, int count = 1) {
+        Json scores = Json::Array();
+        for (int i = 0; i < count; ++i) {
+            scores.Add(Json::Object().Set("score", score).Set("date", date + i).Set("online", false));
+        }
+        return Signed("/proxy/api/v1/tournament/scores", Of(player).Set("player_scores", scores).Dump());
+    }
+
+    int64_t OwnScore(const std::string& player) {
+        const std::string self = Post("/player", Json::Object().Set("user_id", player))["social_id"].AsText();
+        const Json board = Post("/tournament/get_board", Of(player))["board_players"];
+        for (const Json& entry : board.Items()) {
+            if (entry["social_id"].AsText() == self) return entry["score"].AsLong().value_or(-1);
+        }
+        return -1;
+    }
+
+    /// The dates of scores taken that the store keeps, of one player or of all.
+    int64_t DatesKept(const std::string& player = "") {
+        engine::Sql::Database store(folder / "backend.db");
+        return engine::Sql::AsInt(*store.QueryValue(
+            "SELECT count(*) FROM tournament_scores_taken WHERE ? = '' OR user_id = ?", {player, player}));
+    }
+
+    void AfterTheEnd(int64_t seconds) {
+        now = Calendar::UnixEpochTicks + (run["end_date"].AsLong().value_or(0) + seconds) * Calendar::TicksPerSecond;
+    }
+
+    Json run;
+};
+
+}  // namespace
+
+TEST_F(TournamentScoresTest, ARunsTotalStopsAtTheLargestThatABoardsReaderHolds) {
+    constexpr int64_t Largest = std::numeric_limits<int32_t>::max();
+    int64_t added = 0;
+    int64_t date = NowSeconds();
+    // 500 of the largest score a level gives at a time, past the total that an int holds.
+    for (int batch = 0; batch < 43; ++batch, date += 500) {
+        const Response response = SendScores("u1", 100000, date, 500);
+        ASSERT_EQ(response.status, 200) << response.body;
+        added += Json::TryParse(response.body).value_or(Json())["added_score"].AsLong().value_or(-1);
+    }
+    EXPECT_EQ(added, Largest) << "each answer tells what it added, and the last added less";
+    EXPECT_EQ(OwnScore("u1"), Largest);
+    const Response more = SendScores("u1", 100000, date);
+    EXPECT_EQ(Json::TryParse(more.body).value_or(Json())["added_score"].AsLong(), 0) << more.body;
+    EXPECT_EQ(OwnScore("u1"), Largest) << "it never wraps";
+    EXPECT_GT(OwnScore("u2"), -1) << "the other's board reads";
+}
+
+TEST_F(TournamentScoresTest, AScoresDateFarAheadOfTheBackendsClockIsRefusedAndOneFarBehindIsTaken) {
+    constexpr int64_t Day = 86400;
+    const int64_t at = NowSeconds();
+    struct Case {
+        const char* what;
+        int64_t date;
+        int status;
+    };
+    // A device's clock far behind the backend's, a year or a day out either way, and far ahead.
+    for (const Case& c : {Case{"far behind", 1000, 200}, Case{"a year behind", at - 365 * Day, 200},
+                          Case{"a day behind", at - Day, 200}, Case{"a day ahead", at + Day, 200},
+                          Case{"a year ahead", at + 365 * Day, 200}, Case{"past a year ahead", at + 367 * Day, 400},
+                          Case{"far ahead", 4102444800, 400}}) {
+        const int64_t before = OwnScore("u1");
+        const Response single = Signed("/proxy/api/v1/tournament/score",
+                                       Of("u1").Set("score", 3).Set("date", c.date).Set("online", true).Dump());
+        EXPECT_EQ(single.status, c.status) << c.what << ": " << single.body;
+        EXPECT_EQ(SendScores("u1", 3, c.date).status, c.status) << c.what << ": sent again in a queue";
+        EXPECT_EQ(SendScores("u1", 4, c.date + 1, 2).status, c.status) << c.what;
+        EXPECT_EQ(OwnScore("u1") - before, c.status == 200 ? 3 + 4 + 4 : 0) << c.what << ": taken once, or not at all";
+        if (c.status == 400) {
+            EXPECT_EQ(Json::TryParse(single.body).value_or(Json())["error_code"].AsInt(), 2505) << c.what;
+        }
+    }
+}
+
+TEST_F(TournamentScoresTest, TheDatesOfARunsScoresGoOnceItIsClaimedOrADayPastItsEnd) {
+    const int64_t at = NowSeconds();
+    for (const char* player : {"u1", "u2"}) {
+        EXPECT_EQ(SendScores(player, 5, at, 2).status, 200);
+        // Scores of 0 add nothing however often they come, and keep nothing.
+        EXPECT_EQ(SendScores(player, 0, at + 10, 500).status, 200);
+    }
+    EXPECT_EQ(DatesKept(), 4);
+    EXPECT_EQ(SendScores("u1", 5, at, 2).status, 200);
+    EXPECT_EQ(OwnScore("u1"), 10) << "while the run runs, a score sent again counts once";
+
+    AfterTheEnd(60);
+    Post("/tournament/result/claim", Of("u1"));
+    EXPECT_EQ(DatesKept("u1"), 0) << "a claimed run's dates go at once";
+    EXPECT_EQ(DatesKept("u2"), 2) << "the other's stay for the bound";
+    AfterTheEnd(86400 - 60);
+    Post("/tournament/result/claim", Of("u1"));
+    EXPECT_EQ(DatesKept("u2"), 2) << "within a day of the end";
+    AfterTheEnd(86400 + 60);
+    Post("/tournament/result/claim", Of("u1"));
+    EXPECT_EQ(DatesKept(), 0) << "a day past the end, every player's go";
+    EXPECT_EQ(OwnScore("u2"), 10) << "and the totals stay";
 }
