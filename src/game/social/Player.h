@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/json/Json.h"
+#include "engine/json/NearestInt.h"
 #include "engine/json/Record.h"
 #include "game/social/GenericResponseOps.h"
 #include "game/teams/model/TeamEnums.h"
@@ -67,8 +68,14 @@ struct BoardPlayer {
     void FillBaseData(const BoardPlayer& other);
     BoardPlayer Clone() const;
 
-    JSON_NAMED_MEMBERS("player_name, country, social_id, profile_picture, status, badge, score, server_id, team_info",
-                       playerName, country, socialId, profilePicture, status, badge, score, serverId, teamInfo)
+    void Members(engine::JsonMembers& members) {
+        // A number beyond an int's range reads as the nearest that it holds: one player's total past 2^31 - 1 must
+        // not cost the whole board its reading.
+        engine::json::NearestInt nearStatus{status}, nearBadge{badge}, nearScore{score}, nearServerId{serverId};
+        members.All("player_name, country, social_id, profile_picture, status, badge, score, server_id, team_info",
+                    playerName, country, socialId, profilePicture, nearStatus, nearBadge, nearScore, nearServerId,
+                    teamInfo);
+    }
 };
 
 /// The body of the own player's fetch and of a fetch by social id.

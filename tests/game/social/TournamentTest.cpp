@@ -1,4 +1,5 @@
 #include <csignal>
+#include <limits>
 #include <map>
 
 #include <fmt/format.h>
@@ -167,6 +168,75 @@ TEST_F(TournamentTest, AScoreIsQueuedInTheStepThatMakesItAndLeavesOnlyOnceThatSt
     EXPECT_EQ(asked["/score"].front()["date"].AsLong(), queued.front().Timestamp);
     EXPECT_TRUE(Data().GetOfflineScores(3, 2).empty()) << "an answered score leaves the queue";
     EXPECT_TRUE(asked["/scores"].empty()) << "nor is it sent again";
+}
+
+TEST_F(TournamentTest, AScoresDateCountsOnFromTheLastGivenUnlessThatStandsMoreThan30DaysAheadOfTheClock) {
+    constexpr int64_t Day = 86400;
+    struct Case {
+        const char* what;
+        std::optional<int64_t> given;
+        std::optional<int64_t> queued;
+        int64_t next;
+    };
+    // Dates from the clock: the device's `now` of each case.
+    const std::vector<Case> cases{
+        {"none given", std::nullopt, std::nullopt, 0},
+        {"one given behind the clock", -5, std::nullopt, 0},
+        {"one given 29 days ahead", 29 * Day, std::nullopt, 29 * Day + 1},
+        {"one given 30 days ahead", 30 * Day, std::nullopt, 30 * Day + 1},
+        {"one given past 30 days ahead", 30 * Day + 1, std::nullopt, 0},
+        {"one given a year ahead", 365 * Day, std::nullopt, 0},
+        {"one queued 30 days ahead", std::nullopt, 30 * Day, 30 * Day + 1},
+        {"one queued past 30 days ahead", std::nullopt, 30 * Day + 1, 0},
+        {"both, the queued later", 2 * Day, 3 * Day, 3 * Day + 1},
+    };
+    int64_t now = 1'800'000'000;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        // Each case far past the dates of the one before, which this run of the game counts on from as well.
+        now += 1000 * Day;
+        Calendar::PinDevice(Calendar::UnixEpochTicks + now * Calendar::TicksPerSecond);
+        Store::SetString("TournamentLastScoreDate", each.given ? std::to_string(now + *each.given) : "");
+        Data().DeleteOfflineScores(3, 2);
+        if (each.queued) Data().SaveOfflineScore(3, 2, 5, now + *each.queued);
+        EXPECT_EQ(Data().NextScoreDate(3, 2) - now, each.next);
+        EXPECT_EQ(Data().NextScoreDate(3, 2) - now, std::max<int64_t>(each.next, 0) + 1) << "the next is later still";
+    }
+}
+
+TEST_F(TournamentTest, ABoardWhoseNumbersPassAnIntsRangeReadsWithTheNearestThatItHolds) {
+    const auto run = JoinedRun();
+    ASSERT_TRUE(run);
+    constexpr int Most = std::numeric_limits<int>::max();
+    constexpr int Least = std::numeric_limits<int>::min();
+    struct Case {
+        const char* number;
+        int read;
+    };
+    for (const Case& each :
+         {Case{"7", 7}, Case{"2147483647", Most}, Case{"2147483648", Most}, Case{"9223372036854775807", Most},
+          Case{"18446744073709551616", Most}, Case{"1e300", Most}, Case{"-2147483649", Least}, Case{"-1e300", Least}}) {
+        SCOPED_TRACE(each.number);
+        replies["/get_board"] = {200, fmt::format(R"({{"board_players":[{{"social_id":"huge","score":{0},)"
+                                                  R"("status":{0},"badge":{0},"server_id":{0}}},)"
+                                                  R"({{"social_id":"rival","score":7}}]}})",
+                                                  each.number)};
+        // A board that does not read is no board: none is kept to stand in for it.
+        Store::Delete(TournamentDataStore::PrepareBoardPrefKey(3, 2));
+        std::optional<std::vector<BoardPlayer>> answered;
+        run->GetBoard([&](const auto& players) { answered = players; });
+        Settle([&] { return answered.has_value(); });
+        const std::vector<BoardPlayer> board = answered.value_or(std::vector<BoardPlayer>());
+        ASSERT_EQ(board.size(), 2u) << "the whole board reads";
+        EXPECT_EQ(board[0].score, each.read);
+        EXPECT_EQ(board[0].status, each.read);
+        EXPECT_EQ(board[0].badge, each.read);
+        EXPECT_EQ(board[0].serverId, each.read);
+        EXPECT_EQ(board[1].score, 7);
+        const auto stored = Data().GetTournamentBoardResponse(3, 2);
+        ASSERT_TRUE(stored && stored->boardPlayers && stored->boardPlayers->size() == 2u) << "and is kept";
+        EXPECT_EQ(stored->boardPlayers->front().score, each.read);
+    }
 }
 
 TEST_F(TournamentTest, AScoreWhoseStepIsNeverCommittedNeverGoesOut) {
