@@ -22,6 +22,7 @@ DatabaseError::Cause CauseOf(int result) {
         case SQLITE_ERROR:  // The statements are fixed, so it is the table that is wrong.
         case SQLITE_CORRUPT:
         case SQLITE_NOTADB: return DatabaseError::Cause::Damaged;
+        case SQLITE_FULL: return DatabaseError::Cause::Full;
         default: return DatabaseError::Cause::Unwritable;
     }
 }

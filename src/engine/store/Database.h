@@ -16,7 +16,7 @@ using KeySet = std::set<std::string, std::less<>>;
 
 class DatabaseError : public std::runtime_error {
 public:
-    enum class Cause { InUse, Damaged, Unwritable };
+    enum class Cause { InUse, Damaged, Full, Unwritable };
 
     DatabaseError(Cause cause, const char* message) : std::runtime_error(message), cause(cause) {}
 

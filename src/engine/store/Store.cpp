@@ -29,6 +29,7 @@ struct State {
     KeySet changed;
     bool isFlushRequested = false;
     int commitsToSkip = 0;
+    WriteFault writeFault = WriteFault::None;
     std::vector<std::function<void()>> afterCommit;
 };
 
@@ -227,9 +228,15 @@ void Commit() {
     } catch (const DatabaseError& error) {
         Log::Error("Could not save, and will try again: {}.", error.what());
         state.commitsToSkip = RetryCommits;
+        state.writeFault = error.cause == DatabaseError::Cause::Full ? WriteFault::DiskFull : WriteFault::Refused;
         return;
     }
+    state.writeFault = WriteFault::None;
     for (const auto& then : std::exchange(state.afterCommit, {})) then();
+}
+
+WriteFault LastWriteFault() {
+    return state.writeFault;
 }
 
 void Close() {

@@ -35,6 +35,11 @@ void Delete(std::string_view key);
 void DeleteAll();
 /// Makes this step's writes safe against a power cut as well as against a killed process.
 void Flush();
+/// Why the latest commit could not write: the writes since stay in memory, and go with the next that can, which comes
+/// about every two seconds and at each Flush, as when the app is left or quits.
+enum class WriteFault { None, DiskFull, Refused };
+/// None once a commit has landed again.
+WriteFault LastWriteFault();
 /// Runs `then` once everything written so far has landed, after the commit that writes it; never, if the process
 /// ends first. What is sent out of the game after it cannot hold writes that a kill takes back.
 void AfterCommit(std::function<void()> then);

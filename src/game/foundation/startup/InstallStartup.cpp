@@ -1,6 +1,7 @@
 #include "game/foundation/startup/InstallStartup.h"
 
 #include "game/foundation/registry/GameSceneInstallers.h"
+#include "game/foundation/save/SaveTroubleNotice.h"
 #include "game/foundation/startup/GameManager.h"
 #include "game/foundation/startup/LoadingManager.h"
 #include "game/kit/Layers.h"
@@ -13,6 +14,7 @@ void BuildLoadingScene(Node& /*root*/) {
 
 void InstallStartup(Node& root) {
     root.AddChild("GameManager").Add<GameManager>();
+    root.AddChild("SaveTroubleNotice").Add<SaveTroubleNotice>();
 }
 
 [[maybe_unused]] const bool installed = GameSceneInstallers().Add("Startup", InstallStartup);

@@ -1,0 +1,81 @@
+// The game on a disk that is full for real: a small file system of its own, filled to its last byte while it plays.
+
+#include <filesystem>
+#include <fstream>
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include "engine/host/Folders.h"
+#include "support/Program.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr auto Told = "Your device is full, so progress can't be saved. Free some space!";
+
+/// A win while every write fails, the space given back, then a quit: the next start holds the win. The player is told
+/// once.
+constexpr auto Script = R"(landing hold-back
+at-level 60
+start
+wait 5
+dismiss
+until menu
+disk fill
+tap button playButton
+until text "{0}"
+wait 8
+expect no-text "{0}"
+solve
+until button continueButton
+tap button continueButton
+wait 3
+dismiss
+until menu
+expect pref CoinCount 440
+expect log "Could not save, and will try again: database or disk is full."
+expect no-text "{0}"
+disk free
+quit
+start
+wait 5
+dismiss
+until menu
+expect pref LevelNumber 60
+expect pref CoinCount 440
+quit
+)";
+
+class FullDiskTest : public testing::Test {
+protected:
+    FullDiskTest() : folder(engine::Folders::MakeTemporary()), disk(folder / "disk") {}
+    ~FullDiskTest() override {
+        if (mounted) umount2(disk.c_str(), MNT_DETACH);
+        fs::remove_all(folder);
+    }
+
+    /// A file system of 4 MB, which root alone may make.
+    bool Mount() {
+        fs::create_directories(disk);
+        mounted = mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=4m") == 0;
+        return mounted;
+    }
+
+    fs::path folder;
+    fs::path disk;
+    bool mounted = false;
+};
+
+}  // namespace
+
+TEST_F(FullDiskTest, AWinOnAFullDiskIsToldOnceAndLandsAtQuitOnceTheSpaceIsBack) {
+    if (geteuid() != 0 || !Mount()) GTEST_SKIP() << "no small file system can be mounted here";
+    std::ofstream(folder / "full.play") << fmt::format(Script, Told);
+    const ProgramRun run = RunInShell(fmt::format("{} --data-dir '{}' '{}'", ProgramPath("vintral-playtest"),
+                                                  (disk / "data").string(), (folder / "full.play").string()));
+    EXPECT_EQ(run.status, 0) << run.output;
+}
