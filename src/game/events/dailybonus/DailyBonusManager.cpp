@@ -7,6 +7,7 @@
 #include "game/foundation/analytics/AnalyticsManager.h"
 #include "game/foundation/config/RemoteManager.h"
 #include "game/foundation/save/PlayerData.h"
+#include "game/foundation/time/ClockMark.h"
 #include "game/foundation/time/ServerTimeProvider.h"
 
 namespace vintral {
@@ -129,6 +130,14 @@ bool DailyBonusManager::IsPoolUsable() const {
     return sum > 0;
 }
 
+void DailyBonusManager::SettleLastClaim(DateTime nowUtc) {
+    // A claim a little ahead of the clock blocks the board until the clock is past it; one far ahead gives way, kept
+    // aside until the clock reaches it, so that a clock once far ahead and put right opens the next real day once.
+    if (!_dailyBonusPlayerData || _dailyBonusPlayerData->lastClaimUtcTicks < 1) return;
+    DailyBonusPlayerData& data = *_dailyBonusPlayerData;
+    if (ClockMark::Settle(data.lastClaimUtcTicks, data.asideClaimUtcTicks, nowUtc.Ticks())) SavePlayerData();
+}
+
 bool DailyBonusManager::HasClaimedInSameWindow(DateTime nowUtc) const {
     if (!_dailyBonusPlayerData || _dailyBonusPlayerData->lastClaimUtcTicks <= 0) return false;
     if (!DateTime::IsInRange(_dailyBonusPlayerData->lastClaimUtcTicks)) return false;
@@ -152,6 +161,7 @@ void DailyBonusManager::EvaluatePendingOnce() {
     const std::optional<DateTime> now = IsUnlockedAndEnabled() ? ServerNow() : std::nullopt;
     if (now) {
         TryResetShownThisSessionIfWindowChanged(*now);
+        SettleLastClaim(*now);
         if (!HasClaimedInSameWindow(*now)) {
             // The first look after unlocking only stamps the time: the first board comes with the next window.
             if (!_dailyBonusPlayerData || _dailyBonusPlayerData->lastClaimUtcTicks < 1) {
@@ -222,7 +232,9 @@ bool DailyBonusManager::ClaimSelectedIndex(int selectedIndex) {
     if (!_hasPendingBoard || selectedIndex < 0 || selectedIndex >= DailyBonusRemoteConfig::BoardSize) return false;
     if (_claimedThisSession || !IsUnlockedAndEnabled()) return false;
     const std::optional<DateTime> now = ServerNow();
-    if (!now || HasClaimedInSameWindow(*now) || !IsPoolUsable()) return false;
+    if (!now) return false;
+    SettleLastClaim(*now);
+    if (HasClaimedInSameWindow(*now) || !IsPoolUsable()) return false;
 
     engine::SubtractiveRandom rng(SeedOf(*now));
     const std::vector<Entry> pool = _dailyBonusRemoteConfig->Pool();

@@ -76,6 +76,8 @@ public:
         }
     }
     bool IsPoolUsable() const;
+    /// Moves a last claim far ahead of the clock aside, and takes back one kept aside that the clock has reached.
+    void SettleLastClaim(engine::DateTime nowUtc);
     bool HasClaimedInSameWindow(engine::DateTime nowUtc) const;
 
     void ResetShownThisSessionForDebug();

@@ -48,8 +48,12 @@ struct DailyBonusPlayerData {
     int pendingGoodType = 0;
     int pendingAmount = 0;
     int pendingCoinEquivalent = 0;
+    /// UTC ticks of last claims that gave way to a clock far behind them, each the last claim again once the clock
+    /// reaches it, in their order.
+    std::optional<std::vector<int64_t>> asideClaimUtcTicks;
 
-    JSON_MEMBERS(lastClaimUtcTicks, hasPendingGrant, pendingGoodType, pendingAmount, pendingCoinEquivalent)
+    JSON_MEMBERS(lastClaimUtcTicks, hasPendingGrant, pendingGoodType, pendingAmount, pendingCoinEquivalent,
+                 asideClaimUtcTicks)
 
     static DailyBonusPlayerData Default() { return {}; }
     static std::string JsonDefault();

@@ -12,6 +12,7 @@
 #include "game/foundation/config/RemoteManager.h"
 #include "game/foundation/save/PlayerData.h"
 #include "game/foundation/slots/Orders.h"
+#include "game/foundation/time/ClockMark.h"
 #include "game/foundation/time/ServerTimeProvider.h"
 
 namespace vintral {
@@ -105,9 +106,17 @@ void WelcomeBackManager::SetLastLoginUtcTicks(int64_t ticks) {
 
 void WelcomeBackManager::MoveLastLoginTo(int64_t nowTicks) {
     // A clock turned back is no login: the last one stays where it was, or each turn back and forward again would be
-    // an absence, and a gift, of its own.
+    // an absence, and a gift, of its own. Only one far ahead of the clock gives way, kept aside until the clock is
+    // back.
+    SettleLastLogin(nowTicks);
     if (nowTicks < LastLoginUtcTicks()) return;
     SetLastLoginUtcTicks(nowTicks);
+}
+
+void WelcomeBackManager::SettleLastLogin(int64_t nowTicks) {
+    if (!_welcomeBackPlayerData || _welcomeBackPlayerData->lastLoginUtcTicks < 1) return;
+    WelcomeBackPlayerData& data = *_welcomeBackPlayerData;
+    if (ClockMark::Settle(data.lastLoginUtcTicks, data.asideLoginUtcTicks, nowTicks)) SavePlayerData();
 }
 
 const WelcomeBackRemoteConfig::Tier* WelcomeBackManager::SelectTier(int64_t elapsedSeconds) const {
@@ -134,6 +143,7 @@ void WelcomeBackManager::EvaluatePendingRewardsOnce() {
     if (IsUnlockedAndEnabled()) {
         const std::optional<DateTime> now = ServerNow();
         if (!now) return;
+        SettleLastLogin(now->Ticks());
         WelcomeBackPlayerData& data = *_welcomeBackPlayerData;
         // A login counts only when it was written on the server's clock in this run or the run before it.
         const bool recent = data.lastServerSyncedSessionCounter <= 0 ||

@@ -61,6 +61,8 @@ private:
     void UpdateLastLoginIfSafe();
     /// The last login becomes now, unless now lies before it.
     void MoveLastLoginTo(int64_t nowTicks);
+    /// Moves a last login far ahead of the clock aside, and takes back one kept aside that the clock has reached.
+    void SettleLastLogin(int64_t nowTicks);
     static std::optional<engine::DateTime> ServerNow();
 
     bool _isInitialized = false;

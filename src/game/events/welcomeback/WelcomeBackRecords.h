@@ -47,8 +47,11 @@ struct WelcomeBackPlayerData {
     int sessionCounter = 0;
     /// The start counter when the server's time was last written here.
     int lastServerSyncedSessionCounter = 0;
+    /// UTC ticks of last logins that gave way to a clock far behind them, each the last login again once the clock
+    /// reaches it, in their order.
+    std::optional<std::vector<int64_t>> asideLoginUtcTicks;
 
-    JSON_MEMBERS(lastLoginUtcTicks, sessionCounter, lastServerSyncedSessionCounter)
+    JSON_MEMBERS(lastLoginUtcTicks, sessionCounter, lastServerSyncedSessionCounter, asideLoginUtcTicks)
 
     static WelcomeBackPlayerData Default() { return {}; }
     static std::string JsonDefault();
