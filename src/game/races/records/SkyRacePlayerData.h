@@ -33,11 +33,15 @@ struct SkyRacePlayerData {
     int pendingStartRewardStageId = 0;
     std::optional<ShopGood> pendingStartRewardGood;
     std::optional<std::vector<int>> rewardedStartRewardStageIds;
+    /// The texts of the records of days that the clock left for an earlier day far behind or a later one, each the
+    /// record again when the clock comes back to its day.
+    std::optional<std::vector<std::string>> keptAside;
 
     JSON_MEMBERS(hasSeenPopup, anchorDay, lockedToday, cooldownEndUtcBinary, runActive, currentStageIndex,
                  currentStepIndex, aliveOthersBeforeStep, unseenRewardAmount, runStartUtcBinary, stageRewardMultiplier,
                  doubleOfferResolvedUpToStep, willFailOnNextStart, runStartAnchorDay, stage1StartUtcBinary,
-                 hasPendingStartReward, pendingStartRewardStageId, pendingStartRewardGood, rewardedStartRewardStageIds)
+                 hasPendingStartReward, pendingStartRewardStageId, pendingStartRewardGood, rewardedStartRewardStageIds,
+                 keptAside)
 
     /// No race begun, nothing pending.
     static SkyRacePlayerData Default();

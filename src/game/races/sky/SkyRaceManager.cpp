@@ -114,27 +114,12 @@ void SkyRaceManager::Initialize() {
     if (!_isActive) return;
     LoadState();
     // The stage comes back before a start good left pending is granted, since granting it saves the whole record.
-    if (_skyRacePlayerData->currentStageIndex >= 0) {
-        _currentStageIndex = std::min(_skyRacePlayerData->currentStageIndex, 2);
-        _currentStepIndex = _skyRacePlayerData->currentStepIndex;
-        _aliveOthersBeforeStep = std::max(_skyRacePlayerData->aliveOthersBeforeStep, 0);
-        _currentStageSteps = StageRequirement(_currentStageIndex);
-        _isRunning = _skyRacePlayerData->runActive;
-        _aliveOthers = _isRunning && _currentStepIndex >= 0 ? _aliveOthersBeforeStep : 0;
-    }
+    LoadStage();
     ClaimPendingStartRewardNow();
     const DateTime now = Now();
     if (HasRunExpiredUtc(now)) EndRunDueToTimeout();
     if (_skyRaceEventRemoteConfig->IsCampaignActiveUtc(now)) {
-        const DateTime anchor = _skyRaceEventRemoteConfig->GetCycleAnchorDateUtc(now);
-        if (_anchorDateUtc != anchor && !IsBehindStoredDay(anchor)) {
-            if (_isRunning) {
-                _anchorDateUtc = anchor;
-                SaveState();
-            } else {
-                ResetDailyState(anchor);
-            }
-        }
+        MoveToDay(_skyRaceEventRemoteConfig->GetCycleAnchorDateUtc(now), _isRunning);
     }
     _isInitialized = true;
     OnManagerInitialized.Raise();
@@ -149,6 +134,22 @@ engine::Routine SkyRaceManager::WatchForNewDay() {
         RefreshAnchorAndCooldownStates();
         OnDayStarted.Raise();
     }
+}
+
+void SkyRaceManager::LoadStage() {
+    _currentStageIndex = -1;
+    _currentStepIndex = -1;
+    _aliveOthersBeforeStep = 0;
+    _currentStageSteps = 0;
+    _isRunning = false;
+    _aliveOthers = 0;
+    if (_skyRacePlayerData->currentStageIndex < 0) return;
+    _currentStageIndex = std::min(_skyRacePlayerData->currentStageIndex, 2);
+    _currentStepIndex = _skyRacePlayerData->currentStepIndex;
+    _aliveOthersBeforeStep = std::max(_skyRacePlayerData->aliveOthersBeforeStep, 0);
+    _currentStageSteps = StageRequirement(_currentStageIndex);
+    _isRunning = _skyRacePlayerData->runActive;
+    _aliveOthers = _isRunning && _currentStepIndex >= 0 ? _aliveOthersBeforeStep : 0;
 }
 
 void SkyRaceManager::LoadState() {
@@ -204,15 +205,7 @@ void SkyRaceManager::RefreshAnchorAndCooldownStates() {
     if (!_isInitialized || !_skyRacePlayerData || !_isActive) return;
     const DateTime now = Now();
     if (HasRunExpiredUtc(now)) EndRunDueToTimeout();
-    const DateTime anchor = _skyRaceEventRemoteConfig->GetCycleAnchorDateUtc(now);
-    if (_anchorDateUtc != anchor && !IsBehindStoredDay(anchor)) {
-        if (_isRunning && _runStartUtc) {
-            _anchorDateUtc = anchor;
-            SaveState();
-        } else {
-            ResetDailyState(anchor);
-        }
-    }
+    MoveToDay(_skyRaceEventRemoteConfig->GetCycleAnchorDateUtc(now), _isRunning && _runStartUtc);
     if (_cooldownEndUtc && *_cooldownEndUtc <= now) ClearCoolDown();
 }
 
@@ -240,15 +233,44 @@ void SkyRaceManager::ResetDailyState(DateTime anchor) {
 
 bool SkyRaceManager::HasDayTurned() const {
     if (!_isInitialized || !_skyRacePlayerData || !_isActive || !_anchorDateUtc) return false;
-    const DateTime anchor = _skyRaceEventRemoteConfig->GetCycleAnchorDateUtc(Now());
-    return *_anchorDateUtc != anchor && !IsBehindStoredDay(anchor);
+    const ClockMark::WindowMove move = MoveOf(_skyRaceEventRemoteConfig->GetCycleAnchorDateUtc(Now()));
+    return move == ClockMark::WindowMove::Restore || move == ClockMark::WindowMove::Start;
 }
 
-bool SkyRaceManager::IsBehindStoredDay(DateTime anchor) const {
-    // A clock turned back into an earlier day leaves the stored day as it is, its lock and its paid start rewards
-    // among it, or turning it forward again would open that day's race anew. A stored day further ahead than a week
-    // is of a clock once wrong, and gives way.
-    return _anchorDateUtc && anchor < *_anchorDateUtc && *_anchorDateUtc - anchor <= TimeSpan::FromDays(7);
+namespace {
+int64_t AnchorTicksOf(const SkyRacePlayerData& data) {
+    const std::optional<DateTime> day = FromStoredDay(data.anchorDay);
+    return day ? day->Ticks() : 0;
+}
+}  // namespace
+
+ClockMark::WindowMove SkyRaceManager::MoveOf(DateTime anchor) const {
+    // A clock turned back into an earlier day within a week leaves the stored day as it is, its lock and its paid
+    // start rewards among it, or turning it forward again would open that day's race anew. Further back, and for a
+    // later day, the stored day's record is kept aside and comes back with its day.
+    const bool aside = _skyRacePlayerData && ClockMark::HasAside(*_skyRacePlayerData, anchor.Ticks(), AnchorTicksOf);
+    return ClockMark::MoveTo(anchor.Ticks(), _anchorDateUtc ? _anchorDateUtc->Ticks() : 0, aside);
+}
+
+void SkyRaceManager::MoveToDay(DateTime anchor, bool running) {
+    const ClockMark::WindowMove move = MoveOf(anchor);
+    if (move == ClockMark::WindowMove::Same || move == ClockMark::WindowMove::Hold) return;
+    if (running) {
+        // A race being run goes on into the day that the clock is in.
+        _anchorDateUtc = anchor;
+        SaveState();
+        return;
+    }
+    SaveState();
+    if (move == ClockMark::WindowMove::Restore) {
+        ClockMark::Restore(*_skyRacePlayerData, anchor.Ticks(), AnchorTicksOf);
+        PlayerData::SkyRacePlayerDataJson.Set(engine::ToJson(*_skyRacePlayerData));
+        LoadState();
+        LoadStage();
+        return;
+    }
+    ClockMark::SetAside(*_skyRacePlayerData, AnchorTicksOf);
+    ResetDailyState(anchor);
 }
 
 bool SkyRaceManager::HasRunExpiredUtc(DateTime now) const {

@@ -9,6 +9,7 @@
 #include "engine/core/Static.h"
 #include "engine/scene/Routine.h"
 #include "game/foundation/Singleton.h"
+#include "game/foundation/time/ClockMark.h"
 #include "game/races/records/SkyRacePlayerData.h"
 #include "game/races/sky/SkyRaceConfig.h"
 #include "services/publisher/Params.h"
@@ -112,7 +113,13 @@ public:
     /// one before ends, the time left alone cannot tell it, since it is always that of today's window.
     bool HasDayTurned() const;
     /// The day's window opens before the stored one, by no more than a week: the clock was turned back.
-    bool IsBehindStoredDay(engine::DateTime anchor) const;
+    /// What the stored day's record does for the day of this anchor.
+    ClockMark::WindowMove MoveOf(engine::DateTime anchor) const;
+    /// Into the day of this anchor: the record kept aside for it, or a fresh one with the left day's kept aside. A
+    /// race being run only moves its day.
+    void MoveToDay(engine::DateTime anchor, bool running);
+    /// The stage, the step and the run of the record loaded.
+    void LoadStage();
     bool IsDoubleRewardStep(int stageIdx, int stepIdx) const;
     bool TryGetStageReward(int stageIdx, int& reward) const;
     bool TryGetStageRewardWithoutMultiplier(int stageIdx, int& reward) const;
