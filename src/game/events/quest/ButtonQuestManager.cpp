@@ -18,20 +18,24 @@ constexpr int DefaultAllowedRemainingDays = 7;
 }  // namespace
 
 ButtonQuestManager::ButtonQuestManager()
-    : _schedule(*this, WeeklyScheduleHooks{
-                           .logName = "ButtonQuestManager",
-                           .recordedAnchorTicks =
-                               [this] {
-                                   return _playerData ? std::optional(_playerData->lastProgressAnchorUtcTicks)
-                                                      : std::nullopt;
-                               },
-                           .resetProgress = [this](int64_t anchorTicks) { OnWindowChanged(anchorTicks); },
-                           .stateChanged = &_stateChanged,
-                           // The quest's countdowns on screen notice the end of a window themselves; the timer is
-                           // there for a window that begins as the one before ends, which no countdown sees end, which
-                           // a finished quest shows none for, and for one that begins as a cooldown ends, while the
-                           // quest shows nothing.
-                       }) {
+    : _schedule(*this,
+                KeepingLeftWindowsAside(
+                    WeeklyScheduleHooks{
+                        .logName = "ButtonQuestManager",
+                        .recordedAnchorTicks =
+                            [this] {
+                                return _playerData ? std::optional(_playerData->lastProgressAnchorUtcTicks)
+                                                   : std::nullopt;
+                            },
+                        .resetProgress = [this](int64_t anchorTicks) { OnWindowChanged(anchorTicks); },
+                        .stateChanged = &_stateChanged,
+                        // The quest's countdowns on screen notice the end of a window themselves; the timer is
+                        // there for a window that begins as the one before ends, which no countdown sees end, which
+                        // a finished quest shows none for, and for one that begins as a cooldown ends, while the
+                        // quest shows nothing.
+                    },
+                    _playerData, [](const ButtonQuestPlayerData& data) { return data.lastProgressAnchorUtcTicks; },
+                    [this] { SavePlayerData(); })) {
     DontDestroyLoad = true;
 }
 

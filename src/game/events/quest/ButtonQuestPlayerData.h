@@ -34,8 +34,12 @@ struct ButtonQuestPlayerData {
     /// Written as null when a new window drops the old queue; read back as empty.
     std::optional<std::vector<PendingReward>> pendingRewards = std::vector<PendingReward>{};
 
+    /// The texts of the records of the windows that the clock left for one far behind or later, each the record
+    /// again when the clock comes back to its window.
+    std::optional<std::vector<std::string>> keptAside;
+
     JSON_MEMBERS(lastProgressAnchorUtcTicks, currentCardId, currentTokenCount, currentMultiplier, hasSeenPopup,
-                 hasSeenTutorial, lastSeenWindowAnchorUtcTicks, pendingRewards)
+                 hasSeenTutorial, lastSeenWindowAnchorUtcTicks, pendingRewards, keptAside)
 
     static ButtonQuestPlayerData Default() { return {}; }
     static std::string JsonDefault();

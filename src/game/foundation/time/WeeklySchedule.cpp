@@ -207,18 +207,26 @@ void WeeklySchedule::HandleProgressAnchorChange(DateTime computedAnchor, CycleSt
     const std::optional<int64_t> recorded = _hooks.recordedAnchorTicks();
     if (!recorded) return;
     if (*recorded < 1) return ResetProgress(computedAnchor);
-    if (*recorded == computedAnchor.Ticks() || IsBehindRecordedAnchor()) return;
-    if (TimeSpan::FromTicks(*recorded - computedAnchor.Ticks()) > MaxAllowedRemainingDays()) {
+    const int64_t anchor = computedAnchor.Ticks();
+    switch (ClockMark::MoveTo(anchor, *recorded, _hooks.hasAside(anchor), MaxAllowedRemainingDays())) {
+        case ClockMark::WindowMove::Same:
+        case ClockMark::WindowMove::Hold: return;
+        case ClockMark::WindowMove::Restore:
+            Log::Info("[{}] The record of the window that the clock is back in is taken from aside.", _hooks.logName);
+            return _hooks.restoreAside(anchor);
+        case ClockMark::WindowMove::Start: break;
+    }
+    if (ClockMark::GivesWay(*recorded, anchor, MaxAllowedRemainingDays())) {
         Log::Warning("[{}] SkewAnchor: recorded anchor too far ahead; normalized to computed anchor.", _hooks.logName);
     }
+    if (_hooks.startAfresh) return _hooks.startAfresh(anchor);
     ResetProgress(computedAnchor);
 }
 
 bool WeeklySchedule::IsBehindRecordedAnchor() const {
     if (!_hooks.recordedAnchorTicks) return false;
     const std::optional<int64_t> recorded = _hooks.recordedAnchorTicks();
-    const int64_t anchor = _current.anchor.Ticks();
-    return recorded && *recorded > anchor && TimeSpan::FromTicks(*recorded - anchor) <= MaxAllowedRemainingDays();
+    return recorded && ClockMark::Holds(*recorded, _current.anchor.Ticks(), MaxAllowedRemainingDays());
 }
 
 void WeeklySchedule::ResetProgress(DateTime anchor) {

@@ -10,6 +10,7 @@
 #include "engine/json/Record.h"
 #include "engine/scene/Routine.h"
 #include "game/Game.h"
+#include "game/foundation/time/ClockMark.h"
 
 namespace vintral {
 
@@ -74,7 +75,40 @@ struct WeeklyScheduleHooks {
     Event<>* offerExpired = nullptr;
     /// A feature whose screens watch the time themselves runs no timer.
     bool runsTimer = true;
+    /// The records of the windows that the clock left, kept aside in the saved record (`ClockMark`): whether one is
+    /// the window's of this anchor, bringing it back, and starting a window afresh with the record left kept aside. A
+    /// feature without them starts every window afresh by resetProgress.
+    std::function<bool(int64_t anchorTicks)> hasAside = [](int64_t) { return false; };
+    std::function<void(int64_t anchorTicks)> restoreAside = [](int64_t) {};
+    std::function<void(int64_t anchorTicks)> startAfresh;
 };
+
+/// The hooks of a feature whose saved record keeps the records of the windows left in its `keptAside`, as ClockMark
+/// says; `anchorOf` gives a record's anchor, and `save` stores the record.
+template <class Record, class AnchorOf>
+WeeklyScheduleHooks KeepingLeftWindowsAside(WeeklyScheduleHooks hooks, std::optional<Record>& record, AnchorOf anchorOf,
+                                            std::function<void()> save) {
+    hooks.hasAside = [&record, anchorOf](int64_t anchorTicks) {
+        return record && ClockMark::HasAside(*record, anchorTicks, anchorOf);
+    };
+    hooks.restoreAside = [&record, anchorOf, save](int64_t anchorTicks) {
+        if (record && ClockMark::Restore(*record, anchorTicks, anchorOf)) save();
+    };
+    hooks.startAfresh = [&record, anchorOf, save, reset = hooks.resetProgress](int64_t anchorTicks) {
+        std::optional<std::vector<std::string>> kept;
+        if (record) {
+            Record left = *record;
+            ClockMark::SetAside(left, anchorOf);
+            kept = std::move(left.keptAside);
+        }
+        if (reset) reset(anchorTicks);
+        if (record) {
+            record->keptAside = std::move(kept);
+            save();
+        }
+    };
+    return hooks;
+}
 
 /// The anchor of a saved record that keeps it as `lastSeenAnchorUtcTicks`, for the hooks; nothing without a record.
 template <class Record>
@@ -140,7 +174,7 @@ public:
     void StopTimerLoop();
     /// The current window opens before the one that the saved record belongs to, by no more than the allowed days: the
     /// clock was turned back, and the record stands as it is, or turning it forward again would start that window anew
-    /// and pay what was claimed in it again. A record further ahead is of a clock once wrong, and gives way.
+    /// and pay what was claimed in it again. A record further ahead gives way, kept aside where the feature keeps one.
     bool IsBehindRecordedAnchor() const;
     /// While the skew check resets the progress of a window that it holds Active.
     bool IsSnappingToCurrentAnchor() const { return _isSnapping; }
