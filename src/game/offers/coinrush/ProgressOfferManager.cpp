@@ -116,6 +116,7 @@ void ProgressOfferManager::RecalculateState() {
     if (_playerData && _playerData->lastProgressAnchorUtcTicks > 0) {
         _cycle.BindFromLtv(true);
         const DateTime anchor = _cycle.GetThisWeeksAnchorUtc(now);
+        if (_cycle.RestoreAside(anchor)) _cycle.BindFromLtv(true);
         useLast = (_playerData->lastProgressAnchorUtcTicks == anchor.Ticks() || _cycle.IsBehindSavedAnchor(anchor)) &&
                   now < anchor.AddSeconds(_cycle.DurationSeconds);
     }

@@ -22,8 +22,12 @@ struct ProgressOfferPlayerData {
     int64_t lastPopUpSeenUtcTicks = 0;
     int lastSeenTotalWinCount = 0;
     int pendingUnclaimedCoins = 0;
+    /// The texts of the records of the weeks that the clock left for one far behind or later, each the record again
+    /// when the clock comes back to its week.
+    std::optional<std::vector<std::string>> keptAside;
     JSON_MEMBERS(lastProgressAnchorUtcTicks, lastCycleStartLtv, lastCycleStartBand, totalWinCount, purchased,
-                 claimedTierIds, hasSeenPopup, lastPopUpSeenUtcTicks, lastSeenTotalWinCount, pendingUnclaimedCoins)
+                 claimedTierIds, hasSeenPopup, lastPopUpSeenUtcTicks, lastSeenTotalWinCount, pendingUnclaimedCoins,
+                 keptAside)
 
     static ProgressOfferPlayerData Default() { return {}; }
     static std::string JsonDefault();

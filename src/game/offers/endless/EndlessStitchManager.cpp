@@ -124,6 +124,7 @@ void EndlessStitchManager::RecalculateState() {
     if (saved.lastProgressAnchorUtcTicks >= 1) {
         _cycle.BindFromLtv(true);
         const DateTime anchor = _cycle.GetThisWeeksAnchorUtc(now);
+        if (_cycle.RestoreAside(anchor)) _cycle.BindFromLtv(true);
         useLast = now < anchor.AddSeconds(_cycle.DurationSeconds) &&
                   (saved.lastProgressAnchorUtcTicks == anchor.Ticks() || _cycle.IsBehindSavedAnchor(anchor));
     }

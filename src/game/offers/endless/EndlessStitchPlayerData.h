@@ -18,8 +18,11 @@ struct EndlessStitchPlayerData {
     int64_t lastPopUpSeenUtcTicks = 0;
     double lastCycleStartLtv = -1;
     std::optional<LtvBand<EndlessStitchRemoteConfig>> lastCycleStartBand;
+    /// The texts of the records of the weeks that the clock left for one far behind or later, each the record again
+    /// when the clock comes back to its week.
+    std::optional<std::vector<std::string>> keptAside;
     JSON_MEMBERS(lastProgressAnchorUtcTicks, progressIndex, hasSeenPopup, lastPopUpSeenUtcTicks, lastCycleStartLtv,
-                 lastCycleStartBand)
+                 lastCycleStartBand, keptAside)
 
     static EndlessStitchPlayerData Default() { return {}; }
     static std::string JsonDefault();

@@ -8,6 +8,7 @@
 #include "engine/core/TimeSpan.h"
 #include "game/foundation/config/RemoteManager.h"
 #include "game/foundation/save/PlayerData.h"
+#include "game/foundation/time/ClockMark.h"
 #include "game/foundation/time/WeeklySchedule.h"
 #include "game/offers/segmentation/VintralSegmentation.h"
 #include "game/offers/weekly/LtvBand.h"
@@ -150,6 +151,10 @@ public:
     void StartCycle(DateTime anchor) {
         _hooks.settle();
         Saved& saved = _hooks.record();
+        // The cycle left is kept aside, to come back as it stood if the clock returns to it (ClockMark).
+        if (saved.lastProgressAnchorUtcTicks > 0 && saved.lastProgressAnchorUtcTicks != anchor.Ticks()) {
+            ClockMark::SetAside(saved, AnchorOf);
+        }
         saved.lastProgressAnchorUtcTicks = anchor.Ticks();
         saved.lastCycleStartBand = _band;
         _hooks.resetProgress(saved);
@@ -176,8 +181,18 @@ public:
         return saved && IsBehind(computedAnchor, saved->lastProgressAnchorUtcTicks);
     }
     bool IsBehind(DateTime computedAnchor, int64_t savedAnchorTicks) const {
-        const int64_t anchor = computedAnchor.Ticks();
-        return savedAnchorTicks > anchor && TimeSpan::FromTicks(savedAnchorTicks - anchor) <= MaxAllowedRemainingDays();
+        return ClockMark::Holds(savedAnchorTicks, computedAnchor.Ticks(), MaxAllowedRemainingDays());
+    }
+
+    /// The saved cycle kept aside for the week of `anchor` comes back as it stood, band and progress, while the saved
+    /// cycle is another week's; the one that was left goes aside. Whether it did.
+    bool RestoreAside(DateTime anchor) {
+        Saved* saved = _hooks.loadedRecord();
+        if (!saved || saved->lastProgressAnchorUtcTicks == anchor.Ticks()) return false;
+        if (!ClockMark::Restore(*saved, anchor.Ticks(), AnchorOf)) return false;
+        Log::Info("[{}] The cycle of the week that the clock is back in is taken from aside.", _hooks.logName);
+        _hooks.save();
+        return true;
     }
 
     /// Restarts the cycle at the computed anchor when the saved one lies too far ahead of it: the clock went back.
@@ -230,6 +245,8 @@ public:
     }
 
 private:
+    static int64_t AnchorOf(const Saved& saved) { return saved.lastProgressAnchorUtcTicks; }
+
     void Restart(DateTime anchor) {
         BindFromLtv(false);
         StartCycle(anchor);
