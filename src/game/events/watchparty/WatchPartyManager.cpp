@@ -26,17 +26,20 @@ constexpr float ShortWaitSeconds = 1;
 }  // namespace
 
 WatchPartyManager::WatchPartyManager()
-    : _schedule(*this, WeeklyScheduleHooks{
-                           .logName = "WatchPartyManager",
-                           .recordedAnchorTicks = LastSeenAnchorOf(_playerData),
-                           .resetProgress = ResetToLastSeenAnchor(
-                               _playerData, [this] { ResetPlayerData(); }, [this] { SavePlayerData(); }),
-                           .stateChanged = &OnStateChanged,
-                           .timerChanged = &OnTimerChanged,
-                           .offerExpired = &OnCycleExpired,
-                           // The party runs its own timer: its window ends without being worked out again.
-                           .runsTimer = false,
-                       }) {
+    : _schedule(*this, KeepingLeftWindowsAside(
+                           WeeklyScheduleHooks{
+                               .logName = "WatchPartyManager",
+                               .recordedAnchorTicks = LastSeenAnchorOf(_playerData),
+                               .resetProgress = ResetToLastSeenAnchor(
+                                   _playerData, [this] { ResetPlayerData(); }, [this] { SavePlayerData(); }),
+                               .stateChanged = &OnStateChanged,
+                               .timerChanged = &OnTimerChanged,
+                               .offerExpired = &OnCycleExpired,
+                               // The party runs its own timer: its window ends without being worked out again.
+                               .runsTimer = false,
+                           },
+                           _playerData, [](const WatchPartyPlayerData& data) { return data.lastSeenAnchorUtcTicks; },
+                           [this] { SavePlayerData(); })) {
     DontDestroyLoad = true;
 }
 
@@ -111,8 +114,11 @@ void WatchPartyManager::SavePlayerData() {
 }
 
 void WatchPartyManager::ResetPlayerData() {
-    // A new window is a first unlock again: the popup's marks go with the count.
+    // A new window is a first unlock again: the popup's marks go with the count. The windows that the clock left stay
+    // aside.
+    std::optional<std::vector<std::string>> kept = _playerData ? std::move(_playerData->keptAside) : std::nullopt;
     _playerData = WatchPartyPlayerData::Default();
+    _playerData->keptAside = std::move(kept);
     SavePlayerData();
 }
 
@@ -290,6 +296,7 @@ void WatchPartyManager::ApplyReward(const ShopGood& good) {
 }
 
 void WatchPartyManager::ResetSystemForDebug() {
+    _playerData.reset();
     ResetPlayerData();
 }
 

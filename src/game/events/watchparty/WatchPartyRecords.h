@@ -62,9 +62,12 @@ struct WatchPartyPlayerData {
     int lastSeenOccurrenceIndex = -1;
     bool hasSeenPopup = false;
     int64_t lastPopUpSeenUtcTicks = 0;
+    /// The texts of the records of the windows that the clock left for one far behind or later, each the record
+    /// again when the clock comes back to its window.
+    std::optional<std::vector<std::string>> keptAside;
 
     JSON_MEMBERS(totalAdWatchCount, claimedStepThresholds, lastSeenAnchorUtcTicks, lastSeenOccurrenceIndex,
-                 hasSeenPopup, lastPopUpSeenUtcTicks)
+                 hasSeenPopup, lastPopUpSeenUtcTicks, keptAside)
 
     static WatchPartyPlayerData Default() { return {}; }
     static std::string JsonDefault();

@@ -14,17 +14,21 @@ namespace vintral {
 
 ScheduledOfferManager::ScheduledOfferManager(const OfferThemeManagerSo* themeManager)
     : OfferShelf(themeManager),
-      _schedule(*this, WeeklyScheduleHooks{
-                           .logName = "ScheduledOfferManager",
-                           .recordedAnchorTicks = LastSeenAnchorOf(_playerData),
-                           .resetProgress = ResetToLastSeenAnchor(
-                               _playerData, [this] { ResetPlayerData(); }, [this] { SavePlayerData(); }),
-                           .hasCurrentOffer = [this] { return _curOffer.has_value(); },
-                           .setNewOffer = [this] { SetNewOffer(); },
-                           .stateChanged = &OnStateChanged,
-                           .timerChanged = &OnTimerChanged,
-                           .offerExpired = &OnOfferExpired,
-                       }) {
+      _schedule(*this,
+                KeepingLeftWindowsAside(
+                    WeeklyScheduleHooks{
+                        .logName = "ScheduledOfferManager",
+                        .recordedAnchorTicks = LastSeenAnchorOf(_playerData),
+                        .resetProgress = ResetToLastSeenAnchor(
+                            _playerData, [this] { ResetPlayerData(); }, [this] { SavePlayerData(); }),
+                        .hasCurrentOffer = [this] { return _curOffer.has_value(); },
+                        .setNewOffer = [this] { SetNewOffer(); },
+                        .stateChanged = &OnStateChanged,
+                        .timerChanged = &OnTimerChanged,
+                        .offerExpired = &OnOfferExpired,
+                    },
+                    _playerData, [](const ScheduledOfferPlayerData& data) { return data.lastSeenAnchorUtcTicks; },
+                    [this] { SavePlayerData(); })) {
     DontDestroyLoad = true;
 }
 
@@ -86,7 +90,10 @@ void ScheduledOfferManager::SavePlayerData() {
 }
 
 void ScheduledOfferManager::ResetPlayerData() {
+    // The windows that the clock left stay aside.
+    std::optional<std::vector<std::string>> kept = _playerData ? std::move(_playerData->keptAside) : std::nullopt;
     _playerData = ScheduledOfferPlayerData::Default();
+    _playerData->keptAside = std::move(kept);
     SavePlayerData();
 }
 
@@ -177,6 +184,7 @@ void ScheduledOfferManager::PrintSave() const {
 }
 
 void ScheduledOfferManager::ResetSystemForDebug() {
+    _playerData.reset();
     ResetPlayerData();
 }
 

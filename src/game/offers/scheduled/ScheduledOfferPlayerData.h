@@ -16,9 +16,12 @@ struct ScheduledOfferPlayerData {
     int64_t lastPopUpSeenUtcTicks = 0;
     std::optional<ScheduledOffer> activatedOffer;
     std::vector<ScheduledOffer> purchasedOffers;
+    /// The texts of the records of the windows that the clock left for one far behind or later, each the record
+    /// again when the clock comes back to its window.
+    std::optional<std::vector<std::string>> keptAside;
 
     JSON_MEMBERS(lastSeenAnchorUtcTicks, lastSeenOfferOccurrenceIndex, lastSeenUniqueId, lastPopUpSeenUtcTicks,
-                 activatedOffer, purchasedOffers)
+                 activatedOffer, purchasedOffers, keptAside)
 
     static ScheduledOfferPlayerData Default() { return {}; }
     static std::string JsonDefault();
