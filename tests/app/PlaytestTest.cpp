@@ -81,6 +81,26 @@ TEST(PlaytestTest, ALandingThatHoldsTheMenuFailsTheScriptUnlessItsWarningIsAllow
     EXPECT_EQ(allowed.status, 0) << allowed.output;
 }
 
+TEST(PlaytestTest, TheMarginsInOneNodesRowsFailWhereThereIsNothingToCompare) {
+    // The season pass after its first claim, with the thin line under the reached tier.
+    constexpr auto Claimed =
+        "clock 2026-03-10T12:00:00Z\nsize 1600x900\nlanding hold-back\nat-level 40\n"
+        "pref BattlePassInfoPanelForceShown int 1\nstart\nuntil menu\ntap button battlePassButton\n"
+        "until button tier0/free/claimButton\ntap button tier0/free/claimButton\nwait 2\n";
+    const std::pair<const char*, const char*> cases[] = {
+        {"size 800x450", "backgroundSeparator covers no whole row of the screen"},
+        {"size 400x1000", "the window has no side margins 6 pixels wide"},
+    };
+    for (const auto& [size, found] : cases) {
+        const ProgramRun run =
+            Play(fmt::format("{}{}\nwait 0.5\nexpect margins filled 6 backgroundSeparator", Claimed, size));
+        EXPECT_EQ(run.status, 1) << size;
+        EXPECT_NE(run.output.find(found), std::string::npos) << run.output;
+    }
+    const ProgramRun wide = Play(fmt::format("{}expect margins filled 6 backgroundSeparator", Claimed));
+    EXPECT_EQ(wide.status, 0) << wide.output;
+}
+
 TEST(PlaytestTest, AWinGoesOnWhereTheWinStreaksNeedlesHaveSpoiledTheSolution) {
     // Three wins in a row: two needles carry bobbins off as level 62 opens, and its solution overfills the row.
     const auto play = [](std::string_view how) {

@@ -125,7 +125,13 @@ const Command expectMarginsFilled("expect margins filled", [](Playtest& play, Ar
     Vec2i high = low + size;
     if (window == size) Fail("the window has no margins");
     const bool sidesAlone = !args.AtEnd();
-    if (sidesAlone) std::tie(low.y, high.y) = RowsOf(args.Word(), low.y, high.y);
+    if (sidesAlone) {
+        const std::string name = args.Word();
+        std::tie(low.y, high.y) = RowsOf(name, low.y, high.y);
+        // Else nothing would be compared, and the check would hold whatever the margins show.
+        if (low.y == high.y) Fail("{} covers no whole row of the screen", name);
+        if (low.x < apart && window.x - high.x < apart) Fail("the window has no side margins {} pixels wide", apart);
+    }
     const int rows = high.y - low.y;
     const struct {
         const char* edge;
