@@ -76,6 +76,9 @@ struct VidEdudPlayerData {
     bool hasPendingStageRewards = false;
     int pendingStageRewardStageId = 0;
     std::optional<std::vector<std::optional<PendingRewardEntry>>> pendingStageRewards;
+    /// The texts of the records of the weeks that the clock left for one far behind or later, each the record again
+    /// when the clock comes back to its week.
+    std::optional<std::vector<std::string>> keptAside;
 
     JSON_MEMBERS(lastProgressAnchorUtcTicks, seasonEndedTrackedAnchorTicks, hasSeenPopup, hasSeenInfo, currentStageId,
                  currentStageTokenCount, highestCompletedStageId, currentStageStartUtcTicks, currentStageBotTypes,
@@ -83,7 +86,7 @@ struct VidEdudPlayerData {
                  lastSeenSuccessViewState, hasPendingStageResult, pendingStageId, pendingUserWon,
                  hasSeenPendingStageResult, hasPendingStartReward, pendingStartRewardStageId,
                  pendingStartRewardUnlimitedSeconds, pendingStartRewardGood, rewardedStartRewardStageIds,
-                 hasPendingStageRewards, pendingStageRewardStageId, pendingStageRewards)
+                 hasPendingStageRewards, pendingStageRewardStageId, pendingStageRewards, keptAside)
 
     /// No stage, nothing pending, no week begun.
     static VidEdudPlayerData Default();

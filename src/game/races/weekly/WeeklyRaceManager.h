@@ -185,6 +185,7 @@ protected:
     void LoadRemoteConfig();
     void LoadPlayerData();
     PlayerDataRecord& EnsurePlayerData();
+    static int64_t AnchorOf(const PlayerDataRecord& data) { return data.lastProgressAnchorUtcTicks; }
     void DebugLog(const std::string& message) const;
     void DebugReset();
 

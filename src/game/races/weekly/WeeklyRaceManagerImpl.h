@@ -32,6 +32,14 @@ WeeklyRaceManager<Traits>::WeeklyRaceManager()
               },
           .resetProgress = [this](DateTime anchor) { ResetProgress(anchor); },
           .stateChanged = [](CycleState state) { OnStateChanged.Raise(state); },
+          .hasAside =
+              [this](int64_t anchorTicks) {
+                  return _playerData && ClockMark::HasAside(*_playerData, anchorTicks, AnchorOf);
+              },
+          .restoreAside =
+              [this](int64_t anchorTicks) {
+                  if (_playerData && ClockMark::Restore(*_playerData, anchorTicks, AnchorOf)) SavePlayerData();
+              },
       }) {
     this->DontDestroyLoad = true;
 }

@@ -238,6 +238,10 @@ void WeeklyRaceManager<Traits>::ResetProgress(DateTime anchor) {
     PlayerDataRecord& data = EnsurePlayerData();
     // What was won last week and not yet collected is collected with the new week rather than lost or carried into it.
     SettleUncollectedWin(data);
+    // The week left, settled, is kept aside, to come back as it stood if the clock returns to it.
+    if (data.lastProgressAnchorUtcTicks > 0 && data.lastProgressAnchorUtcTicks != anchor.Ticks()) {
+        ClockMark::SetAside(data, AnchorOf);
+    }
     data.lastProgressAnchorUtcTicks = anchor.Ticks();
     data.currentRunViewState.reset();
     data.currentStageId = -1;

@@ -200,13 +200,17 @@ void WeeklyRaceSchedule::HandleProgressAnchorChange(DateTime computedAnchor, Cyc
         _hooks.resetProgress(computedAnchor);
         return TrackSeasonStarted(computedAnchor, _current.activeEnd);
     }
-    if (*recordedAnchor == computedAnchor) return;
     // The clock turned back into an earlier week: the record stands, or turning it forward again would start its week
-    // anew and pay its start rewards and prizes again. A record further ahead is of a clock once wrong, and gives way.
-    if (*recordedAnchor > computedAnchor && *recordedAnchor - computedAnchor <= MaxAllowedRemainingDays()) return;
-    if (*recordedAnchor - computedAnchor > MaxAllowedRemainingDays()) {
-        Log::Warning(_hooks.skewAnchor);
+    // anew and pay its start rewards and prizes again. Further back, or ahead, the record gives way, kept aside, and
+    // comes back when the clock is in its week again.
+    const int64_t anchor = computedAnchor.Ticks();
+    switch (ClockMark::MoveTo(anchor, recorded, _hooks.hasAside(anchor), MaxAllowedRemainingDays())) {
+        case ClockMark::WindowMove::Same:
+        case ClockMark::WindowMove::Hold: return;
+        case ClockMark::WindowMove::Restore: return _hooks.restoreAside(anchor);
+        case ClockMark::WindowMove::Start: break;
     }
+    if (ClockMark::GivesWay(recorded, anchor, MaxAllowedRemainingDays())) Log::Warning(_hooks.skewAnchor);
     ResetProgressForNewSeason(computedAnchor, _current.activeEnd);
 }
 

@@ -28,6 +28,10 @@ struct WeeklyRaceScheduleHooks {
     /// Drops the week's progress for the window that opens at the anchor, saves, and raises the race's cycle event.
     std::function<void(DateTime anchor)> resetProgress;
     std::function<void(CycleState)> stateChanged;
+    /// The records of the weeks that the clock left, kept aside in the saved record (`ClockMark`): whether one is the
+    /// week's of this anchor, and bringing it back.
+    std::function<bool(int64_t anchorTicks)> hasAside = [](int64_t) { return false; };
+    std::function<void(int64_t anchorTicks)> restoreAside = [](int64_t) {};
 };
 
 /// The weekly windows of the rope race and the token race. Each occurrence opens every week at a weekday and an hour of
