@@ -3,6 +3,8 @@
 #include <atomic>
 #include <deque>
 #include <list>
+#include <map>
+#include <mutex>
 #include <thread>
 
 #include <boost/asio/ip/tcp.hpp>
@@ -13,6 +15,7 @@
 #include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
+#include <netinet/tcp.h>
 #include <sys/resource.h>
 
 #include "backend/Limits.h"
@@ -107,23 +110,54 @@ std::optional<Response> RefusalOf(const error_code& error, bool hasBegun) {
     return std::nullopt;
 }
 
-/// What the connections of one server share: how many of them are web sockets, which hold their descriptors as long as
-/// they live and count against the cap of connections as requests do.
+/// What the connections of one server share: how many of them are web sockets, in all and of each client address,
+/// which hold their descriptors as long as they live and count against the caps of connections as requests do. A
+/// socket may end on any thread.
 struct Room {
+    enum class Taken { Yes, NoRoom, NoRoomForAddress };
+
+    Taken TakeSocket(const asio::ip::address& from) {
+        const std::scoped_lock guard(_guard);
+        if (sockets >= mostSockets) return Taken::NoRoom;
+        size_t& ofAddress = _socketsOf[from];
+        if (ofAddress >= mostSocketsPerAddress) return Taken::NoRoomForAddress;
+        ++ofAddress;
+        ++sockets;
+        return Taken::Yes;
+    }
+
+    void GiveBackSocket(const asio::ip::address& from) {
+        const std::scoped_lock guard(_guard);
+        --sockets;
+        if (const auto found = _socketsOf.find(from); found != _socketsOf.end() && --found->second == 0) {
+            _socketsOf.erase(found);
+        }
+    }
+
+    size_t SocketsOf(const asio::ip::address& from) {
+        const std::scoped_lock guard(_guard);
+        const auto found = _socketsOf.find(from);
+        return found == _socketsOf.end() ? 0 : found->second;
+    }
+
     std::atomic<size_t> sockets = 0;
     size_t mostSockets = 1;
+    size_t mostSocketsPerAddress = 1;
     std::chrono::milliseconds quietSocketLifetime{};
+
+private:
+    std::mutex _guard;
+    std::map<asio::ip::address, size_t> _socketsOf;
 };
 
 /// A web socket that the hub admitted: what the client sends goes to the hub, and what the hub sends leaves in order.
-/// One that sends no message for the room's quiet lifetime, though it may ping, is closed.
+/// One that sends nothing that the hub takes for the room's quiet lifetime, though it may ping or send frames that the
+/// hub denies, is closed. Made only for a socket that the room has taken.
 class SocketSession : public std::enable_shared_from_this<SocketSession> {
 public:
-    SocketSession(tcp::socket socket, SocketHub& hub, Room& room)
-        : _socket(std::move(socket)), _quiet(_socket.get_executor()), _hub(hub), _room(room) {
-        ++_room.sockets;
-    }
-    ~SocketSession() { --_room.sockets; }
+    SocketSession(tcp::socket socket, asio::ip::address from, SocketHub& hub, Room& room)
+        : _socket(std::move(socket)), _quiet(_socket.get_executor()), _hub(hub), _room(room), _from(std::move(from)) {}
+    ~SocketSession() { _room.GiveBackSocket(_from); }
 
     void Accept(const WireRequest& upgrade, SocketIdentity who) {
         // A chat's frames are small and come in pairs (a message, then its acknowledgement): none waits for the
@@ -159,15 +193,15 @@ private:
                 self->_quiet.cancel();
                 return self->_hub.Closed(self->_number);
             }
-            self->Hush();
             const std::string text = beast::buffers_to_string(self->_buffer.data());
             self->_buffer.consume(self->_buffer.size());
-            self->_hub.Receive(self->_number, text);
+            if (self->_hub.Receive(self->_number, text)) self->Hush();
             self->Read();
         });
     }
 
-    /// From now, the quiet lifetime. A ping is answered by the stream itself, and is not a message.
+    /// From now, the quiet lifetime. A ping is answered by the stream itself, and is not a message; nor is a frame that
+    /// the hub denies, which anyone could send to keep a socket.
     void Hush() {
         if (_isClosing) return;
         _quiet.expires_after(_room.quietSocketLifetime);
@@ -215,6 +249,7 @@ private:
     asio::steady_timer _quiet;
     SocketHub& _hub;
     Room& _room;
+    asio::ip::address _from;
     beast::flat_buffer _buffer;
     std::deque<std::string> _queue;
     uint64_t _number = 0;
@@ -224,9 +259,20 @@ private:
 /// One client's connection: its requests, one after another, and their answers.
 class Session : public std::enable_shared_from_this<Session> {
 public:
-    Session(tcp::socket socket, const Handler& handler, SocketHub* sockets, Room& room,
+    /// What it is doing, which decides whether it may make way for another connection, and in which turn.
+    enum class Phase {
+        /// Waiting for a request, or between two, having sent nothing of it: the first to go.
+        Silent,
+        /// Its request is arriving: it goes only when no silent one is left.
+        Begun,
+        /// Its request is answered, or it is being refused: it finishes.
+        Busy,
+    };
+
+    Session(tcp::socket socket, asio::ip::address from, const Handler& handler, SocketHub* sockets, Room& room,
             std::chrono::milliseconds readDeadline)
         : _socket(std::move(socket)),
+          _from(std::move(from)),
           _deadline(_socket.get_executor()),
           _handler(handler),
           _sockets(sockets),
@@ -234,8 +280,8 @@ public:
           _readDeadline(readDeadline) {}
 
     void Start() { ReadHeader(); }
-    /// Waiting for a request, or for the rest of one: it may make way for another connection.
-    bool IsIdle() const { return _isIdle; }
+    Phase CurrentPhase() const { return _phase; }
+    const asio::ip::address& From() const { return _from; }
     void End() {
         error_code ignored;
         _deadline.cancel();
@@ -259,8 +305,22 @@ private:
         _parser.emplace();
         _parser->header_limit(Limits::LargestHeader);
         _parser->body_limit(Limits::LargestBody);
-        _isIdle = true;
         Limit();
+        // Begun as soon as a byte of it has come, which may be before the connection was taken.
+        error_code unknown;
+        if (_buffer.size() > 0 || _socket.available(unknown) > 0) {
+            _phase = Phase::Begun;
+            return ReadRestOfHeader();
+        }
+        _phase = Phase::Silent;
+        _socket.async_wait(tcp::socket::wait_read, [self = shared_from_this()](error_code error) {
+            if (error) return self->Refuse(error);
+            self->_phase = Phase::Begun;
+            self->ReadRestOfHeader();
+        });
+    }
+
+    void ReadRestOfHeader() {
         wire::async_read_header(_socket, _buffer, *_parser, [self = shared_from_this()](error_code error, size_t size) {
             self->OnHeader(error, size);
         });
@@ -289,7 +349,7 @@ private:
 
     void OnRequest(error_code error) {
         if (error) return Refuse(error);
-        _isIdle = false;
+        _phase = Phase::Busy;
         _deadline.cancel();
         const WireRequest& request = _parser->get();
         if (_sockets && websocket::is_upgrade(request)) return Upgrade(request);
@@ -297,19 +357,26 @@ private:
     }
 
     /// The token is checked before the socket is taken: a refusal is an HTTP answer like any other. Beyond the
-    /// sockets' share of the connections, none is taken.
+    /// sockets' share of the connections, or of the address's, none is taken.
     void Upgrade(const WireRequest& request) {
         std::variant<SocketIdentity, Response> admitted = _sockets->Admit(FromWire(request, Method::Get));
         if (Response* refusal = std::get_if<Response>(&admitted)) return Write(ToWire(std::move(*refusal), false));
-        if (_room.sockets >= _room.mostSockets) {
-            return Write(ToWire(ErrorReply(503, ErrorCode::Full, "The server holds as many sockets as it can"), false));
+        switch (_room.TakeSocket(_from)) {
+            case Room::Taken::NoRoom:
+                return Write(
+                    ToWire(ErrorReply(503, ErrorCode::Full, "The server holds as many sockets as it can"), false));
+            case Room::Taken::NoRoomForAddress:
+                return Write(ToWire(
+                    ErrorReply(503, ErrorCode::Full, "The server holds as many sockets of this address as it takes"),
+                    false));
+            case Room::Taken::Yes: break;
         }
-        std::make_shared<SocketSession>(std::move(_socket), *_sockets, _room)
+        std::make_shared<SocketSession>(std::move(_socket), _from, *_sockets, _room)
             ->Accept(request, std::get<SocketIdentity>(std::move(admitted)));
     }
 
     void Refuse(error_code error) {
-        _isIdle = false;
+        _phase = Phase::Busy;
         _deadline.cancel();
         if (_isLate) error = beast::error::timeout;
         const bool hasBegun = _buffer.size() > 0 || _parser->got_some();
@@ -329,6 +396,7 @@ private:
     }
 
     tcp::socket _socket;
+    asio::ip::address _from;
     asio::steady_timer _deadline;
     const Handler& _handler;
     SocketHub* _sockets;
@@ -338,7 +406,7 @@ private:
     std::optional<wire::request_parser<wire::string_body>> _parser;
     WireResponse _response;
     std::shared_ptr<WireResponse> _continue;
-    bool _isIdle = true;
+    Phase _phase = Phase::Silent;
     bool _isLate = false;
 };
 
@@ -353,18 +421,32 @@ struct HttpServer::Listener {
           acceptor(context, {asio::ip::make_address(options.address), options.port}),
           rest(context),
           readDeadline(options.readDeadline),
-          most(MostConnections(options.mostConnections)) {
+          most(MostConnections(options.mostConnections)),
+          mostPerAddress(std::clamp<size_t>(options.mostConnectionsPerAddress, 1, most)) {
         room.mostSockets = std::max<size_t>(1, most * 3 / 4);
+        room.mostSocketsPerAddress = std::clamp<size_t>(options.mostSocketsPerAddress, 1, room.mostSockets);
         room.quietSocketLifetime = options.quietSocketLifetime;
+#ifdef TCP_DEFER_ACCEPT
+        // Where the system has no such hold, an empty connection is the first to make way, which is all that it holds.
+        if (options.silentGrace.count() > 0) {
+            const int seconds = static_cast<int>(options.silentGrace.count());
+            setsockopt(acceptor.native_handle(), IPPROTO_TCP, TCP_DEFER_ACCEPT, &seconds, sizeof seconds);
+        }
+#endif
     }
 
     void Accept() {
         acceptor.async_accept([this](error_code error, tcp::socket socket) {
             if (error) return Rest();
-            MakeRoomFor(1);
-            const auto session = std::make_shared<Session>(std::move(socket), handler, sockets, room, readDeadline);
-            sessions.push_back(session);
-            session->Start();
+            error_code gone;
+            const asio::ip::address from = socket.remote_endpoint(gone).address();
+            // One that finds no room, all being busy, is closed at once; its client may try again.
+            if (!gone && MakeRoomFor(from)) {
+                const auto session =
+                    std::make_shared<Session>(std::move(socket), from, handler, sockets, room, readDeadline);
+                sessions.push_back(session);
+                session->Start();
+            }
             Accept();
         });
     }
@@ -380,20 +462,36 @@ struct HttpServer::Listener {
         });
     }
 
-    /// Ends the oldest idle connections until `extra` more fit under the cap, beside the sockets.
-    void MakeRoomFor(size_t extra) {
+    /// Ends idle connections, first of the address and then of any, until one more from `from` fits under both caps,
+    /// beside the sockets. False when it cannot.
+    bool MakeRoomFor(const asio::ip::address& from) {
         std::erase_if(sessions, [](const std::weak_ptr<Session>& session) { return session.expired(); });
-        while (sessions.size() + room.sockets + extra > most && EndOldestIdle()) {
+        const auto ofAddress = [&] {
+            return room.SocketsOf(from) + static_cast<size_t>(std::ranges::count_if(sessions, [&](const auto& weak) {
+                       const std::shared_ptr<Session> session = weak.lock();
+                       return session && session->From() == from;
+                   }));
+        };
+        while (ofAddress() + 1 > mostPerAddress) {
+            if (!EndOldestIdle(from)) return false;
         }
+        while (sessions.size() + room.sockets + 1 > most) {
+            if (!EndOldestIdle()) return false;
+        }
+        return true;
     }
 
-    bool EndOldestIdle() {
-        for (auto at = sessions.begin(); at != sessions.end(); ++at) {
-            const std::shared_ptr<Session> session = at->lock();
-            if (!session || !session->IsIdle()) continue;
-            session->End();
-            sessions.erase(at);
-            return true;
+    /// The oldest that has sent nothing of its request, else the oldest whose request is arriving; of `from` alone
+    /// when given.
+    bool EndOldestIdle(const std::optional<asio::ip::address>& from = std::nullopt) {
+        for (const Session::Phase phase : {Session::Phase::Silent, Session::Phase::Begun}) {
+            for (auto at = sessions.begin(); at != sessions.end(); ++at) {
+                const std::shared_ptr<Session> session = at->lock();
+                if (!session || session->CurrentPhase() != phase || (from && session->From() != *from)) continue;
+                session->End();
+                sessions.erase(at);
+                return true;
+            }
         }
         return false;
     }
@@ -408,6 +506,7 @@ struct HttpServer::Listener {
     asio::steady_timer rest;
     std::chrono::milliseconds readDeadline;
     size_t most;
+    size_t mostPerAddress;
     std::jthread thread;
 };
 

@@ -12,6 +12,7 @@
 #include "engine/core/Calendar.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
+#include "engine/store/Sql.h"
 
 namespace backend {
 namespace {
@@ -98,6 +99,17 @@ std::variant<SocketIdentity, Response> SocketHub::Admit(const Request& upgrade) 
     if (who.socialId.empty() || who.socialId.size() > Limits::LongestName) {
         return ErrorReply(400, ErrorCode::MissingMember, "The socket's address has no social_id");
     }
+    // A subject that the store does not know would be a player made up for the socket alone, each with its own share.
+    bool isPlayer = false;
+    try {
+        _backend.WithStore([&](Sql::Database& store) {
+            isPlayer = store.QueryValue("SELECT 1 FROM players WHERE user_id = ?", {who.userId}).has_value();
+        });
+    } catch (const std::exception& error) {
+        Log::Error("[SocketHub] The players could not be read: {}", error.what());
+        return ErrorReply(500, ErrorCode::Failed, "The server failed on this socket");
+    }
+    if (!isPlayer) return ErrorReply(403, ErrorCode::BadToken, "The socket's token names no player of this server");
     return who;
 }
 
@@ -142,14 +154,18 @@ std::shared_ptr<SocketHub::Connection> SocketHub::Find(uint64_t connection) {
     return found == _connections.end() ? nullptr : found->second;
 }
 
-void SocketHub::Receive(uint64_t connection, std::string_view text) {
+bool SocketHub::Receive(uint64_t connection, std::string_view text) {
     const std::shared_ptr<Connection> sender = Find(connection);
-    if (!sender) return;
-    if (text.size() > Limits::LargestFrame) return Deny(connection, "", "", "The frame is too large");
+    if (!sender) return false;
+    if (text.size() > Limits::LargestFrame) {
+        Deny(connection, "", "", "The frame is too large");
+        return false;
+    }
     const std::optional<Envelope> envelope = ReadEnvelope(text);
     if (!envelope || envelope->type.empty() || envelope->channel.empty()) {
-        return Deny(connection, envelope ? envelope->channel : "", envelope ? envelope->id : "",
-                    "The frame is not an envelope with a type and a channel");
+        Deny(connection, envelope ? envelope->channel : "", envelope ? envelope->id : "",
+             "The frame is not an envelope with a type and a channel");
+        return false;
     }
     if (envelope->type == "connect") return Join(connection, *envelope);
 
@@ -160,30 +176,35 @@ void SocketHub::Receive(uint64_t connection, std::string_view text) {
         isMember = sender->channels.contains(envelope->channel);
     }
     if (!isMember || !kind || !kind->onFrame) {
-        return Deny(connection, envelope->channel, envelope->id, "The sender has not joined this channel");
+        Deny(connection, envelope->channel, envelope->id, "The sender has not joined this channel");
+        return false;
     }
     SocketFrame frame{*this, connection, sender->who, *envelope, _backend.Now()};
     try {
         kind->onFrame(frame, _backend);
+        return true;
     } catch (const Refusal& refusal) {
         Deny(connection, envelope->channel, envelope->id, refusal.what());
     } catch (const std::exception& error) {
         Log::Error("[SocketHub] A frame of type {} failed: {}", envelope->type, error.what());
         Deny(connection, envelope->channel, envelope->id, "The server failed on this frame");
     }
+    return false;
 }
 
-void SocketHub::Join(uint64_t connection, const Envelope& envelope) {
+bool SocketHub::Join(uint64_t connection, const Envelope& envelope) {
     const std::shared_ptr<Connection> sender = Find(connection);
     const ChannelKind* kind = KindOf(envelope.channel);
     if (!sender || !kind || !kind->mayJoin(sender->who, envelope.channel, _backend)) {
-        return Deny(connection, envelope.channel, envelope.id, "The sender may not join this channel");
+        Deny(connection, envelope.channel, envelope.id, "The sender may not join this channel");
+        return false;
     }
     {
         const std::scoped_lock guard(_guard);
         sender->channels.emplace(envelope.channel);
     }
     Acknowledge(connection, envelope, "connected");
+    return true;
 }
 
 void SocketHub::Leave(std::string_view socialId, std::string_view channel) {

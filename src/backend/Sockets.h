@@ -75,8 +75,8 @@ public:
     explicit SocketHub(Backend& backend);
     ~SocketHub();
 
-    /// Checks an upgrade request before it is taken: the path, and the token's signature, issuer and expiry. Either
-    /// who it belongs to, or the refusal to answer with.
+    /// Checks an upgrade request before it is taken: the path, the token's signature, issuer and expiry, and that its
+    /// subject is a player of the store. Either who it belongs to, or the refusal to answer with.
     std::variant<SocketIdentity, engine::http::Response> Admit(const engine::http::Request& upgrade);
 
     /// A connection that was admitted. Answers its number. A player who holds as many as the limit has their oldest
@@ -84,8 +84,8 @@ public:
     uint64_t Open(SocketIdentity who, Peer peer);
     /// Both at once, for a client in the same process: the same frames, with no network between.
     std::variant<uint64_t, engine::http::Response> Connect(const engine::http::Request& upgrade, Peer peer);
-    /// A text that the connection sent.
-    void Receive(uint64_t connection, std::string_view text);
+    /// A text that the connection sent. Answers whether it was taken as talk, rather than denied.
+    bool Receive(uint64_t connection, std::string_view text);
     /// The connection has closed, from either side.
     void Closed(uint64_t connection);
 
@@ -111,7 +111,7 @@ private:
         std::set<std::string, std::less<>> channels;
     };
 
-    void Join(uint64_t connection, const Envelope& envelope);
+    bool Join(uint64_t connection, const Envelope& envelope);
     std::shared_ptr<Connection> Find(uint64_t connection);
 
     Backend& _backend;

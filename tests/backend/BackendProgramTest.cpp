@@ -124,7 +124,8 @@ TEST_F(BackendProgramTest, AnswersSignedRequestsRefusesOthersAndKeepsItsRecordsT
 
 TEST_F(BackendProgramTest, OutOfDescriptorsItEndsIdleConnectionsAndAnswersWithoutSpinning) {
     BackendProcess process(folder / "served.db", "ulimit -n 64");
-    const wire::Idle idle(process.port, 70);
+    // Each has begun a request, or the system would not even hand it over yet.
+    const wire::Idle idle(process.port, 70, "G");
     std::this_thread::sleep_for(300ms);
     const double before = CpuSeconds(process.pid);
     std::this_thread::sleep_for(1s);

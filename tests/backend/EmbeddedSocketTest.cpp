@@ -32,10 +32,10 @@ protected:
         });
     }
 
-    void Connect(const std::string& secret) {
+    void Connect(const std::string& secret, const std::string& userId = "u1") {
         const int64_t now = (Calendar::ServerTicks() - Calendar::UnixEpochTicks) / Calendar::TicksPerSecond;
         const std::string url = std::string(backend::EmbeddedSocketUrl) + backend::ChatSocketPath + "?social_id=S1";
-        (void)socket.ConnectAsync(url, {{"Authorization", "Bearer " + ChatToken("u1", GameId, secret, now)}});
+        (void)socket.ConnectAsync(url, {{"Authorization", "Bearer " + ChatToken(userId, GameId, secret, now)}});
         Step(2);
     }
 
@@ -69,5 +69,13 @@ TEST_F(EmbeddedSocketTest, ARefusedTokenIsAFailedConnectionAndAClosedSocketTakes
     ASSERT_EQ(heard.size(), 1u);
     EXPECT_TRUE(heard[0].starts_with("error Connection Failed: 401")) << heard[0];
     EXPECT_TRUE(socket.SendTextAsync("{}").IsFailed());
+    EXPECT_EQ(server->Sockets().CountOpen(), 0u);
+}
+
+TEST_F(EmbeddedSocketTest, ATokenOfASubjectThatIsNoPlayerIsRefused) {
+    Connect(Secret, "made-up");
+    EXPECT_EQ(socket.State(), WebSocketState::Closed);
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_TRUE(heard[0].starts_with("error Connection Failed: 403")) << heard[0];
     EXPECT_EQ(server->Sockets().CountOpen(), 0u);
 }

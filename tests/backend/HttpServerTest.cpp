@@ -3,6 +3,9 @@
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "backend/Backend.h"
 #include "backend/HttpServer.h"
@@ -50,6 +53,39 @@ protected:
     backend::Backend handlers;
     uint16_t port = 0;
 };
+
+/// A request whose first bytes are sent now and the rest when asked, as over a slow link.
+class Halting {
+public:
+    Halting(uint16_t port, std::string_view first, const char* from = wire::Here) : _socket(wire::Connect(port, from)) {
+        if (!first.empty()) ::send(_socket, first.data(), first.size(), MSG_NOSIGNAL);
+    }
+    ~Halting() {
+        if (_socket >= 0) close(_socket);
+    }
+    /// Sends the rest, and reads until the server closes or two seconds pass.
+    wire::Reply Finish(std::string_view rest) {
+        ::send(_socket, rest.data(), rest.size(), MSG_NOSIGNAL);
+        std::string received;
+        for (char bytes[4096];;) {
+            pollfd ready{.fd = _socket, .events = POLLIN};
+            if (poll(&ready, 1, 2000) <= 0) break;
+            const ssize_t got = recv(_socket, bytes, sizeof bytes, 0);
+            if (got <= 0) break;
+            received.append(bytes, static_cast<size_t>(got));
+        }
+        return wire::Parse(received);
+    }
+
+private:
+    int _socket;
+};
+
+/// Whether the idle connections have been closed down to `left`, within three seconds.
+bool AwaitClosedDownTo(const wire::Idle& idle, size_t count, size_t left) {
+    for (int wait = 0; wait < 300 && idle.CountClosed() + left < count; ++wait) std::this_thread::sleep_for(10ms);
+    return idle.CountClosed() + left >= count;
+}
 
 void ExpectJsonError(const wire::Reply& reply) {
     const std::optional<Json> body = Json::TryParse(reply.body);
@@ -143,7 +179,7 @@ TEST_F(HttpServerTest, AStatusOfFourDigitsTravelsInItsHeader) {
 }
 
 TEST_F(HttpServerTest, AThousandIdleConnectionsMakeWayAndTheServerKeepsAnswering) {
-    const auto server = Serve({.readDeadline = 20s, .mostConnections = 64});
+    const auto server = Serve({.readDeadline = 20s, .mostConnections = 64, .silentGrace = 0s});
     const wire::Idle silent(port, 500);
     const wire::Idle halfSent(port, 500, "POST /probe HTTP/1.1\r\nContent-Length: 50\r\n\r\n{");
     const auto start = std::chrono::steady_clock::now();
@@ -154,7 +190,8 @@ TEST_F(HttpServerTest, AThousandIdleConnectionsMakeWayAndTheServerKeepsAnswering
 }
 
 TEST_F(HttpServerTest, AFewHundredClientsAtOnceAreAllAnsweredAndNothingIsLost) {
-    const auto server = Serve();
+    // All from one address, as from behind one router: its cap is raised to them.
+    const auto server = Serve({.mostConnectionsPerAddress = 300});
     {
         wire::Idle atOnce(port, 300, wire::SignedPost("/probe", R"({"user_id":"burst","note":"n"})", GameId, Secret));
         const std::vector<wire::Reply> replies = atOnce.ReadAll();
@@ -180,4 +217,36 @@ TEST_F(HttpServerTest, AFewHundredClientsAtOnceAreAllAnsweredAndNothingIsLost) {
         const wire::Reply reply = Probe(fmt::format("c{}", client));
         EXPECT_EQ(Json::Parse(reply.body)["count"].AsInt(), Each) << reply.body;
     }
+}
+
+TEST_F(HttpServerTest, ARequestThatHasBegunOutlastsEveryConnectionThatHasSentNothing) {
+    const auto server = Serve({.readDeadline = 20s, .mostConnections = 64, .silentGrace = 0s});
+    Halting begun(port, "GET /v3/time HTTP/1.1\r\nHost: x\r\n");
+    std::this_thread::sleep_for(100ms);
+    const wire::Idle silent(port, 300);
+    EXPECT_TRUE(AwaitClosedDownTo(silent, 300, 64));
+    EXPECT_EQ(begun.Finish("Connection: close\r\n\r\n").status, 200);
+}
+
+TEST_F(HttpServerTest, AClientThatSpeaksLateIsAnsweredThroughAFloodOfEmptyConnections) {
+    // As the server runs: an empty connection is not even handed over until it speaks or its grace has passed.
+    const auto server = Serve({.mostConnections = 64});
+    for (int round = 0; round < 3; ++round) {
+        Halting late(port, "");
+        const wire::Idle silent(port, 400);
+        std::this_thread::sleep_for(300ms);
+        EXPECT_EQ(late.Finish("GET / HTTP/1.1\r\nConnection: close\r\n\r\n").status, 200) << round;
+    }
+    EXPECT_EQ(Probe("u1").status, 200);
+}
+
+TEST_F(HttpServerTest, OneAddressMakesRoomFromItsOwnConnectionsAndNotFromAnothers) {
+    // 127.0.0.2 is of the loopback too, and stands for another client's machine.
+    const auto server = Serve({.readDeadline = 20s, .mostConnections = 64, .mostConnectionsPerAddress = 16});
+    Halting other(port, "GET /v3/time HTTP/1.1\r\nHost: x\r\n", "127.0.0.2");
+    std::this_thread::sleep_for(100ms);
+    const wire::Idle flood(port, 200, "GET / HTTP/1.1\r\n");
+    EXPECT_TRUE(AwaitClosedDownTo(flood, 200, 16));
+    EXPECT_EQ(other.Finish("Connection: close\r\n\r\n").status, 200);
+    EXPECT_EQ(Probe("u1").status, 200) << "the flooding address itself is still answered";
 }

@@ -53,6 +53,27 @@ protected:
                                               std::map<std::string, std::string>{{"Authorization", "Bearer " + token}});
     }
 
+    /// A server of the same backend with options of its own, and a way to open a player's socket there from a
+    /// loopback address.
+    struct Other {
+        Other(SocketTest& test, const backend::HttpServer::Options& options)
+            : http(
+                  options, [&test](const Request& request) { return test.server->Handle(request); },
+                  &test.server->Sockets()),
+              port(static_cast<uint16_t>(std::stoi(http.Url().substr(http.Url().rfind(':') + 1)))) {}
+        std::unique_ptr<SocketClient> Open(const std::string& user, const std::string& socialId,
+                                           const std::string& from = "127.0.0.1") const {
+            return std::make_unique<SocketClient>(
+                port, std::string(backend::ChatSocketPath) + "?social_id=" + socialId,
+                std::map<std::string, std::string>{
+                    {"Authorization", "Bearer " + ChatToken(user, GameId, Secret, TodaySeconds)}},
+                from);
+        }
+
+        backend::HttpServer http;
+        uint16_t port;
+    };
+
     backend::HttpServer http;
     uint16_t port = 0;
 };
@@ -106,6 +127,10 @@ TEST_F(SocketTest, AnUpgradeWithoutAGoodTokenIsRefusedBeforeTheSocketIsTaken) {
            "Bearer " + Claimed(fmt::format(R"({{"sub":"u1","iss":7,"exp":{}}})", TodaySeconds + 3600))}},
          401},
         {"no social id", path, {{"Authorization", "Bearer " + good}}, 400},
+        {"a subject that is no player",
+         path + "?social_id=S1",
+         {{"Authorization", "Bearer " + ChatToken("made-up", GameId, Secret, TodaySeconds)}},
+         403},
         {"another path", "/chat_server/api/v1/ws/other?social_id=S1", {{"Authorization", "Bearer " + good}}, 404},
     };
     for (const Case& each : cases) {
@@ -166,28 +191,23 @@ TEST_F(SocketTest, AMemberExchangesFramesOnlyInTheChannelsItMayJoin) {
 }
 
 TEST_F(SocketTest, ASocketThatSendsNothingButPingsIsClosedAfterItsLifetimeAndOneThatTalksStays) {
-    const backend::HttpServer quietServer(
-        {.quietSocketLifetime = std::chrono::milliseconds(400)},
-        [this](const Request& request) { return server->Handle(request); }, &server->Sockets());
-    const std::string url = quietServer.Url();
-    const auto quietPort = static_cast<uint16_t>(std::stoi(url.substr(url.rfind(':') + 1)));
-    const auto open = [&](const std::string& user, const std::string& socialId) {
-        return std::make_unique<SocketClient>(
-            quietPort, std::string(backend::ChatSocketPath) + "?social_id=" + socialId,
-            std::map<std::string, std::string>{
-                {"Authorization", "Bearer " + ChatToken(user, GameId, Secret, TodaySeconds)}});
-    };
-    const auto pinging = open("u1", "S1");
-    const auto talking = open("u2", "S2");
-    ASSERT_TRUE(pinging->IsOpen() && talking->IsOpen());
+    const Other quiet(*this, {.quietSocketLifetime = std::chrono::milliseconds(400)});
+    const auto pinging = quiet.Open("u1", "S1");
+    const auto talking = quiet.Open("u2", "S2");
+    const auto denied = quiet.Open("u9", "S9");
+    ASSERT_TRUE(pinging->IsOpen() && talking->IsOpen() && denied->IsOpen());
     for (int round = 0; round < 12; ++round) {
         pinging->Ping();
         talking->Send(Frame(fmt::format("t{}", round), "connect", "probe_room"));
         EXPECT_EQ(Member(talking->Receive(), "type"), "acked") << round;
+        // Frames that the hub refuses are no talk.
+        denied->Send(Frame(fmt::format("d{}", round), round % 2 ? "connect" : "new_message", "player_S1"));
+        (void)denied->Receive(1);
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     EXPECT_EQ(pinging->Receive(2), "");
     EXPECT_TRUE(pinging->isClosedByServer);
+    EXPECT_TRUE(denied->isClosedByServer);
     talking->Send(Frame("last", "connect", "probe_room"));
     EXPECT_EQ(Member(talking->Receive(), "source_event_id", true), "last");
 }
@@ -229,6 +249,11 @@ TEST(SocketProgramTest, TheProgramRefusesASocketWithoutATokenAndExchangesAFrameW
         ASSERT_FALSE(socialId.empty());
         const std::string target = std::string(backend::ChatSocketPath) + "?social_id=" + socialId;
         EXPECT_EQ(SocketClient(process.port, target).refusedStatus, 401);
+        EXPECT_EQ(SocketClient(process.port,
+                               target + "&token=" +
+                                   ChatToken("made-up", "vintral-local", "local-development-only", std::time(nullptr)))
+                      .refusedStatus,
+                  403);
         const int64_t now = std::time(nullptr);
         for (const std::string& claims : {fmt::format(R"({{"sub":"u1","iss":"vintral-local","exp":"{}"}})", now + 60),
                                           fmt::format(R"({{"sub":1,"iss":"vintral-local","exp":{}}})", now + 60)}) {
@@ -253,6 +278,8 @@ TEST(SocketProgramTest, SocketsCountAgainstTheConnectionsAndAPlayerKeepsFewSoReq
         // 64 descriptors give 32 connections, of which 24 may be web sockets.
         BackendProcess process(folder / "served.db", "ulimit -n 64");
         const auto open = [&](const std::string& user, int number) {
+            wire::Send(process.port, wire::SignedPost("/proxy/api/v1/player", R"({"user_id":")" + user + R"("})",
+                                                      "vintral-local", "local-development-only"));
             const int64_t now = std::time(nullptr);
             return std::make_unique<SocketClient>(
                 process.port, fmt::format("{}?social_id=s{}&token={}", backend::ChatSocketPath, number,
@@ -297,4 +324,38 @@ TEST(SocketProgramTest, SocketsCountAgainstTheConnectionsAndAPlayerKeepsFewSoReq
         EXPECT_EQ(answers("after"), 200);
     }
     std::filesystem::remove_all(folder);
+}
+
+TEST_F(SocketTest, ASocketThatNeverAnswersTheCloseIsDroppedAfterItsGrace) {
+    const auto silent = Open(ChatToken("u1", GameId, Secret, TodaySeconds), "S1");
+    ASSERT_TRUE(silent->IsOpen());
+    // The hub hears of the socket just after its client does.
+    for (int wait = 0; wait < 50 && server->Sockets().CountOpen() == 0; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    const auto start = std::chrono::steady_clock::now();
+    server->Sockets().CloseAll("The server goes away");
+    EXPECT_TRUE(silent->AwaitDropUnanswered(5));
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_GT(took, std::chrono::milliseconds(800)) << "a client that answers has its moment";
+    EXPECT_LT(took, std::chrono::seconds(3));
+    for (int wait = 0; wait < 50 && server->Sockets().CountOpen() > 0; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(server->Sockets().CountOpen(), 0u);
+}
+
+TEST_F(SocketTest, OneAddressHoldsItsShareOfSocketsAndAnotherStillConnects) {
+    const Other capped(*this, {.mostConnections = 64, .mostSocketsPerAddress = 8});
+    std::vector<std::unique_ptr<SocketClient>> flood;
+    for (int number = 0; number < 60; ++number) {
+        const std::string user = fmt::format("f{}", number);
+        SeedPlayer(*server, user, user);
+        flood.push_back(capped.Open(user, user));
+    }
+    EXPECT_EQ(std::ranges::count_if(flood, [](const auto& client) { return client->IsOpen(); }), 8);
+    EXPECT_EQ(flood.back()->refusedStatus, 503);
+    SeedPlayer(*server, "elsewhere", "elsewhere");
+    const auto other = capped.Open("elsewhere", "elsewhere", "127.0.0.2");
+    EXPECT_TRUE(other->IsOpen()) << other->refusedStatus << " " << other->refusedBody;
 }

@@ -1,11 +1,16 @@
 #include "support/SocketClient.h"
 
+#include <array>
+#include <chrono>
+
 #include <boost/asio/connect.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/beast/core/buffers_to_string.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/websocket.hpp>
 #include <fmt/format.h>
+#include <poll.h>
+#include <sys/socket.h>
 
 #include "engine/net/Signature.h"
 
@@ -20,10 +25,14 @@ struct SocketClient::Connection {
     bool isOpen = false;
 };
 
-SocketClient::SocketClient(uint16_t port, const std::string& target, const std::map<std::string, std::string>& headers)
+SocketClient::SocketClient(uint16_t port, const std::string& target, const std::map<std::string, std::string>& headers,
+                           const std::string& from)
     : _connection(std::make_unique<Connection>()) {
     boost::system::error_code error;
-    _connection->socket.next_layer().connect({asio::ip::address_v4::loopback(), port}, error);
+    tcp::socket& socket = _connection->socket.next_layer();
+    socket.open(tcp::v4(), error);
+    if (!error) socket.bind({asio::ip::make_address(from, error), 0}, error);
+    if (!error) socket.connect({asio::ip::address_v4::loopback(), port}, error);
     if (error) return;
     _connection->socket.set_option(websocket::stream_base::decorator([headers](websocket::request_type& request) {
         for (const auto& [name, value] : headers) request.set(name, value);
@@ -91,4 +100,19 @@ std::string ChatToken(const std::string& userId, const std::string& gameId, cons
                                   fmt::format(R"({{"sub":"{}","iss":"{}","iat":{},"exp":{}}})", userId, gameId,
                                               issuedSeconds, issuedSeconds + 31104000),
                                   secret);
+}
+
+bool SocketClient::AwaitDropUnanswered(double seconds) {
+    const int socket = _connection->socket.next_layer().native_handle();
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    bool isDropped = false;
+    while (!isDropped) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+        pollfd ready{.fd = socket, .events = POLLIN};
+        if (left.count() <= 0 || poll(&ready, 1, static_cast<int>(left.count())) <= 0) break;
+        std::array<char, 512> bytes{};
+        isDropped = recv(socket, bytes.data(), bytes.size(), 0) <= 0;
+    }
+    _connection->isOpen = false;
+    return isDropped;
 }

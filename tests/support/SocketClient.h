@@ -8,7 +8,9 @@
 /// A web-socket client for the server's tests, on the loopback address.
 class SocketClient {
 public:
-    SocketClient(uint16_t port, const std::string& target, const std::map<std::string, std::string>& headers = {});
+    /// From the loopback address `from`, which another of them stands for another client machine.
+    SocketClient(uint16_t port, const std::string& target, const std::map<std::string, std::string>& headers = {},
+                 const std::string& from = "127.0.0.1");
     ~SocketClient();
 
     /// Whether the server took the socket; when it did not, the status and the body of its answer.
@@ -23,6 +25,9 @@ public:
     bool isClosedByServer = false;
     /// The next text, or "" when the socket closes or none comes within `seconds`.
     std::string Receive(double seconds = 3);
+    /// Reads the connection's bytes past the framing, so that a close from the server is never answered, until the
+    /// server drops the connection or `seconds` pass: whether it dropped it.
+    bool AwaitDropUnanswered(double seconds);
 
 private:
     struct Connection;

@@ -13,8 +13,15 @@
 
 namespace wire {
 
-int Connect(uint16_t port) {
+int Connect(uint16_t port, const char* from) {
     const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in own{};
+    own.sin_family = AF_INET;
+    inet_pton(AF_INET, from, &own.sin_addr);
+    if (bind(socket, reinterpret_cast<sockaddr*>(&own), sizeof own) != 0) {
+        close(socket);
+        return -1;
+    }
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(port);
@@ -36,8 +43,8 @@ Reply Parse(std::string_view text) {
     return reply;
 }
 
-Reply Send(uint16_t port, std::string_view bytes, double seconds, Then then) {
-    const int socket = Connect(port);
+Reply Send(uint16_t port, std::string_view bytes, double seconds, Then then, const char* from) {
+    const int socket = Connect(port, from);
     if (socket < 0) return {};
     for (size_t sent = 0; sent < bytes.size();) {
         const ssize_t written = ::send(socket, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
@@ -67,9 +74,9 @@ std::string SignedPost(std::string_view path, std::string_view body, std::string
         path, gameId, engine::HmacSha256(secret, body), body.size(), body);
 }
 
-Idle::Idle(uint16_t port, size_t count, std::string_view bytes) {
+Idle::Idle(uint16_t port, size_t count, std::string_view bytes, const char* from) {
     for (size_t made = 0; made < count; ++made) {
-        const int socket = Connect(port);
+        const int socket = Connect(port, from);
         if (socket < 0) continue;
         if (!bytes.empty()) ::send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
         _sockets.push_back(socket);
