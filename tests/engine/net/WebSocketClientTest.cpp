@@ -142,7 +142,16 @@ TEST_F(WebSocketClientTest, AMessageLongerThanTheLargestEndsTheConnectionUndeliv
         });
         Connect(server.Url());
         EXPECT_EQ(Send("go"), "");
-        ASSERT_TRUE(StepUntil([&] { return client.State() == WebSocketState::Closed; }));
+        // A second message is the longer one delivered: no need to wait for a close that will not come.
+        const bool isClosed =
+            StepUntil([&] { return client.State() == WebSocketState::Closed || messages.size() > 1; }) &&
+            client.State() == WebSocketState::Closed;
+        if (!isClosed) {
+            // So that the server's script, which reads until the client goes, ends too.
+            client.CloseAsync().Forget();
+            Step();
+        }
+        ASSERT_TRUE(isClosed) << messages.size() << " messages";
         server.Join();
         Step(5);
         ASSERT_EQ(messages.size(), 1u);
