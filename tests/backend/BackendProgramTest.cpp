@@ -5,9 +5,12 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <linux/fs.h>
+#include <poll.h>
 #include <sys/ioctl.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
+#include "backend/Limits.h"
 #include "engine/host/Folders.h"
 #include "engine/json/Json.h"
 #include "engine/net/Signature.h"
@@ -286,4 +289,44 @@ TEST_F(BackendProgramTest, ARunsTotalStopsAtTheLargestAndAScoreDatedFarAheadKeep
     const engine::Json board = read("/tournament/get_board", of("rival"))["board_players"];
     ASSERT_FALSE(board.Items().empty());
     EXPECT_EQ(board.Items()[0]["score"].AsLong(), std::numeric_limits<int32_t>::max()) << "the total never passes it";
+}
+
+namespace {
+
+/// Sends the rest of a request on `socket` and closes it: the first line of its answer, within three seconds.
+std::string Finish(int socket, std::string_view rest) {
+    ::send(socket, rest.data(), rest.size(), MSG_NOSIGNAL);
+    char reply[64] = {};
+    pollfd ready{.fd = socket, .events = POLLIN};
+    if (poll(&ready, 1, 3000) <= 0 || recv(socket, reply, sizeof reply - 1, 0) <= 0) reply[0] = 0;
+    close(socket);
+    const std::string text = reply;
+    return text.substr(0, text.find('\r'));
+}
+
+}  // namespace
+
+TEST_F(BackendProgramTest, FloodsFromOneAddressLeaveALateClientAndAnotherAddressAnswered) {
+    BackendProcess process(folder / "served.db");
+    // Empty connections beside a client whose request comes 0.3 s after its connection, as over a slow link.
+    {
+        const int late = wire::Connect(process.port);
+        ASSERT_GE(late, 0);
+        const wire::Idle empty(process.port, 700);
+        std::this_thread::sleep_for(300ms);
+        EXPECT_EQ(Finish(late, "GET /v3/time HTTP/1.1\r\nConnection: close\r\n\r\n"), "HTTP/1.1 200 OK");
+    }
+    // Requests begun and left by one address make room from that address's own, and never from 127.0.0.2's.
+    const int other = wire::Connect(process.port, "127.0.0.2");
+    ASSERT_GE(other, 0);
+    const std::string first = "GET /v3/time HTTP/1.1\r\n";
+    ::send(other, first.data(), first.size(), MSG_NOSIGNAL);
+    std::this_thread::sleep_for(100ms);
+    const wire::Idle begun(process.port, 600, "G");
+    for (int wait = 0; wait < 300 && begun.CountClosed() + backend::Limits::MostConnectionsPerAddress < 600; ++wait) {
+        std::this_thread::sleep_for(10ms);
+    }
+    EXPECT_GE(begun.CountClosed() + backend::Limits::MostConnectionsPerAddress, 600u);
+    EXPECT_EQ(Finish(other, "Connection: close\r\n\r\n"), "HTTP/1.1 200 OK");
+    EXPECT_EQ(CountOf(Write(process, "still")), 1);
 }
