@@ -281,6 +281,9 @@ void WeeklyRaceManager<Traits>::SettleUncollectedWin(PlayerDataRecord& data) {
 template <class Traits>
 void WeeklyRaceManager<Traits>::DebugReset() {
     ResetProgress(GetNowUtc());
+    // A reset from the console starts the race afresh: no week left comes back.
+    EnsurePlayerData().keptAside.reset();
+    SavePlayerData();
     RecalculateState();
 }
 
