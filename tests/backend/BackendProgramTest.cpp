@@ -279,12 +279,24 @@ TEST_F(BackendProgramTest, ARunsTotalStopsAtTheLargestAndAScoreDatedFarAheadKeep
         read("/tournament/join", of(player).Set("segment_id", 2));
     }
 
-    // Dates of the year 2100, of scores of 0 and of the largest, as a flood sends them.
-    EXPECT_EQ(scores(0, 4102444800, 500).status, 400);
-    EXPECT_EQ(scores(100000, 4102444800, 500).status, 400);
-    EXPECT_EQ(rows(), 0);
+    const auto added = [](const wire::Reply& reply) {
+        EXPECT_EQ(reply.status, 200) << reply.body;
+        return engine::Json::TryParse(reply.body).value_or(engine::Json())["added_score"].AsLong().value_or(-1);
+    };
+    // Dates of the year 2100, of scores of 0 and of the largest, as a flood sends them: a single one is refused, and
+    // in a queue they add nothing beside a score of the backend's day, which counts.
+    const wire::Reply single = post("/tournament/score", of("o").Set("score", 5).Set("date", 4102444800));
+    EXPECT_EQ(single.status, 400);
+    EXPECT_EQ(engine::Json::TryParse(single.body).value_or(engine::Json())["error_code"].AsInt(), 2505);
+    EXPECT_EQ(added(scores(0, 4102444800, 500)), 0);
+    EXPECT_EQ(added(scores(100000, 4102444800, 500)), 0);
+    engine::Json mixed = engine::Json::Array();
+    mixed.Add(engine::Json::Object().Set("score", 7).Set("date", 4102444800));
+    mixed.Add(engine::Json::Object().Set("score", 7).Set("date", now - 1));
+    EXPECT_EQ(added(post("/tournament/scores", of("o").Set("player_scores", mixed))), 7);
+    EXPECT_EQ(rows(), 1) << "only the date of the score taken is kept";
     EXPECT_EQ(scores(0, now, 500).status, 200);
-    EXPECT_EQ(rows(), 0) << "scores of 0 keep nothing";
+    EXPECT_EQ(rows(), 1) << "scores of 0 keep nothing";
     for (int batch = 0; batch < 43; ++batch) ASSERT_EQ(scores(100000, now + 500 * batch, 500).status, 200);
     const engine::Json board = read("/tournament/get_board", of("rival"))["board_players"];
     ASSERT_FALSE(board.Items().empty());

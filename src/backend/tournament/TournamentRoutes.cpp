@@ -295,14 +295,17 @@ void ForgetEndedScoreDates(Exchange& exchange) {
 
 /// Adds to the player's score of a running run that the player joined, unless a score of the same date and size was
 /// taken before: that one is the same score sent again, and adds nothing. A score of 0 adds nothing however often it
-/// comes, and keeps no date.
+/// comes, and keeps no date. A score dated too far ahead is refused alone; one of a queue adds nothing and keeps no
+/// date, and the rest of the queue is taken: the game sends its queue whole until an answer takes it, so one such date
+/// would hold back every score queued beside it till the run ends.
 int64_t AddToScore(Exchange& exchange, int64_t tournamentId, int64_t scheduleId, int64_t score,
-                   std::optional<int64_t> date) {
+                   std::optional<int64_t> date, bool queued) {
     const Run run = NamedRun(tournamentId, scheduleId, exchange.NowSeconds());
     JoinedGroup(exchange, tournamentId, scheduleId);
     if (run.state != 1) throw Refusal(EndedStatus, EndedCode, "The run has ended");
     if (score < 0 || score > LargestScore) throw Refusal(400, ErrorCode::WrongType, "\"score\" is out of range");
     if (date && *date > exchange.NowSeconds() + LatestDateAhead) {
+        if (queued) return 0;
         throw Refusal(400, DateAhead, "\"date\" is too far ahead of the server's time");
     }
     if (score == 0) return 0;
@@ -326,7 +329,7 @@ int64_t AddToScore(Exchange& exchange, int64_t tournamentId, int64_t scheduleId,
 Added AddScore(const ScoreRequest& request, Exchange& exchange) {
     ForgetEndedScoreDates(exchange);
     return {.added_score =
-                AddToScore(exchange, request.tournament_id, request.schedule_id, request.score, request.date)};
+                AddToScore(exchange, request.tournament_id, request.schedule_id, request.score, request.date, false)};
 }
 
 Added AddScores(const ScoresRequest& request, Exchange& exchange) {
@@ -334,7 +337,7 @@ Added AddScores(const ScoresRequest& request, Exchange& exchange) {
     ForgetEndedScoreDates(exchange);
     int64_t total = 0;
     for (const QueuedScore& queued : request.player_scores) {
-        total += AddToScore(exchange, request.tournament_id, request.schedule_id, queued.score, queued.date);
+        total += AddToScore(exchange, request.tournament_id, request.schedule_id, queued.score, queued.date, true);
     }
     return {.added_score = total};
 }

@@ -230,24 +230,42 @@ TEST_F(TournamentScoresTest, AScoresDateFarAheadOfTheBackendsClockIsRefusedAndOn
     struct Case {
         const char* what;
         int64_t date;
-        int status;
+        bool taken;
+    };
+    const auto added = [](const Response& response) {
+        return Json::TryParse(response.body).value_or(Json())["added_score"].AsLong().value_or(-1);
     };
     // A device's clock far behind the backend's, a year or a day out either way, and far ahead.
-    for (const Case& c : {Case{"far behind", 1000, 200}, Case{"a year behind", at - 365 * Day, 200},
-                          Case{"a day behind", at - Day, 200}, Case{"a day ahead", at + Day, 200},
-                          Case{"a year ahead", at + 365 * Day, 200}, Case{"past a year ahead", at + 367 * Day, 400},
-                          Case{"far ahead", 4102444800, 400}}) {
+    for (const Case& c : {Case{"far behind", 1000, true}, Case{"a year behind", at - 365 * Day, true},
+                          Case{"a day behind", at - Day, true}, Case{"a day ahead", at + Day, true},
+                          Case{"a year ahead", at + 365 * Day, true}, Case{"past a year ahead", at + 367 * Day, false},
+                          Case{"far ahead", 4102444800, false}}) {
         const int64_t before = OwnScore("u1");
         const Response single = Signed("/proxy/api/v1/tournament/score",
                                        Of("u1").Set("score", 3).Set("date", c.date).Set("online", true).Dump());
-        EXPECT_EQ(single.status, c.status) << c.what << ": " << single.body;
-        EXPECT_EQ(SendScores("u1", 3, c.date).status, c.status) << c.what << ": sent again in a queue";
-        EXPECT_EQ(SendScores("u1", 4, c.date + 1, 2).status, c.status) << c.what;
-        EXPECT_EQ(OwnScore("u1") - before, c.status == 200 ? 3 + 4 + 4 : 0) << c.what << ": taken once, or not at all";
-        if (c.status == 400) {
+        EXPECT_EQ(single.status, c.taken ? 200 : 400) << c.what << ": " << single.body;
+        if (!c.taken) {
             EXPECT_EQ(Json::TryParse(single.body).value_or(Json())["error_code"].AsInt(), 2505) << c.what;
         }
+        // In a queue such a date adds nothing, and the others are taken.
+        const Response again = SendScores("u1", 3, c.date);
+        EXPECT_EQ(again.status, 200) << c.what << ": sent again in a queue: " << again.body;
+        EXPECT_EQ(added(again), 0) << c.what << ": the same score again adds nothing";
+        EXPECT_EQ(added(SendScores("u1", 4, c.date + 1, 2)), c.taken ? 8 : 0) << c.what;
+        EXPECT_EQ(OwnScore("u1") - before, c.taken ? 3 + 4 + 4 : 0) << c.what << ": taken once, or not at all";
     }
+
+    // A clock that stood far ahead and was put right: the queue holds scores of both, and the right ones count.
+    Json mixed = Json::Array();
+    for (const int64_t date : {at + 400 * Day, at + 10, at + 400 * Day + 1, at + 11}) {
+        mixed.Add(Json::Object().Set("score", 6).Set("date", date).Set("online", false));
+    }
+    const int64_t before = OwnScore("u1");
+    const Response both = Signed("/proxy/api/v1/tournament/scores", Of("u1").Set("player_scores", mixed).Dump());
+    EXPECT_EQ(both.status, 200) << both.body;
+    EXPECT_EQ(added(both), 12);
+    EXPECT_EQ(OwnScore("u1") - before, 12);
+    EXPECT_EQ(DatesKept("u1"), 5 * 3 + 2) << "the dates far ahead are kept by none";
 }
 
 TEST_F(TournamentScoresTest, TheDatesOfARunsScoresGoOnceItIsClaimedOrADayPastItsEnd) {
