@@ -1,6 +1,5 @@
 #include "engine/json/NearestInt.h"
 
-#include <cmath>
 #include <limits>
 
 namespace engine::json {
@@ -9,7 +8,8 @@ template <>
 void Read(const Json& source, NearestInt& value, JsonMode mode) {
     using Limits = std::numeric_limits<int>;
     const std::optional<double> number = source.IsNumber() ? source.AsDouble() : std::nullopt;
-    if (number && std::trunc(*number) == *number && (*number < Limits::min() || *number > Limits::max())) {
+    // Past either end, a fraction makes no difference to the nearest.
+    if (number && (*number < Limits::min() || *number > Limits::max())) {
         value.value = *number < 0 ? Limits::min() : Limits::max();
         return;
     }
