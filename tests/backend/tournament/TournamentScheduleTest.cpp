@@ -222,6 +222,15 @@ TEST_F(TournamentScoresTest, ARunsTotalStopsAtTheLargestThatABoardsReaderHolds) 
     EXPECT_EQ(Json::TryParse(more.body).value_or(Json())["added_score"].AsLong(), 0) << more.body;
     EXPECT_EQ(OwnScore("u1"), Largest) << "it never wraps";
     EXPECT_GT(OwnScore("u2"), -1) << "the other's board reads";
+
+    // A total past it, as a store of a backend that added without bound holds, shows as the largest, and a score
+    // added to it adds nothing.
+    engine::Sql::Database(folder / "backend.db")
+        .Execute("UPDATE tournament_entries SET score = 9000000000 WHERE user_id = 'u2'");
+    EXPECT_EQ(OwnScore("u2"), Largest);
+    const Response over = SendScores("u2", 5, NowSeconds());
+    EXPECT_EQ(Json::TryParse(over.body).value_or(Json())["added_score"].AsLong(), 0) << over.body;
+    EXPECT_EQ(OwnScore("u2"), Largest);
 }
 
 TEST_F(TournamentScoresTest, AScoresDateFarAheadOfTheBackendsClockIsRefusedAndOneFarBehindIsTaken) {
