@@ -185,8 +185,8 @@ void ButtonQuestMainMenuUIController::OnStateChanged(CycleState) {
 }
 
 void ButtonQuestMainMenuUIController::OnCycleStarted() {
-    // A window that begins as the one before ends keeps the state Active: the widget starts on its first card, and
-    // what it showed of the old window goes, a replay and the card list with it.
+    // A window that begins as the one before ends, or one that the clock is back in, keeps the state Active: the
+    // widget shows the window as it stands, and what it showed of the other goes, a replay and the card list with it.
     if (_pendingAnimationRoutine) CancelPendingAnimationFromLanding();
     if (IsViewOpen()) buttonQuestView->Close();
     ApplyVisibility();

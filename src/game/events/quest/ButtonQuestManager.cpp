@@ -15,11 +15,20 @@ namespace {
 constexpr auto Source = "button_quest";
 constexpr int DefaultAllowedRemainingDays = 7;
 
+/// A window that the clock is back in comes back as it stood, and the screens redraw it as they do a window begun.
+WeeklyScheduleHooks TellingOfWindowsTakenBack(WeeklyScheduleHooks hooks) {
+    hooks.restoreAside = [restore = std::move(hooks.restoreAside)](int64_t anchorTicks) {
+        restore(anchorTicks);
+        ButtonQuestManager::OnCycleStarted.Raise();
+    };
+    return hooks;
+}
+
 }  // namespace
 
 ButtonQuestManager::ButtonQuestManager()
     : _schedule(*this,
-                KeepingLeftWindowsAside(
+                TellingOfWindowsTakenBack(KeepingLeftWindowsAside(
                     WeeklyScheduleHooks{
                         .logName = "ButtonQuestManager",
                         .recordedAnchorTicks =
@@ -35,7 +44,7 @@ ButtonQuestManager::ButtonQuestManager()
                         // quest shows nothing.
                     },
                     _playerData, [](const ButtonQuestPlayerData& data) { return data.lastProgressAnchorUtcTicks; },
-                    [this] { SavePlayerData(); })) {
+                    [this] { SavePlayerData(); }))) {
     DontDestroyLoad = true;
 }
 
