@@ -597,6 +597,29 @@ TEST_F(LeagueClaimTest, AClaimThatNoAnswerSettlesIsPaidFromTheStoredBoardAnHourO
     ExpectPaidOnce("answered after");
 }
 
+TEST_F(LeagueClaimTest, PastTheBoundTheClaimIsPaidItsRankWhenTheBoardsAnswersHadNoBoardOfTheRun) {
+    LoseTheFirstClaimsAnswer();
+    // A gateway answers the claims and the boards with empty objects, or with a board that lacks the player, while the
+    // screen shows the result again and again.
+    const std::string rival = R"({"board_players":[{"social_id":"rival","score":9}]})";
+    for (const std::string& spoiled : {std::string("{}"), rival}) {
+        http::Embed(Url, [this, spoiled](const http::Request& request) {
+            if (request.url.ends_with("/result/claim")) return http::Response{.status = 200, .body = "{}"};
+            if (request.url.ends_with("/get_board")) return http::Response{.status = 200, .body = spoiled};
+            return server->Handle(request);
+        });
+        bool shown = false;
+        League().GetPendingResultBoard([&](const std::vector<BoardPlayer>*) { shown = true; });
+        Settle([&] { return shown; });
+        ASSERT_TRUE(shown) << spoiled;
+    }
+    Calendar::PinServer(Calendar::ServerTicks() + (LeagueManager::ClaimWaitSeconds + 60) * Calendar::TicksPerSecond);
+    Wait(LeagueManager::ClaimRetrySeconds + 1);
+    Drain();
+    EXPECT_TRUE(ClaimOnTheScreen());
+    ExpectPaidOnce("from the board stored before the empty answers");
+}
+
 TEST_F(LeagueClaimTest, AServersClockFarAheadEndsTheWaitAtOnceAndPutRightPaysNothingMore) {
     LoseTheFirstClaimsAnswer();
     const Claims page = [](const http::Request&) {

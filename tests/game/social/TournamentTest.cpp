@@ -348,6 +348,51 @@ TEST_F(TournamentTest, WithoutANetworkTheListsComeFromWhatWasStoredOrAreEmpty) {
     EXPECT_TRUE(board.empty()) << "a board never fetched is empty";
 }
 
+TEST_F(TournamentTest, ABoardsAnswerWithoutABoardOrWithoutThePlayerLeavesTheStoredBoardThatRanksThePlayer) {
+    const std::string own = Social::Instance().GetPlayer().socialId;
+    ASSERT_FALSE(own.empty());
+    const auto ids = [](const std::vector<BoardPlayer>& board) {
+        std::string text;
+        for (const BoardPlayer& entry : board) text += entry.socialId + " ";
+        return text;
+    };
+    const auto ask = [&](const std::string& answer) {
+        replies["/get_board"] = {200, answer};
+        std::optional<std::vector<BoardPlayer>> board;
+        TournamentResult(TournamentData{.tournamentID = 8, .scheduleID = 3}).GetBoard([&](const auto& players) {
+            board = players;
+        });
+        Settle([&] { return board.has_value(); });
+        return ids(board.value_or(std::vector<BoardPlayer>()));
+    };
+    const auto stored = [&] {
+        return ids(Data()
+                       .GetTournamentBoardResponse(8, 3)
+                       .value_or(TournamentBoardResponse())
+                       .boardPlayers.value_or(std::vector<BoardPlayer>()));
+    };
+    const std::string rival = R"({"social_id":"rival","score":9})";
+    const std::string ranked = fmt::format(R"({{"board_players":[{},{{"social_id":"{}","score":7}}]}})", rival, own);
+    const std::string both = "rival " + own + " ";
+
+    // With nothing stored, any board is taken, one without the player too.
+    EXPECT_EQ(ask(fmt::format(R"({{"board_players":[{}]}})", rival)), "rival ");
+    EXPECT_EQ(ask(ranked), both);
+    EXPECT_EQ(stored(), both);
+    // A player once on a run's board stays on it: an answer without a board, or without the player, is no board of
+    // that run, and the stored one stands in for it.
+    for (const std::string& spoiled :
+         {std::string("{}"), std::string(R"({"board_players":null})"), std::string(R"({"board_players":[]})"),
+          fmt::format(R"({{"board_players":[{}]}})", rival)}) {
+        EXPECT_EQ(ask(spoiled), both) << spoiled;
+        EXPECT_EQ(stored(), both) << spoiled;
+    }
+    // A board that ranks the player replaces it.
+    const std::string moved = fmt::format(R"({{"board_players":[{{"social_id":"{}","score":20}},{}]}})", own, rival);
+    EXPECT_EQ(ask(moved), own + " rival ");
+    EXPECT_EQ(stored(), own + " rival ");
+}
+
 namespace {
 
 /// The tournaments as our backend works them out from its clock.

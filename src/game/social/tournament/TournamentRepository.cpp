@@ -1,5 +1,6 @@
 #include "game/social/tournament/TournamentRepository.h"
 
+#include <algorithm>
 #include <set>
 
 #include <fmt/format.h>
@@ -36,6 +37,20 @@ int Timeout(std::string_view key, int fallback) {
 template <class T>
 bool HasBody(const GenericResponse<T>& reply) {
     return (reply.responseCode == 200 || reply.responseCode == 201) && reply.data;
+}
+
+bool Ranks(const std::optional<std::vector<BoardPlayer>>& players, const std::string& socialId) {
+    return players &&
+           std::ranges::any_of(*players, [&](const BoardPlayer& entry) { return entry.socialId == socialId; });
+}
+
+/// A board's answer that may replace the stored board of its run: one that holds a board, and that ranks the player
+/// whenever the stored one does, as a player once on a run's board stays on it. The stored board is what a claim that
+/// no answer settles is paid from.
+bool ReplacesStoredBoard(const TournamentBoardResponse& answer, const std::optional<TournamentBoardResponse>& stored) {
+    if (!answer.boardPlayers) return false;
+    const std::string own = Social::Instance().GetPlayer().socialId;
+    return own.empty() || !stored || !Ranks(stored->boardPlayers, own) || Ranks(answer.boardPlayers, own);
 }
 
 int64_t DeviceSeconds() {
@@ -246,7 +261,10 @@ void TournamentRepository::GetBoard(int tournamentId, int scheduleId,
     };
     auto answered = [tournamentId, scheduleId, onResponse,
                      fallBack](const GenericResponse<TournamentBoardResponse>& reply) {
-        if (!HasBody(reply)) return fallBack("");
+        if (!HasBody(reply) ||
+            !ReplacesStoredBoard(*reply.data, Data().GetTournamentBoardResponse(tournamentId, scheduleId))) {
+            return fallBack("");
+        }
         Data().SetTournamentBoardResponse(tournamentId, scheduleId, *reply.data);
         if (onResponse) onResponse(*reply.data);
     };
