@@ -18,4 +18,8 @@ std::string PlayerData::RecordDefault<NonBuyerAdsPlayerData>() {
     return NonBuyerAdsPlayerData::JsonDefault();
 }
 
+Reading PlayerData::Reads::NonBuyerAdsPlayerDataJson(std::string_view text, std::string* rewritten) {
+    return ReadingOf<NonBuyerAdsPlayerData>(text, rewritten);
+}
+
 }  // namespace vintral

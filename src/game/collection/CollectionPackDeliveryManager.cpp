@@ -84,3 +84,11 @@ void Bootstrap() {
 }
 
 }  // namespace vintral::CollectionSystem::CollectionPackDeliveryManager
+
+namespace vintral {
+
+Reading PlayerData::Reads::CollectionPackDeliveryPendingJson(std::string_view text, std::string* rewritten) {
+    return ReadingOf<CollectionSystem::CollectionPackDeliveryManager::Queue>(text, rewritten);
+}
+
+}  // namespace vintral

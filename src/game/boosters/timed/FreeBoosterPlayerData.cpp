@@ -32,4 +32,8 @@ std::string PlayerData::RecordDefault<FreeBoosterPlayerData>() {
     return FreeBoosterPlayerData::JsonDefault();
 }
 
+Reading PlayerData::Reads::FreeBoosterPlayerDataJson(std::string_view text, std::string* rewritten) {
+    return ReadingOf<FreeBoosterPlayerData>(text, rewritten);
+}
+
 }  // namespace vintral

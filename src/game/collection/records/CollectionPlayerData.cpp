@@ -17,4 +17,8 @@ std::string PlayerData::RecordDefault<CollectionSystem::CollectionPlayerData>() 
     return CollectionSystem::CollectionPlayerData::JsonDefault();
 }
 
+Reading PlayerData::Reads::CollectionPlayerDataJson(std::string_view text, std::string* rewritten) {
+    return ReadingOf<CollectionSystem::CollectionPlayerData>(text, rewritten);
+}
+
 }  // namespace vintral

@@ -15,4 +15,9 @@ std::string PlayerData::RecordDefault<DailyPuzzlePlayerData>() {
     return DailyPuzzlePlayerData::JsonDefault();
 }
 
+// A bad member, such as a list that is null, reads as empty and keeps the others.
+Reading PlayerData::Reads::DailyPuzzlePlayerDataJson(std::string_view text, std::string* rewritten) {
+    return ReadingOf<DailyPuzzlePlayerData, JsonMode::Tolerant>(text, rewritten);
+}
+
 }  // namespace vintral

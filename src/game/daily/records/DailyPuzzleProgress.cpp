@@ -68,9 +68,10 @@ bool DailyPuzzleProgress::IsDebugSwitchOn(std::string_view key) {
 }
 
 DailyPuzzlePlayerData DailyPuzzleProgress::Read() {
-    // A bad member, such as a list that is null, reads as empty and keeps the others.
+    // A bad member, such as a list that is null, reads as empty and keeps the others, once neither the copy nor the
+    // mirror holds the record whole.
     return PlayerData::DailyPuzzlePlayerDataJson.Load<DailyPuzzlePlayerData>(
-        "[DailyPuzzleProgress] Deserialize failed: ", DailyPuzzlePlayerData::Default(), JsonMode::Tolerant);
+        "[DailyPuzzleProgress] Deserialize failed: ", DailyPuzzlePlayerData::Default());
 }
 
 void DailyPuzzleProgress::Write(const DailyPuzzlePlayerData& data) {

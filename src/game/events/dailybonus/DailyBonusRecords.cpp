@@ -36,4 +36,8 @@ std::string PlayerData::RecordDefault<DailyBonusPlayerData>() {
     return DailyBonusPlayerData::JsonDefault();
 }
 
+Reading PlayerData::Reads::DailyBonusPlayerDataJson(std::string_view text, std::string* rewritten) {
+    return ReadingOf<DailyBonusPlayerData>(text, rewritten);
+}
+
 }  // namespace vintral

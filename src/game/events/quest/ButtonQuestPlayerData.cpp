@@ -19,4 +19,8 @@ std::string PlayerData::RecordDefault<ButtonQuestPlayerData>() {
     return ButtonQuestPlayerData::JsonDefault();
 }
 
+Reading PlayerData::Reads::ButtonQuestPlayerDataJson(std::string_view text, std::string* rewritten) {
+    return ReadingOf<ButtonQuestPlayerData>(text, rewritten);
+}
+
 }  // namespace vintral

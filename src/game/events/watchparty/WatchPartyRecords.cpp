@@ -66,4 +66,8 @@ std::string PlayerData::RecordDefault<WatchPartyPlayerData>() {
     return WatchPartyPlayerData::JsonDefault();
 }
 
+Reading PlayerData::Reads::WatchPartyPlayerDataJson(std::string_view text, std::string* rewritten) {
+    return ReadingOf<WatchPartyPlayerData>(text, rewritten);
+}
+
 }  // namespace vintral

@@ -29,4 +29,8 @@ std::string PlayerData::RecordDefault<WelcomeBackPlayerData>() {
     return WelcomeBackPlayerData::JsonDefault();
 }
 
+Reading PlayerData::Reads::WelcomeBackPlayerDataJson(std::string_view text, std::string* rewritten) {
+    return ReadingOf<WelcomeBackPlayerData>(text, rewritten);
+}
+
 }  // namespace vintral

@@ -78,6 +78,37 @@ std::string RecordDefault<WatchPartyPlayerData>();
 template <>
 std::string RecordDefault<WelcomeBackPlayerData>();
 
+/// How each record's text reads, as its feature reads it (`ReadingOf` its record): defined beside the code that reads
+/// it, which this file does not know. The store and the mirror take a text by it alone.
+namespace Reads {
+Reading BattlePassSaves(std::string_view text, std::string* rewritten);
+Reading SkyRacePlayerDataJson(std::string_view text, std::string* rewritten);
+Reading RainbowYarnPlayerDataJson(std::string_view text, std::string* rewritten);
+Reading TimedOfferSave(std::string_view text, std::string* rewritten);
+Reading TimedOfferToRescue(std::string_view text, std::string* rewritten);
+Reading EndlessStitchPlayerDataJson(std::string_view text, std::string* rewritten);
+Reading ProgressOfferPlayerDataJson(std::string_view text, std::string* rewritten);
+Reading ButtonQuestPlayerDataJson(std::string_view text, std::string* rewritten);
+Reading IAPHistory(std::string_view text, std::string* rewritten);
+Reading WelcomeBackPlayerDataJson(std::string_view text, std::string* rewritten);
+Reading ScheduledOfferPlayerDataJson(std::string_view text, std::string* rewritten);
+Reading ScheduledOfferToRescue(std::string_view text, std::string* rewritten);
+Reading DailyBonusPlayerDataJson(std::string_view text, std::string* rewritten);
+Reading PlayerInGameStatsJson(std::string_view text, std::string* rewritten);
+Reading InactivityNotificationPlayerDataJson(std::string_view text, std::string* rewritten);
+Reading BundleOfferToRescue(std::string_view text, std::string* rewritten);
+Reading KnittingRacePlayerDataJson(std::string_view text, std::string* rewritten);
+Reading VidEdudPlayerDataJson(std::string_view text, std::string* rewritten);
+Reading WatchPartyPlayerDataJson(std::string_view text, std::string* rewritten);
+Reading FreeBoosterPlayerDataJson(std::string_view text, std::string* rewritten);
+Reading LeaguePlayerDataJson(std::string_view text, std::string* rewritten);
+Reading NameInputPlayerDataJson(std::string_view text, std::string* rewritten);
+Reading DailyPuzzlePlayerDataJson(std::string_view text, std::string* rewritten);
+Reading CollectionPlayerDataJson(std::string_view text, std::string* rewritten);
+Reading NonBuyerAdsPlayerDataJson(std::string_view text, std::string* rewritten);
+Reading CollectionPackDeliveryPendingJson(std::string_view text, std::string* rewritten);
+}  // namespace Reads
+
 #define SAVED(Type, name, ...)               \
     inline constexpr Type name{__VA_ARGS__}; \
     static_assert(SaysHowItIsRead(name), #name " is a SavedText::Record, or a SavedText::Plain that nothing parses");
@@ -90,7 +121,8 @@ inline int LevelNumber() {
 }
 
 /// Stays on this device: the mirror does not carry it.
-inline constexpr SavedText CollectionPackDeliveryPendingJson = SavedText::Record("CollectionPackDeliveryPendingJson");
+inline constexpr SavedText CollectionPackDeliveryPendingJson =
+    SavedText::Record("CollectionPackDeliveryPendingJson", &Reads::CollectionPackDeliveryPendingJson);
 
 /// Binds the save to the publisher's remote storage, unless the configuration turns that off.
 void Initialize();

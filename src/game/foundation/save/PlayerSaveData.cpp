@@ -28,18 +28,25 @@ int ValueToMirror(const Saved<int>& saved) {
     return saved.Get();
 }
 
-/// A record that cannot be read, one that lost a byte, stays so in the store until its feature reads it through Load,
-/// which takes it back from its copy or the mirror's. Uploaded as it stands, it would replace the mirror's copy: it
-/// goes as its copy when that one reads or is blank, or else as the mirror's. An emptied record goes as it is.
+/// A record that does not read whole, one that lost a byte or holds a member of the wrong type, stays so in the store
+/// until its feature reads it through Load, which takes it back from its copy or the mirror's; some, such as the
+/// purchases to rescue, are read only when a purchase comes. Uploaded as it stands, it would replace the mirror's copy:
+/// it goes as Load would take it.
 std::string ValueToMirror(const SavedText& saved) {
-    std::string text = saved.Get();
-    if (!saved.isRecord || text.empty() || Json::TryParse(text)) return text;
-    const std::string copyKey = saved.CopyKey();
-    if (Store::Has(copyKey)) {
-        if (std::string copy = Store::GetString(copyKey); IsBlank(copy) || Json::TryParse(copy)) return copy;
-    }
-    const std::optional<std::string> mirrored = PlayerSaveData::MirroredText(saved.key);
-    return mirrored && Json::TryParse(*mirrored) ? *mirrored : text;
+    return saved.TextToMirror();
+}
+
+bool TakesFromMirror(const auto&, const auto&) {
+    return true;
+}
+
+/// A record of the mirror's that does not read takes the place of nothing, and one that reads only in part not of the
+/// record that the device holds.
+bool TakesFromMirror(const SavedText& saved, const std::string& text) {
+    if (!saved.isRecord || !saved.reads) return true;
+    const Reading reading = saved.reads(text, nullptr);
+    return reading == Reading::Whole || reading == Reading::Blank ||
+           (reading == Reading::InPart && !Store::Has(saved.key));
 }
 
 }  // namespace
@@ -60,6 +67,9 @@ void PlayerSaveData::Populate(std::string_view json) {
         try {
             auto value = saved.Get();
             ReadJson(*member, value);
+            if (!TakesFromMirror(saved, value)) {
+                return Log::Error("[PlayerSaveData] Not restoring {}: it does not read whole as its record", name);
+            }
             saved.Set(value);
         } catch (const JsonError& error) {
             Log::Error("[PlayerSaveData] Not restoring {}: {}", name, error.what());

@@ -1,5 +1,7 @@
 #include "game/foundation/save/Saved.h"
 
+#include <algorithm>
+
 #include "engine/store/Store.h"
 #include "game/foundation/save/PlayerSaveData.h"
 #include "game/foundation/save/Prefs.h"
@@ -27,6 +29,21 @@ template struct Saved<int>;
 template struct Saved<int64_t>;
 template struct Saved<float>;
 template struct Saved<bool>;
+
+bool HoldsNullForAValue(const engine::Json& read, const engine::Json& written) {
+    if (read.IsNull()) return !written.IsNull();
+    if (read.IsObject() && written.IsObject()) {
+        return std::ranges::any_of(written.Members(), [&](const engine::Json::Member& member) {
+            const engine::Json* value = read.Find(member.name);
+            return value && HoldsNullForAValue(*value, member.value);
+        });
+    }
+    if (!read.IsArray() || !written.IsArray() || read.Items().size() != written.Items().size()) return false;
+    for (size_t index = 0; index < read.Items().size(); ++index) {
+        if (HoldsNullForAValue(read.Items()[index], written.Items()[index])) return true;
+    }
+    return false;
+}
 
 std::string SavedText::Get() const {
     // Read first, so that a key whose default is made is seen to be read as any other is.
@@ -60,16 +77,89 @@ std::optional<std::string> SavedText::MirroredCopy() const {
     return PlayerSaveData::MirroredText(key);
 }
 
-void SavedText::KeepAside(std::string_view text) const {
+std::string SavedText::KeepAside(std::string_view text) const {
     for (int number = 1;; ++number) {
-        const std::string aside = fmt::format("{}.damaged-{}", key, number);
-        if (engine::Store::Has(aside) && engine::Store::GetString(aside) != text) continue;
+        std::string aside = fmt::format("{}.damaged-{}", key, number);
         if (!engine::Store::Has(aside)) {
             Prefs::SetString(aside, text);
-            engine::Log::Warning("[PlayerData] {} could not be read, and has been kept as {}.", key, aside);
+            return aside;
         }
-        return;
+        if (engine::Store::GetString(aside) == text) return aside;
     }
+}
+
+SavedText::Settled SavedText::Settle(RecordReader reads) const {
+    using enum Reading;
+    using From = Settled::From;
+    const std::string text = Get();
+    std::string rewritten;
+    const Reading reading = reads(text, &rewritten);
+    const std::optional<std::string> own = Copy();
+    const bool hasOtherCopy = own && *own != text;
+    std::string ownRewritten;
+    const Reading ownReading = hasOtherCopy ? reads(*own, &ownRewritten) : Unreadable;
+
+    if (reading == Whole) {
+        // A blank copy was lost, as a blank record whose copy reads was.
+        if (!hasOtherCopy || ownReading != Whole) return {reading, From::Record, text};
+        // Both read, though they were written in one commit: one of them was damaged, and nothing in them says which.
+        // The mirror's last copy, when it holds one of the two, was made of that one; otherwise the copy stands, which
+        // nothing but this reads or writes, where the record is what other programs and hands reach.
+        if (MirroredCopy() == text) return {reading, From::Record, text, true, false, own};
+        return {reading, From::Copy, *own, true, false, text};
+    }
+    if (reading == Blank) {
+        // Blank is no record, unless its copy holds one: then it was lost.
+        if (ownReading == Whole) return {reading, From::Copy, *own};
+        if (ownReading == InPart) return {reading, From::Copy, ownRewritten, false, true, own};
+        return {reading, From::Record, text};
+    }
+    // Damaged: its copy, then the mirror's, and only then what reads when a bad member or item is skipped. A blank copy
+    // is a record that was emptied in the last commit, whatever the mirror held.
+    if (ownReading == Whole || ownReading == Blank) return {reading, From::Copy, *own};
+    const std::optional<std::string> mirrored = MirroredCopy();
+    std::string mirrorRewritten;
+    const Reading mirrorReading = mirrored && *mirrored != text ? reads(*mirrored, &mirrorRewritten) : Unreadable;
+    if (mirrorReading == Whole) return {reading, From::Mirror, *mirrored};
+    if (reading == InPart) return {reading, From::Record, rewritten, false, true, text};
+    if (ownReading == InPart) return {reading, From::Copy, ownRewritten, false, true, text};
+    if (mirrorReading == InPart) return {reading, From::Mirror, mirrorRewritten, false, true, text};
+    return {reading, From::Nowhere, mirrored.value_or(""), false, false, text};
+}
+
+void SavedText::Apply(const Settled& settled) const {
+    using From = Settled::From;
+    const bool keepsAside = settled.aside && !engine::IsBlank(*settled.aside);
+    const std::string aside = keepsAside ? KeepAside(*settled.aside) : "";
+    constexpr std::string_view Origins[] = {"itself", "its copy", "the mirror"};
+    if (settled.disagrees) {
+        const char* stands = settled.from == From::Copy ? "its copy stands" : "it stands, as the mirror holds it";
+        engine::Log::Warning("[PlayerData] {} differs from its copy, written with it: {}, and the other {}.", key,
+                             stands, keepsAside ? fmt::format("has been kept as {}", aside) : "was blank");
+    } else if (settled.isInPart) {
+        engine::Log::Warning(
+            "[PlayerData] {} could not be read whole, and has been kept as {} and taken from {} "
+            "without what could not be read.",
+            key, aside, Origins[static_cast<int>(settled.from)]);
+    } else if (settled.from == From::Nowhere) {
+        engine::Log::Warning("[PlayerData] {} could not be read, and has been kept as {}.", key, aside);
+        return;
+    } else if (settled.from != From::Record) {
+        engine::Log::Warning("[PlayerData] {} could not be read, and has been taken from {}.", key,
+                             Origins[static_cast<int>(settled.from)]);
+    } else if (engine::Store::Has(key) && Copy() && Copy() != settled.text) {
+        engine::Log::Warning("[PlayerData] The copy of {} was damaged, and has been written again.", key);
+    }
+    if (settled.from == From::Record && !settled.isInPart) {
+        KeepCopy(settled.text);
+    } else {
+        Set(settled.text);
+    }
+}
+
+std::string SavedText::TextToMirror() const {
+    if (!isRecord || !reads) return Get();
+    return Settle(reads).text;
 }
 
 }  // namespace vintral

@@ -30,4 +30,8 @@ std::string PlayerData::RecordDefault<LeaguePlayerData>() {
     return LeaguePlayerData::JsonDefault();
 }
 
+Reading PlayerData::Reads::LeaguePlayerDataJson(std::string_view text, std::string* rewritten) {
+    return ReadingOf<LeaguePlayerData>(text, rewritten);
+}
+
 }  // namespace vintral

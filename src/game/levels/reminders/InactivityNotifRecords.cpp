@@ -9,4 +9,8 @@ std::string PlayerData::RecordDefault<InactivityNotifPlayerData>() {
     return InactivityNotifPlayerData::JsonDefault();
 }
 
+Reading PlayerData::Reads::InactivityNotificationPlayerDataJson(std::string_view text, std::string* rewritten) {
+    return ReadingOf<InactivityNotifPlayerData>(text, rewritten);
+}
+
 }  // namespace vintral

@@ -75,7 +75,7 @@ void BundleOfferManager::RefillLivesAfterBundlePurchase() const {
 
 bool BundleOfferManager::RescuePurchase(const std::string& productId) {
     const std::optional<ShopProduct> bundle = PlayerData::BundleOfferToRescue.Load<std::optional<ShopProduct>>(
-        "[BundleOfferManager] The purchase to rescue could not be read: ", std::nullopt, JsonMode::Tolerant);
+        "[BundleOfferManager] The purchase to rescue could not be read: ", std::nullopt);
     if (!bundle || bundle->productId != productId) return false;
     bundle->Use("bundle_offer_rescue");
     // A one-time bundle that the store finished late is as bought as one that it finished at once.
@@ -87,6 +87,11 @@ bool BundleOfferManager::RescuePurchase(const std::string& productId) {
     }
     OfferPurchase::ShowRescuedGoods(bundle->goods);
     return true;
+}
+
+// A goods list with a bad item keeps the others, as the purchase is granted all the same.
+Reading PlayerData::Reads::BundleOfferToRescue(std::string_view text, std::string* rewritten) {
+    return ReadingOf<std::optional<ShopProduct>, JsonMode::Tolerant>(text, rewritten);
 }
 
 }  // namespace vintral

@@ -14,4 +14,8 @@ std::string PlayerData::RecordDefault<ProgressOfferPlayerData>() {
     return ProgressOfferPlayerData::JsonDefault();
 }
 
+Reading PlayerData::Reads::ProgressOfferPlayerDataJson(std::string_view text, std::string* rewritten) {
+    return ReadingOf<ProgressOfferPlayerData>(text, rewritten);
+}
+
 }  // namespace vintral

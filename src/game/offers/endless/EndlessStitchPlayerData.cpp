@@ -14,4 +14,8 @@ std::string PlayerData::RecordDefault<EndlessStitchPlayerData>() {
     return EndlessStitchPlayerData::JsonDefault();
 }
 
+Reading PlayerData::Reads::EndlessStitchPlayerDataJson(std::string_view text, std::string* rewritten) {
+    return ReadingOf<EndlessStitchPlayerData>(text, rewritten);
+}
+
 }  // namespace vintral

@@ -190,7 +190,7 @@ void ScheduledOfferManager::ResetSystemForDebug() {
 
 bool ScheduledOfferManager::RescuePurchase(const std::string& productId) {
     const std::optional<ScheduledOffer> offer = PlayerData::ScheduledOfferToRescue.Load<std::optional<ScheduledOffer>>(
-        "[ScheduledOfferManager] The purchase to rescue could not be read: ", std::nullopt, JsonMode::Tolerant);
+        "[ScheduledOfferManager] The purchase to rescue could not be read: ", std::nullopt);
     if (!offer || offer->productId != productId) return false;
     offer->Use("scheduled_offer_rescue");
     PlayerData::ScheduledOfferToRescue.Set("");
@@ -198,6 +198,11 @@ bool ScheduledOfferManager::RescuePurchase(const std::string& productId) {
     SavePurchase(&*offer);
     SetNewOffer();
     return true;
+}
+
+// A goods list with a bad item keeps the others, as the purchase is granted all the same.
+Reading PlayerData::Reads::ScheduledOfferToRescue(std::string_view text, std::string* rewritten) {
+    return ReadingOf<std::optional<ScheduledOffer>, JsonMode::Tolerant>(text, rewritten);
 }
 
 }  // namespace vintral

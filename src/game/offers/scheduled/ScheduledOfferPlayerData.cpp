@@ -20,4 +20,8 @@ std::string PlayerData::RecordDefault<ScheduledOfferPlayerData>() {
     return ScheduledOfferPlayerData::JsonDefault();
 }
 
+Reading PlayerData::Reads::ScheduledOfferPlayerDataJson(std::string_view text, std::string* rewritten) {
+    return ReadingOf<ScheduledOfferPlayerData>(text, rewritten);
+}
+
 }  // namespace vintral

@@ -306,4 +306,8 @@ void VintralSegmentation::Testing_ClearData() {
     ResetSegmentationData();
 }
 
+Reading PlayerData::Reads::IAPHistory(std::string_view text, std::string* rewritten) {
+    return ReadingOf<PurchaseListData>(text, rewritten);
+}
+
 }  // namespace vintral

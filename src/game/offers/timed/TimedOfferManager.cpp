@@ -267,7 +267,7 @@ void TimedOfferManager::DebugResetTimedOfferSystem() {
 
 bool TimedOfferManager::RescuePurchase(const std::string& productId) {
     const std::optional<TimedOffer> offer = PlayerData::TimedOfferToRescue.Load<std::optional<TimedOffer>>(
-        "[TimedOfferManager] The purchase to rescue could not be read: ", std::nullopt, JsonMode::Tolerant);
+        "[TimedOfferManager] The purchase to rescue could not be read: ", std::nullopt);
     if (!offer || offer->productId != productId) return false;
     offer->Use("timed_offer_rescue");
     PlayerData::TimedOfferToRescue.Set("");
@@ -275,6 +275,11 @@ bool TimedOfferManager::RescuePurchase(const std::string& productId) {
     LateSavePurchase(*offer);
     SetNewOffer();
     return true;
+}
+
+// A goods list with a bad item keeps the others, as the purchase is granted all the same.
+Reading PlayerData::Reads::TimedOfferToRescue(std::string_view text, std::string* rewritten) {
+    return ReadingOf<std::optional<TimedOffer>, JsonMode::Tolerant>(text, rewritten);
 }
 
 }  // namespace vintral

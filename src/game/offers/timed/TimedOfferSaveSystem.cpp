@@ -135,4 +135,8 @@ void TimedOfferSaveSystem::PrintSave() {
     Log::Info("[TimedOfferSaveSystem] Save:\n{}", ToJsonValue(LoadSave(false)).Dump(2));
 }
 
+Reading PlayerData::Reads::TimedOfferSave(std::string_view text, std::string* rewritten) {
+    return ReadingOf<TimedOfferSaveSystem::TimedOfferSaveEntry>(text, rewritten);
+}
+
 }  // namespace vintral

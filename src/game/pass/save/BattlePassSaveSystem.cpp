@@ -138,4 +138,8 @@ bool BattlePassSaveSystem::WasPremiumPurchasedOnPrevious(const BattlePass& pass)
     return previous && previous->data.IsPremium;
 }
 
+Reading PlayerData::Reads::BattlePassSaves(std::string_view text, std::string* rewritten) {
+    return ReadingOf<SaveContainer>(text, rewritten);
+}
+
 }  // namespace vintral

@@ -22,4 +22,8 @@ std::string PlayerData::RecordDefault<NameInputPlayerData>() {
     return NameInputPlayerData::JsonDefault();
 }
 
+Reading PlayerData::Reads::NameInputPlayerDataJson(std::string_view text, std::string* rewritten) {
+    return ReadingOf<NameInputPlayerData>(text, rewritten);
+}
+
 }  // namespace vintral

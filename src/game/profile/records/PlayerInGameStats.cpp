@@ -16,6 +16,10 @@ std::string PlayerData::RecordDefault<PlayerInGameStats>() {
     return PlayerInGameStats::JsonDefault();
 }
 
+Reading PlayerData::Reads::PlayerInGameStatsJson(std::string_view text, std::string* rewritten) {
+    return ReadingOf<PlayerInGameStats>(text, rewritten);
+}
+
 namespace PlayerInGameStatsUtils {
 namespace {
 

@@ -18,4 +18,8 @@ std::string PlayerData::RecordDefault<KnittingRacePlayerData>() {
     return KnittingRacePlayerData::JsonDefault();
 }
 
+Reading PlayerData::Reads::KnittingRacePlayerDataJson(std::string_view text, std::string* rewritten) {
+    return ReadingOf<KnittingRacePlayerData>(text, rewritten);
+}
+
 }  // namespace vintral

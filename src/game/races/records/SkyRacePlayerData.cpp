@@ -25,4 +25,8 @@ std::string PlayerData::RecordDefault<SkyRacePlayerData>() {
     return SkyRacePlayerData::JsonDefault();
 }
 
+Reading PlayerData::Reads::SkyRacePlayerDataJson(std::string_view text, std::string* rewritten) {
+    return ReadingOf<SkyRacePlayerData>(text, rewritten);
+}
+
 }  // namespace vintral

@@ -18,4 +18,8 @@ std::string PlayerData::RecordDefault<VidEdudPlayerData>() {
     return VidEdudPlayerData::JsonDefault();
 }
 
+Reading PlayerData::Reads::VidEdudPlayerDataJson(std::string_view text, std::string* rewritten) {
+    return ReadingOf<VidEdudPlayerData>(text, rewritten);
+}
+
 }  // namespace vintral

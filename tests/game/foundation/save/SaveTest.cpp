@@ -5,11 +5,14 @@
 #include "game/boosters/rainbow/RainbowYarnPlayerData.h"
 #include "game/boosters/timed/FreeBoosterPlayerData.h"
 #include "game/collection/records/CollectionPlayerData.h"
+#include "game/daily/records/DailyPuzzleProgress.h"
 #include "game/foundation/save/PlayerData.h"
 #include "game/foundation/save/PlayerDataMigrationService.h"
 #include "game/foundation/save/PlayerSaveData.h"
 #include "game/foundation/save/Prefs.h"
+#include "game/league/records/LeaguePlayerData.h"
 #include "game/levels/reminders/InactivityNotifRecords.h"
+#include "game/offers/timed/TimedOffer.h"
 #include "services/publisher/RemoteStorage.h"
 #include "support/AppTest.h"
 
@@ -64,7 +67,7 @@ TEST_F(SaveTest, AnUnreadableRecordGivesItsDefault) {
 }
 
 TEST_F(SaveTest, ARecordFallsBackOnTheCopyWrittenBesideIt) {
-    constexpr SavedText saved = SavedText::Record("Progress");
+    constexpr SavedText saved = SavedText::Record("Progress", &ReadingOf<Progress>);
     constexpr std::string_view Copy = "Progress.copy";
     // A save of before the copies reads as it is, and takes its copy.
     Store::SetString("Progress", R"({"step":2})");
@@ -100,32 +103,152 @@ TEST_F(SaveTest, ARecordFallsBackOnTheCopyWrittenBesideIt) {
     EXPECT_EQ(PlayerSaveData().ToJson().find(".copy"), std::string::npos);
 }
 
-TEST_F(SaveTest, AnUploadCarriesARecordThatLostAByteAsItsCopyOrTheMirrorsRatherThanAsItStands) {
-    // Until its feature reads it, a record that lost a byte is still in the store: uploaded as it stands, it would
-    // replace the mirror's copy that Load restores it from, and a feature that reads it later would start afresh.
+/// The mirror's last upload, holding that text of the league's record, or none.
+void Mirror(const std::filesystem::path& dataDir, std::optional<std::string> league) {
+    Json data = Json::Object();
+    if (league) data.Set("LeaguePlayerDataJson", *league);
     Paths::WriteFile(dataDir / OlvendSDK::RemoteStorage::FileName,
-                     R"({"revision":3,"data":{"LeaguePlayerDataJson":"{\"leaguePoints\":420}"}})");
-    const auto uploaded = [] { return Json::Parse(PlayerSaveData().ToJson())["LeaguePlayerDataJson"].AsText(); };
-    Store::SetString("LeaguePlayerDataJson", R"({"leaguePoints":450})");
-    Store::SetString("LeaguePlayerDataJson.copy", R"({"leaguePoints":450})");
-    EXPECT_EQ(uploaded(), R"({"leaguePoints":450})");
-    // Its copy, newer than the mirror's, when that one reads.
-    Store::SetString("LeaguePlayerDataJson", R"({"leaguePoints":45)");
-    EXPECT_EQ(uploaded(), R"({"leaguePoints":450})");
-    // Else the mirror's own.
-    Store::SetString("LeaguePlayerDataJson.copy", R"({"leaguePoints":4)");
-    EXPECT_EQ(uploaded(), R"({"leaguePoints":420})");
-    // One emptied in its last commit and spoiled since goes, and reads, as its copy says, whatever the mirror holds.
-    Store::SetString("LeaguePlayerDataJson", R"({"leaguePoints":45)");
-    Store::SetString("LeaguePlayerDataJson.copy", "");
-    EXPECT_EQ(uploaded(), "");
-    EXPECT_EQ(PlayerData::LeaguePlayerDataJson.Load<Progress>("Failed: ").step, 7);
-    EXPECT_EQ(Store::GetString("LeaguePlayerDataJson"), "");
-    // A record that was emptied, and a plain text, go as they stand.
-    Store::SetString("LeaguePlayerDataJson", "");
-    EXPECT_EQ(uploaded(), "");
+                     Json::Object().Set("revision", 3).Set("data", data).Dump());
+}
+
+TEST_F(SaveTest, AnUploadCarriesARecordAsLoadWouldTakeIt) {
+    // Until its feature reads it, a damaged record is still in the store, and some, such as the purchases to rescue,
+    // are read only when a purchase comes: uploaded as it stands, it would replace the mirror's copy that Load
+    // restores it from. The upload and Load decide by the same reading of the record.
+    constexpr auto Good = R"({"leaguePoints":450})", Older = R"({"leaguePoints":420})";
+    struct Case {
+        std::string_view name;
+        std::optional<std::string> record, copy, mirror;
+        std::string taken;
+    };
+    const Case cases[] = {
+        {"as after every commit", Good, Good, Older, Good},
+        {"a save of before the copies", Good, std::nullopt, Older, Good},
+        {"its copy lost: itself", Good, "", Older, Good},
+        {"its copy lost a byte: itself", Good, R"({"leaguePoints":4)", Older, Good},
+        {"lost a byte: its copy", R"({"leaguePoints":45)", Good, Older, Good},
+        {"lost its whole text: its copy", "", Good, Older, Good},
+        {"a member of the wrong type: its copy", R"({"leaguePoints":"many"})", Good, Older, Good},
+        {"JSON that is no record: its copy", "[1]", Good, Older, Good},
+        {"and the copy too: the mirror's", R"({"leaguePoints":"many"})", R"({"leaguePoints":4)", Older, Older},
+        {"emptied in its last commit and spoiled since: blank", R"({"leaguePoints":45)", "", Older, ""},
+        {"emptied", "", "", Older, ""},
+        {"nowhere whole: the mirror's own, unread", R"({"leaguePoints":"many"})", "{", "[1]", "[1]"},
+        {"nowhere whole, no mirror: blank", R"({"leaguePoints":"many"})", "{", std::nullopt, ""},
+    };
+    for (const Case& each : cases) {
+        Store::DeleteAll();
+        Mirror(dataDir, each.mirror);
+        if (each.record) Store::SetString("LeaguePlayerDataJson", *each.record);
+        if (each.copy) Store::SetString("LeaguePlayerDataJson.copy", *each.copy);
+        EXPECT_EQ(Json::Parse(PlayerSaveData().ToJson())["LeaguePlayerDataJson"].AsText(), each.taken) << each.name;
+        const LeaguePlayerData read = PlayerData::LeaguePlayerDataJson.Load<LeaguePlayerData>("Failed: ");
+        const std::optional<LeaguePlayerData> taken = TryFromJson<LeaguePlayerData>(each.taken);
+        EXPECT_EQ(read.leaguePoints, taken ? taken->leaguePoints : LeaguePlayerData::Default().leaguePoints)
+            << each.name;
+        // And the store holds it now, which the upload carries as it stands; what reads nowhere is kept aside.
+        if (each.name.starts_with("nowhere")) {
+            EXPECT_EQ(Store::GetString("LeaguePlayerDataJson.damaged-1"), *each.record) << each.name;
+        } else {
+            EXPECT_EQ(Store::GetString("LeaguePlayerDataJson"), each.taken) << each.name;
+            EXPECT_EQ(Store::GetString("LeaguePlayerDataJson.copy"), each.taken) << each.name;
+        }
+    }
+    // A plain text goes as it stands.
     PlayerData::ProfileUsername.Set("{Wool");
     EXPECT_EQ(Json::Parse(PlayerSaveData().ToJson())["ProfileUsername"].AsText(), "{Wool");
+}
+
+TEST_F(SaveTest, APurchaseToRescueThatDoesNotReadWholeIsUploadedAsItsCopy) {
+    // Read only when a purchase comes, so the upload alone decides for it until then.
+    TimedOffer offer;
+    offer.productId = "qdx.tamsel.coins.1";
+    const std::string good = ToJson(offer);
+    PlayerData::TimedOfferToRescue.Set(good);
+    Store::SetString("TimedOfferToRescue", Json::Parse(good).Set("productId", Json::Array().Add(1)).Dump());
+    EXPECT_EQ(Json::Parse(PlayerSaveData().ToJson())["TimedOfferToRescue"].AsText(), good);
+    Store::SetString("TimedOfferToRescue", "");
+    EXPECT_EQ(Json::Parse(PlayerSaveData().ToJson())["TimedOfferToRescue"].AsText(), good);
+}
+
+struct Days {
+    static Days Default() { return {}; }
+
+    std::vector<std::string> solved;
+    int coins = 0;
+    JSON_MEMBERS(solved, coins)
+};
+
+TEST_F(SaveTest, ARecordReadTolerantlyIsReadWholeFromItsCopyOrTheMirrorFirst) {
+    constexpr SavedText saved = SavedText::Record("LeaguePlayerDataJson", &ReadingOf<Days, JsonMode::Tolerant>);
+    constexpr auto Whole = R"({"solved":["2026-03-01","2026-03-02"],"coins":5})";
+    constexpr auto Spoiled = R"({"solved":null,"coins":5})";
+    saved.Set(Whole);
+    // Its list spoiled to null reads as no solved day: its copy, which still lists them, is taken and kept.
+    Store::SetString("LeaguePlayerDataJson", Spoiled);
+    EXPECT_EQ(saved.Load<Days>("Failed: ").solved.size(), 2u);
+    EXPECT_EQ(Store::GetString("LeaguePlayerDataJson.copy"), Whole);
+    EXPECT_EQ(Store::GetString("LeaguePlayerDataJson"), Whole);
+    EXPECT_TRUE(WasLogged("[PlayerData] LeaguePlayerDataJson could not be read, and has been taken from its copy."));
+    // Spoiled with its copy: the mirror's, when it reads whole.
+    saved.Set(Spoiled);
+    Mirror(dataDir, R"({"solved":["2026-03-01"],"coins":3})");
+    EXPECT_EQ(saved.Load<Days>("Failed: ").solved.size(), 1u);
+    // Nowhere whole: read without the bad member, written again so, and kept whole aside.
+    saved.Set(Spoiled);
+    Mirror(dataDir, std::nullopt);
+    EXPECT_EQ(saved.TextToMirror(), R"({"solved":[],"coins":5})");
+    const Days inPart = saved.Load<Days>("Failed: ");
+    EXPECT_TRUE(inPart.solved.empty());
+    EXPECT_EQ(inPart.coins, 5);
+    EXPECT_EQ(Store::GetString("LeaguePlayerDataJson.damaged-1"), Spoiled);
+    EXPECT_EQ(Store::GetString("LeaguePlayerDataJson.copy"), R"({"solved":[],"coins":5})");
+}
+
+TEST_F(SaveTest, ARecordThatDiffersFromItsCopyTakesTheOneTheMirrorHoldsOrElseTheCopy) {
+    constexpr auto Written = R"({"leaguePoints":420})", Changed = R"({"leaguePoints":920})";
+    const auto points = [] { return PlayerData::LeaguePlayerDataJson.Load<LeaguePlayerData>("Failed: ").leaguePoints; };
+    // The record changed on disk, its copy not: the copy stands, and the record is kept aside.
+    PlayerData::LeaguePlayerDataJson.Set(Written);
+    Store::SetString("LeaguePlayerDataJson", Changed);
+    EXPECT_EQ(Json::Parse(PlayerSaveData().ToJson())["LeaguePlayerDataJson"].AsText(), Written);
+    EXPECT_EQ(points(), 420);
+    EXPECT_EQ(Store::GetString("LeaguePlayerDataJson"), Written);
+    EXPECT_EQ(Store::GetString("LeaguePlayerDataJson.damaged-1"), Changed);
+    EXPECT_TRUE(
+        WasLogged("[PlayerData] LeaguePlayerDataJson differs from its copy, written with it: its copy stands, "
+                  "and the other has been kept as LeaguePlayerDataJson.damaged-1."));
+    // The copy changed, and the mirror's last upload holds the record: the record stands, and the copy is kept aside.
+    Mirror(dataDir, Changed);
+    PlayerData::LeaguePlayerDataJson.Set(Changed);
+    Store::SetString("LeaguePlayerDataJson.copy", Written);
+    EXPECT_EQ(points(), 920);
+    EXPECT_EQ(Store::GetString("LeaguePlayerDataJson.copy"), Changed);
+    EXPECT_EQ(Store::GetString("LeaguePlayerDataJson.damaged-2"), Written);
+    // A record lost from the store, its copy left: the copy.
+    Store::Delete("LeaguePlayerDataJson");
+    EXPECT_EQ(points(), 920);
+    EXPECT_EQ(Store::GetString("LeaguePlayerDataJson"), Changed);
+}
+
+TEST_F(SaveTest, NoWriteOfTheGameLooksLikeDamage) {
+    // A save of before the copies, a record written again by the game, a migration's write, and the mirror's whole
+    // copy taken at start: each leaves the record its copy, and nothing aside.
+    Store::SetString("LeaguePlayerDataJson", R"({"leaguePoints":10})");
+    EXPECT_EQ(PlayerData::LeaguePlayerDataJson.Load<LeaguePlayerData>("Failed: ").leaguePoints, 10);
+    PlayerData::LeaguePlayerDataJson.Save(LeaguePlayerData{.leaguePoints = 20});
+    EXPECT_EQ(PlayerData::LeaguePlayerDataJson.Load<LeaguePlayerData>("Failed: ").leaguePoints, 20);
+    Store::SetInt("DailyPuzzle_Solved_2026-03-01", 1);
+    EXPECT_TRUE(DailyPuzzleProgress::IsSolved(DateTime(2026, 3, 1)));
+    PlayerSaveData().Populate(R"({"LeaguePlayerDataJson":"{\"leaguePoints\":30}"})");
+    EXPECT_EQ(PlayerData::LeaguePlayerDataJson.Load<LeaguePlayerData>("Failed: ").leaguePoints, 30);
+    for (const std::string& key : Store::Keys()) {
+        EXPECT_EQ(key.find("damaged"), std::string::npos) << key;
+        if (key.ends_with(".copy")) {
+            EXPECT_EQ(Store::GetString(key), Store::GetString(key.substr(0, key.size() - 5))) << key;
+        }
+    }
+    EXPECT_FALSE(WasLogged("[PlayerData]"));
 }
 
 TEST_F(SaveTest, AFeatureRecordThatWasNeverSavedReadsAndMirrorsAsItsDefault) {
@@ -171,11 +294,19 @@ TEST_F(SaveTest, ResetEmptiesTheWholeStoreBeforeItTellsAnyone) {
 TEST_F(SaveTest, ARemoteCopyChangesOnlyWhatItHoldsSoundly) {
     PlayerData::CoinCount.Set(50);
     PlayerData::CurrentLifeCount.Set(2);
-    PlayerSaveData().Populate(R"({"CoinCount":"lots","Level":12})");
+    PlayerData::LeaguePlayerDataJson.Set(R"({"leaguePoints":420})");
+    PlayerData::DailyPuzzlePlayerDataJson.Set(R"({"SolvedDates":["2026-03-04"]})");
+    PlayerSaveData().Populate(
+        R"({"CoinCount":"lots","Level":12,"LeaguePlayerDataJson":"{\"leaguePoints\":\"many\"}",)"
+        R"("DailyPuzzlePlayerDataJson":"{\"SolvedDates\":null}","FreeBoosterPlayerDataJson":""})");
 
     EXPECT_EQ(PlayerData::Level.Get(), 12);
     EXPECT_EQ(PlayerData::CoinCount.Get(), 50);
     EXPECT_EQ(PlayerData::CurrentLifeCount.Get(), 2);
+    // A record that does not read whole keeps the device's, which reads.
+    EXPECT_EQ(PlayerData::LeaguePlayerDataJson.Get(), R"({"leaguePoints":420})");
+    EXPECT_EQ(PlayerData::DailyPuzzlePlayerDataJson.Get(), R"({"SolvedDates":["2026-03-04"]})");
+    EXPECT_EQ(PlayerData::FreeBoosterPlayerDataJson.Get(), "");
 }
 
 TEST(VersionTest, ComparesByNumbersAndTakesNonsenseForZero) {
