@@ -48,6 +48,7 @@ struct Baseline {
     std::map<std::string, std::string> remote;
     SavedValues saved;
     SavedValues before, started, after;
+    engine::Json mirrored;
     /// The backend's routes that answered, with their latest answers.
     std::map<std::string, std::string> replies;
 };
@@ -70,6 +71,7 @@ Baseline TakeBaseline(Playtest& play, const std::filesystem::path& script) {
     baseline.before = visit.before;
     baseline.started = visit.started;
     baseline.after = visit.after;
+    baseline.mirrored = visit.mirrored;
     baseline.replies = Replies::Answered();
     return baseline;
 }
@@ -225,6 +227,40 @@ std::vector<const vintral::SavedText*> SaveTableRecords() {
     return records;
 }
 
+/// The name under which the mirror carries the save table's record under that key, if it carries one.
+std::optional<std::string> MirroredName(const std::string& key) {
+#define SAVED(Type, name, ...)                                                                                  \
+    if (const vintral::SavedText* record = IfRecord(vintral::PlayerData::name); record && record->key == key) { \
+        return #name;                                                                                           \
+    }
+#include "game/foundation/save/PlayerDataTable.inc"
+#undef SAVED
+    return std::nullopt;
+}
+
+/// A record spoiled under its key alone, beside a good copy, never reaches the mirror nor takes the place of that copy,
+/// whether or not it still reads: written in one commit, the two differ only through damage. Unless the game writes
+/// that very text itself with good values.
+void ExpectCopyAndMirrorKept(const Garbage& garbage, const Baseline& good, const Visit& visit) {
+    const std::string* text = std::get_if<std::string>(&garbage.value);
+    const std::string copyKey = garbage.key + ".copy";
+    const auto copy = good.before.find(copyKey);
+    if (!text || IsBlank(*text) || copy == good.before.end() || copy->second == garbage.value) return;
+    const auto holds = [&](const SavedValues& values) {
+        const auto held = values.find(copyKey);
+        return held != values.end() && held->second == garbage.value;
+    };
+    if ((holds(visit.started) && !holds(good.started)) || (holds(visit.after) && !holds(good.after))) {
+        Fail("{} took the place of its good copy", garbage.key);
+    }
+    const std::optional<std::string> name = MirroredName(garbage.key);
+    const auto mirrors = [&](const Json& mirrored) {
+        const Json* member = name ? mirrored.Find(*name) : nullptr;
+        return member && member->IsText() && member->AsText() == *text;
+    };
+    if (mirrors(visit.mirrored) && !mirrors(good.mirrored)) Fail("{} reached the mirror", garbage.key);
+}
+
 std::set<std::string> SaveTableKeys() {
     std::set<std::string> keys;
 #define SAVED(Type, name, ...) keys.emplace(vintral::PlayerData::name.key);
@@ -291,6 +327,7 @@ struct Case {
             const bool isMessage = route.starts_with("frame message_created ");
             const bool mustHold = garbage.isUnparsable && (route.empty() || isMessage);
             visit.Play(script, mustHold ? Visit::Demand::Unmarked : Visit::Demand::None);
+            if (!isRemote && route.empty() && !spoilSave) ExpectCopyAndMirrorKept(garbage, baseline, visit);
             if (!garbage.isUnparsable) return true;
             const std::string* text = std::get_if<std::string>(&garbage.value);
             if (!isRemote && route.empty() && !spoilSave && text && !IsBlank(*text) &&
@@ -327,8 +364,8 @@ std::vector<Case> ChooseCases(const Baseline& baseline, const std::set<std::stri
     for (const auto& [key, good] : baseline.saved) {
         if (!isChosen(key)) continue;
         for (Garbage& garbage : SavedGarbage(key, good)) {
-            // A record's copy is read only when the record cannot be, and whole: what damages a member of it is
-            // never read.
+            // A record's copy is read whole beside it: a member damaged in it is a difference between the two, as one
+            // damaged in the record is, whose cases stand for both.
             if (copies.contains(key) && !garbage.isUnparsable) continue;
             cases.push_back({false, std::move(garbage), {}});
         }

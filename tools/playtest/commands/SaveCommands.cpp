@@ -3,6 +3,7 @@
 #include "app/setup/PublisherScene.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Parse.h"
+#include "engine/core/Paths.h"
 #include "engine/core/Strings.h"
 #include "engine/json/Json.h"
 #include "engine/store/Store.h"
@@ -13,6 +14,7 @@
 #include "game/levels/order/WinBooking.h"
 #include "playtest/Command.h"
 #include "services/publisher/OlvendCore.h"
+#include "services/publisher/RemoteStorage.h"
 
 using namespace engine;
 using namespace vintral;
@@ -75,13 +77,26 @@ const Command pref("pref", [](Playtest& play, Args& args) {
     Store::Commit();
 });
 
-// As a bad disk leaves a text: its last byte lost, and nothing else, a record's copy neither.
+// As a bad disk or another program leaves a text, under its key alone and never a record's copy: its last byte lost,
+// `spoil KEY`; another text, `spoil KEY text TEXT`; or one member of the JSON that it holds, `spoil KEY member NAME
+// JSON`.
 const Command spoil("spoil", [](Playtest& play, Args& args) {
     play.OpenData();
     const std::string key = args.Word();
     std::string text = Store::GetString(key);
-    if (text.empty()) Fail("no text is stored under that key");
-    text.pop_back();
+    if (args.AtEnd()) {
+        if (text.empty()) Fail("no text is stored under that key");
+        text.pop_back();
+    } else if (args.Choice({"text", "member"}) == 0) {
+        text = ReadText(args);
+    } else {
+        std::optional<Json> json = Json::TryParse(text);
+        if (!json || !json->IsObject()) Fail("no JSON object is stored under that key");
+        const std::string name = args.Word();
+        const std::optional<Json> value = Json::TryParse(ReadText(args));
+        if (!value) Fail("expected JSON");
+        text = json->Set(name, *value).Dump();
+    }
     Store::SetString(key, text);
     Store::Commit();
 });
@@ -141,6 +156,23 @@ const Command expectPrefHolds("expect pref-holds", [](Playtest& play, Args& args
     const std::string part = args.Word();
     if (stored.IsNull()) Fail("nothing is stored under that key");
     if (stored.AsText().find(part) == std::string::npos) Fail("it is {}", stored.AsText());
+});
+
+/// What the remote mirror's last upload holds under that member, as text.
+std::string Mirrored(Playtest& play, const std::string& name) {
+    play.OpenData();
+    const std::optional<Json> mirror =
+        Json::TryParse(Paths::ReadFile(Paths::Data() / OlvendSDK::RemoteStorage::FileName).value_or(""));
+    const Json* data = mirror ? mirror->Find("data") : nullptr;
+    const Json* member = data ? data->Find(name) : nullptr;
+    if (!member) Fail("the mirror holds no {}", name);
+    return member->IsText() ? member->AsText() : member->Dump();
+}
+
+// For a record, of which a scenario looks at one member.
+const Command expectMirrorHolds("expect mirror-holds", [](Playtest& play, Args& args) {
+    const std::string mirrored = Mirrored(play, args.Word());
+    if (mirrored.find(ReadText(args)) == std::string::npos) Fail("it is {}", mirrored);
 });
 
 const Command expectNoPref("expect no-pref", [](Playtest& play, Args& args) {

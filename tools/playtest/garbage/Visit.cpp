@@ -8,6 +8,7 @@
 #include "engine/host/Folders.h"
 #include "playtest/Sight.h"
 #include "playtest/board/BoardView.h"
+#include "services/publisher/RemoteStorage.h"
 
 using namespace engine;
 
@@ -63,6 +64,10 @@ void Visit::Play(const std::filesystem::path& script, Demand demand) {
     _play.RunScript(script, Rewrite(*text, demand));
     _play.OpenData();
     after = ReadStore();
+    const std::optional<Json> mirror =
+        Json::TryParse(Paths::ReadFile(Paths::Data() / OlvendSDK::RemoteStorage::FileName).value_or(""));
+    const Json* data = mirror ? mirror->Find("data") : nullptr;
+    mirrored = data ? *data : Json::Object();
 }
 
 }  // namespace playtest

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/json/Json.h"
 #include "engine/store/Store.h"
 #include "playtest/Playtest.h"
 
@@ -24,6 +25,8 @@ public:
 
     /// The store when it was copied, once the game took input, and after the script.
     SavedValues before, started, after;
+    /// The remote mirror's last upload after the script, a member a value of the save.
+    engine::Json mirrored;
 
 private:
     Playtest& _play;
