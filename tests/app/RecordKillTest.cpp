@@ -76,6 +76,19 @@ std::string Text(const Json& prefs, std::string_view key) {
     return value ? value->AsText() : "";
 }
 
+/// A kill leaves every record as its copy, which a record and its copy written in one commit are, so nothing that
+/// the game wrote looks like damage, and nothing is kept aside.
+void ExpectEveryRecordItsCopy(const Json& prefs) {
+    constexpr std::string_view Copy = ".copy";
+    for (const auto& [key, value] : prefs.Members()) {
+        EXPECT_EQ(key.find(".damaged-"), std::string::npos) << key;
+        if (!key.ends_with(Copy)) continue;
+        const Json* record = prefs.Find(std::string_view(key).substr(0, key.size() - Copy.size()));
+        ASSERT_NE(record, nullptr) << key;
+        EXPECT_EQ(record->AsText(), value.AsText()) << key;
+    }
+}
+
 TEST(RecordKillTest, AClaimKilledBeforeTheUploadAndThenDamagedIsNeitherLostNorPaidAgain) {
     Player player(Folders::MakeTemporary());
     // The popup opens by itself, once, and the mirror's copy is uploaded as the game is left.
@@ -98,6 +111,7 @@ TEST(RecordKillTest, AClaimKilledBeforeTheUploadAndThenDamagedIsNeitherLostNorPa
     const std::string taken = Text(claimed, Record);
     ASSERT_NE(taken.find("\"progressIndex\":1"), std::string::npos) << taken;
     ASSERT_EQ(player.Mirrored(), before);
+    ExpectEveryRecordItsCopy(claimed);
 
     player.LoseLastByte();
     // A player who finds the free card in front again takes it again.
@@ -109,6 +123,7 @@ TEST(RecordKillTest, AClaimKilledBeforeTheUploadAndThenDamagedIsNeitherLostNorPa
     EXPECT_EQ(Text(after, Record), taken);
     EXPECT_EQ(after.Find("CoinCount")->AsInt(), claimed.Find("CoinCount")->AsInt());
     EXPECT_EQ(after.Find("CoinCount")->AsInt(), 500);
+    ExpectEveryRecordItsCopy(after);
 }
 
 }  // namespace
