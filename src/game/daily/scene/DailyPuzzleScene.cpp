@@ -22,6 +22,7 @@
 #include "game/foundation/materials/MaterialManager.h"
 #include "game/foundation/registry/GameSceneInstallers.h"
 #include "game/foundation/rendering/GpuManager.h"
+#include "game/foundation/save/SaveTroubleNotice.h"
 #include "game/foundation/sound/InstallSound.h"
 #include "game/foundation/startup/GameLoading.h"
 #include "game/kit/Layers.h"
@@ -65,6 +66,7 @@ void AddServices(Node& root) {
     root.AddChild("TargetRegistryManager").Add<TargetRegistryManager>();
     InstallEconomy(root);
     InstallAds(root);
+    root.AddChild("SaveTroubleNotice").Add<SaveTroubleNotice>();
 }
 
 Ref<DailyPuzzleLevelEditor> AddBoard(Node& root) {

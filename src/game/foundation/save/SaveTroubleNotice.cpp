@@ -18,7 +18,8 @@ Static<bool> told{false};
 void SaveTroubleNotice::OnUpdate() {
     if (*told) return;
     const Store::WriteFault fault = Store::LastWriteFault();
-    if (fault == Store::WriteFault::None) return;
+    // Under the launch's cover, or an advert, it would fade unseen.
+    if (fault == Store::WriteFault::None || kit::IsCovered(kit::Layer::Toasts)) return;
     const char* text = fault == Store::WriteFault::DiskFull ? DiskFullText : RefusedText;
     if (!UIToast::Show(&kit::LayerRoot(kit::Layer::Toasts), text,
                        {.StartOffset = {0, 260},
