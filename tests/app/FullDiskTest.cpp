@@ -50,6 +50,36 @@ expect pref CoinCount 440
 quit
 )";
 
+/// A win while every write fails, and a quit while the disk is still full: the room that the first start kept takes
+/// the last write, and the start after the space came back holds the win.
+constexpr auto QuitWhileFull = R"(landing hold-back
+at-level 60
+start
+wait 5
+dismiss
+until menu
+disk fill
+tap button playButton
+until text "{0}"
+solve
+until button continueButton
+tap button continueButton
+wait 3
+dismiss
+until menu
+expect pref CoinCount 440
+quit
+expect log "The disk is full: the room kept beside the save is given up for its last write."
+disk free
+start
+wait 5
+dismiss
+until menu
+expect pref LevelNumber 60
+expect pref CoinCount 440
+quit
+)";
+
 class FullDiskTest : public testing::Test {
 protected:
     FullDiskTest() : folder(engine::Folders::MakeTemporary()), disk(folder / "disk") {}
@@ -65,6 +95,12 @@ protected:
         return mounted;
     }
 
+    ProgramRun Play(const char* script) {
+        std::ofstream(folder / "full.play") << fmt::format(fmt::runtime(script), Told);
+        return RunInShell(fmt::format("{} --data-dir '{}' '{}'", ProgramPath("vintral-playtest"),
+                                      (disk / "data").string(), (folder / "full.play").string()));
+    }
+
     fs::path folder;
     fs::path disk;
     bool mounted = false;
@@ -74,8 +110,12 @@ protected:
 
 TEST_F(FullDiskTest, AWinOnAFullDiskIsToldOnceAndLandsAtQuitOnceTheSpaceIsBack) {
     if (geteuid() != 0 || !Mount()) GTEST_SKIP() << "no small file system can be mounted here";
-    std::ofstream(folder / "full.play") << fmt::format(Script, Told);
-    const ProgramRun run = RunInShell(fmt::format("{} --data-dir '{}' '{}'", ProgramPath("vintral-playtest"),
-                                                  (disk / "data").string(), (folder / "full.play").string()));
+    const ProgramRun run = Play(Script);
+    EXPECT_EQ(run.status, 0) << run.output;
+}
+
+TEST_F(FullDiskTest, AWinOnADiskStillFullAtQuitLandsInTheRoomKeptForIt) {
+    if (geteuid() != 0 || !Mount()) GTEST_SKIP() << "no small file system can be mounted here";
+    const ProgramRun run = Play(QuitWhileFull);
     EXPECT_EQ(run.status, 0) << run.output;
 }

@@ -36,6 +36,10 @@ Static<bool> quitRequested{false};
 void SaveBeforeLeaving() {
     Store::Flush();
     Store::Commit();
+    // On a disk still full, what was played since it filled would be lost with the process.
+    if (Store::LastWriteFault() != Store::WriteFault::DiskFull || !Store::GiveUpRoom()) return;
+    Store::Flush();
+    Store::Commit();
 }
 
 }  // namespace

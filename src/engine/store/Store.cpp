@@ -1,6 +1,7 @@
 #include "engine/store/Store.h"
 
 #include <chrono>
+#include <fstream>
 #include <random>
 #include <thread>
 #include <utility>
@@ -22,6 +23,10 @@ constexpr std::string_view LogSuffix = "-wal";
 /// Steps to let pass before trying again after a failed write, as on a full disk.
 constexpr int RetryCommits = 120;
 constexpr int OpenAttempts = 3;
+/// Kept beside the save and given up for the write as the app is left on a full disk, which would otherwise lose what
+/// was played since the disk filled: enough for a commit of every value.
+constexpr std::string_view RoomName = "save.db-room";
+constexpr uintmax_t RoomBytes = 256 << 10;
 
 struct State {
     std::optional<Database> database;
@@ -30,6 +35,7 @@ struct State {
     bool isFlushRequested = false;
     int commitsToSkip = 0;
     WriteFault writeFault = WriteFault::None;
+    fs::path room;
     std::vector<std::function<void()>> afterCommit;
 };
 
@@ -109,6 +115,19 @@ void OpenOrWait(const fs::path& file, Durability durability) {
         std::random_device device;
         std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution(10, 50)(device)));
     }
+}
+
+/// Made at a start with space to spare, so that it never takes the last of it.
+void KeepRoom(const fs::path& room) {
+    std::error_code error;
+    if (fs::file_size(room, error) == RoomBytes) return;
+    const fs::space_info space = fs::space(room.parent_path(), error);
+    if (error || space.available < 4 * RoomBytes) return;
+    std::ofstream out(room, std::ios::binary | std::ios::trunc);
+    const std::string zeros(RoomBytes, '\0');
+    out.write(zeros.data(), static_cast<std::streamsize>(zeros.size()));
+    out.close();
+    if (!out) fs::remove(room, error);
 }
 
 StartupError Unwritable(const fs::path& folder, std::string_view reason) {
@@ -201,6 +220,8 @@ void Open(const fs::path& folder, Durability durability) {
         fs::create_directories(folder);
         SetAsideWhatIsNoFile(folder / FileName);
         OpenOrWait(folder / FileName, durability);
+        state.room = folder / RoomName;
+        KeepRoom(state.room);
     } catch (const fs::filesystem_error& error) {
         throw Unwritable(folder, error.code().message());
     } catch (const DatabaseError& error) {
@@ -237,6 +258,13 @@ void Commit() {
 
 WriteFault LastWriteFault() {
     return state.writeFault;
+}
+
+bool GiveUpRoom() {
+    std::error_code error;
+    if (state.room.empty() || !fs::remove(state.room, error)) return false;
+    Log::Warning("The disk is full: the room kept beside the save is given up for its last write.");
+    return true;
 }
 
 void Close() {

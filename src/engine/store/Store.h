@@ -40,6 +40,9 @@ void Flush();
 enum class WriteFault { None, DiskFull, Refused };
 /// None once a commit has landed again.
 WriteFault LastWriteFault();
+/// Frees the room that a start with space to spare keeps beside the save, for the last write before the app is left
+/// on a full disk; false when there is none. The next start with space keeps it again.
+bool GiveUpRoom();
 /// Runs `then` once everything written so far has landed, after the commit that writes it; never, if the process
 /// ends first. What is sent out of the game after it cannot hold writes that a kill takes back.
 void AfterCommit(std::function<void()> then);
