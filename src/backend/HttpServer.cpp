@@ -110,6 +110,17 @@ std::optional<Response> RefusalOf(const error_code& error, bool hasBegun) {
     return std::nullopt;
 }
 
+/// As `ClientOf`.
+asio::ip::address ClientOfAddress(const asio::ip::address& address) {
+    if (!address.is_v6()) return address;
+    const asio::ip::address_v6 v6 = address.to_v6();
+    if (v6.is_v4_mapped()) return asio::ip::make_address_v4(asio::ip::v4_mapped, v6);
+    if (v6.is_link_local()) return address;
+    asio::ip::address_v6::bytes_type bytes = v6.to_bytes();
+    std::fill(bytes.begin() + 8, bytes.end(), 0);
+    return asio::ip::address_v6(bytes);
+}
+
 /// What the connections of one server share: how many of them are web sockets, in all and of each client address,
 /// which hold their descriptors as long as they live and count against the caps of connections as requests do. A
 /// socket may end on any thread.
@@ -412,6 +423,12 @@ private:
 
 }  // namespace
 
+std::string ClientOf(const std::string& address) {
+    error_code bad;
+    const asio::ip::address read = asio::ip::make_address(address, bad);
+    return bad ? "" : ClientOfAddress(read).to_string();
+}
+
 struct HttpServer::Listener {
     using Options = HttpServer::Options;
 
@@ -439,7 +456,7 @@ struct HttpServer::Listener {
         acceptor.async_accept([this](error_code error, tcp::socket socket) {
             if (error) return Rest();
             error_code gone;
-            const asio::ip::address from = socket.remote_endpoint(gone).address();
+            const asio::ip::address from = ClientOfAddress(socket.remote_endpoint(gone).address());
             // One that finds no room, all being busy, is closed at once; its client may try again.
             if (!gone && MakeRoomFor(from)) {
                 const auto session =

@@ -12,6 +12,12 @@ namespace backend {
 
 class SocketHub;
 
+/// The client that a connection from `address` counts against in the caps of one client address: an IPv4 address as it
+/// is, and as it is when an IPv6 listener sees it mapped; an IPv6 address by its network, the first 64 bits, since one
+/// machine takes as many addresses of its network as it likes. A link-local one, which every machine of the link shares
+/// the network of, stays whole. Both as text; "" for one that is no address.
+std::string ClientOf(const std::string& address);
+
 /// Serves a handler over HTTP, from one thread of its own, for as long as it exists. Every connection has a deadline
 /// and its request a size; a malformed one is answered with a 4xx status and a JSON error, and ends alone.
 class HttpServer {

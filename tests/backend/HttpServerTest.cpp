@@ -241,12 +241,36 @@ TEST_F(HttpServerTest, AClientThatSpeaksLateIsAnsweredThroughAFloodOfEmptyConnec
 }
 
 TEST_F(HttpServerTest, OneAddressMakesRoomFromItsOwnConnectionsAndNotFromAnothers) {
-    // 127.0.0.2 is of the loopback too, and stands for another client's machine.
-    const auto server = Serve({.readDeadline = 20s, .mostConnections = 64, .mostConnectionsPerAddress = 16});
-    Halting other(port, "GET /v3/time HTTP/1.1\r\nHost: x\r\n", "127.0.0.2");
-    std::this_thread::sleep_for(100ms);
-    const wire::Idle flood(port, 200, "GET / HTTP/1.1\r\n");
-    EXPECT_TRUE(AwaitClosedDownTo(flood, 200, 16));
-    EXPECT_EQ(other.Finish("Connection: close\r\n\r\n").status, 200);
-    EXPECT_EQ(Probe("u1").status, 200) << "the flooding address itself is still answered";
+    // 127.0.0.2 is of the loopback too, and stands for another client's machine. A listener of IPv6 sees both mapped.
+    for (const char* listening : {"127.0.0.1", "::"}) {
+        SCOPED_TRACE(listening);
+        const auto server =
+            Serve({.address = listening, .readDeadline = 20s, .mostConnections = 64, .mostConnectionsPerAddress = 16});
+        Halting other(port, "GET /v3/time HTTP/1.1\r\nHost: x\r\n", "127.0.0.2");
+        std::this_thread::sleep_for(100ms);
+        const wire::Idle flood(port, 200, "GET / HTTP/1.1\r\n");
+        EXPECT_TRUE(AwaitClosedDownTo(flood, 200, 16));
+        EXPECT_EQ(other.Finish("Connection: close\r\n\r\n").status, 200);
+        EXPECT_EQ(Probe("u1").status, 200) << "the flooding address itself is still answered";
+    }
+}
+
+TEST(HttpServerClientTest, AnIPv6ClientIsItsNetworkAndAMappedOneItsIPv4Address) {
+    struct Case {
+        const char* address;
+        const char* client;
+    };
+    const Case cases[] = {
+        {"127.0.0.2", "127.0.0.2"},
+        {"::ffff:127.0.0.2", "127.0.0.2"},
+        {"2001:db8:1:2:a:b:c:d", "2001:db8:1:2::"},
+        {"2001:db8:1:2::ffff", "2001:db8:1:2::"},
+        {"2001:db8:1:3::1", "2001:db8:1:3::"},
+        {"::1", "::"},
+        {"fe80::1:2", "fe80::1:2"},
+        {"no address", ""},
+    };
+    for (const Case& each : cases) {
+        EXPECT_EQ(backend::ClientOf(each.address), each.client) << each.address;
+    }
 }
