@@ -1,6 +1,9 @@
 #include "backend/Backend.h"
 
+#include <cerrno>
+
 #include <openssl/crypto.h>
+#include <unistd.h>
 
 #include "backend/Limits.h"
 #include "backend/Routes.h"
@@ -19,6 +22,14 @@ namespace {
 
 using namespace engine;
 using namespace engine::http;
+
+/// SQLite makes the log beside the store at each opening, so a folder that the system lets it read alone, as one that
+/// is read-only or immutable, fails the opening or every write.
+bool IsFolderReadOnly(const std::filesystem::path& file) {
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    if (access(folder.c_str(), W_OK | X_OK) == 0) return false;
+    return errno == EACCES || errno == EPERM || errno == EROFS;
+}
 
 const std::string* FindHeader(const Request& request, std::string_view name) {
     for (const auto& [field, value] : request.headers) {
@@ -141,6 +152,10 @@ void Backend::OpenStore() {
 
 std::unique_ptr<Sql::Database> Backend::OpenChecked() const {
     const std::string file = _settings.storeFile.string();
+    if (IsFolderReadOnly(_settings.storeFile)) {
+        throw UnwritableStore(
+            fmt::format("The store {} cannot be written: the system lets its folder be read alone", file));
+    }
     std::unique_ptr<Sql::Database> store;
     try {
         store = std::make_unique<Sql::Database>(_settings.storeFile);

@@ -219,27 +219,36 @@ bool MakeImmutable(const std::filesystem::path& file, bool immutable) {
 }  // namespace
 
 TEST_F(BackendProgramTest, AStoreThatCannotBeWrittenIsRefusedAtStartWithAClearMessageAndANonZeroExit) {
-    const std::filesystem::path data = folder / "served.db";
-    {
+    namespace fs = std::filesystem;
+    // The file itself, or the folder that must take its log.
+    for (const bool isFolder : {false, true}) {
+        SCOPED_TRACE(isFolder ? "its folder" : "the file");
+        const fs::path kept = folder / (isFolder ? "folder" : "file");
+        const fs::path data = kept / "served.db";
+        fs::create_directories(kept);
+        {
+            BackendProcess process(data);
+            EXPECT_EQ(CountOf(Write(process, "first")), 1);
+        }
+        const fs::path locked = isFolder ? kept : data;
+        // Root may write whatever the bits say, but not in what is immutable.
+        const bool immutable = MakeImmutable(locked, true);
+        if (!immutable)
+            fs::permissions(locked, isFolder ? fs::perms::owner_read | fs::perms::owner_exec : fs::perms::owner_read);
+        if (access(locked.c_str(), W_OK) == 0 && !immutable) GTEST_SKIP() << "no way here to make a file unwritable";
+
+        const ProgramRun refused = Serve(data);
+        if (immutable) MakeImmutable(locked, false);
+        EXPECT_EQ(refused.status, 1) << refused.output;
+        EXPECT_NE(refused.output.find("The store " + data.string() + " cannot be written: "), std::string::npos)
+            << refused.output;
+        EXPECT_EQ(refused.output.find("Listening"), std::string::npos) << refused.output;
+
+        // Writable again, it serves what it kept.
+        fs::permissions(locked, isFolder ? fs::perms::owner_all : fs::perms::owner_read | fs::perms::owner_write);
         BackendProcess process(data);
-        EXPECT_EQ(CountOf(Write(process, "first")), 1);
+        EXPECT_EQ(CountOf(Write(process, "again")), 2);
     }
-    // Root may write a file whatever its bits say, but not one that is immutable.
-    const bool immutable = MakeImmutable(data, true);
-    if (!immutable) std::filesystem::permissions(data, std::filesystem::perms::owner_read);
-    if (access(data.c_str(), W_OK) == 0 && !immutable) GTEST_SKIP() << "no way here to make a file unwritable";
-
-    const ProgramRun refused = Serve(data);
-    if (immutable) MakeImmutable(data, false);
-    EXPECT_EQ(refused.status, 1) << refused.output;
-    EXPECT_NE(refused.output.find("The store " + data.string() + " cannot be written: "), std::string::npos)
-        << refused.output;
-    EXPECT_EQ(refused.output.find("Listening"), std::string::npos) << refused.output;
-
-    // Writable again, it serves what it kept.
-    std::filesystem::permissions(data, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
-    BackendProcess process(data);
-    EXPECT_EQ(CountOf(Write(process, "again")), 2);
 }
 
 TEST_F(BackendProgramTest, ARunsTotalStopsAtTheLargestAndAScoreDatedFarAheadKeepsNothing) {
