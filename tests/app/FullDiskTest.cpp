@@ -114,6 +114,16 @@ TEST_F(FullDiskTest, AWinOnAFullDiskIsToldOnceAndLandsAtQuitOnceTheSpaceIsBack) 
     EXPECT_EQ(run.status, 0) << run.output;
 }
 
+TEST_F(FullDiskTest, AStartOnADiskWithNoSpaceSaysToFreeSome) {
+    if (geteuid() != 0 || !Mount()) GTEST_SKIP() << "no small file system can be mounted here";
+    const ProgramRun run = Play("disk fill\nstart\n");
+    EXPECT_NE(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("(database or disk is full). Free some space on its disk, or name another folder with "
+                              "--data-dir."),
+              std::string::npos)
+        << run.output;
+}
+
 TEST_F(FullDiskTest, AWinOnADiskStillFullAtQuitLandsInTheRoomKeptForIt) {
     if (geteuid() != 0 || !Mount()) GTEST_SKIP() << "no small file system can be mounted here";
     const ProgramRun run = Play(QuitWhileFull);

@@ -225,6 +225,11 @@ void Open(const fs::path& folder, Durability durability) {
     } catch (const fs::filesystem_error& error) {
         throw Unwritable(folder, error.code().message());
     } catch (const DatabaseError& error) {
+        if (error.cause == DatabaseError::Cause::Full) {
+            throw StartupError(fmt::format(
+                "Cannot save in {} ({}). Free some space on its disk, or name another folder with --data-dir.",
+                folder.string(), error.what()));
+        }
         if (error.cause != DatabaseError::Cause::InUse) throw Unwritable(folder, error.what());
         throw StartupError(
             fmt::format("The game is already running with the data in {}. Close that copy first.", folder.string()));
