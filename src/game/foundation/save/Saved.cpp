@@ -92,9 +92,11 @@ SavedText::Settled SavedText::Settle(RecordReader reads) const {
     using enum Reading;
     using From = Settled::From;
     const std::string text = Get();
-    std::string rewritten;
-    const Reading reading = reads(text, &rewritten);
     const std::optional<std::string> own = Copy();
+    std::string rewritten;
+    // A record gone from the store beside its copy was lost, as a blank one was: what it reads as then, its default, is
+    // no text that was written.
+    const Reading reading = own && !engine::Store::Has(key) ? Blank : reads(text, &rewritten);
     const bool hasOtherCopy = own && *own != text;
     std::string ownRewritten;
     const Reading ownReading = hasOtherCopy ? reads(*own, &ownRewritten) : Unreadable;

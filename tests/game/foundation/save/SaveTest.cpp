@@ -231,6 +231,20 @@ TEST_F(SaveTest, ARecordThatDiffersFromItsCopyTakesTheOneTheMirrorHoldsOrElseThe
     EXPECT_EQ(Store::GetString("LeaguePlayerDataJson"), Changed);
 }
 
+TEST_F(SaveTest, ARecordLostFromTheStoreBesideItsCopyIsTheCopyWhateverTheMirrorHolds) {
+    // Won since the last upload, so the mirror still holds the record that a player without one reads; then the record
+    // alone is lost. It reads as that default, which is no text of the store, and not as a record that differs.
+    Mirror(dataDir, LeaguePlayerData::JsonDefault());
+    PlayerData::LeaguePlayerDataJson.Set(R"({"leaguePoints":420})");
+    Store::Delete("LeaguePlayerDataJson");
+    EXPECT_EQ(Json::Parse(PlayerSaveData().ToJson())["LeaguePlayerDataJson"].AsText(), R"({"leaguePoints":420})");
+    EXPECT_EQ(PlayerData::LeaguePlayerDataJson.Load<LeaguePlayerData>("Failed: ").leaguePoints, 420);
+    EXPECT_EQ(Store::GetString("LeaguePlayerDataJson"), R"({"leaguePoints":420})");
+    EXPECT_EQ(Store::GetString("LeaguePlayerDataJson.copy"), R"({"leaguePoints":420})");
+    EXPECT_FALSE(Store::Has("LeaguePlayerDataJson.damaged-1"));
+    EXPECT_TRUE(WasLogged("[PlayerData] LeaguePlayerDataJson could not be read, and has been taken from its copy."));
+}
+
 TEST_F(SaveTest, NoWriteOfTheGameLooksLikeDamage) {
     // A save of before the copies, a record written again by the game, a migration's write, and the mirror's whole
     // copy taken at start: each leaves the record its copy, and nothing aside.
