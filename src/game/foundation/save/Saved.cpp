@@ -114,11 +114,15 @@ SavedText::Settled SavedText::Settle(RecordReader reads) const {
         // Blank is no record, unless its copy holds one: then it was lost.
         if (ownReading == Whole) return {reading, From::Copy, *own};
         if (ownReading == InPart) return {reading, From::Copy, ownRewritten, false, true, own};
-        return {reading, From::Record, text};
+        // A copy that does not read may still have been the record, which the text that stands here cannot say.
+        const bool overwritesCopy = hasOtherCopy && engine::Store::Has(key);
+        return {reading, From::Record, text, false, false, overwritesCopy ? own : std::nullopt};
     }
     // Damaged: its copy, then the mirror's, and only then what reads when a bad member or item is skipped. A blank copy
-    // is a record that was emptied in the last commit, whatever the mirror held.
-    if (ownReading == Whole || ownReading == Blank) return {reading, From::Copy, *own};
+    // is a record that was emptied in the last commit, whatever the mirror held; what stood here, which may have been a
+    // purchase to rescue whose copy was emptied by the damage instead, is kept aside.
+    if (ownReading == Whole) return {reading, From::Copy, *own};
+    if (ownReading == Blank) return {reading, From::Copy, *own, false, false, text};
     const std::optional<std::string> mirrored = MirroredCopy();
     std::string mirrorRewritten;
     const Reading mirrorReading = mirrored && *mirrored != text ? reads(*mirrored, &mirrorRewritten) : Unreadable;
@@ -147,10 +151,12 @@ void SavedText::Apply(const Settled& settled) const {
         engine::Log::Warning("[PlayerData] {} could not be read, and has been kept as {}.", key, aside);
         return;
     } else if (settled.from != From::Record) {
-        engine::Log::Warning("[PlayerData] {} could not be read, and has been taken from {}.", key,
-                             Origins[static_cast<int>(settled.from)]);
+        engine::Log::Warning("[PlayerData] {} could not be read, and has been taken from {}{}.", key,
+                             Origins[static_cast<int>(settled.from)],
+                             keepsAside ? fmt::format(" and kept as {}", aside) : "");
     } else if (engine::Store::Has(key) && Copy() && Copy() != settled.text) {
-        engine::Log::Warning("[PlayerData] The copy of {} was damaged, and has been written again.", key);
+        engine::Log::Warning("[PlayerData] The copy of {} was damaged, and has been written again{}.", key,
+                             keepsAside ? fmt::format(" and kept as {}", aside) : "");
     }
     if (settled.from == From::Record && !settled.isInPart) {
         KeepCopy(settled.text);

@@ -245,6 +245,25 @@ TEST_F(SaveTest, ARecordLostFromTheStoreBesideItsCopyIsTheCopyWhateverTheMirrorH
     EXPECT_TRUE(WasLogged("[PlayerData] LeaguePlayerDataJson could not be read, and has been taken from its copy."));
 }
 
+TEST_F(SaveTest, ARecordThatGivesWayToABlankTextIsKeptAside) {
+    // A purchase to rescue whose copy was emptied, or its copy emptied and the record cleared: whichever blank text
+    // stands, the other one, which may have been the purchase, is kept.
+    constexpr auto Offer = R"({"productId":"qdx.tamsel.coins.1","goods":[)";
+    Store::SetString("TimedOfferToRescue", Offer);
+    Store::SetString("TimedOfferToRescue.copy", "");
+    EXPECT_FALSE(PlayerData::TimedOfferToRescue.Load<std::optional<TimedOffer>>("Failed: ", std::nullopt));
+    EXPECT_EQ(Store::GetString("TimedOfferToRescue"), "");
+    EXPECT_EQ(Store::GetString("TimedOfferToRescue.damaged-1"), Offer);
+    EXPECT_TRUE(
+        WasLogged("[PlayerData] TimedOfferToRescue could not be read, and has been taken from its copy and "
+                  "kept as TimedOfferToRescue.damaged-1."));
+    Store::SetString("TimedOfferToRescue.copy", Offer);
+    EXPECT_FALSE(PlayerData::TimedOfferToRescue.Load<std::optional<TimedOffer>>("Failed: ", std::nullopt));
+    EXPECT_EQ(Store::GetString("TimedOfferToRescue.copy"), "");
+    EXPECT_EQ(Store::GetString("TimedOfferToRescue.damaged-1"), Offer);
+    EXPECT_FALSE(Store::Has("TimedOfferToRescue.damaged-2"));
+}
+
 TEST_F(SaveTest, NoWriteOfTheGameLooksLikeDamage) {
     // A save of before the copies, a record written again by the game, a migration's write, and the mirror's whole
     // copy taken at start: each leaves the record its copy, and nothing aside.
