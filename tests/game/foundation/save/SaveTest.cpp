@@ -257,11 +257,16 @@ TEST_F(SaveTest, ARecordThatGivesWayToABlankTextIsKeptAside) {
     EXPECT_TRUE(
         WasLogged("[PlayerData] TimedOfferToRescue could not be read, and has been taken from its copy and "
                   "kept as TimedOfferToRescue.damaged-1."));
-    Store::SetString("TimedOfferToRescue.copy", Offer);
+    // Another purchase, so that what the first one kept aside says nothing of this one.
+    constexpr auto OtherOffer = R"({"productId":"qdx.tamsel.coins.2","goods":[)";
+    Store::SetString("TimedOfferToRescue.copy", OtherOffer);
     EXPECT_FALSE(PlayerData::TimedOfferToRescue.Load<std::optional<TimedOffer>>("Failed: ", std::nullopt));
     EXPECT_EQ(Store::GetString("TimedOfferToRescue.copy"), "");
     EXPECT_EQ(Store::GetString("TimedOfferToRescue.damaged-1"), Offer);
-    EXPECT_FALSE(Store::Has("TimedOfferToRescue.damaged-2"));
+    EXPECT_EQ(Store::GetString("TimedOfferToRescue.damaged-2"), OtherOffer);
+    EXPECT_TRUE(
+        WasLogged("[PlayerData] The copy of TimedOfferToRescue was damaged, and has been written again and kept as "
+                  "TimedOfferToRescue.damaged-2."));
 }
 
 TEST_F(SaveTest, NoWriteOfTheGameLooksLikeDamage) {
