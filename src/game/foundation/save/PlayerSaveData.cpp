@@ -41,12 +41,12 @@ bool TakesFromMirror(const auto&, const auto&) {
 }
 
 /// A record of the mirror's that does not read takes the place of nothing, and one that reads only in part not of the
-/// record that the device holds.
+/// record that the device holds, if only in its copy.
 bool TakesFromMirror(const SavedText& saved, const std::string& text) {
     if (!saved.isRecord || !saved.reads) return true;
     const Reading reading = saved.reads(text, nullptr);
     return reading == Reading::Whole || reading == Reading::Blank ||
-           (reading == Reading::InPart && !Store::Has(saved.key));
+           (reading == Reading::InPart && !Store::Has(saved.key) && !Store::Has(saved.CopyKey()));
 }
 
 }  // namespace

@@ -345,6 +345,12 @@ TEST_F(SaveTest, ARemoteCopyChangesOnlyWhatItHoldsSoundly) {
     EXPECT_EQ(PlayerData::LeaguePlayerDataJson.Get(), R"({"leaguePoints":420})");
     EXPECT_EQ(PlayerData::DailyPuzzlePlayerDataJson.Get(), R"({"SolvedDates":["2026-03-04"]})");
     EXPECT_EQ(PlayerData::FreeBoosterPlayerDataJson.Get(), "");
+
+    // One lost from the store beside its copy is still held by the device.
+    Store::Delete("DailyPuzzlePlayerDataJson");
+    PlayerSaveData().Populate(R"({"DailyPuzzlePlayerDataJson":"{\"SolvedDates\":null}"})");
+    EXPECT_EQ(Json::Parse(PlayerSaveData().ToJson())["DailyPuzzlePlayerDataJson"].AsText(),
+              R"({"SolvedDates":["2026-03-04"]})");
 }
 
 TEST(VersionTest, ComparesByNumbersAndTakesNonsenseForZero) {
