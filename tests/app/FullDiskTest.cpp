@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <sys/mount.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include "engine/host/Folders.h"
@@ -95,6 +96,18 @@ protected:
         return mounted;
     }
 
+    /// A file system that compresses what it is given, as many desktops' own does, on an image of 160 MB, a little over
+    /// the least that it takes.
+    bool MountCompressing() {
+        fs::create_directories(disk);
+        const ProgramRun made =
+            RunInShell(fmt::format("truncate -s 160M '{0}/image' && mkfs.btrfs -q '{0}/image' && "
+                                   "mount -o loop,compress=zstd '{0}/image' '{1}'",
+                                   folder.string(), disk.string()));
+        mounted = made.status == 0;
+        return mounted;
+    }
+
     ProgramRun Play(const char* script) {
         std::ofstream(folder / "full.play") << fmt::format(fmt::runtime(script), Told);
         return RunInShell(fmt::format("{} --data-dir '{}' '{}'", ProgramPath("vintral-playtest"),
@@ -128,4 +141,19 @@ TEST_F(FullDiskTest, AWinOnADiskStillFullAtQuitLandsInTheRoomKeptForIt) {
     if (geteuid() != 0 || !Mount()) GTEST_SKIP() << "no small file system can be mounted here";
     const ProgramRun run = Play(QuitWhileFull);
     EXPECT_EQ(run.status, 0) << run.output;
+}
+
+TEST_F(FullDiskTest, TheRoomKeptBesideTheSaveFreesAllOfItOnAFileSystemThatCompresses) {
+    if (geteuid() != 0 || !MountCompressing()) GTEST_SKIP() << "no compressing file system can be mounted here";
+    const ProgramRun run = Play("start\nwait 2\nquit\n");
+    ASSERT_EQ(run.status, 0) << run.output;
+    const auto available = [this] {
+        sync();
+        struct statvfs space {};
+        statvfs(disk.c_str(), &space);
+        return static_cast<int64_t>(space.f_bavail) * static_cast<int64_t>(space.f_frsize);
+    };
+    const int64_t before = available();
+    ASSERT_TRUE(fs::remove(disk / "data" / "save.db-room"));
+    EXPECT_GE(available() - before, 240 << 10) << "the room gives back no more than that for the last write";
 }

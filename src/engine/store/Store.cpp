@@ -123,9 +123,13 @@ void KeepRoom(const fs::path& room) {
     if (fs::file_size(room, error) == RoomBytes) return;
     const fs::space_info space = fs::space(room.parent_path(), error);
     if (error || space.available < 4 * RoomBytes) return;
+    // Bytes that do not compress, as zeros would to almost nothing on a file system that compresses what it stores,
+    // which then gives back almost nothing for the last write.
+    std::string bytes(RoomBytes, '\0');
+    std::mt19937 draw(0x726f6f6d);
+    for (char& byte : bytes) byte = static_cast<char>(draw());
     std::ofstream out(room, std::ios::binary | std::ios::trunc);
-    const std::string zeros(RoomBytes, '\0');
-    out.write(zeros.data(), static_cast<std::streamsize>(zeros.size()));
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     out.close();
     if (!out) fs::remove(room, error);
 }
