@@ -120,6 +120,10 @@ void OpenOrWait(const fs::path& file, Durability durability) {
 /// Made at a start with space to spare, so that it never takes the last of it.
 void KeepRoom(const fs::path& room) {
     std::error_code error;
+    // Only a file of its own is made again: writing would follow a link to another file and overwrite it, and wait on a
+    // pipe for a reader for ever.
+    const fs::file_status found = fs::symlink_status(room, error);
+    if (fs::exists(found) && !fs::is_regular_file(found)) return;
     if (fs::file_size(room, error) == RoomBytes) return;
     const fs::space_info space = fs::space(room.parent_path(), error);
     if (error || space.available < 4 * RoomBytes) return;
@@ -271,7 +275,10 @@ WriteFault LastWriteFault() {
 
 bool GiveUpRoom() {
     std::error_code error;
-    if (state.room.empty() || !fs::remove(state.room, error)) return false;
+    if (state.room.empty() || !fs::is_regular_file(fs::symlink_status(state.room, error)) ||
+        !fs::remove(state.room, error)) {
+        return false;
+    }
     Log::Warning("The disk is full: the room kept beside the save is given up for its last write.");
     return true;
 }

@@ -229,6 +229,31 @@ TEST_F(StoreTest, SetsAsideWhatIsNoFileInPlaceOfTheSaveOrItsLog) {
     EXPECT_EQ(Store::GetInt("coins"), 5);
 }
 
+TEST_F(StoreTest, LeavesWhatIsNoFileInPlaceOfTheRoomBesideTheSave) {
+    namespace fs = std::filesystem;
+    const fs::path room = dataDir / "save.db-room";
+    ASSERT_EQ(fs::file_size(room), 256u << 10) << "a start with space to spare keeps it";
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"a link to a file of the player's", [&] { fs::create_symlink("mine.txt", room); }},
+        {"a folder", [&] { fs::create_directory(room); }},
+        {"a pipe", [&] { mkfifo(room.c_str(), 0600); }},
+    };
+    for (const auto& [what, make] : cases) {
+        app.reset();
+        fs::remove(room);
+        Paths::WriteFile(dataDir / "mine.txt", "mine");
+        make();
+        const fs::file_type type = fs::symlink_status(room).type();
+        Restart();
+        Store::SetInt("coins", 5);
+        Step();
+        EXPECT_TRUE(Paths::ReadFile(dataDir / "mine.txt") == "mine") << what << ": the player's file is overwritten";
+        EXPECT_EQ(fs::symlink_status(room).type(), type) << what;
+        EXPECT_FALSE(Store::GiveUpRoom()) << what;
+        EXPECT_EQ(fs::symlink_status(room).type(), type) << what;
+    }
+}
+
 TEST_F(StoreTest, RefusesAFolderThatCannotBeMade) {
     Paths::WriteFile(dataDir / "file", "");
     EXPECT_THROW(Store::Open(dataDir / "file" / "folder"), StartupError);
