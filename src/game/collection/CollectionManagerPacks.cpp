@@ -1,3 +1,4 @@
+#include "engine/core/Saturating.h"
 #include "engine/core/Strings.h"
 #include "game/collection/CollectionAnalyticsManager.h"
 #include "game/collection/CollectionManager.h"
@@ -111,11 +112,12 @@ DrawnCard CollectionManager::ApplyCardDraw(const std::string& cardId) {
     DrawnCard card;
     card.cardId = cardId;
     card.starValue = StarsOf(_cardStarLookup, cardId);
-    card.isNew = ++owned.count == 1;
+    owned.count = engine::SaturatingAdd(owned.count, 1);
+    card.isNew = owned.count == 1;
     if (card.isNew) {
         owned.isNew = true;
     } else {
-        _playerData.starCount += card.starValue;
+        _playerData.starCount = engine::SaturatingAdd(_playerData.starCount, card.starValue);
     }
     return card;
 }

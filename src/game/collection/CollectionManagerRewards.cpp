@@ -1,3 +1,4 @@
+#include "engine/core/Saturating.h"
 #include "game/collection/CollectionManager.h"
 #include "game/collection/CollectionRewardApplier.h"
 #include "game/collection/draw/CollectionPoolManager.h"
@@ -48,9 +49,10 @@ bool CollectionManager::TryGrantEarlyCompleteReward(int round) {
 }
 
 void CollectionManager::AdvanceCompletionRound() {
-    ++_playerData.currentCompletionRound;
+    _playerData.currentCompletionRound = engine::SaturatingAdd(_playerData.currentCompletionRound, 1);
     _playerData.ownedCards.clear();
-    _playerData.previousRoundStarCount += std::exchange(_playerData.starCount, 0);
+    _playerData.previousRoundStarCount =
+        engine::SaturatingAdd(_playerData.previousRoundStarCount, std::exchange(_playerData.starCount, 0));
     _playerData.packHistory.clear();
     _playerData.pool.clear();
     if (_activeSeason) {

@@ -122,6 +122,16 @@ TEST_F(CollectionManagerTest, MissesAreCountedUntilAPackBringsSomethingNew) {
     EXPECT_EQ(Data().packHistory.at(0).consecutiveOpeningsWithoutNew, 0);
 }
 
+TEST_F(CollectionManagerTest, StarsAndCopiesSavedAtTheLargestStayThereThroughADuplicate) {
+    StartWithSave(R"("previousRoundStarCount": 2147483647, "starCount": 2147483647,
+                     "ownedCards": [{"cardId": "0101", "count": 2147483647}], "pool": [{"cardId": "0101", "count": 2}])");
+    EXPECT_EQ(Data().SpendableStars(), 2147483647);
+    Open("pack1");
+    EXPECT_EQ(Data().starCount, 2147483647);
+    EXPECT_EQ(Data().ownedCards.at(0).count, 2147483647);
+    EXPECT_EQ(Data().SpendableStars(), 2147483647);
+}
+
 TEST_F(CollectionManagerTest, AChestTakesTheBankFirstAndARefusalChangesNothing) {
     StartWithSave(R"("previousRoundStarCount": 1, "starCount": 6, "ownedCards": [{"cardId": "0101", "count": 3}])");
     ASSERT_TRUE(Collection().OpenChestById(1));

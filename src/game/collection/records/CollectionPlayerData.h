@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/core/Saturating.h"
 #include "engine/json/Record.h"
 
 namespace vintral::CollectionSystem {
@@ -80,7 +81,7 @@ struct CollectionPlayerData {
                  packHistory, packInventory, collectedBadges, hasSeenUnlockFlow, hasPendingRoundCompletion,
                  hasPendingSeasonStart, endedSeasonInfo, hasSeenSpecialAlbumFlow)
 
-    int SpendableStars() const { return starCount + previousRoundStarCount; }
+    int SpendableStars() const { return engine::SaturatingAdd(starCount, previousRoundStarCount); }
 };
 
 }  // namespace vintral::CollectionSystem
