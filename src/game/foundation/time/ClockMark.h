@@ -37,8 +37,9 @@ inline bool Holds(int64_t markTicks, int64_t nowTicks, engine::TimeSpan bound = 
     return markTicks > nowTicks && !GivesWay(markTicks, nowTicks, bound);
 }
 
-/// At most this many marks are kept aside; beyond it, the one furthest ahead goes, which the clock is the least
-/// likely to come back to.
+/// At most this many marks are kept aside; beyond it, the one furthest from the clock goes, which it is the least
+/// likely to come back to: of the marks of a moment, all ahead of the clock, the one furthest ahead; of the windows,
+/// the one furthest either way from the window that the record is in, so that the windows just played stay.
 inline constexpr size_t MostAside = 4;
 
 /// Settles a mark of one moment against the clock: the marks kept aside that the clock has reached are the mark again
@@ -108,8 +109,8 @@ bool HasAside(const Record& record, int64_t anchorTicks, AnchorOf anchorOf) {
     return false;
 }
 
-/// Keeps these records aside in `record`: one a window, the latest given first, and the furthest ahead dropped
-/// beyond `MostAside`.
+/// Keeps these records aside in `record`: one a window, the latest given first, and those furthest from the record's
+/// own window dropped beyond `MostAside`.
 template <class Record, class AnchorOf>
 void WriteAside(Record& record, std::vector<Record> aside, AnchorOf anchorOf) {
     std::vector<Record> kept;
@@ -117,8 +118,16 @@ void WriteAside(Record& record, std::vector<Record> aside, AnchorOf anchorOf) {
         const bool known = std::ranges::any_of(kept, [&](const Record& k) { return anchorOf(k) == anchorOf(left); });
         if (!known && anchorOf(left) > 0) kept.push_back(std::move(left));
     }
-    std::ranges::sort(kept, [&](const Record& a, const Record& b) { return anchorOf(a) < anchorOf(b); });
+    const int64_t here = anchorOf(record);
+    const auto distance = [&](const Record& left) {
+        const int64_t ticks = anchorOf(left);
+        return ticks > here ? ticks - here : here - ticks;
+    };
+    std::ranges::sort(kept, [&](const Record& a, const Record& b) {
+        return distance(a) != distance(b) ? distance(a) < distance(b) : anchorOf(a) < anchorOf(b);
+    });
     if (kept.size() > MostAside) kept.resize(MostAside);
+    std::ranges::sort(kept, [&](const Record& a, const Record& b) { return anchorOf(a) < anchorOf(b); });
     std::vector<std::string> texts;
     for (Record& left : kept) {
         left.keptAside.reset();

@@ -88,4 +88,26 @@ TEST(ClockMarkTest, AWindowLeftIsKeptAsideAndComesBackAsItStoodWhicheverWayTheCl
     EXPECT_FALSE(ClockMark::HasAside(record, T, AnchorOf));
 }
 
+TEST(ClockMarkTest, AWindowJustLeftIsKeptAsideAfterManyWindowsPlayedInTurn) {
+    // Six weeks played one after the other, each window set aside as the next begins.
+    Window record{T, 0, {}};
+    for (int week = 1; week <= 6; ++week) {
+        ClockMark::SetAside(record, AnchorOf);
+        record.anchor = T + week * 7 * Day;
+        record.claimed = week;
+    }
+    // The clock turned back two weeks: the window left goes aside, and the one it is in comes back.
+    const int64_t left = record.anchor;
+    ASSERT_TRUE(ClockMark::HasAside(record, left - 14 * Day, AnchorOf));
+    ASSERT_TRUE(ClockMark::Restore(record, left - 14 * Day, AnchorOf));
+    EXPECT_EQ(record.claimed, 4);
+    // Put right: the window left comes back as it stood, and the oldest windows are the ones that went.
+    ASSERT_TRUE(ClockMark::HasAside(record, left, AnchorOf));
+    ASSERT_TRUE(ClockMark::Restore(record, left, AnchorOf));
+    EXPECT_EQ(record.claimed, 6);
+    EXPECT_TRUE(ClockMark::HasAside(record, left - 7 * Day, AnchorOf));
+    EXPECT_FALSE(ClockMark::HasAside(record, T, AnchorOf));
+    EXPECT_LE(ClockMark::ReadAside(record, AnchorOf).size(), ClockMark::MostAside);
+}
+
 }  // namespace
