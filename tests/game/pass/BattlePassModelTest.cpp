@@ -235,23 +235,28 @@ void Store(const std::vector<std::string>& entries) {
     PlayerData::BattlePassSaves.Set(R"({"entries": [)" + engine::Join(entries, ", ") + "]}");
 }
 
-TEST_F(BattlePassModelTest, SavesKeepTwoCyclesAndFindACycleWhoseEndWasNotHandled) {
-    Store({Entry("a_cycle_0", true, true), Entry("a_cycle_2", true, false), Entry("a_cycle_3", true, true),
-           Entry("a_cycle_4", false, false), Entry("b_cycle_0", true, false), Entry("a_cycle_x", true, false)});
+TEST_F(BattlePassModelTest, SavesKeepTheCyclesNearTheCurrentAndFindACycleWhoseEndWasNotHandled) {
+    Store({Entry("a_cycle_0", true, true), Entry("a_cycle_1", true, true), Entry("a_cycle_2", true, false),
+           Entry("a_cycle_3", true, false), Entry("a_cycle_4", false, false), Entry("b_cycle_0", true, false),
+           Entry("a_cycle_x", true, false), Entry("a_cycle_9", true, false)});
     {
         BattlePassSaveSystem saves;
-        EXPECT_EQ(saves.TryGetPendingExpiryCycle("a", 5), 2);
-        EXPECT_EQ(saves.TryGetPendingExpiryCycle("a", 2), std::nullopt);
+        EXPECT_EQ(saves.TryGetPendingExpiryCycle("a", 5), 3);
+        EXPECT_EQ(saves.TryGetPendingExpiryCycle("a", 3), std::nullopt)
+            << "cycle 2 met its end when cycle 3 began: a clock turned back visited it";
+        EXPECT_EQ(saves.TryGetPendingExpiryCycle("a", 1), std::nullopt);
         EXPECT_TRUE(saves.HasInitializedCycle("a", 3));
         EXPECT_FALSE(saves.HasInitializedCycle("a", 4)) << "saved, never initialised";
 
         const BattlePassPtr fifth = BattlePassFactory::CreateAutoPassCycle(Renewing("2026-01-05T00:00:00Z"), 5);
         saves.Save(*fifth);
     }
+    // The current and the previous cycle, and the four nearest the current of the others either way: the first goes.
     BattlePassSaveSystem reread;
     std::vector<std::string> keys;
     for (const SaveEntry& entry : reread.Container().entries) keys.push_back(entry.passId);
-    EXPECT_EQ(keys, (std::vector<std::string>{"a_cycle_4", "b_cycle_0", "a_cycle_x", "a_cycle_5"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"a_cycle_1", "a_cycle_2", "a_cycle_3", "a_cycle_4", "b_cycle_0",
+                                              "a_cycle_x", "a_cycle_9", "a_cycle_5"}));
 
     for (const std::string spoiled : {"{", R"({"entries": 3})", R"({"entries": [{"data": {"XP": "lots"}}]})"}) {
         PlayerData::BattlePassSaves.Set(spoiled);

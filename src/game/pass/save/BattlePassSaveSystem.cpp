@@ -1,7 +1,12 @@
 #include "game/pass/save/BattlePassSaveSystem.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+
 #include "engine/core/Parse.h"
 #include "game/foundation/save/PlayerData.h"
+#include "game/foundation/time/ClockMark.h"
 
 namespace vintral {
 namespace {
@@ -63,11 +68,23 @@ void BattlePassSaveSystem::Save(const IBattlePass& saved) {
     } else {
         entries.push_back({key, data});
     }
-    // Of a renewing pass, the current and the previous cycle are kept.
+    // Of a renewing pass, the current and the previous cycle are kept, and beside them the few nearest the current
+    // either way, which a clock turned back or put right comes back to as they stood rather than afresh.
     if (pass->IsAutoRenew) {
+        const int current = pass->CycleNumber;
+        std::vector<int> others;
+        for (const SaveEntry& entry : entries) {
+            const std::optional<int> cycle = CycleOf(entry.passId, pass->Id);
+            if (cycle && *cycle != current && *cycle != current - 1) others.push_back(*cycle);
+        }
+        const auto distance = [current](int cycle) { return std::abs(int64_t(cycle) - current); };
+        std::ranges::sort(others,
+                          [&](int a, int b) { return distance(a) != distance(b) ? distance(a) < distance(b) : a < b; });
+        if (others.size() > ClockMark::MostAside) others.resize(ClockMark::MostAside);
         std::erase_if(entries, [&](const SaveEntry& entry) {
             const std::optional<int> cycle = CycleOf(entry.passId, pass->Id);
-            return cycle && *cycle < pass->CycleNumber - 1;
+            return cycle && *cycle != current && *cycle != current - 1 &&
+                   std::ranges::find(others, *cycle) == others.end();
         });
     }
     Write();
@@ -112,6 +129,13 @@ std::optional<int> BattlePassSaveSystem::TryGetPendingExpiryCycle(const std::str
         if (!entry.data.IsInitializedOnce || entry.data.HasShownExpiryPopup) continue;
         if (!pending || *cycle > *pending) pending = cycle;
     }
+    // A cycle with a later one begun, up to the current, is one that a clock turned back visited: the later one came
+    // after its end, and is as it stood.
+    const bool passed = pending && std::ranges::any_of(_container->entries, [&](const SaveEntry& entry) {
+                            const std::optional<int> cycle = CycleOf(entry.passId, passId);
+                            return cycle && *cycle > *pending && *cycle <= currentCycle && entry.data.IsInitializedOnce;
+                        });
+    if (passed) return std::nullopt;
     return pending;
 }
 
