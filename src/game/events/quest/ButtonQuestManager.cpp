@@ -1,6 +1,7 @@
 #include "game/events/quest/ButtonQuestManager.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "game/boosters/timed/DoubleRewardManager.h"
 #include "game/events/quest/ButtonQuestUtilities.h"
@@ -15,8 +16,13 @@ namespace {
 constexpr auto Source = "button_quest";
 constexpr int DefaultAllowedRemainingDays = 7;
 
-/// A window that the clock is back in comes back as it stood, and the screens redraw it as they do a window begun.
-WeeklyScheduleHooks TellingOfWindowsTakenBack(WeeklyScheduleHooks hooks) {
+/// A window that the clock is back in comes back as it stood, and the screens redraw it as they do a window begun; the
+/// queue of the window left is paid before it goes aside, so that it comes back with none to pay again.
+WeeklyScheduleHooks KeepingTheQuestsWindows(WeeklyScheduleHooks hooks, std::function<void()> payQueue) {
+    hooks.startAfresh = [start = std::move(hooks.startAfresh), payQueue = std::move(payQueue)](int64_t anchorTicks) {
+        payQueue();
+        start(anchorTicks);
+    };
     hooks.restoreAside = [restore = std::move(hooks.restoreAside)](int64_t anchorTicks) {
         restore(anchorTicks);
         ButtonQuestManager::OnCycleStarted.Raise();
@@ -28,23 +34,25 @@ WeeklyScheduleHooks TellingOfWindowsTakenBack(WeeklyScheduleHooks hooks) {
 
 ButtonQuestManager::ButtonQuestManager()
     : _schedule(*this,
-                TellingOfWindowsTakenBack(KeepingLeftWindowsAside(
-                    WeeklyScheduleHooks{
-                        .logName = "ButtonQuestManager",
-                        .recordedAnchorTicks =
-                            [this] {
-                                return _playerData ? std::optional(_playerData->lastProgressAnchorUtcTicks)
-                                                   : std::nullopt;
-                            },
-                        .resetProgress = [this](int64_t anchorTicks) { OnWindowChanged(anchorTicks); },
-                        .stateChanged = &_stateChanged,
-                        // The quest's countdowns on screen notice the end of a window themselves; the timer is
-                        // there for a window that begins as the one before ends, which no countdown sees end, which
-                        // a finished quest shows none for, and for one that begins as a cooldown ends, while the
-                        // quest shows nothing.
-                    },
-                    _playerData, [](const ButtonQuestPlayerData& data) { return data.lastProgressAnchorUtcTicks; },
-                    [this] { SavePlayerData(); }))) {
+                KeepingTheQuestsWindows(
+                    KeepingLeftWindowsAside(
+                        WeeklyScheduleHooks{
+                            .logName = "ButtonQuestManager",
+                            .recordedAnchorTicks =
+                                [this] {
+                                    return _playerData ? std::optional(_playerData->lastProgressAnchorUtcTicks)
+                                                       : std::nullopt;
+                                },
+                            .resetProgress = [this](int64_t anchorTicks) { OnWindowChanged(anchorTicks); },
+                            .stateChanged = &_stateChanged,
+                            // The quest's countdowns on screen notice the end of a window themselves; the timer is
+                            // there for a window that begins as the one before ends, which no countdown sees end, which
+                            // a finished quest shows none for, and for one that begins as a cooldown ends, while the
+                            // quest shows nothing.
+                        },
+                        _playerData, [](const ButtonQuestPlayerData& data) { return data.lastProgressAnchorUtcTicks; },
+                        [this] { SavePlayerData(); }),
+                    [this] { ClaimPendingRewardsNow(); })) {
     DontDestroyLoad = true;
 }
 
