@@ -99,7 +99,10 @@ WeeklyScheduleHooks KeepingLeftWindowsAside(WeeklyScheduleHooks hooks, std::opti
         if (record) {
             Record left = *record;
             ClockMark::SetAside(left, anchorOf);
-            kept = std::move(left.keptAside);
+            kept = left.keptAside;
+            // The reset's own save keeps the window left aside already: a run killed before the save below loses it
+            // no more than one killed before the reset.
+            record->keptAside = left.keptAside;
         }
         if (reset) reset(anchorTicks);
         if (record) {
