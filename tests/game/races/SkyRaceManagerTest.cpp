@@ -347,5 +347,30 @@ TEST_F(SkyRaceManagerTest, TheBadgeInALevelBobsUpAndComesBackDownAsSmoothly) {
     EXPECT_NEAR(icon.Anchored().y, rest, 0.5f);
 }
 
+TEST_F(SkyRaceManagerTest, AStageRunWhileTheClockIsTurnedFarBackLeavesItsDayAsItStoodWhenTheClockIsPutRight) {
+    config.goodToStart = std::vector<std::optional<ShopGood>>{ShopGood{GoodType::Coin1, 300, 0},
+                                                              ShopGood{GoodType::Coin1, 0, 0}, std::nullopt};
+    Later(12 * 60);
+    SkyRaceManager& race = Launch();
+    race.StartRun();
+    race.ConfirmStartCurrentStage();
+    race.ClaimPendingStartRewardNow();
+    const int coins = Inventory::Coin.Value();
+    Later(-8 * 24 * 60);
+    race.RefreshNowFromUI();
+    LevelFailed.Run(LevelEnd());
+    Later(31);
+    race.RefreshNowFromUI();
+    SkyRaceManager& back = Relaunch(1);
+    Later(8 * 24 * 60);
+    back.RefreshNowFromUI();
+    SkyRaceManager& putRight = Relaunch(1);
+    putRight.StartRun();
+    EXPECT_FALSE(putRight.WillRunGrantStartReward()) << "the day's start good was paid before the clock went back";
+    putRight.ConfirmStartCurrentStage();
+    putRight.ClaimPendingStartRewardNow();
+    EXPECT_EQ(Inventory::Coin.Value(), coins);
+}
+
 }  // namespace
 }  // namespace vintral

@@ -256,7 +256,9 @@ void SkyRaceManager::MoveToDay(DateTime anchor, bool running) {
     const ClockMark::WindowMove move = MoveOf(anchor);
     if (move == ClockMark::WindowMove::Same || move == ClockMark::WindowMove::Hold) return;
     if (running) {
-        // A race being run goes on into the day that the clock is in.
+        // A race being run goes on into the day that the clock is in. Into an earlier day it stays in its own, whose
+        // lock and paid start goods stay with it: the day is set aside, or given way, only once the run is over.
+        if (_anchorDateUtc && anchor < *_anchorDateUtc) return;
         _anchorDateUtc = anchor;
         SaveState();
         return;
