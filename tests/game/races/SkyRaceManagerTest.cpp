@@ -372,5 +372,18 @@ TEST_F(SkyRaceManagerTest, AStageRunWhileTheClockIsTurnedFarBackLeavesItsDayAsIt
     EXPECT_EQ(Inventory::Coin.Value(), coins);
 }
 
+TEST_F(SkyRaceManagerTest, ADayBeginsOnceWhenTheRunThatTheClockWasTurnedBackUnderIsOver) {
+    SkyRaceManager& race = Launch();
+    int days = 0;
+    SkyRaceManager::OnDayStarted.Subscribe(engine::AppOwner(), [&days] { ++days; });
+    StartStage(race);
+    Later(-8 * 24 * 60);
+    Wait(5);
+    EXPECT_EQ(days, 0) << "the run stays in its own day";
+    LevelFailed.Run(LevelEnd());
+    Wait(5);
+    EXPECT_EQ(days, 1);
+}
+
 }  // namespace
 }  // namespace vintral

@@ -233,7 +233,10 @@ void SkyRaceManager::ResetDailyState(DateTime anchor) {
 
 bool SkyRaceManager::HasDayTurned() const {
     if (!_isInitialized || !_skyRacePlayerData || !_isActive || !_anchorDateUtc) return false;
-    const ClockMark::WindowMove move = MoveOf(_skyRaceEventRemoteConfig->GetCycleAnchorDateUtc(Now()));
+    const DateTime anchor = _skyRaceEventRemoteConfig->GetCycleAnchorDateUtc(Now());
+    // A run being run stays in its own day while the clock is in an earlier one, as MoveToDay keeps it.
+    if (_isRunning && _runStartUtc && anchor < *_anchorDateUtc) return false;
+    const ClockMark::WindowMove move = MoveOf(anchor);
     return move == ClockMark::WindowMove::Restore || move == ClockMark::WindowMove::Start;
 }
 
