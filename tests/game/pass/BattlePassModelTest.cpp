@@ -264,6 +264,24 @@ TEST_F(BattlePassModelTest, SavesKeepTheCyclesNearTheCurrentAndFindACycleWhoseEn
     }
 }
 
+TEST_F(BattlePassModelTest, SavesOfACycleTurnedBackFarKeepTheLatestCycle) {
+    // Ten seasons played, then the clock turned back five: the season left is there when the clock is put right.
+    Store({Entry("a_cycle_5", true, true), Entry("a_cycle_6", true, true), Entry("a_cycle_7", true, true),
+           Entry("a_cycle_8", true, true), Entry("a_cycle_9", true, true), Entry("a_cycle_10", true, false, true)});
+    {
+        BattlePassSaveSystem saves;
+        const BattlePassPtr early = BattlePassFactory::CreateAutoPassCycle(Renewing("2026-01-05T00:00:00Z"), 4);
+        saves.Save(*early);
+    }
+    BattlePassSaveSystem reread;
+    std::vector<std::string> keys;
+    for (const SaveEntry& entry : reread.Container().entries) keys.push_back(entry.passId);
+    EXPECT_EQ(keys, (std::vector<std::string>{"a_cycle_5", "a_cycle_6", "a_cycle_7", "a_cycle_8", "a_cycle_10",
+                                              "a_cycle_4"}));
+    EXPECT_TRUE(reread.HasInitializedCycle("a", 10));
+    EXPECT_EQ(reread.TryGetPendingExpiryCycle("a", 10), std::nullopt) << "the season left is the current one";
+}
+
 TEST_F(BattlePassModelTest, LoadingOpensEachTierByItsOwnThresholdWithNoEvent) {
     // Listed out of order: the tier that needs 50 points stays shut at 20.
     const BattlePassPtr pass = Pass({0, 50, 10, 20});

@@ -69,7 +69,8 @@ void BattlePassSaveSystem::Save(const IBattlePass& saved) {
         entries.push_back({key, data});
     }
     // Of a renewing pass, the current and the previous cycle are kept, and beside them the few nearest the current
-    // either way, which a clock turned back or put right comes back to as they stood rather than afresh.
+    // either way and the latest, which a clock turned back (however far) or put right comes back to as they stood
+    // rather than afresh.
     if (pass->IsAutoRenew) {
         const int current = pass->CycleNumber;
         std::vector<int> others;
@@ -80,7 +81,10 @@ void BattlePassSaveSystem::Save(const IBattlePass& saved) {
         const auto distance = [current](int cycle) { return std::abs(int64_t(cycle) - current); };
         std::ranges::sort(others,
                           [&](int a, int b) { return distance(a) != distance(b) ? distance(a) < distance(b) : a < b; });
+        const auto latest = std::ranges::max_element(others);
+        const int latestCycle = latest == others.end() ? current : *latest;
         if (others.size() > ClockMark::MostAside) others.resize(ClockMark::MostAside);
+        if (latestCycle > current) others.push_back(latestCycle);
         std::erase_if(entries, [&](const SaveEntry& entry) {
             const std::optional<int> cycle = CycleOf(entry.passId, pass->Id);
             return cycle && *cycle != current && *cycle != current - 1 &&

@@ -50,7 +50,8 @@ public:
 };
 
 /// Reads the saved passes once, when first asked, and writes them back whole at each change. Every cycle of a renewing
-/// pass has its own entry; the current and the previous cycle are kept, and the few others nearest the current.
+/// pass has its own entry; the current and the previous cycle are kept, the few others nearest the current and the
+/// latest.
 class BattlePassSaveSystem final : public IBattlePassSaveSystem {
 public:
     static constexpr std::string_view PREFS_KEY = "BattlePassSaves";
