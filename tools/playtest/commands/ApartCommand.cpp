@@ -212,6 +212,13 @@ const Command expectInside("expect inside", [](Playtest& play, Args& args) {
     }
 });
 
+/// `expect hidden NAME`: it is not on the screen, as a badge with nothing left to count.
+const Command expectHidden("expect hidden", [](Playtest& play, Args& args) {
+    play.App();
+    const std::string name = args.Word();
+    if (const Ref<Node> node = FindShown(name)) Fail("{} is on the screen", node->Path());
+});
+
 /// `expect whole NAME`: it is on the screen, and neither the screen's edge nor a list's mask cuts any of it.
 const Command expectWhole("expect whole", [](Playtest& play, Args& args) {
     play.App();

@@ -30,7 +30,7 @@ Ref<ProgressOfferMainButtonController> ProgressOfferMainButtonController::Build(
     const kit::Widget face = BuildFace(parent, "progressOfferButton", "coin", {}, kit::Reward);
     return AssembleOn<ProgressOfferMainButtonController>(face, [&](ProgressOfferMainButtonController& self, Node&) {
         self.Wire(face);
-        self.progressOfferPopup = ProgressOfferPopup::Build(kit::LayerRoot(kit::Layer::Popups));
+        self.progressOfferPopup = ProgressOfferPopup::Build(kit::LayerRoot(kit::Layer::Popups), self);
     });
 }
 
@@ -82,8 +82,9 @@ Ref<ProgressOfferInfoPanel> ProgressOfferInfoPanel::Build(Node& parent) {
     });
 }
 
-Ref<ProgressOfferPopup> ProgressOfferPopup::Build(Node& parent) {
-    return Assemble<ProgressOfferPopup>(parent, "ProgressOfferPopup", [](ProgressOfferPopup& self, Node& root) {
+Ref<ProgressOfferPopup> ProgressOfferPopup::Build(Node& parent, Ref<ProgressOfferMainButtonController> button) {
+    return Assemble<ProgressOfferPopup>(parent, "ProgressOfferPopup", [&](ProgressOfferPopup& self, Node& root) {
+        self.progressOfferMainButtonController = button;
         const kit::Popup popup(root, "Coin Rush", {.ribbon = kit::Reward});
         popup.Exit().OnClick(self, &ProgressOfferPopup::ExitBtnPressed);
 

@@ -15,6 +15,7 @@
 #include "game/foundation/sound/HapticManager.h"
 #include "game/foundation/time/TimeDisplayFormatter.h"
 #include "game/offers/coinrush/ProgressOfferInfoPanel.h"
+#include "game/offers/coinrush/ProgressOfferMainButtonController.h"
 #include "game/offers/coinrush/ProgressOfferManager.h"
 #include "game/offers/coinrush/ProgressOfferTierView.h"
 #include "game/popups/framework/PopUpManager.h"
@@ -254,7 +255,10 @@ void ProgressOfferPopup::OnTierClicked(int index) {
     manager->MarkTierClaimed(tier.id);
     const Ref<ProgressOfferTierView> card = _spawned[index];
     card->MarkClaimedVisual();
-    card->PlayCoinRewardBurst(coins);
+    // The home's badge counts the tier no more once its coins have flown.
+    card->PlayCoinRewardBurst(coins).OnComplete([button = progressOfferMainButtonController] {
+        if (button) button->RefreshBadgeExternal();
+    });
 }
 
 }  // namespace vintral

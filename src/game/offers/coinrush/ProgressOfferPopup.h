@@ -11,12 +11,14 @@ class Text;
 namespace vintral {
 
 class ProgressOfferInfoPanel;
+class ProgressOfferMainButtonController;
 class ProgressOfferTierView;
 
 /// The coin rush: its tiers in a list that scrolls to the newest win, the buy button and the claims.
 class ProgressOfferPopup final : public PopUpBase {
 public:
-    static Ref<ProgressOfferPopup> Build(Node& parent);
+    /// `button` is the home's button that opens it, whose badge a claim clears.
+    static Ref<ProgressOfferPopup> Build(Node& parent, Ref<ProgressOfferMainButtonController> button);
 
     static constexpr float ProgressSecondsPerStep = 0.5f;
 
@@ -40,6 +42,7 @@ private:
     void OnTierClicked(int index);
 
     Ref<ProgressOfferInfoPanel> progressOfferInfoPanel;
+    Ref<ProgressOfferMainButtonController> progressOfferMainButtonController;
     Ref<ui::Text> timerText;
     Ref<ui::Text> badgeText;
     Ref<ui::Text> earnUpToText;

@@ -158,9 +158,9 @@ Tween ProgressOfferTierView::PlayCoinRewardBurst(int amount) {
         .Append(tween::Fade(group, 1, 0.1f))
         .Join(tween::Scale(burst, rewardPopScale, 0.1f).Eased(Ease::OutBack))
         .Append(tween::Scale(burst, 1, 0.085f))
-        .Append(tween::LocalMove(burst, Axis::Y, rewardRiseY, rewardFlightDuration).Eased(Ease::OutQuad))
+        .Append(tween::LocalMove(burst, Axis::Y, rewardRiseY, rewardFlightDuration).Relative().Eased(Ease::OutQuad))
         .Insert(0.185f + 0.05f, tween::Fade(group, 0, 0.9f * rewardFlightDuration).Eased(Ease::InQuad))
-        .OnComplete([burstRef] {
+        .OnKill([burstRef] {
             if (burstRef) burstRef->Destroy();
         });
 }
