@@ -50,6 +50,7 @@ void NameInputPopup::OpenFromEditPopUp(EditProfilePopup& editProfilePopup) {
 
 void NameInputPopup::Open(bool involuntaryShow) {
     if (involuntaryShow) _callerEditProfilePopup = nullptr;
+    ++_opening;
     _playerData = NameInputPlayerData::Load(LoadFailure);
     if (involuntaryShow) {
         ++_playerData.forceShownCount;
@@ -113,35 +114,44 @@ void NameInputPopup::SaveCycle() {
     const std::string name = CleanName(inputField->GetText());
     const int length = engine::Unicode::Utf16Length(name);
     if (length < _minNameLength) {
-        return OnFailed(fmt::format("Name must be at least {0} characters", _minNameLength), false);
+        return OnFailed(fmt::format("Name must be at least {0} characters", _minNameLength), false, _opening);
     }
     if (length > _maxNameLength) {
-        return OnFailed(fmt::format("Name must be at most {0} characters", _maxNameLength), false);
+        return OnFailed(fmt::format("Name must be at most {0} characters", _maxNameLength), false, _opening);
     }
     const Ref<PlayerProfile> profile = PlayerProfile::Instance();
-    if (!profile) return OnFailed(std::string(PlayerProfile::CannotReach), true);
+    if (!profile) return OnFailed(std::string(PlayerProfile::CannotReach), true, _opening);
     saveButton->interactable = false;
+    // The close button still takes a tap while the backend is asked, and gives the edit popup back at once: the
+    // answer reaches that edit popup all the same.
     const Ref<NameInputPopup> self = this;
     profile->TrySaveChanges(
         name, -1, -1, {}, SaveTimeoutSeconds,
-        [self, name] {
-            if (self) self->OnSaved(name);
+        [self, name, caller = _callerEditProfilePopup, opening = _opening] {
+            if (self) self->OnSaved(name, caller, opening);
         },
-        [self](const std::string& failReason, bool canClose) {
-            if (self) self->OnFailed(failReason, canClose);
+        [self, opening = _opening](const std::string& failReason, bool canClose) {
+            if (self) self->OnFailed(failReason, canClose, opening);
         });
 }
 
-void NameInputPopup::OnSaved(const std::string& name) {
-    loadingIndicator->Hide();
+bool NameInputPopup::IsStillOpen(int opening) const {
+    return IsOpen() && opening == _opening;
+}
+
+void NameInputPopup::OnSaved(const std::string& name, const Ref<EditProfilePopup>& caller, int opening) {
     _playerData = NameInputPlayerData::Load(LoadFailure);
     _playerData.hasChangedName = true;
     _playerData.Save();
-    if (_callerEditProfilePopup) _callerEditProfilePopup->RefreshUsernameTextField(name);
+    if (caller) caller->RefreshUsernameTextField(name);
+    if (!IsStillOpen(opening)) return;
+    loadingIndicator->Hide();
     Close();
 }
 
-void NameInputPopup::OnFailed(const std::string& failReason, bool canClose) {
+void NameInputPopup::OnFailed(const std::string& failReason, bool canClose, int opening) {
+    // Closed already: the player has left, with the old name where it was.
+    if (!IsStillOpen(opening)) return;
     FailureStep(failReason);
     if (canClose) Close();
 }

@@ -36,8 +36,10 @@ private:
     void OnTextChanged(const std::string& text);
     void OnSaveClicked();
     void SaveCycle();
-    void OnSaved(const std::string& name);
-    void OnFailed(const std::string& failReason, bool canClose);
+    /// This opening, and not a later one, is on the screen.
+    bool IsStillOpen(int opening) const;
+    void OnSaved(const std::string& name, const Ref<EditProfilePopup>& caller, int opening);
+    void OnFailed(const std::string& failReason, bool canClose, int opening);
     void FailureStep(const std::string& failReason);
     void FocusAndSelectAll();
     void ShowCaret(bool shown);
@@ -54,6 +56,8 @@ private:
     NameInputPlayerData _playerData;
     bool _hasChange = false;
     Ref<EditProfilePopup> _callerEditProfilePopup;
+    /// Counts the openings, so that a save's answer that comes after its opening was closed leaves a later one be.
+    int _opening = 0;
     /// The caret goes while the field is empty.
     float _originalCaretWidth = 1;
 };
