@@ -27,11 +27,12 @@ Tween InfoPanelAnimator::GetTween() const {
     return entrance.Eased(Ease).Delayed(Delay);
 }
 
-Sequence InfoPanelAnimator::PopIn(Owner owner, const std::vector<InfoPanelAnimator>& animators) {
+Sequence InfoPanelAnimator::PopIn(Owner owner, const std::vector<InfoPanelAnimator>& animators, Action onEachLanded) {
+    if (!onEachLanded) onEachLanded = [] { HapticManager::Instance()->PlaySoft(); };
     const Sequence sequence = tween::Sequence(owner);
     for (const InfoPanelAnimator& animator : animators) {
         animator.Reset();
-        sequence.Append(animator.GetTween().OnComplete([] { HapticManager::Instance()->PlaySoft(); }));
+        sequence.Append(animator.GetTween().OnComplete(onEachLanded));
     }
     return sequence;
 }

@@ -18,8 +18,9 @@ struct InfoPanelAnimator {
     /// Its entrance, not yet started.
     Tween GetTween() const;
 
-    /// Hides the elements, then pops them in one after another, each with a soft tap.
-    static Sequence PopIn(Owner owner, const std::vector<InfoPanelAnimator>& animators);
+    /// Hides the elements, then pops them in one after another, each with a soft tap as it lands, or with
+    /// `onEachLanded` when one is given.
+    static Sequence PopIn(Owner owner, const std::vector<InfoPanelAnimator>& animators, Action onEachLanded = {});
 };
 
 }  // namespace vintral::kit

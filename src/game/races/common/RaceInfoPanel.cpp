@@ -1,8 +1,6 @@
 #include "game/races/common/RaceInfoPanel.h"
 
 #include "engine/ui/Button.h"
-#include "game/foundation/sound/AudioManager.h"
-#include "game/foundation/sound/HapticManager.h"
 #include "game/kit/Kit.h"
 #include "game/kit/OverlayMark.h"
 
@@ -14,7 +12,7 @@ constexpr float RowGap = 380;
 
 }  // namespace
 
-Ref<RaceInfoPanel> RaceInfoPanel::Build(Node& parent, std::string title, const std::vector<Rule>& rules) {
+Ref<RaceInfoPanel> RaceInfoPanel::Build(Node& parent, std::string title, const std::vector<Rule>& rules, Feel feel) {
     const kit::Widget screen = kit::Group(parent, "RaceInfoPanel").Hidden();
     screen->Add<kit::OverlayMark>("closeButton");
     return AssembleOn<RaceInfoPanel>(screen, [&](RaceInfoPanel& self, Node& root) {
@@ -32,6 +30,9 @@ Ref<RaceInfoPanel> RaceInfoPanel::Build(Node& parent, std::string title, const s
         }
         popsIn(kit::TapPrompt(root));
         self.closeButton = kit::TapArea(root, "closeButton");
+        // A tap anywhere closes it with the race's own feel, and no click of its own.
+        self.closeButton->silent = true;
+        self._feel = std::move(feel);
     });
 }
 
@@ -42,15 +43,15 @@ void RaceInfoPanel::Open(Action onHide) {
         closeButton->onClick.Clear();
         closeButton->onClick.Subscribe(this, &RaceInfoPanel::Hide);
     }
-    _entrance = kit::InfoPanelAnimator::PopIn(this, animators);
+    _entrance.Kill();
+    _entrance = kit::InfoPanelAnimator::PopIn(this, animators, _feel.partLanded);
 }
 
 void RaceInfoPanel::Hide() {
     _entrance.Kill();
     if (OnHide) std::exchange(OnHide, {})();
     node.SetActive(false);
-    if (const Ref<HapticManager> haptics = HapticManager::Instance()) haptics->PlayLight();
-    AudioManager::Instance()->PlaySound(SoundName::ButtonTap);
+    if (_feel.hidden) _feel.hidden();
 }
 
 }  // namespace vintral

@@ -21,7 +21,15 @@ public:
         Color color;
     };
 
-    static Ref<RaceInfoPanel> Build(Node& parent, std::string title, const std::vector<Rule>& rules);
+    /// What the player feels and hears as the rules come and go, which each race has its own of.
+    struct Feel {
+        /// As each part lands.
+        Action partLanded;
+        /// Once the panel has gone; nothing when empty.
+        Action hidden;
+    };
+
+    static Ref<RaceInfoPanel> Build(Node& parent, std::string title, const std::vector<Rule>& rules, Feel feel);
 
     void Open(Action onHide = {});
 
@@ -32,6 +40,7 @@ private:
     void Hide();
 
     Action OnHide;
+    Feel _feel;
     Sequence _entrance;
 };
 

@@ -1,5 +1,7 @@
 #include "engine/ui/Particles.h"
 #include "game/economy/rewards/CoinSpawner.h"
+#include "game/foundation/sound/AudioManager.h"
+#include "game/foundation/sound/HapticManager.h"
 #include "game/kit/Kit.h"
 #include "game/menus/widgets/CoinBar.h"
 #include "game/races/common/RaceInfoPanel.h"
@@ -165,7 +167,13 @@ Ref<SkyRaceRunView> SkyRaceRunView::Build(Node& parent) {
             kit::LayerRoot(kit::Layer::Rewards), "Dozeru Riva",
             {{"🏁", "Beat levels on your first try to climb the path of the stage.", kit::Neutral},
              {"👥", "Players who fall behind drop off. Those who reach the finish share the pool!", kit::Frame},
-             {"coin", "Take your share at the x2 marks, or play on and double the pool.", kit::Go}});
+             {"coin", "Take your share at the x2 marks, or play on and double the pool.", kit::Go}},
+            {.partLanded = [] { HapticManager::Instance()->PlayLight(); },
+             .hidden =
+                 [] {
+                     HapticManager::Instance()->PlayLight();
+                     AudioManager::Instance()->PlaySound(SoundName::ButtonTap);
+                 }});
     });
 }
 
