@@ -1,5 +1,7 @@
 #include "game/races/rope/KnittingRacePopup.h"
 
+#include "game/foundation/sound/AudioManager.h"
+#include "game/foundation/sound/HapticManager.h"
 #include "game/races/rope/KnittingRaceLook.h"
 #include "game/races/rope/KnittingRaceMatchMakingView.h"
 #include "game/races/weekly/WeeklyRacePopupImpl.h"
@@ -27,6 +29,11 @@ std::string KnittingRacePopup::TimeText(TimeSpan remaining) const {
 
 void KnittingRacePopup::OpenMatchMaking() {
     if (knittingRaceMatchMakingView) knittingRaceMatchMakingView->Open();
+}
+
+void KnittingRacePopup::PlayStartFeel() {
+    AudioManager::Instance()->PlaySound(SoundName::ButtonTap);
+    HapticManager::Instance()->PlaySoft();
 }
 
 }  // namespace vintral

@@ -22,6 +22,7 @@ private:
     bool AreSlotsStacked() const override { return false; }
     bool ChecksConnectionFirst() const override { return true; }
     void OpenMatchMaking() override;
+    void PlayStartFeel() override;
 };
 
 }  // namespace vintral

@@ -100,6 +100,8 @@ protected:
     /// The rope race asks for a connection before it looks for a stage; the token race after.
     virtual bool ChecksConnectionFirst() const = 0;
     virtual void OpenMatchMaking() = 0;
+    /// What a start sounds and feels like beside the button's own click, once the stage has begun.
+    virtual void PlayStartFeel() {}
     virtual void OnOpened() {}
     virtual void OnClosing() {}
 

@@ -9,8 +9,6 @@
 #include "game/economy/rewards/RewardRequest.h"
 #include "game/economy/rewards/RewardUIManager.h"
 #include "game/foundation/save/PlayerData.h"
-#include "game/foundation/sound/AudioManager.h"
-#include "game/foundation/sound/HapticManager.h"
 #include "game/foundation/time/InternetChecker.h"
 #include "game/foundation/time/TimeDisplayFormatter.h"
 #include "game/kit/Kit.h"
@@ -141,8 +139,7 @@ void WeeklyRacePopup<Race>::OnStartButtonClicked() {
     if (!online) return ShowNoInternetToast();
     const int stageId = next->stageId;
     race->StartStage(stageId);
-    AudioManager::Instance()->PlaySound(SoundName::ButtonTap);
-    HapticManager::Instance()->PlaySoft();
+    PlayStartFeel();
     OnStartClicked.Raise();
     Close();
     // Starting may have stored the stage's records afresh: the stage is looked up again.
@@ -200,8 +197,6 @@ template <class Race>
 void WeeklyRacePopup<Race>::OnStageRewardButtonClicked(int stageIndex) {
     const Ref<Race> race = FindManager();
     if (!race) return;
-    AudioManager::Instance()->PlaySound(SoundName::ButtonTap);
-    HapticManager::Instance()->PlaySoft();
     const StageConfig* stageConfig = race->GetStageConfigById(stageIndex);
     if (!HasPrizes(stageConfig)) return CloseStageRewardsPanelAnimated();
     if (rewardsPanelRoot && rewardsPanelRoot->IsActive() && _currentRewardStageId == stageIndex) {
