@@ -23,7 +23,7 @@ void ProfileLoading::Show() {
     node.SetAsLastSibling();
     _spin.Kill();
     circle->SetLocalRotation(Quat());
-    _spin = tween::LocalRotate(circle, {0, 0, -360}, SecondsPerTurn).Relative().Eased(Ease::Linear).Loops(Forever);
+    _spin = tween::LocalRotate(circle, {0, 0, 360}, SecondsPerTurn, Turn::Beyond360).Eased(Ease::Linear).Loops(Forever);
 }
 
 void ProfileLoading::Hide() {

@@ -10,7 +10,7 @@ public:
     /// Hidden at first, in the middle of the parent.
     static Ref<ProfileLoading> Build(Node& parent, float size = 220);
 
-    /// From upright, one turn every four seconds.
+    /// From upright, one turn every four seconds, against the clock.
     void Show();
     void Hide();
     bool IsShown() const { return node.ActiveSelf(); }
