@@ -68,7 +68,7 @@ void DailyBobbinMovement::MoveBobbinToReviveSlot(Ref<DailyBobbinParent> bobbinPa
     Lift();
     model->SetParent(centerPoint, false);
     model->SetLocalPosition(-CenterHeight).SetLocalEuler(Vec3(0));
-    tween::LocalMove(centerPoint, CenterHeight, ScaleSeconds);
+    tween::LocalMove(centerPoint, CenterHeight, ScaleSeconds).Eased(Ease::InOutSine);
     Land(bobbinParent, targetSlot, std::move(onComplete));
 }
 
@@ -122,12 +122,12 @@ void DailyBobbinMovement::KillRotate(bool shouldDecreaseScale) {
 void DailyBobbinMovement::IncreaseScale() {
     _scaleTween.Kill();
     PlayDailyHaptic(&HapticManager::PlayLight);
-    _scaleTween = tween::Scale(centerPoint, FedScale, ScaleSeconds);
+    _scaleTween = tween::Scale(centerPoint, FedScale, ScaleSeconds).Eased(Ease::InOutSine);
 }
 
 void DailyBobbinMovement::DecreaseScale() {
     _scaleTween.Kill();
-    _scaleTween = tween::Scale(centerPoint, 1, ScaleSeconds);
+    _scaleTween = tween::Scale(centerPoint, 1, ScaleSeconds).Eased(Ease::InOutSine);
 }
 
 }  // namespace vintral::DailyPuzzleSystem

@@ -137,7 +137,7 @@ void DailyBobbinParent::CompletedEffect() {
 
     Node& center = *bobbinMovement->GetCenterPoint();
     center.SetParent(nullptr);
-    tween::Rotate(center, Vec3(0), FlyUpSeconds);
+    tween::Rotate(center, Vec3(0), FlyUpSeconds).Eased(Ease::InOutSine);
     tween::Scale(center, 1.2f, 0.125f).Eased(Ease::InOutSine).OnComplete([&center] {
         tween::Scale(center, 1, 0.124f).Eased(Ease::InOutSine);
     });
@@ -190,8 +190,8 @@ void DailyBobbinParent::FailureEffect() {
     center.SetLocalEuler(Vec3(0)).SetLocalScale(1);
     center.SetParent(nullptr);
     const Vec3 from = center.Position();
-    tween::Jump(center, {from.x, LyingHeight, from.z}, FlipPower, 1, FlyUpSeconds);
-    tween::Rotate(center, {180, 0, 0}, FlyUpSeconds, Turn::AddLocal);
+    tween::Jump(center, {from.x, LyingHeight, from.z}, FlipPower, 1, FlyUpSeconds).Eased(Ease::InOutSine);
+    tween::Rotate(center, {180, 0, 0}, FlyUpSeconds, Turn::AddLocal).Eased(Ease::InOutSine);
 }
 
 void DailyBobbinParent::ReviveEffect() {
@@ -200,9 +200,10 @@ void DailyBobbinParent::ReviveEffect() {
     Node& center = *bobbinMovement->GetCenterPoint();
     tween::Kill(center);
     if (_centerPointOriginalParent) center.SetParent(_centerPointOriginalParent);
-    tween::LocalRotate(center, Vec3(0), FlyUpSeconds);
+    tween::LocalRotate(center, Vec3(0), FlyUpSeconds).Eased(Ease::InOutSine);
     const Vec3 from = center.Position();
     tween::Jump(center, {from.x, LyingHeight, from.z}, FlipPower, 1, FlyUpSeconds)
+        .Eased(Ease::InOutSine)
         .OwnedBy(this)
         .OnComplete([this, &center] { center.SetLocalPosition(_centerPointOriginalLocalPos); });
 }
