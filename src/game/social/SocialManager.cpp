@@ -69,8 +69,8 @@ void SocialUserProfile::ApplyToPlayer(Player* player) const {
     player->badge = leagueIndex;
     player->serverId = ServerId;
     try {
-        const SocialProfilePictureData picture{AvatarId, FrameId,
-                                               BadgeId.empty() ? std::nullopt : std::optional<std::string>(BadgeId)};
+        // No badge goes as the empty text, as the device keeps it; a reader takes null, from an older record, alike.
+        const SocialProfilePictureData picture{AvatarId, FrameId, BadgeId};
         player->profilePicture = engine::ToJson(picture);
     } catch (const std::exception& error) {
         Log::Error("[SocialUserProfile] Failed to serialize SocialProfilePictureData: {0}", error.what());

@@ -17,7 +17,7 @@ namespace vintral {
 struct SocialProfilePictureData {
     int avatarId = 0;
     int frameId = 0;
-    /// A collection badge's id; written as null when there is none.
+    /// A collection badge's id. The game writes the empty text for none; null, the default, reads as none too.
     std::optional<std::string> badgeId;
 
     JSON_MEMBERS(avatarId, frameId, badgeId)
