@@ -1,10 +1,12 @@
 #include "backend/HttpServer.h"
 
 #include <atomic>
+#include <cstring>
 #include <deque>
 #include <list>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include <boost/asio/ip/tcp.hpp>
@@ -121,44 +123,55 @@ asio::ip::address ClientOfAddress(const asio::ip::address& address) {
     return asio::ip::address_v6(bytes);
 }
 
-/// What the connections of one server share: how many of them are web sockets, in all and of each client address,
-/// which hold their descriptors as long as they live and count against the caps of connections as requests do. A
-/// socket may end on any thread.
+class SocketSession;
+
+/// What the connections of one server share: the web sockets, in all and of each client address, which hold their
+/// descriptors as long as they live and count against the cap of connections as requests do. When the sockets' share
+/// is full, the address that holds the most makes room for an address that holds fewer, so that each keeps its share
+/// however many players one address has. A socket may end on any thread.
 struct Room {
-    enum class Taken { Yes, NoRoom, NoRoomForAddress };
-
-    Taken TakeSocket(const asio::ip::address& from) {
+    /// Whether one more socket of `from` may be had; when it may, the socket that makes way for it, if one must, which
+    /// no longer counts and is closed by the caller. Counts the new one, which `Hold` then names.
+    std::optional<std::shared_ptr<SocketSession>> TakeSocket(const asio::ip::address& from);
+    /// The socket that `TakeSocket` counted.
+    void Hold(const asio::ip::address& from, const std::shared_ptr<SocketSession>& socket) {
         const std::scoped_lock guard(_guard);
-        if (sockets >= mostSockets) return Taken::NoRoom;
-        size_t& ofAddress = _socketsOf[from];
-        if (ofAddress >= mostSocketsPerAddress) return Taken::NoRoomForAddress;
-        ++ofAddress;
-        ++sockets;
-        return Taken::Yes;
+        OfAddress& own = _socketsOf[from];
+        --own.coming;
+        own.held.emplace_back(socket.get(), socket);
     }
-
-    void GiveBackSocket(const asio::ip::address& from) {
-        const std::scoped_lock guard(_guard);
-        --sockets;
-        if (const auto found = _socketsOf.find(from); found != _socketsOf.end() && --found->second == 0) {
-            _socketsOf.erase(found);
-        }
-    }
-
-    size_t SocketsOf(const asio::ip::address& from) {
+    /// Of one that ends, unless it has made way.
+    void GiveBackSocket(const asio::ip::address& from, const SocketSession* socket) {
         const std::scoped_lock guard(_guard);
         const auto found = _socketsOf.find(from);
-        return found == _socketsOf.end() ? 0 : found->second;
+        if (found == _socketsOf.end()) return;
+        std::vector<Held>& held = found->second.held;
+        const auto at = std::ranges::find(held, socket, &Held::first);
+        if (at == held.end()) return;
+        held.erase(at);
+        Forget(found);
     }
 
     std::atomic<size_t> sockets = 0;
     size_t mostSockets = 1;
-    size_t mostSocketsPerAddress = 1;
     std::chrono::milliseconds quietSocketLifetime{};
 
 private:
+    using Held = std::pair<const SocketSession*, std::weak_ptr<SocketSession>>;
+    struct OfAddress {
+        std::vector<Held> held;
+        /// Counted, not yet held.
+        size_t coming = 0;
+        size_t Count() const { return held.size() + coming; }
+    };
+
+    void Forget(std::map<asio::ip::address, OfAddress>::iterator address) {
+        --sockets;
+        if (address->second.Count() == 0) _socketsOf.erase(address);
+    }
+
     std::mutex _guard;
-    std::map<asio::ip::address, size_t> _socketsOf;
+    std::map<asio::ip::address, OfAddress> _socketsOf;
 };
 
 /// A web socket that the hub admitted: what the client sends goes to the hub, and what the hub sends leaves in order.
@@ -168,7 +181,10 @@ class SocketSession : public std::enable_shared_from_this<SocketSession> {
 public:
     SocketSession(tcp::socket socket, asio::ip::address from, SocketHub& hub, Room& room)
         : _socket(std::move(socket)), _quiet(_socket.get_executor()), _hub(hub), _room(room), _from(std::move(from)) {}
-    ~SocketSession() { _room.GiveBackSocket(_from); }
+    ~SocketSession() { _room.GiveBackSocket(_from, this); }
+
+    /// When the hub last took a message of it, or when it opened.
+    std::chrono::steady_clock::time_point LastTalk() const { return _lastTalk.load(); }
 
     void Accept(const WireRequest& upgrade, SocketIdentity who) {
         // A chat's frames are small and come in pairs (a message, then its acknowledgement): none waits for the
@@ -197,6 +213,23 @@ public:
         });
     }
 
+    /// From any thread.
+    void Close(std::string reason) {
+        asio::post(_socket.get_executor(), [self = shared_from_this(), reason = std::move(reason)] {
+            if (self->_isClosing) return;
+            self->_isClosing = true;
+            self->_socket.async_close({websocket::close_code::going_away, reason}, [self](error_code) {});
+            // A client that does not answer the close keeps its descriptor only a moment.
+            self->_quiet.expires_after(CloseGrace);
+            self->_quiet.async_wait([weak = self->weak_from_this()](error_code error) {
+                const std::shared_ptr<SocketSession> alive = weak.lock();
+                if (error || !alive) return;
+                error_code ignored;
+                beast::get_lowest_layer(alive->_socket).socket().close(ignored);
+            });
+        });
+    }
+
 private:
     void Read() {
         _socket.async_read(_buffer, [self = shared_from_this()](error_code error, size_t) {
@@ -215,6 +248,7 @@ private:
     /// the hub denies, which anyone could send to keep a socket.
     void Hush() {
         if (_isClosing) return;
+        _lastTalk = std::chrono::steady_clock::now();
         _quiet.expires_after(_room.quietSocketLifetime);
         _quiet.async_wait([weak = weak_from_this()](error_code error) {
             const std::shared_ptr<SocketSession> self = weak.lock();
@@ -240,22 +274,6 @@ private:
         });
     }
 
-    void Close(std::string reason) {
-        asio::post(_socket.get_executor(), [self = shared_from_this(), reason = std::move(reason)] {
-            if (self->_isClosing) return;
-            self->_isClosing = true;
-            self->_socket.async_close({websocket::close_code::going_away, reason}, [self](error_code) {});
-            // A client that does not answer the close keeps its descriptor only a moment.
-            self->_quiet.expires_after(CloseGrace);
-            self->_quiet.async_wait([weak = self->weak_from_this()](error_code error) {
-                const std::shared_ptr<SocketSession> alive = weak.lock();
-                if (error || !alive) return;
-                error_code ignored;
-                beast::get_lowest_layer(alive->_socket).socket().close(ignored);
-            });
-        });
-    }
-
     websocket::stream<beast::tcp_stream> _socket;
     asio::steady_timer _quiet;
     SocketHub& _hub;
@@ -265,7 +283,48 @@ private:
     std::deque<std::string> _queue;
     uint64_t _number = 0;
     bool _isClosing = false;
+    std::atomic<std::chrono::steady_clock::time_point> _lastTalk = std::chrono::steady_clock::now();
 };
+
+std::optional<std::shared_ptr<SocketSession>> Room::TakeSocket(const asio::ip::address& from) {
+    const std::scoped_lock guard(_guard);
+    OfAddress& own = _socketsOf[from];
+    std::shared_ptr<SocketSession> makingWay;
+    if (sockets >= mostSockets) {
+        // Of the address that holds the most, if it holds two more than this one, so that it still holds as many as
+        // this one will: its socket that has been quiet the longest.
+        auto heaviest = _socketsOf.end();
+        for (auto at = _socketsOf.begin(); at != _socketsOf.end(); ++at) {
+            if (at->second.Count() >= own.Count() + 2 &&
+                (heaviest == _socketsOf.end() || at->second.Count() > heaviest->second.Count())) {
+                heaviest = at;
+            }
+        }
+        if (heaviest == _socketsOf.end()) {
+            if (own.Count() == 0) _socketsOf.erase(from);
+            return std::nullopt;
+        }
+        std::vector<Held>& held = heaviest->second.held;
+        auto quietest = held.end();
+        for (auto at = held.begin(); at != held.end(); ++at) {
+            const std::shared_ptr<SocketSession> socket = at->second.lock();
+            if (socket && (!makingWay || socket->LastTalk() < makingWay->LastTalk())) {
+                makingWay = socket;
+                quietest = at;
+            }
+        }
+        // Every one of them is ending, and gives its room back in a moment.
+        if (!makingWay) {
+            if (own.Count() == 0) _socketsOf.erase(from);
+            return std::nullopt;
+        }
+        held.erase(quietest);
+        Forget(heaviest);
+    }
+    ++_socketsOf[from].coming;
+    ++sockets;
+    return makingWay;
+}
 
 /// One client's connection: its requests, one after another, and their answers.
 class Session : public std::enable_shared_from_this<Session> {
@@ -291,8 +350,19 @@ public:
           _readDeadline(readDeadline) {}
 
     void Start() { ReadHeader(); }
-    Phase CurrentPhase() const { return _phase; }
     const asio::ip::address& From() const { return _from; }
+
+    /// In which turn it makes way for another connection, the lowest first: one that has sent nothing, then one that
+    /// has sent less than a request line, as no client's first packet does however slow its link, then one whose
+    /// request is further on. None while it is answered.
+    std::optional<int> TurnToMakeWay() {
+        switch (_phase) {
+            case Phase::Silent: return 0;
+            case Phase::Begun: return HasSentALine() ? 2 : 1;
+            case Phase::Busy: return std::nullopt;
+        }
+        return std::nullopt;
+    }
     void End() {
         error_code ignored;
         _deadline.cancel();
@@ -301,6 +371,17 @@ public:
     }
 
 private:
+    /// Whether the whole request line of its request has come: the parser has read it, or, when it came in pieces,
+    /// waits for the end of the headers with the line in the buffer.
+    bool HasSentALine() {
+        if (!_hasSentALine) {
+            const asio::const_buffer bytes = _buffer.cdata();
+            _hasSentALine =
+                !_parser->get().method_string().empty() || std::memchr(bytes.data(), '\n', bytes.size()) != nullptr;
+        }
+        return _hasSentALine;
+    }
+
     /// Past the deadline, what the socket is doing is given up, and the request is refused as too slow.
     void Limit() {
         _deadline.expires_after(_readDeadline);
@@ -314,6 +395,7 @@ private:
 
     void ReadHeader() {
         _parser.emplace();
+        _hasSentALine = false;
         _parser->header_limit(Limits::LargestHeader);
         _parser->body_limit(Limits::LargestBody);
         Limit();
@@ -368,22 +450,18 @@ private:
     }
 
     /// The token is checked before the socket is taken: a refusal is an HTTP answer like any other. Beyond the
-    /// sockets' share of the connections, or of the address's, none is taken.
+    /// sockets' share of the connections none is taken, unless another address holding more makes way.
     void Upgrade(const WireRequest& request) {
         std::variant<SocketIdentity, Response> admitted = _sockets->Admit(FromWire(request, Method::Get));
         if (Response* refusal = std::get_if<Response>(&admitted)) return Write(ToWire(std::move(*refusal), false));
-        switch (_room.TakeSocket(_from)) {
-            case Room::Taken::NoRoom:
-                return Write(
-                    ToWire(ErrorReply(503, ErrorCode::Full, "The server holds as many sockets as it can"), false));
-            case Room::Taken::NoRoomForAddress:
-                return Write(ToWire(
-                    ErrorReply(503, ErrorCode::Full, "The server holds as many sockets of this address as it takes"),
-                    false));
-            case Room::Taken::Yes: break;
+        const std::optional<std::shared_ptr<SocketSession>> taken = _room.TakeSocket(_from);
+        if (!taken) {
+            return Write(ToWire(ErrorReply(503, ErrorCode::Full, "The server holds as many sockets as it can"), false));
         }
-        std::make_shared<SocketSession>(std::move(_socket), _from, *_sockets, _room)
-            ->Accept(request, std::get<SocketIdentity>(std::move(admitted)));
+        if (*taken) (*taken)->Close("The server makes room for the sockets of another address");
+        const auto socket = std::make_shared<SocketSession>(std::move(_socket), _from, *_sockets, _room);
+        _room.Hold(_from, socket);
+        socket->Accept(request, std::get<SocketIdentity>(std::move(admitted)));
     }
 
     void Refuse(error_code error) {
@@ -418,6 +496,7 @@ private:
     WireResponse _response;
     std::shared_ptr<WireResponse> _continue;
     Phase _phase = Phase::Silent;
+    bool _hasSentALine = false;
     bool _isLate = false;
 };
 
@@ -441,7 +520,6 @@ struct HttpServer::Listener {
           most(MostConnections(options.mostConnections)),
           mostPerAddress(std::clamp<size_t>(options.mostConnectionsPerAddress, 1, most)) {
         room.mostSockets = std::max<size_t>(1, most * 3 / 4);
-        room.mostSocketsPerAddress = std::clamp<size_t>(options.mostSocketsPerAddress, 1, room.mostSockets);
         room.quietSocketLifetime = options.quietSocketLifetime;
 #ifdef TCP_DEFER_ACCEPT
         // Where the system has no such hold, an empty connection is the first to make way, which is all that it holds.
@@ -472,45 +550,77 @@ struct HttpServer::Listener {
     /// rather than spin on the same failure.
     void Rest() {
         if (!acceptor.is_open()) return;
-        EndOldestIdle();
+        if (const std::optional<asio::ip::address> heaviest = MakingWay(std::nullopt)) EndIdle(*heaviest);
         rest.expires_after(AcceptRest);
         rest.async_wait([this](error_code error) {
             if (!error) Accept();
         });
     }
 
-    /// Ends idle connections, first of the address and then of any, until one more from `from` fits under both caps,
-    /// beside the sockets. False when it cannot.
+    /// Ends idle connections, of the address at its cap and then of the addresses that hold the most, until one more
+    /// from `from` fits under both caps, beside the sockets. False when it cannot.
     bool MakeRoomFor(const asio::ip::address& from) {
         std::erase_if(sessions, [](const std::weak_ptr<Session>& session) { return session.expired(); });
-        const auto ofAddress = [&] {
-            return room.SocketsOf(from) + static_cast<size_t>(std::ranges::count_if(sessions, [&](const auto& weak) {
-                       const std::shared_ptr<Session> session = weak.lock();
-                       return session && session->From() == from;
-                   }));
-        };
-        while (ofAddress() + 1 > mostPerAddress) {
-            if (!EndOldestIdle(from)) return false;
+        while (CountIdle()[from] + 1 > mostPerAddress) {
+            if (!EndIdle(from)) return false;
         }
         while (sessions.size() + room.sockets + 1 > most) {
-            if (!EndOldestIdle()) return false;
+            const std::optional<asio::ip::address> heaviest = MakingWay(from);
+            if (!heaviest || !EndIdle(*heaviest)) return false;
         }
         return true;
     }
 
-    /// The oldest that has sent nothing of its request, else the oldest whose request is arriving; of `from` alone
-    /// when given.
-    bool EndOldestIdle(const std::optional<asio::ip::address>& from = std::nullopt) {
-        for (const Session::Phase phase : {Session::Phase::Silent, Session::Phase::Begun}) {
-            for (auto at = sessions.begin(); at != sessions.end(); ++at) {
-                const std::shared_ptr<Session> session = at->lock();
-                if (!session || session->CurrentPhase() != phase || (from && session->From() != *from)) continue;
-                session->End();
-                sessions.erase(at);
-                return true;
+    /// The idle connections of each client address: what a flood holds, where a player's requests are answered in a
+    /// moment and its sockets are counted apart.
+    std::map<asio::ip::address, size_t> CountIdle() const {
+        std::map<asio::ip::address, size_t> counts;
+        for (const std::weak_ptr<Session>& weak : sessions) {
+            if (const std::shared_ptr<Session> session = weak.lock(); session && session->TurnToMakeWay()) {
+                ++counts[session->From()];
             }
         }
-        return false;
+        return counts;
+    }
+
+    /// The address whose idle connection makes way for one more from `from`: the one that holds the most, if it holds
+    /// two more than `from`, so that it still holds as many as `from` will; else `from` itself. With none given, the
+    /// one that holds the most. None when no idle connection is left.
+    std::optional<asio::ip::address> MakingWay(const std::optional<asio::ip::address>& from) const {
+        std::map<asio::ip::address, size_t> counts = CountIdle();
+        std::optional<asio::ip::address> chosen;
+        size_t largest = 0;
+        if (from) {
+            chosen = *from;
+            largest = counts[*from] + 1;
+        }
+        for (const auto& [address, count] : counts) {
+            if (count > largest) {
+                chosen = address;
+                largest = count;
+            }
+        }
+        if (!chosen || counts[*chosen] == 0) return std::nullopt;
+        return chosen;
+    }
+
+    /// Of the address, the first in turn to make way, the oldest of those in the same turn.
+    bool EndIdle(const asio::ip::address& from) {
+        auto first = sessions.end();
+        int firstTurn = 0;
+        for (auto at = sessions.begin(); at != sessions.end(); ++at) {
+            const std::shared_ptr<Session> session = at->lock();
+            if (!session || session->From() != from) continue;
+            const std::optional<int> turn = session->TurnToMakeWay();
+            if (turn && (first == sessions.end() || *turn < firstTurn)) {
+                first = at;
+                firstTurn = *turn;
+            }
+        }
+        if (first == sessions.end()) return false;
+        first->lock()->End();
+        sessions.erase(first);
+        return true;
     }
 
     Handler handler;

@@ -31,10 +31,8 @@ public:
         std::chrono::milliseconds readDeadline = std::chrono::seconds(Limits::ReadSeconds);
         /// Fewer are served when the system's descriptors are fewer.
         size_t mostConnections = Limits::MostConnections;
-        /// Of one client address, web sockets among them; no more than `mostConnections`.
+        /// Idle connections of one client address (their request not yet all come); no more than `mostConnections`.
         size_t mostConnectionsPerAddress = Limits::MostConnectionsPerAddress;
-        /// Web sockets of one client address; no more than the sockets' share of the connections.
-        size_t mostSocketsPerAddress = Limits::MostSocketsPerAddress;
         /// A connection that sends nothing is handed to the server only after this, or when it closes, so that a flood
         /// of empty connections takes no room from clients that speak. 0 hands each over at once, as tests of empty
         /// connections need.

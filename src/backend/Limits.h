@@ -22,16 +22,16 @@ inline constexpr size_t LongestText = 1000;
 inline constexpr size_t LongestList = 500;
 /// A connection that takes longer than this to send its request, or stays idle as long between two, is ended.
 inline constexpr int ReadSeconds = 10;
-/// Connections open at once, web sockets among them. Beyond this, or when descriptors run out, the oldest connection
-/// that has sent nothing of its request makes way for a new one, and only when there is none the oldest whose request
-/// is still arriving. Web sockets take three quarters of them at most, so that requests always find room.
+/// Connections open at once, web sockets among them. Beyond this, or when descriptors run out, an idle connection (its
+/// request not yet all come) of the client address that holds the most makes way for a new one, so that each address
+/// keeps its share: of that address, one that has sent nothing first, then one that has sent less than a request line,
+/// then the oldest. Web sockets take three quarters of them at most, so that requests always find room; when they are
+/// full, the address that holds the most sockets closes its quietest for another address's.
 inline constexpr size_t MostConnections = 512;
-/// Connections of one client address at once, web sockets among them: a new one beyond this ends that address's own
-/// oldest, as above, so that one address cannot take the room of others. A few players behind one router, or a test
-/// run of several games on one machine, each keep a socket and a few requests.
+/// Idle connections of one client address at once, what a flood holds: a new one beyond this ends that address's own,
+/// as above. Its players' sockets (each player's capped below) and requests being answered do not count, so that many
+/// players behind one shared address are all served.
 inline constexpr size_t MostConnectionsPerAddress = 128;
-/// Web sockets of one client address at once: one more is refused.
-inline constexpr size_t MostSocketsPerAddress = 96;
 /// Web sockets of one player (the token's subject) at once: one more closes that player's oldest.
 inline constexpr size_t MostSocketsPerPlayer = 4;
 /// A web socket that sends no message for this long, only pings or nothing at all, is closed; its client connects

@@ -351,3 +351,31 @@ TEST_F(BackendProgramTest, FloodsFromOneAddressLeaveALateClientAndAnotherAddress
     EXPECT_EQ(Finish(other, "Connection: close\r\n\r\n"), "HTTP/1.1 200 OK");
     EXPECT_EQ(CountOf(Write(process, "still")), 1);
 }
+
+TEST_F(BackendProgramTest, AFloodOfOneByteConnectionsFromManyAddressesLeavesAnotherAddressItsShare) {
+    BackendProcess process(folder / "served.db");
+    const int slow = wire::Connect(process.port);
+    ASSERT_GE(slow, 0);
+    const std::string first = "GET /v3/time HTTP/1.1\r\n";
+    ::send(slow, first.data(), first.size(), MSG_NOSIGNAL);
+    std::this_thread::sleep_for(100ms);
+    // Five machines, each at its own cap, hold more than the server's connections together.
+    std::vector<std::unique_ptr<wire::Idle>> floods;
+    for (const char* from : {"127.0.0.2", "127.0.0.3", "127.0.0.4", "127.0.0.5", "127.0.0.6"}) {
+        floods.push_back(
+            std::make_unique<wire::Idle>(process.port, backend::Limits::MostConnectionsPerAddress, "G", from));
+    }
+    const size_t count = 5 * backend::Limits::MostConnectionsPerAddress, left = backend::Limits::MostConnections - 1;
+    const auto closed = [&] {
+        size_t sum = 0;
+        for (const auto& flood : floods) sum += flood->CountClosed();
+        return sum;
+    };
+    for (int wait = 0; wait < 300 && closed() + left < count; ++wait) std::this_thread::sleep_for(10ms);
+    EXPECT_GE(closed() + left, count);
+    for (const auto& flood : floods) {
+        EXPECT_GE(backend::Limits::MostConnectionsPerAddress - flood->CountClosed(), left / 5 - 2);
+    }
+    EXPECT_EQ(Finish(slow, "Connection: close\r\n\r\n"), "HTTP/1.1 200 OK");
+    EXPECT_EQ(CountOf(Write(process, "still")), 1);
+}

@@ -3,9 +3,6 @@
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include "backend/Backend.h"
 #include "backend/HttpServer.h"
@@ -54,37 +51,24 @@ protected:
     uint16_t port = 0;
 };
 
-/// A request whose first bytes are sent now and the rest when asked, as over a slow link.
-class Halting {
-public:
-    Halting(uint16_t port, std::string_view first, const char* from = wire::Here) : _socket(wire::Connect(port, from)) {
-        if (!first.empty()) ::send(_socket, first.data(), first.size(), MSG_NOSIGNAL);
-    }
-    ~Halting() {
-        if (_socket >= 0) close(_socket);
-    }
-    /// Sends the rest, and reads until the server closes or two seconds pass.
-    wire::Reply Finish(std::string_view rest) {
-        ::send(_socket, rest.data(), rest.size(), MSG_NOSIGNAL);
-        std::string received;
-        for (char bytes[4096];;) {
-            pollfd ready{.fd = _socket, .events = POLLIN};
-            if (poll(&ready, 1, 2000) <= 0) break;
-            const ssize_t got = recv(_socket, bytes, sizeof bytes, 0);
-            if (got <= 0) break;
-            received.append(bytes, static_cast<size_t>(got));
-        }
-        return wire::Parse(received);
-    }
-
-private:
-    int _socket;
-};
+using wire::Halting;
 
 /// Whether the idle connections have been closed down to `left`, within three seconds.
 bool AwaitClosedDownTo(const wire::Idle& idle, size_t count, size_t left) {
     for (int wait = 0; wait < 300 && idle.CountClosed() + left < count; ++wait) std::this_thread::sleep_for(10ms);
     return idle.CountClosed() + left >= count;
+}
+
+/// How many of the floods' connections the server has closed, once it has closed all but `left` of them or three
+/// seconds have passed.
+size_t AwaitFloodsClosedDownTo(const std::vector<std::unique_ptr<wire::Idle>>& floods, size_t count, size_t left) {
+    const auto closed = [&] {
+        size_t sum = 0;
+        for (const auto& flood : floods) sum += flood->CountClosed();
+        return sum;
+    };
+    for (int wait = 0; wait < 300 && closed() + left < count; ++wait) std::this_thread::sleep_for(10ms);
+    return closed();
 }
 
 void ExpectJsonError(const wire::Reply& reply) {
@@ -253,6 +237,58 @@ TEST_F(HttpServerTest, OneAddressMakesRoomFromItsOwnConnectionsAndNotFromAnother
         EXPECT_EQ(other.Finish("Connection: close\r\n\r\n").status, 200);
         EXPECT_EQ(Probe("u1").status, 200) << "the flooding address itself is still answered";
     }
+}
+
+TEST_F(HttpServerTest, OneAddressMakesRoomFromConnectionsThatHaveSentLessThanARequestLineFirst) {
+    // No client's first packet holds less, however slow its link: a flood of one byte each is told from it so.
+    const auto server =
+        Serve({.readDeadline = 20s, .mostConnections = 64, .mostConnectionsPerAddress = 16, .silentGrace = 0s});
+    Halting slow(port, "GET /v3/time HTTP/1.1\r\n");
+    std::this_thread::sleep_for(100ms);
+    const wire::Idle flood(port, 200, "G");
+    EXPECT_TRUE(AwaitClosedDownTo(flood, 200, 15));
+    EXPECT_EQ(slow.Finish("Host: x\r\nConnection: close\r\n\r\n").status, 200);
+}
+
+TEST_F(HttpServerTest, AFullServerMakesRoomFromTheAddressesThatHoldTheMostSoThatEachKeepsItsShare) {
+    const auto server =
+        Serve({.readDeadline = 20s, .mostConnections = 64, .mostConnectionsPerAddress = 32, .silentGrace = 0s});
+    Halting slow(port, "GET /v3/time HTTP/1.1\r\n");
+    std::this_thread::sleep_for(100ms);
+    // Four other machines, one after another, whose requests have come as far as the slow client's.
+    std::vector<std::unique_ptr<wire::Idle>> floods;
+    for (const char* from : {"127.0.0.2", "127.0.0.3", "127.0.0.4", "127.0.0.5"}) {
+        floods.push_back(std::make_unique<wire::Idle>(port, 60, "GET / HTTP/1.1\r\n", from));
+    }
+    EXPECT_GE(AwaitFloodsClosedDownTo(floods, 240, 63), 240u - 63u);
+    for (size_t address = 0; address < floods.size(); ++address) {
+        EXPECT_GE(60 - floods[address]->CountClosed(), 14u) << "a share of the 63 left for the four: " << address;
+    }
+    EXPECT_EQ(slow.Finish("Host: x\r\nConnection: close\r\n\r\n").status, 200);
+}
+
+TEST_F(HttpServerTest, TheAddressesOfOneIPv6NetworkCountAsOneClient) {
+    // Four addresses of one /64, as one machine takes them, and a machine of another network.
+    const std::vector<std::string> machine{"2001:db8:1:2::a", "2001:db8:1:2::b", "2001:db8:1:2::c", "2001:db8:1:2::d"};
+    const char* other = "2001:db8:1:3::1";
+    std::vector<std::string> addresses = machine;
+    addresses.emplace_back(other);
+    const bool isMade = wire::InOwnNetwork(addresses, [&] {
+        const auto server = Serve({.address = "::",
+                                   .readDeadline = 20s,
+                                   .mostConnections = 64,
+                                   .mostConnectionsPerAddress = 8,
+                                   .silentGrace = 0s});
+        Halting begun(port, "GET /v3/time HTTP/1.1\r\n", other, other);
+        std::this_thread::sleep_for(100ms);
+        std::vector<std::unique_ptr<wire::Idle>> floods;
+        for (const std::string& from : machine) {
+            floods.push_back(std::make_unique<wire::Idle>(port, 20, "GET / HTTP/1.1\r\n", from.c_str(), other));
+        }
+        EXPECT_GE(AwaitFloodsClosedDownTo(floods, 80, 8), 80u - 8u) << "the four hold one client's 8";
+        EXPECT_EQ(begun.Finish("Host: x\r\nConnection: close\r\n\r\n").status, 200);
+    });
+    if (!isMade) GTEST_SKIP() << "this system lets the tests make no network of their own";
 }
 
 TEST(HttpServerClientTest, AnIPv6ClientIsItsNetworkAndAMappedOneItsIPv4Address) {

@@ -326,6 +326,40 @@ TEST(SocketProgramTest, SocketsCountAgainstTheConnectionsAndAPlayerKeepsFewSoReq
     std::filesystem::remove_all(folder);
 }
 
+TEST(SocketProgramTest, ManyPlayersBehindOneAddressEachHoldASocketAndTheirRequestsAreAnswered) {
+    const std::filesystem::path folder = Folders::MakeTemporary();
+    {
+        BackendProcess process(folder / "served.db");
+        // As behind a carrier's shared address, a campus or an office.
+        std::vector<std::unique_ptr<SocketClient>> players;
+        const int64_t now = std::time(nullptr);
+        for (int number = 0; number < 120; ++number) {
+            const std::string user = fmt::format("player-{}", number);
+            const std::string body = R"({"user_id":")" + user + R"("})";
+            ASSERT_EQ(wire::Send(process.port, wire::SignedPost("/proxy/api/v1/player", body, "vintral-local",
+                                                                "local-development-only"))
+                          .status,
+                      200);
+            players.push_back(std::make_unique<SocketClient>(
+                process.port, fmt::format("{}?social_id=s{}&token={}", backend::ChatSocketPath, number,
+                                          ChatToken(user, "vintral-local", "local-development-only", now))));
+        }
+        EXPECT_EQ(std::ranges::count_if(players, [](const auto& player) { return player->IsOpen(); }), 120);
+        // Forty of them ask something at once, over links that send the rest a moment later.
+        std::vector<std::unique_ptr<wire::Halting>> requests;
+        for (int number = 0; number < 40; ++number) {
+            requests.push_back(std::make_unique<wire::Halting>(process.port, "GET /v3/time HTTP/1.1\r\n"));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        int answered = 0;
+        for (const auto& request : requests) {
+            answered += request->Finish("Host: x\r\nConnection: close\r\n\r\n").status == 200 ? 1 : 0;
+        }
+        EXPECT_EQ(answered, 40);
+    }
+    std::filesystem::remove_all(folder);
+}
+
 TEST_F(SocketTest, ASocketThatNeverAnswersTheCloseIsDroppedAfterItsGrace) {
     const auto silent = Open(ChatToken("u1", GameId, Secret, TodaySeconds), "S1");
     ASSERT_TRUE(silent->IsOpen());
@@ -345,17 +379,38 @@ TEST_F(SocketTest, ASocketThatNeverAnswersTheCloseIsDroppedAfterItsGrace) {
     EXPECT_EQ(server->Sockets().CountOpen(), 0u);
 }
 
-TEST_F(SocketTest, OneAddressHoldsItsShareOfSocketsAndAnotherStillConnects) {
-    const Other capped(*this, {.mostConnections = 64, .mostSocketsPerAddress = 8});
-    std::vector<std::unique_ptr<SocketClient>> flood;
-    for (int number = 0; number < 60; ++number) {
-        const std::string user = fmt::format("f{}", number);
+TEST_F(SocketTest, AFullShareOfSocketsMakesRoomFromTheAddressThatHoldsTheMostItsQuietestFirst) {
+    // 64 connections, of which 48 may be web sockets.
+    const Other capped(*this, {.mostConnections = 64});
+    const auto open = [&](const std::string& user, const std::string& from) {
         SeedPlayer(*server, user, user);
-        flood.push_back(capped.Open(user, user));
+        return capped.Open(user, user, from);
+    };
+    const auto openCount = [](const auto& clients) {
+        return std::ranges::count_if(clients, [](const auto& client) { return client->IsOpen(); });
+    };
+    std::vector<std::unique_ptr<SocketClient>> here;
+    for (int number = 0; number < 60; ++number) here.push_back(open(fmt::format("h{}", number), "127.0.0.1"));
+    EXPECT_EQ(openCount(here), 48);
+    EXPECT_EQ(here.back()->refusedStatus, 503);
+    // The first ten talk now, so that the others have been quiet the longest.
+    for (int number = 0; number < 10; ++number) {
+        here[number]->Send(Frame("t", "connect", "probe_room"));
+        EXPECT_EQ(Member(here[number]->Receive(), "type"), "acked") << number;
     }
-    EXPECT_EQ(std::ranges::count_if(flood, [](const auto& client) { return client->IsOpen(); }), 8);
-    EXPECT_EQ(flood.back()->refusedStatus, 503);
-    SeedPlayer(*server, "elsewhere", "elsewhere");
-    const auto other = capped.Open("elsewhere", "elsewhere", "127.0.0.2");
-    EXPECT_TRUE(other->IsOpen()) << other->refusedStatus << " " << other->refusedBody;
+
+    std::vector<std::unique_ptr<SocketClient>> there;
+    for (int number = 0; number < 30; ++number) there.push_back(open(fmt::format("t{}", number), "127.0.0.2"));
+    EXPECT_EQ(openCount(there), 24) << "until both addresses hold as many";
+    EXPECT_EQ(there.back()->refusedStatus, 503);
+    int closed = 0;
+    for (int number = 0; number < 48; ++number) {
+        here[number]->Send(Frame("u", "connect", "probe_room"));
+        const std::string answer = here[number]->Receive();
+        if (number < 10) {
+            EXPECT_EQ(Member(answer, "type"), "acked") << number << " had talked";
+        }
+        closed += answer.empty() && here[number]->isClosedByServer ? 1 : 0;
+    }
+    EXPECT_EQ(closed, 24);
 }

@@ -1,11 +1,16 @@
 #include "support/Wire.h"
 
 #include <chrono>
+#include <cstdio>
+#include <thread>
 
 #include <arpa/inet.h>
 #include <fmt/format.h>
+#include <net/if.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sched.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -13,20 +18,34 @@
 
 namespace wire {
 
-int Connect(uint16_t port, const char* from) {
-    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in own{};
-    own.sin_family = AF_INET;
-    inet_pton(AF_INET, from, &own.sin_addr);
-    if (bind(socket, reinterpret_cast<sockaddr*>(&own), sizeof own) != 0) {
-        close(socket);
-        return -1;
+namespace {
+
+/// An IPv4 or IPv6 address and port, as the system takes it, or false when `text` is no address.
+bool ReadAddress(const char* text, uint16_t port, sockaddr_storage& address, socklen_t& size) {
+    address = {};
+    if (auto* v4 = reinterpret_cast<sockaddr_in*>(&address); inet_pton(AF_INET, text, &v4->sin_addr) == 1) {
+        v4->sin_family = AF_INET;
+        v4->sin_port = htons(port);
+        size = sizeof *v4;
+        return true;
     }
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(port);
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+    auto* v6 = reinterpret_cast<sockaddr_in6*>(&address);
+    if (inet_pton(AF_INET6, text, &v6->sin6_addr) != 1) return false;
+    v6->sin6_family = AF_INET6;
+    v6->sin6_port = htons(port);
+    size = sizeof *v6;
+    return true;
+}
+
+}  // namespace
+
+int Connect(uint16_t port, const char* from, const char* to) {
+    sockaddr_storage own{}, address{};
+    socklen_t ownSize = 0, addressSize = 0;
+    if (!ReadAddress(from, 0, own, ownSize) || !ReadAddress(to, port, address, addressSize)) return -1;
+    const int socket = ::socket(own.ss_family, SOCK_STREAM, 0);
+    if (bind(socket, reinterpret_cast<sockaddr*>(&own), ownSize) != 0 ||
+        connect(socket, reinterpret_cast<sockaddr*>(&address), addressSize) != 0) {
         close(socket);
         return -1;
     }
@@ -74,9 +93,9 @@ std::string SignedPost(std::string_view path, std::string_view body, std::string
         path, gameId, engine::HmacSha256(secret, body), body.size(), body);
 }
 
-Idle::Idle(uint16_t port, size_t count, std::string_view bytes, const char* from) {
+Idle::Idle(uint16_t port, size_t count, std::string_view bytes, const char* from, const char* to) {
     for (size_t made = 0; made < count; ++made) {
-        const int socket = Connect(port, from);
+        const int socket = Connect(port, from, to);
         if (socket < 0) continue;
         if (!bytes.empty()) ::send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
         _sockets.push_back(socket);
@@ -112,6 +131,58 @@ std::vector<Reply> Idle::ReadAll(double seconds) {
     std::vector<Reply> replies;
     for (const std::string& text : texts) replies.push_back(Parse(text));
     return replies;
+}
+
+Halting::Halting(uint16_t port, std::string_view first, const char* from, const char* to)
+    : _socket(Connect(port, from, to)) {
+    if (!first.empty()) ::send(_socket, first.data(), first.size(), MSG_NOSIGNAL);
+}
+
+Halting::~Halting() {
+    if (_socket >= 0) close(_socket);
+}
+
+Reply Halting::Finish(std::string_view rest) {
+    ::send(_socket, rest.data(), rest.size(), MSG_NOSIGNAL);
+    std::string received;
+    for (char bytes[4096];;) {
+        pollfd ready{.fd = _socket, .events = POLLIN};
+        if (poll(&ready, 1, 2000) <= 0) break;
+        const ssize_t got = recv(_socket, bytes, sizeof bytes, 0);
+        if (got <= 0) break;
+        received.append(bytes, static_cast<size_t>(got));
+    }
+    return Parse(received);
+}
+
+bool InOwnNetwork(const std::vector<std::string>& addresses, const std::function<void()>& run) {
+    bool isMade = false;
+    std::jthread([&] {
+        // Of this thread alone, and of the threads and sockets that it makes.
+        if (unshare(CLONE_NEWNET) != 0) return;
+        const int control = ::socket(AF_INET6, SOCK_DGRAM, 0);
+        ifreq loopback{};
+        std::snprintf(loopback.ifr_name, sizeof loopback.ifr_name, "lo");
+        bool isUp = control >= 0 && ioctl(control, SIOCGIFFLAGS, &loopback) == 0;
+        loopback.ifr_flags = static_cast<short>(loopback.ifr_flags | IFF_UP);
+        isUp = isUp && ioctl(control, SIOCSIFFLAGS, &loopback) == 0;
+        // The system's own request to add an IPv6 address to an interface.
+        struct AddressRequest {
+            in6_addr address;
+            uint32_t prefixLength;
+            int interfaceIndex;
+        };
+        for (const std::string& address : addresses) {
+            AddressRequest request{.prefixLength = 64, .interfaceIndex = static_cast<int>(if_nametoindex("lo"))};
+            isUp = isUp && inet_pton(AF_INET6, address.c_str(), &request.address) == 1 &&
+                   ioctl(control, SIOCSIFADDR, &request) == 0;
+        }
+        if (control >= 0) close(control);
+        if (!isUp) return;
+        isMade = true;
+        run();
+    }).join();
+    return isMade;
 }
 
 size_t Idle::CountClosed() const {
