@@ -1,5 +1,7 @@
 #include "game/daily/menu/DailyPuzzleMainButtonController.h"
 
+#include <cmath>
+
 #include "engine/store/Store.h"
 #include "engine/ui/Effects.h"
 #include "game/daily/landing/DailyPuzzleCalendarForceShowStep.h"
@@ -23,6 +25,12 @@ constexpr float IconAngle = -5;
 constexpr float IconOutSeconds = 1;
 constexpr float IconBackSeconds = 0.5f;
 constexpr float IconCycleSeconds = 3.2f;
+
+/// The time left to the next day by the server's clock, else the device's.
+TimeSpan TimeLeftToday() {
+    const DateTime now = ServerTimeProvider::UtcNowOrDevice();
+    return now.Date().AddDays(1) - now;
+}
 
 }  // namespace
 
@@ -99,8 +107,7 @@ void DailyPuzzleMainButtonController::OnDisable() {
 }
 
 void DailyPuzzleMainButtonController::UpdateTimerText() {
-    const DateTime now = ServerTimeProvider::UtcNowOrDevice();
-    const TimeSpan left = now.Date().AddDays(1) - now;
+    const TimeSpan left = TimeLeftToday();
     timerText->SetText(left > TimeSpan() ? fmt::format("{0}h {1}m", static_cast<int>(left.TotalHours()), left.Minutes())
                                          : "0h 0m");
 }
@@ -110,8 +117,12 @@ void DailyPuzzleMainButtonController::UpdateBadge() {
 }
 
 Routine DailyPuzzleMainButtonController::RefreshTimer() {
+    // Told again as each minute of the time left runs out, and so as the day turns, which a fixed minute from the
+    // button's showing would tell up to a minute late.
+    constexpr double PastTheTurn = 0.05;
     for (;;) {
-        co_await Seconds(TimerRefreshInterval);
+        const double intoMinute = std::fmod(TimeLeftToday().TotalSeconds(), 60.0);
+        co_await Seconds(static_cast<float>(std::min(intoMinute + PastTheTurn, double{TimerRefreshInterval})));
         UpdateTimerText();
     }
 }
