@@ -81,6 +81,9 @@ Ref<CalendarProgressBar> CalendarProgressBar::Build(Node& parent) {
     return Assemble<CalendarProgressBar>(parent, "progressBar", [](CalendarProgressBar& self, Node& root) {
         const kit::Widget bar = kit::ProgressBar(root, BarSize).At(0, -10);
         self.filledBar = bar;
+        // The fill's round end stands for the lead-in before the first day: no day solved shows an empty bar, where
+        // the lead-in drawn as well made a green stub of nothing.
+        self.filledBar->SetRange(BaseFillAmount, 1);
         self.countText = bar;
         self.barRect = bar;
         for (int index = 0; index < ChestCount; ++index) {
