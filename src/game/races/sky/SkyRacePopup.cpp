@@ -148,8 +148,9 @@ void SkyRacePopup::UpdatePrizeTextForNextStage() {
     if (!prizeText || !_skyRaceManager) return;
     int reward = 0;
     const int stage = std::clamp(_skyRaceManager->CurrentStageIndex(), 0, 2);
-    prizeText->SetText(_skyRaceManager->TryGetStageRewardWithoutMultiplier(stage, reward) ? std::to_string(reward)
-                                                                                          : std::string());
+    prizeText->SetText(_skyRaceManager->TryGetStageRewardWithoutMultiplier(stage, reward)
+                           ? GoodPrefabManagerSO::GroupDigits(reward)
+                           : std::string());
 }
 
 void SkyRacePopup::UpdateStageInfoText() {

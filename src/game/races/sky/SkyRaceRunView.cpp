@@ -356,8 +356,9 @@ void SkyRaceRunView::ApplyStageVisuals(int stageIdx) {
         show(backStage2, stageIdx == 0 ? &stage3Sprite : nullptr);
         int reward = 0;
         if (stageRewardText) {
-            stageRewardText->SetText(_mgr && _mgr->TryGetStageReward(stageIdx, reward) ? std::to_string(reward)
-                                                                                       : std::string());
+            stageRewardText->SetText(_mgr && _mgr->TryGetStageReward(stageIdx, reward)
+                                         ? GoodPrefabManagerSO::GroupDigits(reward)
+                                         : std::string());
         }
     }
     PopulateStagePack(stageIdx);

@@ -5,6 +5,7 @@
 #include "engine/ui/Particles.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/economy/goods/GoodPrefabManagerSO.h"
 #include "game/foundation/sound/AudioManager.h"
 #include "game/foundation/sound/HapticManager.h"
 #include "game/races/sky/SkyRaceAvatarIcon.h"
@@ -388,7 +389,7 @@ void SkyRaceRunView::KeepX2() {
     const int stage = _uiOverrideActive ? _uiStageIndex : _mgr->CurrentStageIndex();
     int reward = 0;
     std::string prize = stageRewardText ? stageRewardText->GetText() : std::string();
-    if (_mgr->TryGetStageReward(stage, reward)) prize = std::to_string(reward);
+    if (_mgr->TryGetStageReward(stage, reward)) prize = GoodPrefabManagerSO::GroupDigits(reward);
     if (!stageTargetPlate) return;
     Node& plate = stageTargetPlate->node;
     tween::Kill(plate);

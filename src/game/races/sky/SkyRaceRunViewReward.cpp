@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Tweens.h"
+#include "game/economy/goods/GoodPrefabManagerSO.h"
 #include "game/economy/rewards/CoinSpawner.h"
 #include "game/foundation/config/RemoteManager.h"
 #include "game/foundation/sound/AudioManager.h"
@@ -54,7 +55,7 @@ void SkyRaceRunView::ShowRewardPanel(int amount) {
     if (!rewardPanel || !rewardPanelCg) return;
     KillRewardTweens();
     ClearRewardSpawned();
-    if (rewardText) rewardText->SetText(std::to_string(amount));
+    if (rewardText) rewardText->SetText(GoodPrefabManagerSO::GroupDigits(amount));
     if (descriptionText) {
         descriptionText->SetText("You are sharing the reward with " +
                                  std::to_string(std::max(0, _pendingWinnersCount - 1)) + " other winners!");
