@@ -177,9 +177,25 @@ std::optional<Rect> InkOf(const ui::Text& text) {
     return ink;
 }
 
+/// The screen's box round a shown node and everything shown under it.
+std::optional<Rect> WholeOf(const Node& node) {
+    std::optional<Rect> whole;
+    const auto add = [&](const Node& each, const auto& self) -> void {
+        if (!each.IsActive()) return;
+        const Rect bounds = ui::VisibleBounds(each);
+        if (bounds.max.x > bounds.min.x && bounds.max.y > bounds.min.y) {
+            whole = whole ? Rect{glm::min(whole->min, bounds.min), glm::max(whole->max, bounds.max)} : bounds;
+        }
+        for (const Node* child : each.Children()) self(*child, self);
+    };
+    add(node, add);
+    return whole;
+}
+
 /// `expect inside "TEXT" HOLDER [UNITS]`: the shown text's letters lie inside the holder (the nearest around the text
 /// of that name, else the first on the screen), at least that many of the holder's own units (0) from each of its
-/// edges: clear of a seam, a rim or a frame drawn inside it.
+/// edges: clear of a seam, a rim or a frame drawn inside it. A TEXT that no label shows names a widget, which lies
+/// inside whole, with all that is shown on it.
 const Command expectInside("expect inside", [](Playtest& play, Args& args) {
     play.App();
     const std::string wanted = args.Word();
@@ -188,15 +204,17 @@ const Command expectInside("expect inside", [](Playtest& play, Args& args) {
     const auto shown = ShownTexts();
     const auto text =
         std::ranges::find_if(shown, [&](const Ref<ui::Text>& each) { return each->PlainText() == wanted; });
-    if (text == shown.end()) Fail("\"{}\" is not on the screen", wanted);
+    const Ref<Node> widget = text == shown.end() ? FindShown(wanted) : Ref<Node>();
+    if (text == shown.end() && !widget) Fail("\"{}\" is not on the screen", wanted);
+    const Node& inner = widget ? *widget : (*text)->node;
     // The text's own holder first, as the card of that name in a row of cards.
     Ref<Node> holder;
-    for (Node* above = (*text)->node.Parent(); above && !holder; above = above->Parent()) {
+    for (Node* above = inner.Parent(); above && !holder; above = above->Parent()) {
         if (HasName(*above, holderName)) holder = *above;
     }
     if (!holder) holder = FindShown(holderName);
     if (!holder) Fail("{} is not on the screen", holderName);
-    const std::optional<Rect> ink = InkOf(**text);
+    const std::optional<Rect> ink = widget ? WholeOf(*widget) : InkOf(**text);
     if (!ink) Fail("\"{}\" has no letters", wanted);
     const float margin = units * std::abs(holder->WorldScale().y);
     const Rect bounds = ui::VisibleBounds(*holder);

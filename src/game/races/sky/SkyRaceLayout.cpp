@@ -43,8 +43,10 @@ Ref<SkyRacePopup> SkyRacePopup::Build(Node& parent) {
         const kit::Widget area = kit::Box(popup, {kit::PopupInnerWidth, 200}, "startArea");
         const kit::Widget start = kit::Box(area, {kit::PopupInnerWidth, 200}, "startButtonRoot");
         self.startButtonRoot = start;
-        self.startButton = kit::Button(start, "startButton", "Start").OnClick(self, &SkyRacePopup::StartBtnPressed);
-        self.startGoodContainer = kit::Box(start, {150, 150}, "startGood").At(ui::Right, {-40, 0});
+        // The start good stands beside the button, inside the panel's seam; without one the button is centred.
+        const kit::Widget startRow = kit::Row(start, 24);
+        self.startButton = kit::Button(startRow, "startButton", "Start").OnClick(self, &SkyRacePopup::StartBtnPressed);
+        self.startGoodContainer = kit::Box(startRow, {150, 150}, "startGood");
         const kit::Widget cooldown = kit::Box(area, {kit::PopupInnerWidth, 200}, "cooldownRoot").Hidden();
         self.cooldownRoot = cooldown;
         kit::Label(cooldown, "Next try in", 44).At(0, 46);
