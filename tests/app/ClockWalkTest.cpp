@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <thread>
@@ -79,10 +80,16 @@ protected:
 
     void Play(const WalkedFeatureMaker& make, const Walk& walk, Tally& tally) {
         std::mt19937 random(walk.seed);
+        // Each walk plays on data of its own, as the model knows nothing of the walks before it.
+        app.reset();
+        std::filesystem::remove_all(dataDir);
+        std::filesystem::create_directories(dataDir);
+        Restart();
         std::unique_ptr<WalkedFeature> feature = make();
         int64_t now = Calendar::DeviceTicks() + std::uniform_int_distribution<int64_t>(0, 7 * Day)(random);
         Model model;
         std::optional<int64_t> window;
+        std::optional<int64_t> last;
         std::vector<int64_t> visited;
         std::string trail;
         ++tally.walks;
@@ -102,7 +109,9 @@ protected:
             trail += fmt::format(" {}", DayOf(now));
             SCOPED_TRACE(fmt::format("{} seed {} step {}:{}", walk.feature, walk.seed, step, trail));
 
-            const std::optional<int64_t> before = window;
+            // The window that the record was last seen in, through steps that showed none: a record waits in its
+            // window while the feature shows nothing (a cooldown), and leaves it only for another.
+            const std::optional<int64_t> before = last;
             if (walk.realKills && random() % 3 == 0) {
                 // A start that the kernel kills at a moment of its own: what it paid before its last commit is told
                 // through a pipe after each commit, so that a good paid and then killed before its commit counts
@@ -127,6 +136,7 @@ protected:
                 ASSERT_EQ(feature->Holding(), model.held[*window]) << "a start lost what the window held";
             }
             if (!window) continue;
+            last = window;
             if (std::ranges::find(visited, *window) == visited.end()) visited.push_back(*window);
             const int acts = std::uniform_int_distribution<int>(0, 3)(random);
             for (int act = 0; act < acts; ++act) {

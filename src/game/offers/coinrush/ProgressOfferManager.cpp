@@ -30,13 +30,27 @@ ProgressOfferManager::ProgressOfferManager()
               "[ProgressOfferManager] SkewAnchor: recorded anchor too far ahead; normalized to computed anchor.",
           .modeValueInRangeError = "[ProgressOfferManager] Change your remote! SegmentationMethod.ModeValueInRange is "
                                    "currently not supported. Falling back to ModeValue segmentation.",
-          .settle = [this] { AccumulatePendingUnclaimedRewards(); },
+          .settle = [this](ProgressOfferPlayerData& saved) { AccumulatePendingUnclaimedRewards(saved); },
           .resetProgress =
               [](ProgressOfferPlayerData& saved) {
                   saved.totalWinCount = 0;
                   saved.purchased = false;
                   saved.claimedTierIds.clear();
                   saved.lastSeenTotalWinCount = 0;
+              },
+          // A week already played whose record is gone shows bought, with every tier taken: nothing more to pay, and
+          // nothing to buy that would pay nothing.
+          .spend =
+              [this](ProgressOfferPlayerData& saved) {
+                  saved.purchased = true;
+                  for (const Tier& tier : _cycle.Bound().TiersListed()) saved.claimedTierIds.push_back(tier.id);
+              },
+          .carry =
+              [](const ProgressOfferPlayerData& left, ProgressOfferPlayerData& arrived) {
+                  arrived.hasSeenPopup = left.hasSeenPopup;
+                  arrived.lastPopUpSeenUtcTicks = left.lastPopUpSeenUtcTicks;
+                  arrived.lastCycleStartLtv = left.lastCycleStartLtv;
+                  arrived.pendingUnclaimedCoins = left.pendingUnclaimedCoins;
               },
           .record = [this]() -> ProgressOfferPlayerData& { return Record(); },
           .loadedRecord = [this] { return _playerData ? &*_playerData : nullptr; },
@@ -242,14 +256,17 @@ const ProgressOfferRemoteConfig& ProgressOfferManager::SavedCycleRecord() const 
     return _cycle.Bound();
 }
 
-void ProgressOfferManager::AccumulatePendingUnclaimedRewards() {
-    if (!_playerData || !_playerData->purchased) return;
-    for (const Tier& tier : SavedCycleRecord().TiersListed()) {
-        if (IsTierReached(tier) && !IsTierClaimed(tier.id)) {
-            _playerData->pendingUnclaimedCoins =
-                SaturatingAdd(_playerData->pendingUnclaimedCoins, std::max(tier.rewardCoinCount, 0));
+void ProgressOfferManager::AccumulatePendingUnclaimedRewards(ProgressOfferPlayerData& saved) const {
+    if (!saved.purchased) return;
+    const ProgressOfferRemoteConfig& record = saved.lastCycleStartBand && saved.lastCycleStartBand->config
+                                                  ? *saved.lastCycleStartBand->config
+                                                  : _cycle.Bound();
+    for (const Tier& tier : record.TiersListed()) {
+        const bool claimed = std::ranges::find(saved.claimedTierIds, tier.id) != saved.claimedTierIds.end();
+        if (saved.totalWinCount >= tier.targetWinCount && !claimed) {
+            saved.pendingUnclaimedCoins = SaturatingAdd(saved.pendingUnclaimedCoins, std::max(tier.rewardCoinCount, 0));
             // A tier that shares its id with another is paid once.
-            _playerData->claimedTierIds.push_back(tier.id);
+            saved.claimedTierIds.push_back(tier.id);
         }
     }
 }

@@ -74,7 +74,8 @@ private:
     bool ShouldForceShowAfterWin(int previous, int current) const;
     /// The record whose tiers the saved cycle was bought with: its band's, else the bound one.
     const ProgressOfferRemoteConfig& SavedCycleRecord() const;
-    void AccumulatePendingUnclaimedRewards();
+    /// Banks the coins of the bought, reached and unclaimed tiers of `saved`, and marks them claimed.
+    void AccumulatePendingUnclaimedRewards(ProgressOfferPlayerData& saved) const;
     void DistributePendingUnclaimedRewards();
     void ClaimUnclaimedRewardsSilently();
     bool IsSavedCycleOverWithoutBand(DateTime now) const;

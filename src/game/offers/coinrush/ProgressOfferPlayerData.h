@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/json/Record.h"
+#include "game/foundation/time/WindowKeeper.h"
 #include "game/offers/coinrush/ProgressOfferRemoteConfig.h"
 
 namespace vintral {
@@ -22,12 +23,14 @@ struct ProgressOfferPlayerData {
     int64_t lastPopUpSeenUtcTicks = 0;
     int lastSeenTotalWinCount = 0;
     int pendingUnclaimedCoins = 0;
-    /// The texts of the records of the weeks that the clock left for one far behind or later, each the record again
-    /// when the clock comes back to its week.
+    /// The texts of the records of the weeks that the clock left, the one left last first, each the record again when
+    /// the clock comes back to its week (WindowKeeper).
     std::optional<std::vector<std::string>> keptAside;
+    /// The weeks that the clock has been in, so that one whose record is no longer kept comes back spent.
+    std::optional<WindowKeeper::Seen> windowsSeen;
     JSON_MEMBERS(lastProgressAnchorUtcTicks, lastCycleStartLtv, lastCycleStartBand, totalWinCount, purchased,
                  claimedTierIds, hasSeenPopup, lastPopUpSeenUtcTicks, lastSeenTotalWinCount, pendingUnclaimedCoins,
-                 keptAside)
+                 keptAside, windowsSeen)
 
     static ProgressOfferPlayerData Default() { return {}; }
     static std::string JsonDefault();

@@ -19,6 +19,13 @@ EndlessStitchManager::EndlessStitchManager()
           .modeValueInRangeError = "[EndlessStitchManager] Change your remote! SegmentationMethod.ModeValueInRange is "
                                    "not available for Endless Stitch segmentation. Defaulting to Mode Value band.",
           .resetProgress = [](EndlessStitchPlayerData& saved) { saved.progressIndex = 0; },
+          .spend = [this](EndlessStitchPlayerData& saved) { saved.progressIndex = GetFirstPaidIndex(); },
+          .carry =
+              [](const EndlessStitchPlayerData& left, EndlessStitchPlayerData& arrived) {
+                  arrived.hasSeenPopup = left.hasSeenPopup;
+                  arrived.lastPopUpSeenUtcTicks = left.lastPopUpSeenUtcTicks;
+                  arrived.lastCycleStartLtv = left.lastCycleStartLtv;
+              },
           .record = [this]() -> EndlessStitchPlayerData& { return Record(); },
           .loadedRecord = [this] { return _playerData ? &*_playerData : nullptr; },
           .save = [this] { SavePlayerData(); },
@@ -237,6 +244,16 @@ bool EndlessStitchManager::TryAdvanceProgress() {
     SavePlayerData();
     OnProgressChanged.Raise(next);
     return true;
+}
+
+int EndlessStitchManager::GetFirstPaidIndex() const {
+    const int primary = PrimaryCount();
+    const int last = SaturatingAdd(primary, static_cast<int>(_cycle.Bound().loopCards.size())) - 1;
+    for (int index = 0; index < last; ++index) {
+        const Card* card = GetCardAtGlobal(index);
+        if (!card || card->buttonAction == EndlessStitchRemoteConfig::Paid) return index;
+    }
+    return std::max(last, 0);
 }
 
 int EndlessStitchManager::GetFreeCardCountUntilPurchasable() const {

@@ -54,6 +54,10 @@ public:
     std::vector<Card> GetWindow(int start, int count) const;
     int GetTailGlobalIndexForWindow(int start, int count) const;
     bool TryAdvanceProgress();
+    /// The first paid card of the chain, over one pass of the loop at most; without one, the last card of that pass.
+    /// A week that the clock was in before and whose record is no longer kept comes back with its front there: the
+    /// cards before it were taken.
+    int GetFirstPaidIndex() const;
     /// The free cards from the front up to the next paid one, over one pass of the loop at most.
     int GetFreeCardCountUntilPurchasable() const;
     void ApplyGoods(const Card& card) const;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/json/Record.h"
+#include "game/foundation/time/WindowKeeper.h"
 #include "game/offers/endless/EndlessStitchRemoteConfig.h"
 
 namespace vintral {
@@ -18,11 +19,13 @@ struct EndlessStitchPlayerData {
     int64_t lastPopUpSeenUtcTicks = 0;
     double lastCycleStartLtv = -1;
     std::optional<LtvBand<EndlessStitchRemoteConfig>> lastCycleStartBand;
-    /// The texts of the records of the weeks that the clock left for one far behind or later, each the record again
-    /// when the clock comes back to its week.
+    /// The texts of the records of the weeks that the clock left, the one left last first, each the record again when
+    /// the clock comes back to its week (WindowKeeper).
     std::optional<std::vector<std::string>> keptAside;
+    /// The weeks that the clock has been in, so that one whose record is no longer kept comes back spent.
+    std::optional<WindowKeeper::Seen> windowsSeen;
     JSON_MEMBERS(lastProgressAnchorUtcTicks, progressIndex, hasSeenPopup, lastPopUpSeenUtcTicks, lastCycleStartLtv,
-                 lastCycleStartBand, keptAside)
+                 lastCycleStartBand, keptAside, windowsSeen)
 
     static EndlessStitchPlayerData Default() { return {}; }
     static std::string JsonDefault();

@@ -10,6 +10,7 @@
 #include "game/foundation/save/PlayerData.h"
 #include "game/foundation/time/ClockMark.h"
 #include "game/foundation/time/WeeklySchedule.h"
+#include "game/foundation/time/WindowKeeper.h"
 #include "game/offers/segmentation/VintralSegmentation.h"
 #include "game/offers/weekly/LtvBand.h"
 
@@ -24,10 +25,15 @@ struct BandedCycleHooks {
     std::string anchorGuardWarning;
     /// The error that a remote asking for ModeValueInRange gets, whole.
     std::string modeValueInRangeError;
-    /// Run before every cycle start.
-    std::function<void()> settle = [] {};
+    /// Pays, before a cycle starts or its week is left, what the saved cycle still owes (banked in the record).
+    std::function<void(Saved&)> settle = [](Saved&) {};
     /// Clears the cycle's progress fields of the saved record.
     std::function<void(Saved&)> resetProgress;
+    /// Leaves nothing to pay in a new cycle of a week that the clock was in before, whose record is kept no more.
+    std::function<void(Saved&)> spend;
+    /// Copies what is the player's rather than a week's (the popup seen, banked coins) from the record the clock
+    /// left to the one of the week it is in.
+    std::function<void(const Saved& left, Saved& arrived)> carry;
     /// The saved record, made when there is none.
     std::function<Saved&()> record;
     /// The saved record when it has been loaded.
@@ -146,20 +152,53 @@ public:
         }
     }
 
-    /// Starts the cycle of `anchor` with the band bound now: the settle step, the anchor and band saved, the progress
-    /// cleared.
+    /// Starts the cycle of `anchor` with the band bound now. The saved cycle's week, when it is another, is left by
+    /// the keeper's rules (WindowKeeper): it pays what it still owes and goes aside, and the week of `anchor` comes
+    /// back as it stood if it is kept, spent if the clock was in it before, and afresh, band and all, otherwise.
+    /// The saved cycle's own week starts again from its first step, after the settle step.
     void StartCycle(DateTime anchor) {
-        _hooks.settle();
         Saved& saved = _hooks.record();
-        // The cycle left is kept aside, to come back as it stood if the clock returns to it (ClockMark).
-        if (saved.lastProgressAnchorUtcTicks > 0 && saved.lastProgressAnchorUtcTicks != anchor.Ticks()) {
-            ClockMark::SetAside(saved, AnchorOf);
+        if (saved.lastProgressAnchorUtcTicks != anchor.Ticks()) {
+            MoveTo(anchor);
+            return;
         }
-        saved.lastProgressAnchorUtcTicks = anchor.Ticks();
+        _hooks.settle(saved);
         saved.lastCycleStartBand = _band;
         _hooks.resetProgress(saved);
         _hooks.save();
         if (_hooks.cycleStarted) _hooks.cycleStarted->Raise();
+    }
+
+    /// Brings the saved record to the week of `anchor` by the keeper's rules, and saves it once when it moved: a
+    /// kill sees the whole move or none of it. A new cycle (afresh or spent) starts with the band bound now.
+    WindowKeeper::Arrival MoveTo(DateTime anchor) {
+        Saved& saved = _hooks.record();
+        Saved left = saved;
+        WindowKeeper::Rules<Saved> rules = Rules();
+        rules.settle = [&](Saved& record) {
+            _hooks.settle(record);
+            left = record;
+        };
+        const WindowKeeper::Arrival arrival = WindowKeeper::Arrive(saved, anchor.Ticks(), rules);
+        if (arrival == WindowKeeper::Arrival::Same || arrival == WindowKeeper::Arrival::Hold) return arrival;
+        _hooks.carry(left, saved);
+        _hooks.save();
+        if (arrival == WindowKeeper::Arrival::Back) {
+            Log::Info("[{}] The cycle of the week that the clock is back in is taken from aside.", _hooks.logName);
+        } else if (_hooks.cycleStarted) {
+            _hooks.cycleStarted->Raise();
+        }
+        return arrival;
+    }
+
+    /// The cycle kept aside for the week of `anchor` comes back as it stood, band and progress, while the saved cycle
+    /// is another week's. Whether it did.
+    bool RestoreAside(DateTime anchor) {
+        Saved* saved = _hooks.loadedRecord();
+        if (!saved || WindowKeeper::ArrivalAt(*saved, anchor.Ticks(), Rules()) != WindowKeeper::Arrival::Back) {
+            return false;
+        }
+        return MoveTo(anchor) == WindowKeeper::Arrival::Back;
     }
 
     /// Restarts the cycle at this week's anchor while more than the limit remains of its Active or cooldown part.
@@ -182,17 +221,6 @@ public:
     }
     bool IsBehind(DateTime computedAnchor, int64_t savedAnchorTicks) const {
         return ClockMark::Holds(savedAnchorTicks, computedAnchor.Ticks(), MaxAllowedRemainingDays());
-    }
-
-    /// The saved cycle kept aside for the week of `anchor` comes back as it stood, band and progress, while the saved
-    /// cycle is another week's; the one that was left goes aside. Whether it did.
-    bool RestoreAside(DateTime anchor) {
-        Saved* saved = _hooks.loadedRecord();
-        if (!saved || saved->lastProgressAnchorUtcTicks == anchor.Ticks()) return false;
-        if (!ClockMark::Restore(*saved, anchor.Ticks(), AnchorOf)) return false;
-        Log::Info("[{}] The cycle of the week that the clock is back in is taken from aside.", _hooks.logName);
-        _hooks.save();
-        return true;
     }
 
     /// Restarts the cycle at the computed anchor when the saved one lies too far ahead of it: the clock went back.
@@ -246,6 +274,20 @@ public:
 
 private:
     static int64_t AnchorOf(const Saved& saved) { return saved.lastProgressAnchorUtcTicks; }
+
+    WindowKeeper::Rules<Saved> Rules() const {
+        return {
+            .anchorOf = AnchorOf,
+            .fresh =
+                [this](Saved& record, int64_t anchor) {
+                    record.lastProgressAnchorUtcTicks = anchor;
+                    record.lastCycleStartBand = _band;
+                    _hooks.resetProgress(record);
+                },
+            .spend = _hooks.spend,
+            .bound = MaxAllowedRemainingDays(),
+        };
+    }
 
     void Restart(DateTime anchor) {
         BindFromLtv(false);
