@@ -68,14 +68,18 @@ void NameInputPopup::Prepare() {
     }
     inputField->characterLimit = _maxNameLength;
     inputField->onChanged.Unsubscribe(this);
-    inputField->SetTextSilently(CurrentUsername());
-    ShowCaret(!inputField->GetText().empty());
-    saveButton->interactable = false;
-    _hasChange = false;
+    ShowCurrentName();
     errorText->node.SetActive(false);
     saveButton->onClick.Unsubscribe(this);
     saveButton->onClick.Subscribe(this, &NameInputPopup::OnSaveClicked);
     inputField->onChanged.Subscribe(this, &NameInputPopup::OnTextChanged);
+}
+
+void NameInputPopup::ShowCurrentName() {
+    inputField->SetTextSilently(CurrentUsername());
+    ShowCaret(!inputField->GetText().empty());
+    saveButton->interactable = false;
+    _hasChange = false;
 }
 
 void NameInputPopup::FocusAndSelectAll() {
@@ -144,7 +148,14 @@ void NameInputPopup::OnSaved(const std::string& name, const Ref<EditProfilePopup
     _playerData.hasChangedName = true;
     _playerData.Save();
     if (caller) caller->RefreshUsernameTextField(name);
-    if (!IsStillOpen(opening)) return;
+    if (!IsStillOpen(opening)) {
+        // Opened again meanwhile: the field shows the name as it now stands, unless the player has typed into it.
+        if (IsOpen() && !_hasChange) {
+            ShowCurrentName();
+            FocusAndSelectAll();
+        }
+        return;
+    }
     loadingIndicator->Hide();
     Close();
 }
@@ -158,10 +169,7 @@ void NameInputPopup::OnFailed(const std::string& failReason, bool canClose, int 
 
 void NameInputPopup::FailureStep(const std::string& failReason) {
     loadingIndicator->Hide();
-    inputField->SetTextSilently(CurrentUsername());
-    ShowCaret(!inputField->GetText().empty());
-    saveButton->interactable = false;
-    _hasChange = false;
+    ShowCurrentName();
     inputField->Focus();
     FocusAndSelectAll();
     UIToast::ShowIfIdle(&node, failReason, ToastConfig());

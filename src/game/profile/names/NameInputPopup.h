@@ -41,6 +41,8 @@ private:
     void OnSaved(const std::string& name, const Ref<EditProfilePopup>& caller, int opening);
     void OnFailed(const std::string& failReason, bool canClose, int opening);
     void FailureStep(const std::string& failReason);
+    /// The profile's name in the field, with nothing to save.
+    void ShowCurrentName();
     void FocusAndSelectAll();
     void ShowCaret(bool shown);
     static std::string CurrentUsername();
