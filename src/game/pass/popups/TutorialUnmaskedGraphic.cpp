@@ -24,7 +24,7 @@ Ref<TutorialUnmaskedGraphic> TutorialUnmaskedGraphic::Build(Node& parent) {
         mask._hole = kit::Dim(root, 0.85f)->Add<ui::HoleMask>();
         mask._hole->hole = ui::RectOf(mask.unmaskTransform);
         mask._hole->margin = 16;
-        mask.arrow = kit::Icon(root, "arrow", 170).Turned(-90);
+        mask.arrow = kit::Icon(root, "arrow", 170).Named("arrow").Turned(-90);
     });
 }
 

@@ -42,6 +42,9 @@ constexpr Vec2 SlotSize{320, 250};
 /// The claim button sits on the slot's foot, half of it below.
 constexpr Vec2 ClaimSize{220, 92};
 constexpr float ClaimDrop = 14;
+/// From the middle of the first claim's hole, the slot with its Claim below it, to the arrow under it, clear of the
+/// hole's margin.
+constexpr float FirstClaimArrowBelow = (SlotSize.y + ClaimSize.y / 2 + ClaimDrop) / 2 + 105;
 constexpr float RewardPictureSize = 150;
 constexpr float RailWidth = 40;
 constexpr float NumberSize = 132;
@@ -176,7 +179,7 @@ void BuildLadder(BattlePassUIManager& self, Node& root) {
     frontBuilder.foregroundContainer = front;
     frontBuilder.labelRowPrefab = [](Node& parent) -> Ref<Node> {
         const kit::Widget row = ListRow(parent, LabelRowHeight, "labels");
-        kit::Label(row, "Free", 60).Outlined(kit::Frame).At(-TrackX, 0);
+        kit::Label(row, "Free", 60).Outlined(kit::Frame).At(-TrackX, 0).Named("freeTitle");
         kit::Label(row, "Premium", 60).Outlined(kit::Orange).At(TrackX, 0);
         return row;
     };
@@ -332,6 +335,10 @@ Ref<BattlePassUIManager> BattlePassUIManager::Build(Node& parent) {
 
         self.infoPanel = BattlePassInfoPanel::Build(root);
         self.firstClaimTutorialMask = TutorialUnmaskedGraphic::Build(root);
+        // The first free reward stands right under the tracks' titles, and a narrow screen leaves no room beside it:
+        // the arrow points up at it from below, over the next stage, where from above it covered "Free".
+        self.firstClaimTutorialMask->arrowOffset = {0, -FirstClaimArrowBelow, 0};
+        kit::Widget(*self.firstClaimTutorialMask->arrow).Turned(90);
         self.infoPanelProgressSliderImage = ThemeArt(self.infoPanel->node);
         root.SetActive(false);
     });
