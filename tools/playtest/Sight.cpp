@@ -97,6 +97,15 @@ Ref<Node> FindShown(std::string_view name) {
     return {};
 }
 
+std::vector<Ref<Node>> FindAllShown(std::string_view name) {
+    std::vector<Ref<Node>> found;
+    for (const Ref<ui::RectTransform>& rect : OnCanvases<ui::RectTransform>()) {
+        Node& node = rect->node;
+        if (HasName(node, name) && IsOnScreen(node) && ui::GroupAlpha(node) >= FaintestAlpha) found.push_back(node);
+    }
+    return found;
+}
+
 std::vector<Ref<Node>> ShownMarkers() {
     std::vector<Ref<Node>> markers;
     for (const Ref<ui::RectTransform>& rect : OnCanvases<ui::RectTransform>()) {

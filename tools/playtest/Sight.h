@@ -26,6 +26,8 @@ bool HasName(const engine::Node& node, std::string_view name);
 
 /// The first node on the screen, not faded out, whose path ends in `name`: a button, a widget or a badge.
 engine::Ref<engine::Node> FindShown(std::string_view name);
+/// Every one of them.
+std::vector<engine::Ref<engine::Node>> FindAllShown(std::string_view name);
 
 /// The badges, tags and captions that sit on the screen's buttons and widgets, shown and not faded out.
 std::vector<engine::Ref<engine::Node>> ShownMarkers();

@@ -29,6 +29,13 @@ std::vector<Placed> Named(Args& args) {
     std::vector<Placed> placed;
     while (!args.AtEnd()) {
         const std::string name = args.Word();
+        // `NAME*` stands for every one of that name on the screen, as the trees of a landscape.
+        if (name.ends_with('*')) {
+            const std::vector<Ref<Node>> nodes = FindAllShown(std::string_view(name).substr(0, name.size() - 1));
+            if (nodes.empty()) Fail("no {} is on the screen", name.substr(0, name.size() - 1));
+            for (const Ref<Node>& node : nodes) placed.push_back({node, ui::VisibleBounds(*node)});
+            continue;
+        }
         const Ref<Node> node = FindShown(name);
         if (!node) Fail("{} is not on the screen", name);
         placed.push_back({node, ui::VisibleBounds(*node)});

@@ -28,7 +28,7 @@ void Hill(NodeArg parent, Vec2 summit, float radius, Color color, Vec2 base = ui
 
 /// Stands on `foot`.
 kit::Widget Prop(NodeArg parent, const std::string& picture, Vec2 foot, float size, Vec2 base = ui::Bottom) {
-    return kit::Icon(parent, "home/" + picture, size).Pivot(ui::Bottom).At(base, foot);
+    return kit::Icon(parent, "home/" + picture, size).Named(picture).Pivot(ui::Bottom).At(base, foot);
 }
 
 void Drift(NodeArg cloud, float distance, float seconds) {
@@ -51,11 +51,11 @@ void AddSky(NodeArg scenery) {
 }
 
 void AddMeadow(NodeArg scenery) {
+    // No tree stands at the screen's sides, where the columns' buttons would hide all of it but a sprig at the widest
+    // shape; a window wider still has trees in its margins.
     Hill(scenery, {620, 1270}, 900, Color::Hex(0xb5ecb0));
-    Prop(scenery, "tree", {830, 1170}, 230);
     Hill(scenery, {-480, 1210}, 1150, Color::Hex(0x9ce49b));
     Sway(Prop(scenery, "tree", {-380, 1090}, 340), 1.5f, 2.6f);
-    Prop(scenery, "tree", {-830, 1050}, 240);
     Hill(scenery, {560, 1030}, 1250, Color::Hex(0x84dc88));
     Prop(scenery, "cottage", {370, 900}, 370);
     Hill(scenery, {-260, 860}, 2000, Color::Hex(0x66d078));
