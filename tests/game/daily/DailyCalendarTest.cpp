@@ -13,7 +13,7 @@ namespace {
 
 using DailyCalendarTest = AppTest;
 
-TEST(DailyCalendarFill, TheBarStartsWithADotAndIsFullAtTheMonthsLength) {
+TEST(DailyCalendarFill, TheFillStartsAtTheLeadInBeforeTheFirstDayAndIsFullAtTheMonthsLength) {
     struct Case {
         int count;
         int days;
