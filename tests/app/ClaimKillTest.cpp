@@ -189,6 +189,14 @@ std::vector<Save> Saves() {
          .http = true,
          .endedRunOf = "claim-kills",
          .claimTaken = true},
+        // The same, with the claim in flight for over an hour of the server's clock: its wait is over.
+        {.name = "http-in-flight-waited",
+         .play = ended(
+             fmt::format(R"("claimInFlight": true, "claimTournamentId": 1, "claimScheduleId": {}, "claimSince": {}, )",
+                         LastEndedNormalRun(), std::time(nullptr) - 3700)),
+         .http = true,
+         .endedRunOf = "claim-kills",
+         .claimTaken = true},
     };
 }
 
@@ -362,6 +370,13 @@ std::vector<Feature> Features() {
         settling("408", Answer(408, R"({"error_code":1301,"msg":"The request took too long to arrive"})")),
         settling("429", Answer(429, R"({"error_code":9999,"message":"from a gateway"})")),
         settling("noboard", Answer(200, R"({"tournament":{"id":1}})")),
+        // Past its wait, a gateway's 502 to the claim: the run's board as it ended, asked for then, pays it.
+        [&] {
+            Feature waited = settling("502-waited", Answer(502, R"({"error_code":9999,"message":"from a gateway"})"));
+            waited.name = "the league's claim in flight past its wait, answered 502 and paid from the board asked for";
+            waited.save = "http-in-flight-waited";
+            return waited;
+        }(),
     };
 }
 

@@ -264,6 +264,81 @@ std::pair<Claimed, Claimed> SettleTheClaim(Settling settling) {
     return {settled, after};
 }
 
+/// What the game holds of the run when its claim, in flight for more than an hour of the server's clock, meets a
+/// gateway's 502: a board stored after the player's last win, when a rival who ended above the player stood below; no
+/// board; or no board, with the board asked for answered 502 as well.
+enum class Bound { MidRun, NoBoard, NoBoardAnswered };
+
+std::string NameOf(Bound bound) {
+    switch (bound) {
+        case Bound::MidRun: return "a board stored mid-run";
+        case Bound::NoBoard: return "no board stored";
+        case Bound::NoBoardAnswered: return "no board stored nor answered";
+    }
+    return {};
+}
+
+/// The run ended with a rival at 100 above the player at 60: rank 2. The start through the gateway, then what the
+/// start after it finds, straight from the backend.
+std::pair<Claimed, Claimed> ClaimPastItsWait(Bound bound) {
+    const fs::path folder = Folders::MakeTemporary();
+    const fs::path records = folder / "served.db";
+    BackendProcess backend(records);
+    const std::string user = "bound-" + std::to_string(static_cast<int>(bound));
+    const int64_t ended = JoinTheEndedRun(backend, records, user);
+    wire::Send(backend.port,
+               wire::SignedPost("/proxy/api/v1/player", Json::Object().Set("user_id", "rival").Dump(), GameId, Secret));
+    Sql::Database(records).Execute(
+        "INSERT INTO tournament_entries (user_id, tournament_id, schedule_id, segment, score, claimed) "
+        "VALUES ('rival', 1, ?, 2, 100, 0)",
+        {ended});
+    std::string lines = fmt::format("at-level 60\npref olvend_user_id text {}\n", user);
+    std::string record = LeagueRecord(1, ended, false);
+    record.insert(record.size() - 1,
+                  fmt::format(R"(, "claimInFlight": true, "claimTournamentId": 1, "claimScheduleId": {}, )"
+                              R"("claimSince": {})",
+                              ended, std::time(nullptr) - 3700));
+    lines += "pref LeaguePlayerDataJson text " + record + "\n";
+    if (bound == Bound::MidRun) {
+        const wire::Reply board =
+            wire::Send(backend.port, wire::SignedPost("/proxy/api/v1/tournament/get_board",
+                                                      Json::Object()
+                                                          .Set("user_id", user)
+                                                          .Set("tournament_id", 1)
+                                                          .Set("schedule_id", static_cast<int64_t>(ended))
+                                                          .Dump(),
+                                                      GameId, Secret));
+        // As the game stored it after the last win: the rival then stood at 40, below the player.
+        const std::vector<Json> entries = Json::Parse(board.body)["board_players"].Items();
+        Json players = Json::Array();
+        for (const bool own : {true, false}) {
+            for (Json entry : entries) {
+                if ((entry["score"].AsInt() == 60) != own) continue;
+                if (entry["score"].AsInt() == 100) entry.Set("score", 40);
+                players.Add(entry);
+            }
+        }
+        lines += fmt::format("pref TournamentBoardResponseKey-1-{} text {}\n", ended,
+                             Json::Object().Set("board_players", players).Dump());
+    }
+    Game game(folder);
+    Claimed kept;
+    {
+        // Each claim's try, and with it the board asked for past the wait, in turn.
+        std::vector<LosingProxy::Loss> losses;
+        for (int claim = 0; claim < 3; ++claim) {
+            losses.push_back({"/tournament/result/claim", {}, BadGateway});
+            if (bound == Bound::NoBoardAnswered) losses.push_back({"/tournament/get_board", {}, BadGateway});
+        }
+        LosingProxy proxy(backend.port, losses);
+        kept = ClaimedOf(game.Play("bound", proxy.url, lines + "start\nwait 8\nprint prefs\nquit\n"), records);
+        EXPECT_GE(proxy.Lost(), 1) << NameOf(bound) << ": " << game.last.output;
+    }
+    const Claimed after = ClaimedOf(game.Play("after", backend.url, "start\nwait 8\nprint prefs\nquit\n"), records);
+    fs::remove_all(folder);
+    return {kept, after};
+}
+
 /// The tournament's tokens on the device, and its score on the backend.
 struct Scored {
     int tokens = 0;
@@ -397,6 +472,27 @@ TEST(LostAnswerTest, ASettlingClaimThatTimesOutIsRateLimitedHasNoBoardOrIsKilled
             EXPECT_EQ(settled, kept) << NameOf(settling);
         }
         EXPECT_EQ(after, whole) << NameOf(settling);
+    }
+}
+
+/// Past its wait, a claim that a gateway answers 502 is paid the rank that the run ended at, from its board asked for
+/// then, whatever board the game stored while it ran; with no board answered either, it stays in flight, and the next
+/// start pays it once.
+TEST(LostAnswerTest, AClaimPastItsWaitIsPaidTheRankTheRunEndedAtOrWaitsOnAndIsPaidOnce) {
+    std::map<Bound, std::future<std::pair<Claimed, Claimed>>> runs;
+    for (const Bound bound : {Bound::MidRun, Bound::NoBoard, Bound::NoBoardAnswered}) {
+        runs[bound] = std::async(std::launch::async, ClaimPastItsWait, bound);
+    }
+    // Second in Linen: its 45 points reach Silk, and its 300 coins are paid.
+    const Claimed second{
+        .points = 465, .league = 3, .coins = 700, .inFlight = false, .joined = -1, .claimedOnTheBackend = 1};
+    // The run left, for the league to go on, and nothing of it paid.
+    const Claimed waiting{
+        .points = 420, .league = 2, .coins = 400, .inFlight = true, .joined = -1, .claimedOnTheBackend = 1};
+    for (auto& [bound, run] : runs) {
+        const auto [kept, after] = run.get();
+        EXPECT_EQ(kept, bound == Bound::NoBoardAnswered ? waiting : second) << NameOf(bound);
+        EXPECT_EQ(after, second) << NameOf(bound);
     }
 }
 

@@ -68,7 +68,7 @@ public:
     /// The rank of a player who is not on the board.
     static constexpr int AbsentRank = 2147483647;
     /// How long a claim waits for an answer that settles it, on the server's clock from its first try: past that, a
-    /// try that is answered without settling it settles it from the last board that the game holds of the run.
+    /// try that is answered without settling it settles it from the run's board as the backend gives it then.
     static constexpr int64_t ClaimWaitSeconds = 3600;
     /// How long a start's claim that was not settled waits before it is made again, on the real-time clock.
     static constexpr double ClaimRetrySeconds = 30;
@@ -358,16 +358,27 @@ private:
     enum class ClaimEnd { Settled, NeverJoined, Unsettled };
     /// The one way that a finished run is claimed, from the tournament screen or again at a start: the claim is kept
     /// in flight until a board of its answer ranks the player, which pays it, or the backend says that the run was
-    /// never joined; past `ClaimWaitSeconds` a try that does neither pays from the stored board. `done` has the
-    /// reward that was paid, if any.
+    /// never joined. Past `ClaimWaitSeconds` of the server's clock, a try that does neither pays from the run's board
+    /// as the backend gives it then; with none that ranks the player, the claim stays in flight and the run is left.
+    /// `done` has the reward that was paid, if any.
     void MakeClaim(const std::shared_ptr<TournamentResult>& result,
                    std::function<void(ClaimEnd, const LeagueRewardEntry*)> done);
-    /// The claim in flight has waited its time for an answer, while the backend answers; a first try's time that is
-    /// unknown or ahead of the clock is set to now, so that a clock put right waits anew rather than not at all.
-    bool ClaimHasWaitedItsTime();
+    /// The server's clock that the claim's wait counts on: the time service's, or the backend's own answer to the
+    /// tournaments' list, never the device's time that stands in for it; none while it is not known.
+    std::optional<int64_t> ClaimClockNow() const;
+    /// Sets the first try's time to now when it is unknown or ahead of the server's clock, so that a clock put right
+    /// after standing far ahead waits anew rather than not at all.
+    void RestartClaimWaitIfUnknown(int64_t now);
+    /// The claim in flight has waited its time for an answer, while the backend answers.
+    bool IsClaimWaitOver(int64_t now) const;
+    /// The run of the claim in flight is still the joined one.
+    bool IsRunOfClaimJoined() const;
+    /// Lets the league go on past a claim that waits on: its run's earned cards are paid and the run is left, so
+    /// that the next win joins the next run, while the claim stays in flight.
+    void LeaveRunOfClaim(const std::shared_ptr<TournamentResult>& result);
     /// What a claim's answer changes in the league: the result is gone, the run is left, the points and the moves.
-    void CompleteClaim(const std::shared_ptr<TournamentResult>& result, int tournamentId, int tokenCount, int rank,
-                       int totalPlayers, const std::optional<LeagueRewardEntry>& reward);
+    void CompleteClaim(const std::shared_ptr<TournamentResult>& result, int tournamentId, int rank, int totalPlayers,
+                       const std::optional<LeagueRewardEntry>& reward);
     /// Makes the claim that the record holds in flight again, and pays what its answer gives.
     void SettleClaimInFlight();
     void ApplyZoneChange(int previousIndex, int newIndex);

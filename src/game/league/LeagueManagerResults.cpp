@@ -93,23 +93,39 @@ void LeagueManager::MakeClaim(const std::shared_ptr<TournamentResult>& result,
         const int rank = FindPlayerRank(board);
         const LeagueRewardEntry* found = GetRewardForRank(tournamentId, rank);
         const std::optional<LeagueRewardEntry> reward = found ? std::optional<LeagueRewardEntry>(*found) : std::nullopt;
-        CompleteClaim(result, tournamentId, CurrentTournamentTokenCount(), rank, static_cast<int>(board.size()),
-                      reward);
+        CompleteClaim(result, tournamentId, rank, static_cast<int>(board.size()), reward);
         if (done) done(ClaimEnd::Settled, reward ? &*reward : nullptr);
+    };
+    auto keep = [this, done] {
+        _isClaimInProgress = false;
+        if (done) done(ClaimEnd::Unsettled, nullptr);
     };
     // A time-out, a rate limit, a gateway's refusal or fault, a lost answer, or a reply without a board that ranks
     // the player: the backend may have taken this claim or one before it, so it stays in flight.
-    auto unsettled = [this, life, result, tournamentId, pay, done](const std::string& error) {
+    auto unsettled = [this, life, result, tournamentId, pay, keep](const std::string& error) {
         if (life.expired()) return;
         Log::Error("[LeagueManager] Claim failed: {0}", error);
-        if (ClaimHasWaitedItsTime()) {
+        const std::optional<int64_t> now = ClaimClockNow();
+        if (!now) return keep();
+        RestartClaimWaitIfUnknown(*now);
+        if (!IsClaimWaitOver(*now)) return keep();
+        // Past the wait, the rank is read from the run's board as the backend gives it now, after the run's end by
+        // its clock: never from a board that the game stored while the run went on, nor from none.
+        Log::Warning(
+            "[LeagueManager] Tournament {0} is paid from its board as it ended, asked for now: no answer settled its "
+            "claim in {1} s.",
+            tournamentId, ClaimWaitSeconds);
+        result->GetBoardFromBackend([this, life, result, now, pay, keep](const std::vector<BoardPlayer>* board) {
+            if (life.expired()) return;
+            const int64_t end = result->TournamentData.endDateUnix;
+            if (board && FindPlayerRank(*board) != AbsentRank && end <= *now) return pay(*board);
             Log::Warning(
-                "[LeagueManager] Tournament {0} is paid from its stored board: no answer settled its claim in {1} s.",
-                tournamentId, ClaimWaitSeconds);
-            return pay(result->StoredBoard());
-        }
-        _isClaimInProgress = false;
-        if (done) done(ClaimEnd::Unsettled, nullptr);
+                "[LeagueManager] Tournament {0} keeps its claim: the backend gave no board that ranks the "
+                "player.",
+                result->TournamentId());
+            LeaveRunOfClaim(result);
+            keep();
+        });
     };
     result->Claim(
         [this, life, tournamentId, pay, unsettled](const std::vector<BoardPlayer>* board) {
@@ -133,23 +149,50 @@ void LeagueManager::MakeClaim(const std::shared_ptr<TournamentResult>& result,
         });
 }
 
-bool LeagueManager::ClaimHasWaitedItsTime() {
+std::optional<int64_t> LeagueManager::ClaimClockNow() const {
+    // The list that stands in for the backend's answer carries the device's time, which the wait never counts on.
+    if (!useStp) return TournamentManager::GetBackendServerTime();
     int64_t now = 0;
-    if (!_playerData || !TryGetLeagueServerUnixTime(now)) return false;
+    return TryGetLeagueServerUnixTime(now) ? std::optional<int64_t>(now) : std::nullopt;
+}
+
+void LeagueManager::RestartClaimWaitIfUnknown(int64_t now) {
+    if (!_playerData) return;
     const int64_t since = _playerData->claimSince;
-    if (since <= 0 || since > now) {
-        Write([now](LeaguePlayerData& data) { data.claimSince = now; });
-        return false;
+    if (since <= 0 || since > now) Write([now](LeaguePlayerData& data) { data.claimSince = now; });
+}
+
+bool LeagueManager::IsClaimWaitOver(int64_t now) const {
+    if (!_playerData) return false;
+    const int64_t since = _playerData->claimSince;
+    // Offline the answer may still come, and no board of the backend's can be asked for.
+    return _isOnline && since > 0 && since <= now && now - since >= ClaimWaitSeconds;
+}
+
+bool LeagueManager::IsRunOfClaimJoined() const {
+    return _playerData && _playerData->claimInFlight && LastJoinedTournamentId() == _playerData->claimTournamentId &&
+           LastJoinedScheduleId() == _playerData->claimScheduleId;
+}
+
+void LeagueManager::LeaveRunOfClaim(const std::shared_ptr<TournamentResult>& result) {
+    if (_pendingResult == result) {
+        _pendingResult.reset();
+        _pendingResultTournamentId = -1;
     }
-    // Offline, the clock is the device's, and the answer may still come.
-    return _isOnline && now - since >= ClaimWaitSeconds;
+    if (!IsRunOfClaimJoined()) return;
+    // The claim stays in flight, to be made again, while the league goes on: the run's cards, which are earned by its
+    // tokens whatever its rank, are paid as leaving its screen pays them, and the next win joins the next run.
+    LeagueTournamentView::ApplyProgressCardGoods(GetEarnedCardsSinceLastSeen());
+    UpdateLastSeenState();
+    SetLastJoinedTournamentId(-1);
+    SetLastJoinedScheduleId(-1);
+    OnTournamentClaimed.Raise();
 }
 
 void LeagueManager::KeepClaimInFlight(int tournamentId, int scheduleId) {
     const bool again = _playerData && _playerData->claimInFlight && _playerData->claimTournamentId == tournamentId &&
                        _playerData->claimScheduleId == scheduleId;
-    int64_t now = 0;
-    if (!again && !TryGetLeagueServerUnixTime(now)) now = 0;
+    const int64_t now = again ? 0 : ClaimClockNow().value_or(0);
     Write([tournamentId, scheduleId, again, now](LeaguePlayerData& data) {
         data.claimInFlight = true;
         data.claimTournamentId = tournamentId;
@@ -168,13 +211,17 @@ void LeagueManager::DropClaimInFlight() {
     });
 }
 
-void LeagueManager::CompleteClaim(const std::shared_ptr<TournamentResult>& result, int tournamentId, int tokenCount,
-                                  int rank, int totalPlayers, const std::optional<LeagueRewardEntry>& reward) {
+void LeagueManager::CompleteClaim(const std::shared_ptr<TournamentResult>& result, int tournamentId, int rank,
+                                  int totalPlayers, const std::optional<LeagueRewardEntry>& reward) {
     if (_pendingResult == result) _pendingResult.reset();
     _isClaimInProgress = false;
     _pendingResultTournamentId = -1;
+    // A run left while its claim waited has made way for the next, whose tokens and place are its own.
+    const bool joined =
+        LastJoinedTournamentId() == tournamentId && LastJoinedScheduleId() == result->TournamentData.scheduleID;
+    const int tokenCount = joined ? CurrentTournamentTokenCount() : 0;
     DropClaimInFlight();
-    if (LastJoinedTournamentId() == tournamentId) {
+    if (joined) {
         SetLastJoinedTournamentId(-1);
         SetLastJoinedScheduleId(-1);
     }
@@ -194,13 +241,16 @@ void LeagueManager::SettleClaimInFlight() {
     const auto result = std::make_shared<TournamentResult>(TournamentData{
         .tournamentID = tournamentId, .scheduleID = scheduleId, .tournamentState = TournamentState::Completed});
     // What it pays is paid here, as the tournament screen would have paid it: the cards earned before the claim, and
-    // the rank's goods.
-    const std::vector<LeagueRemoteConfig::Card> cards = GetEarnedCardsSinceLastSeen();
+    // the rank's goods. A run left while the claim waited had its cards paid then.
+    const std::vector<LeagueRemoteConfig::Card> cards =
+        IsRunOfClaimJoined() ? GetEarnedCardsSinceLastSeen() : std::vector<LeagueRemoteConfig::Card>();
     MakeClaim(result, [this, cards](ClaimEnd end, const LeagueRewardEntry* reward) {
         switch (end) {
             case ClaimEnd::Settled:
-                LeagueTournamentView::ApplyProgressCardGoods(cards);
-                UpdateLastSeenState();
+                if (!cards.empty()) {
+                    LeagueTournamentView::ApplyProgressCardGoods(cards);
+                    UpdateLastSeenState();
+                }
                 LeagueTournamentView::ApplyRankingGoods(reward);
                 break;
             case ClaimEnd::NeverJoined:

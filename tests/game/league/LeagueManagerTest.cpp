@@ -11,6 +11,7 @@
 #include "engine/net/Http.h"
 #include "engine/scene/Node.h"
 #include "engine/store/Sql.h"
+#include "engine/store/Store.h"
 #include "game/foundation/config/RemoteManager.h"
 #include "game/foundation/save/PlayerData.h"
 #include "game/league/LeagueLeaderboardManager.h"
@@ -22,6 +23,7 @@
 #include "game/profile/PlayerProfile.h"
 #include "game/social/SocialManager.h"
 #include "game/social/tournament/Tournament.h"
+#include "game/social/tournament/TournamentDataStore.h"
 #include "game/social/tournament/TournamentManager.h"
 #include "services/publisher/RemoteConfig.h"
 #include "support/BackendProcess.h"
@@ -448,11 +450,34 @@ protected:
     static Json Record() { return Json::Parse(PlayerData::LeaguePlayerDataJson.Get()); }
     static bool InFlight() { return Record()["claimInFlight"].AsBool().value_or(false); }
 
-    /// Kept, and nothing paid: the run is still the joined one.
-    void ExpectKept(const std::string& what) {
+    /// Kept, and nothing paid: the run is still the joined one, unless the claim has waited past its time, when the
+    /// run has been left for the league to go on.
+    void ExpectKept(const std::string& what, bool joined = true) {
         EXPECT_TRUE(InFlight()) << what;
         EXPECT_EQ(League().LeaguePoints(), 0) << what;
-        EXPECT_EQ(League().LastJoinedTournamentId(), 1) << what;
+        EXPECT_EQ(League().LastJoinedTournamentId(), joined ? 1 : -1) << what;
+    }
+
+    static int64_t ClaimSince() { return Record()["claimSince"].AsLong().value_or(-1); }
+
+    /// Claims answered by a gateway's 502 and the tournaments' list as given, or by the backend.
+    void AnswerClaimsAndLists(std::function<std::optional<http::Response>(const http::Request&)> lists) {
+        http::Embed(Url, [this, lists = std::move(lists)](const http::Request& request) {
+            if (request.url.ends_with("/result/claim")) return http::Response{502, "<html>Bad Gateway</html>"};
+            if (lists && request.url.ends_with("/tournament/all")) {
+                if (std::optional<http::Response> answer = lists(request)) return *answer;
+            }
+            return server->Handle(request);
+        });
+    }
+
+    /// Moves the server's clock on, lets the tournaments poll, and lets the start's claim be tried again.
+    void TryAgainLater(int64_t serverSeconds) {
+        Calendar::PinServer(Calendar::ServerTicks() + serverSeconds * Calendar::TicksPerSecond);
+        Wait(LeagueManager::ClaimRetrySeconds + 1);
+        Drain();
+        League().TryDetectPendingResult();
+        Drain();
     }
 
     /// First of the board in the first league: its 60 points, once, reach the second league.
@@ -563,61 +588,150 @@ TEST_F(LeagueClaimTest, OnlyTheBackendsOwnRefusalOfARunNeverJoinedDropsTheClaim)
 
 /// The bound counts on the server's clock, which the tournaments' answers give: a device clock far out moves nothing,
 /// a server's clock turned back far starts the wait anew, and one far ahead ends it. Past the bound the claim is paid
-/// from the board that the game stored of the run, once.
-TEST_F(LeagueClaimTest, AClaimThatNoAnswerSettlesIsPaidFromTheStoredBoardAnHourOnByTheServersClock) {
+/// from the run's board as the backend gives it then, once, and with none it waits on.
+TEST_F(LeagueClaimTest, AClaimThatNoAnswerSettlesIsPaidFromTheRunsBoardAsItEndedAnHourOnByTheServersClock) {
     LoseTheFirstClaimsAnswer();
     const Claims empty = [](const http::Request&) { return http::Response{.status = 200, .body = "{}"}; };
-    const auto tryAgain = [this](int64_t serverSeconds) {
-        Calendar::PinServer(Calendar::ServerTicks() + serverSeconds * Calendar::TicksPerSecond);
-        Wait(LeagueManager::ClaimRetrySeconds + 1);
-        Drain();
-        League().TryDetectPendingResult();
-        Drain();
-    };
     RelaunchAnswering(empty);
     ExpectKept("at the start");
     const int64_t deviceWas = Calendar::DeviceTicks();
     for (const int64_t years : {10, -10}) {
         Calendar::PinDevice(deviceWas + years * 365 * 86400 * Calendar::TicksPerSecond);
-        tryAgain(0);
+        TryAgainLater(0);
         ExpectKept(fmt::format("with the device's clock {} years out", years));
     }
     Calendar::PinDevice(deviceWas);
-    // The server's clock a year behind the first try: the wait starts anew from there.
-    tryAgain(-365 * 86400);
+    // The server's clock a year behind the first try: the wait starts anew from there, and past it the backend, whose
+    // clock puts the run a year ahead, has no board of it as it ended.
+    TryAgainLater(-365 * 86400);
     ExpectKept("with the server's clock a year behind");
-    tryAgain(LeagueManager::ClaimWaitSeconds - 120);
+    TryAgainLater(LeagueManager::ClaimWaitSeconds - 120);
     ExpectKept("short of the bound");
-    tryAgain(120);
+    TryAgainLater(120);
+    ExpectKept("past the bound, before the run's end by the server's clock", false);
+    // The server's clock put right: the run's board as it ended pays it.
+    TryAgainLater(365 * 86400);
     ExpectPaidOnce("past the bound");
-    // The clock put right, and the backend's answer back: nothing more.
+    // The backend's answer back: nothing more.
     AnswerClaims({});
-    tryAgain(365 * 86400);
+    TryAgainLater(60);
     RelaunchAnswering({});
     ExpectPaidOnce("answered after");
 }
 
-TEST_F(LeagueClaimTest, PastTheBoundTheClaimIsPaidItsRankWhenTheBoardsAnswersHadNoBoardOfTheRun) {
+/// A start with the tournaments' list unanswered, which then carries the device's clock, with that clock a year
+/// behind or ahead: the wait neither starts there nor ends. A minute later by the server's clock, nothing is paid;
+/// an hour later, the run's board as it ended pays it.
+TEST_F(LeagueClaimTest, TheWaitNeverCountsOnTheDevicesClockThatAListNotAnsweredCarries) {
     LoseTheFirstClaimsAnswer();
-    // A gateway answers the claims and the boards with empty objects, or with a board that lacks the player, while the
-    // screen shows the result again and again.
-    const std::string rival = R"({"board_players":[{"social_id":"rival","score":9}]})";
-    for (const std::string& spoiled : {std::string("{}"), rival}) {
+    const int64_t since = ClaimSince();
+    ASSERT_GT(since, 0);
+    const auto status = [](int code, std::string body) {
+        return [code, body](const http::Request&) { return std::optional(http::Response{code, body}); };
+    };
+    const std::vector<std::pair<std::string, Claims>> lists{
+        {"a gateway's 502", status(502, "<html>Bad Gateway</html>")},
+        {"200 without a body", status(200, "")},
+        {"201 without a body", status(201, "")},
+        {"an empty object", status(200, "{}")},
+        {"a gateway's 404", status(404, R"({"error_code": 9999, "message": "from a gateway"})")},
+        {"the backend's own 408", status(408, R"({"error_code":1301,"msg":"The request took too long to arrive"})")},
+        {"a gateway's 429", status(429, R"({"error_code": 9999, "message": "from a gateway"})")},
+        {"a server's 500", status(500, R"({"msg":"down"})")},
+        {"no answer", [](const http::Request&) { return std::optional(http::Response::ConnectionError("lost")); }},
+    };
+    const int64_t deviceWas = Calendar::DeviceTicks();
+    for (const auto& [name, list] : lists) {
+        for (const int64_t years : {-1, 1}) {
+            const std::string what = fmt::format("the list answered {}, the device's clock {} year out", name, years);
+            Calendar::PinDevice(deviceWas + years * 365 * 86400 * Calendar::TicksPerSecond);
+            SocialAppTest::Relaunch(Url);
+            AnswerClaimsAndLists(list);
+            Start();
+            Drain();
+            TryAgainLater(0);
+            ExpectKept(what);
+            EXPECT_EQ(ClaimSince(), since) << what;
+        }
+    }
+    Calendar::PinDevice(deviceWas);
+    SocialAppTest::Relaunch(Url);
+    AnswerClaimsAndLists({});
+    Start();
+    Drain();
+    TryAgainLater(60);
+    ExpectKept("a minute on by the server's clock");
+    EXPECT_EQ(ClaimSince(), since);
+    TryAgainLater(LeagueManager::ClaimWaitSeconds);
+    ExpectPaidOnce("an hour on by the server's clock");
+}
+
+/// The game stored the run's board at the player's last look, at its head; the run ended with the player last, rank
+/// 20 of 20, which pays 5 points where the head pays 60.
+TEST_F(LeagueClaimTest, PastTheBoundTheClaimPaysTheRankTheRunEndedAtNotThatOfABoardStoredWhileItRan) {
+    LoseTheFirstClaimsAnswer();
+    server->WithStore([this](Sql::Database& store) {
+        store.Execute("UPDATE tournament_entries SET score = 1 WHERE tournament_id = 1 AND schedule_id = ?",
+                      {int64_t{schedule}});
+    });
+    TournamentBoardResponse midRun;
+    midRun.boardPlayers = std::vector<BoardPlayer>{{.socialId = League().CurrentUserSocialId(), .score = 41},
+                                                   {.socialId = "rival", .score = 9}};
+    TournamentDataStore::Instance().SetTournamentBoardResponse(1, schedule, midRun);
+    SocialAppTest::Relaunch(Url);
+    AnswerClaimsAndLists({});
+    Start();
+    Drain();
+    ExpectKept("at the start");
+    TryAgainLater(LeagueManager::ClaimWaitSeconds + 60);
+    EXPECT_FALSE(InFlight());
+    EXPECT_EQ(League().LeaguePoints(), 5) << "the last of the board as the run ended";
+    EXPECT_EQ(League().CurrentLeagueIndex(), 0);
+    EXPECT_EQ(League().LastJoinedTournamentId(), -1);
+    RelaunchAnswering({});
+    EXPECT_EQ(League().LeaguePoints(), 5) << "paid once";
+}
+
+/// The game holds no board of the run, and past the bound the board asked for meets every answer that a network gives
+/// in place of the backend's: the claim stays in flight while a win joins the next run, and the run's board as it
+/// ended, once it comes, pays it once, leaving the next run as it is.
+TEST_F(LeagueClaimTest, PastTheBoundWithNoBoardOfTheRunTheClaimWaitsWhileTheLeagueGoesOnAndIsPaidOnceWhenOneComes) {
+    LoseTheFirstClaimsAnswer();
+    Store::Delete(TournamentDataStore::PrepareBoardPrefKey(1, schedule));
+    const std::vector<Spoiled> boards = Answers();
+    SocialAppTest::Relaunch(Url);
+    AnswerClaimsAndLists({});
+    Start();
+    Drain();
+    Calendar::PinServer(Calendar::ServerTicks() + (LeagueManager::ClaimWaitSeconds + 60) * Calendar::TicksPerSecond);
+    for (const Spoiled& spoiled : boards) {
         http::Embed(Url, [this, spoiled](const http::Request& request) {
-            if (request.url.ends_with("/result/claim")) return http::Response{.status = 200, .body = "{}"};
-            if (request.url.ends_with("/get_board")) return http::Response{.status = 200, .body = spoiled};
+            if (request.url.ends_with("/result/claim")) return http::Response{502, "<html>Bad Gateway</html>"};
+            if (request.url.ends_with("/get_board")) return spoiled.answer(server->Handle(request));
             return server->Handle(request);
         });
-        bool shown = false;
-        League().GetPendingResultBoard([&](const std::vector<BoardPlayer>*) { shown = true; });
-        Settle([&] { return shown; });
-        ASSERT_TRUE(shown) << spoiled;
+        TryAgainLater(0);
+        ExpectKept("past the bound, the board answered with " + spoiled.name, false);
     }
-    Calendar::PinServer(Calendar::ServerTicks() + (LeagueManager::ClaimWaitSeconds + 60) * Calendar::TicksPerSecond);
-    Wait(LeagueManager::ClaimRetrySeconds + 1);
+    Win();
+    const int running = League().LastJoinedTournamentId();
+    const int runningSchedule = League().LastJoinedScheduleId();
+    EXPECT_NE(running, -1) << "a win joins the next run while the claim waits";
+    EXPECT_NE(std::pair(running, runningSchedule), std::pair(1, schedule));
+    EXPECT_TRUE(InFlight());
+    AnswerClaimsAndLists({});
+    TryAgainLater(0);
+    EXPECT_FALSE(InFlight());
+    EXPECT_EQ(League().LeaguePoints(), 60);
+    EXPECT_EQ(League().CurrentLeagueIndex(), 1);
+    EXPECT_EQ(std::pair(League().LastJoinedTournamentId(), League().LastJoinedScheduleId()),
+              std::pair(running, runningSchedule))
+        << "the next run is kept";
+    RelaunchAnswering({});
+    Wait(31);
     Drain();
-    EXPECT_TRUE(ClaimOnTheScreen());
-    ExpectPaidOnce("from the board stored before the empty answers");
+    EXPECT_EQ(League().LeaguePoints(), 60) << "paid once";
+    EXPECT_FALSE(InFlight());
 }
 
 TEST_F(LeagueClaimTest, AServersClockFarAheadEndsTheWaitAtOnceAndPutRightPaysNothingMore) {

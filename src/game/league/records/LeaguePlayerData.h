@@ -51,8 +51,8 @@ struct LeaguePlayerData {
     bool claimInFlight = false;
     int claimTournamentId = 0;
     int claimScheduleId = 0;
-    /// When that claim was first made, in Unix seconds of the server's clock; 0 when it is not known yet. It bounds
-    /// how long the claim waits for an answer that settles it.
+    /// When that claim was first made, in Unix seconds of the server's clock, never of the device's; 0 when it is not
+    /// known yet. It bounds how long the claim waits for an answer that settles it.
     int64_t claimSince = 0;
 
     JSON_MEMBERS(leaguePoints, currentLeagueIndex, lastJoinedTournamentId, lastJoinedScheduleId,

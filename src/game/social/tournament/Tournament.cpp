@@ -87,23 +87,25 @@ void Tournament::ListMatches(std::function<void(const std::vector<TournamentMatc
 
 void Tournament::GetBoard(std::function<void(const std::vector<BoardPlayer>&)> onResponse) {
     _tournamentRepository.GetBoard(TournamentId(), TournamentData.scheduleID,
-                                   [onResponse](const TournamentBoardResponse& board) {
+                                   [onResponse](const TournamentBoardResponse& board, bool) {
                                        if (onResponse) onResponse(PlayersOf(board.boardPlayers));
                                    });
 }
 
 void TournamentResult::GetBoard(std::function<void(const std::vector<BoardPlayer>&)> onResponse) {
     _tournamentRepository.GetBoard(TournamentId(), TournamentData.scheduleID,
-                                   [onResponse](const TournamentBoardResponse& board) {
+                                   [onResponse](const TournamentBoardResponse& board, bool) {
                                        if (onResponse) onResponse(PlayersOf(board.boardPlayers));
                                    });
 }
 
-std::vector<BoardPlayer> TournamentResult::StoredBoard() const {
-    return PlayersOf(TournamentDataStore::Instance()
-                         .GetTournamentBoardResponse(TournamentId(), TournamentData.scheduleID)
-                         .value_or(TournamentBoardResponse())
-                         .boardPlayers);
+void TournamentResult::GetBoardFromBackend(std::function<void(const std::vector<BoardPlayer>*)> onResponse) {
+    _tournamentRepository.GetBoard(TournamentId(), TournamentData.scheduleID,
+                                   [onResponse](const TournamentBoardResponse& board, bool fromBackend) {
+                                       if (!onResponse) return;
+                                       const std::vector<BoardPlayer> players = PlayersOf(board.boardPlayers);
+                                       onResponse(fromBackend ? &players : nullptr);
+                                   });
 }
 
 void TournamentResult::Claim(std::function<void(const std::vector<BoardPlayer>*)> onResponse,

@@ -53,8 +53,8 @@ public:
     int TournamentId() const { return TournamentData.tournamentID; }
 
     void GetBoard(std::function<void(const std::vector<BoardPlayer>&)> onResponse);
-    /// The board last stored for this run, or an empty one; it asks nothing.
-    std::vector<BoardPlayer> StoredBoard() const;
+    /// The board that the backend answers with now, none when it does not: no stored board stands in for it.
+    void GetBoardFromBackend(std::function<void(const std::vector<BoardPlayer>*)> onResponse);
     /// `onResponse` has the board that the claim's answer gave, or none. `onRefused`, when given, has the backend's
     /// refusal of a run that the player never joined, which no claim can have claimed, in place of `onError`;
     /// `onError` has every other failure, after which the claim may have been made all the same, and the same claim

@@ -83,6 +83,11 @@ int64_t TournamentManagerService::GetServerTime() const {
     return engine::SaturatingAdd(_serverTime, static_cast<int64_t>(Time::Real() - _lastServerTimeUpdateTime));
 }
 
+std::optional<int64_t> TournamentManagerService::GetBackendServerTime() const {
+    if (!_backendServerTime) return std::nullopt;
+    return engine::SaturatingAdd(*_backendServerTime, static_cast<int64_t>(Time::Real() - _backendServerTimeStamp));
+}
+
 void TournamentManagerService::IsOnline(std::function<void(bool)> onResult) {
     _tournamentOps.TournamentHealthCheck(
         [onResult] {
@@ -105,6 +110,10 @@ void TournamentManagerService::FetchTournamentData(bool isInitialFetch, std::fun
     const auto isCurrent = [this, life, fetch] { return life.lock() && fetch >= _appliedFetch; };
     _tournamentRepository.GetTournaments([=, this](const TournamentsResponse& reply, bool fromBackend) {
         if (!isCurrent()) return;
+        if (fromBackend && reply.serverTime > 0) {
+            _backendServerTime = reply.serverTime;
+            _backendServerTimeStamp = Time::Real();
+        }
         const std::vector<TournamentData> fresh = reply.tournaments.value_or(std::vector<TournamentData>());
         if (!CheckTournamentStates(fresh)) {
             _appliedFetch = fetch;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -29,6 +30,9 @@ public:
     std::shared_ptr<Tournament> GetTournamentById(int tournamentId);
     std::shared_ptr<TournamentResult> GetTournamentResultById(int tournamentId);
     int64_t GetServerTime() const;
+    /// The backend's own clock: the server time of its last answer to the list, run on by the real-time clock; none
+    /// before it has answered. A list that stands in for its answer carries the device's time, which this never takes.
+    std::optional<int64_t> GetBackendServerTime() const;
     void IsOnline(std::function<void(bool)> onResult);
     bool IsInitialized() const { return _isInitialized; }
     const std::vector<std::shared_ptr<TournamentResult>>& TournamentResults() const { return _results; }
@@ -57,6 +61,8 @@ private:
     bool _isInitialized = false;
     UpdateConfig _config;
     double _lastServerTimeUpdateTime = 0;
+    std::optional<int64_t> _backendServerTime;
+    double _backendServerTimeStamp = 0;
     TournamentOps _tournamentOps;
     /// Each fetch's number: the replies of a chain older than the latest applied one are dropped.
     int64_t _fetchCount = 0;
@@ -82,6 +88,9 @@ inline std::shared_ptr<TournamentResult> GetTournamentResultById(int id) {
 }
 inline int64_t GetServerTime() {
     return Service().GetServerTime();
+}
+inline std::optional<int64_t> GetBackendServerTime() {
+    return Service().GetBackendServerTime();
 }
 inline void IsOnline(std::function<void(bool)> onResult) {
     Service().IsOnline(std::move(onResult));

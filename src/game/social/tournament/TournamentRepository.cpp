@@ -45,8 +45,7 @@ bool Ranks(const std::optional<std::vector<BoardPlayer>>& players, const std::st
 }
 
 /// A board's answer that may replace the stored board of its run: one that holds a board, and that ranks the player
-/// whenever the stored one does, as a player once on a run's board stays on it. The stored board is what a claim that
-/// no answer settles is paid from.
+/// whenever the stored one does, as a player once on a run's board stays on it.
 bool ReplacesStoredBoard(const TournamentBoardResponse& answer, const std::optional<TournamentBoardResponse>& stored) {
     if (!answer.boardPlayers) return false;
     const std::string own = Social::Instance().GetPlayer().socialId;
@@ -250,14 +249,14 @@ void TournamentRepository::GetMyTournamentResults(std::function<void(const MyTou
 }
 
 void TournamentRepository::GetBoard(int tournamentId, int scheduleId,
-                                    std::function<void(const TournamentBoardResponse&)> onResponse) {
+                                    std::function<void(const TournamentBoardResponse&, bool)> onResponse) {
     auto fallBack = [tournamentId, scheduleId, onResponse](const std::string&) {
         TournamentBoardResponse stored;
         stored.boardPlayers = Data()
                                   .GetTournamentBoardResponse(tournamentId, scheduleId)
                                   .value_or(TournamentBoardResponse())
                                   .boardPlayers.value_or(std::vector<BoardPlayer>());
-        if (onResponse) onResponse(stored);
+        if (onResponse) onResponse(stored, false);
     };
     auto answered = [tournamentId, scheduleId, onResponse,
                      fallBack](const GenericResponse<TournamentBoardResponse>& reply) {
@@ -266,7 +265,7 @@ void TournamentRepository::GetBoard(int tournamentId, int scheduleId,
             return fallBack("");
         }
         Data().SetTournamentBoardResponse(tournamentId, scheduleId, *reply.data);
-        if (onResponse) onResponse(*reply.data);
+        if (onResponse) onResponse(*reply.data, true);
     };
     GenericResponseOps::Start(_tournamentOps.GetBoard(tournamentId, scheduleId, std::move(answered), fallBack),
                               fallBack);

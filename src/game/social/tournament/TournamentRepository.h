@@ -64,7 +64,9 @@ public:
     void GetTournaments(std::function<void(const TournamentsResponse&, bool fromBackend)> onResponse);
     void GetMyTournaments(std::function<void(const MyTournamentsResponse&)> onResponse);
     void GetMyTournamentResults(std::function<void(const MyTournamentResultsResponse&)> onResponse);
-    void GetBoard(int tournamentId, int scheduleId, std::function<void(const TournamentBoardResponse&)> onResponse);
+    /// `fromBackend` is false for the stored board, or the empty one, that stands in for the backend's.
+    void GetBoard(int tournamentId, int scheduleId,
+                  std::function<void(const TournamentBoardResponse&, bool fromBackend)> onResponse);
     void JoinTournament(int tournamentId, int scheduleId, int segmentId,
                         std::function<void(const std::optional<TournamentJoinResponse>&)> onResponse,
                         GenericResponseOps::OnText onError);
