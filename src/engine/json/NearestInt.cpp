@@ -1,5 +1,7 @@
 #include "engine/json/NearestInt.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace engine::json {
@@ -7,13 +9,16 @@ namespace engine::json {
 template <>
 void Read(const Json& source, NearestInt& value, JsonMode mode) {
     using Limits = std::numeric_limits<int>;
-    const std::optional<double> number = source.IsNumber() ? source.AsDouble() : std::nullopt;
-    // Past either end, a fraction makes no difference to the nearest.
-    if (number && (*number < Limits::min() || *number > Limits::max())) {
-        value.value = *number < 0 ? Limits::min() : Limits::max();
+    if (!source.IsNumber()) return Read(source, value.value, mode);
+    if (const std::optional<int> whole = source.AsInt()) {
+        value.value = *whole;
         return;
     }
-    Read(source, value.value, mode);
+    // Any other number, whatever its size, reads as the nearest int, halves away from zero, and past either end as
+    // that end.
+    const double nearest = std::round(source.AsDouble().value_or(0));
+    value.value =
+        static_cast<int>(std::clamp(nearest, static_cast<double>(Limits::min()), static_cast<double>(Limits::max())));
 }
 
 template <>

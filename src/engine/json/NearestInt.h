@@ -4,9 +4,9 @@
 
 namespace engine::json {
 
-/// An `int` member of a record that comes from outside, whose whole number beyond an int's range reads as the nearest
-/// that it holds rather than failing the record. A hand-written `Members` hands it in the member's place:
-/// `NearestInt nearScore{score};`.
+/// An `int` member of a record that comes from outside, whose number reads as the nearest int rather than failing the
+/// record: a fraction at any size as its nearest whole, halves away from zero, and a number beyond an int's range as
+/// the end that it passes. A hand-written `Members` hands it in the member's place: `NearestInt nearScore{score};`.
 struct NearestInt {
     int& value;
 };

@@ -216,7 +216,11 @@ TEST_F(TournamentTest, ABoardWhoseNumbersPassAnIntsRangeReadsWithTheNearestThatI
     for (const Case& each :
          {Case{"7", 7}, Case{"2147483647", Most}, Case{"2147483648", Most}, Case{"9223372036854775807", Most},
           Case{"18446744073709551616", Most}, Case{"1e300", Most}, Case{"2147483647.5", Most},
-          Case{"-2147483649", Least}, Case{"-2147483648.5", Least}, Case{"-1e300", Least}}) {
+          Case{"-2147483649", Least}, Case{"-2147483648.5", Least}, Case{"-1e300", Least},
+          // A fraction at any size reads as its nearest whole, halves away from zero.
+          Case{"2147483646.5", Most}, Case{"2147483646.4", Most - 1}, Case{"1234.5", 1235}, Case{"1234.4", 1234},
+          Case{"-1234.5", -1235}, Case{"0.5", 1}, Case{"-0.4", 0}, Case{"-2147483647.5", Least}, Case{"7.0", 7},
+          Case{"1e3", 1000}, Case{"1.5e1", 15}}) {
         SCOPED_TRACE(each.number);
         replies["/get_board"] = {200, fmt::format(R"({{"board_players":[{{"social_id":"huge","score":{0},)"
                                                   R"("status":{0},"badge":{0},"server_id":{0}}},)"
