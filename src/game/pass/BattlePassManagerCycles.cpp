@@ -4,6 +4,7 @@
 #include "game/pass/BattlePassManager.h"
 #include "game/pass/config/BattlePassFactory.h"
 #include "game/pass/rewards/BattlePassAnalytics.h"
+#include "game/pass/rewards/BattlePassExpiryNotifier.h"
 #include "game/pass/rewards/BattlePassRewardService.h"
 
 // Premium, the end of a pass and the cycles of a renewing pass.
@@ -68,6 +69,7 @@ void BattlePassManager::RenewAutoPass(const BattlePassPtr& expiredBp) {
     }
     const AutoPassConfig cfg = *_autoPassConfig;
     const int cycle = std::max(BattlePassFactory::GetCurrentCycleNumber(cfg), expiredBp->CycleNumber + 1);
+    MoveToSeason(cfg, cycle);
     const BattlePassPtr renewed = BattlePassFactory::CreateAutoPassCycle(cfg, cycle);
     std::erase(_activeBattlePasses, expiredBp);
     AddPass(renewed);
@@ -87,7 +89,35 @@ void BattlePassManager::InitializeAutoRenewPass(const AutoPassConfig& cfg) {
     _autoPassConfig = cfg;
     const int current = BattlePassFactory::GetCurrentCycleNumber(cfg);
     const int cycle = _saveSystem.TryGetPendingExpiryCycle(cfg.passId, current).value_or(current);
+    MoveToSeason(cfg, cycle);
     AddActivePasses({BattlePassFactory::CreateAutoPassCycle(cfg, cycle)});
+}
+
+void BattlePassManager::MoveToSeason(const AutoPassConfig& cfg, int cycle) {
+    // The season left pays, with no screen, what it reached and did not take: its end popup is the clock's real end,
+    // which a season left for another one by a clock turned back or put right does not reach.
+    const std::optional<int> left = _saveSystem.SeasonInPlay(cfg.passId);
+    if (left && *left != cycle) {
+        const BattlePassPtr season = BattlePassFactory::CreateAutoPassCycle(cfg, *left);
+        _saveSystem.Load(*season);
+        if (season->InitializedOnce && !season->Tiers.empty() &&
+            !BattlePassExpiryNotifier::PayUnclaimed(*season).empty()) {
+            SavePass(*season);
+        }
+    }
+    if (_saveSystem.MoveToSeason(cfg.passId, cycle) != WindowKeeper::Arrival::Spent) return;
+    // A season that the clock was in before and whose entry is gone has nothing left to pay.
+    const BattlePassPtr spent = BattlePassFactory::CreateAutoPassCycle(cfg, cycle);
+    for (const BattlePassTier& tier : spent->Tiers) {
+        for (const bool premium : {false, true}) {
+            const std::shared_ptr<RewardData>& reward = tier.Reward(premium);
+            if (!reward) continue;
+            spent->ClaimedRewardIds.insert(reward->rewardId);
+            for (const RewardData& item : reward->Contents()) spent->ClaimedRewardIds.insert(item.rewardId);
+        }
+    }
+    spent->InitializedOnce = true;
+    SavePass(*spent);
 }
 
 bool BattlePassManager::TryWindDownAutoPass(const AutoPassConfig& cfg) {
@@ -96,6 +126,7 @@ bool BattlePassManager::TryWindDownAutoPass(const AutoPassConfig& cfg) {
     if (!cycle && _saveSystem.HasInitializedCycle(cfg.passId, current)) cycle = current;
     if (!cycle) return false;
     _autoPassConfig.reset();
+    MoveToSeason(cfg, *cycle);
     AddActivePasses({BattlePassFactory::CreateAutoPassCycle(cfg, *cycle)});
     return true;
 }

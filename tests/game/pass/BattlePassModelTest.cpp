@@ -235,7 +235,7 @@ void Store(const std::vector<std::string>& entries) {
     PlayerData::BattlePassSaves.Set(R"({"entries": [)" + engine::Join(entries, ", ") + "]}");
 }
 
-TEST_F(BattlePassModelTest, SavesKeepTheCyclesNearTheCurrentAndFindACycleWhoseEndWasNotHandled) {
+TEST_F(BattlePassModelTest, SavesFindACycleWhoseEndWasNotHandledAndKeepEveryCycleSaved) {
     Store({Entry("a_cycle_0", true, true), Entry("a_cycle_1", true, true), Entry("a_cycle_2", true, false),
            Entry("a_cycle_3", true, false), Entry("a_cycle_4", false, false), Entry("b_cycle_0", true, false),
            Entry("a_cycle_x", true, false), Entry("a_cycle_9", true, false)});
@@ -251,12 +251,9 @@ TEST_F(BattlePassModelTest, SavesKeepTheCyclesNearTheCurrentAndFindACycleWhoseEn
         const BattlePassPtr fifth = BattlePassFactory::CreateAutoPassCycle(Renewing("2026-01-05T00:00:00Z"), 5);
         saves.Save(*fifth);
     }
-    // The current and the previous cycle, and the four nearest the current of the others either way: the first goes.
+    // Which seasons go is the keeper's, as the clock moves: a save drops none.
     BattlePassSaveSystem reread;
-    std::vector<std::string> keys;
-    for (const SaveEntry& entry : reread.Container().entries) keys.push_back(entry.passId);
-    EXPECT_EQ(keys, (std::vector<std::string>{"a_cycle_1", "a_cycle_2", "a_cycle_3", "a_cycle_4", "b_cycle_0",
-                                              "a_cycle_x", "a_cycle_9", "a_cycle_5"}));
+    EXPECT_EQ(reread.Container().entries.size(), 9u);
 
     for (const std::string spoiled : {"{", R"({"entries": 3})", R"({"entries": [{"data": {"XP": "lots"}}]})"}) {
         PlayerData::BattlePassSaves.Set(spoiled);
@@ -264,22 +261,33 @@ TEST_F(BattlePassModelTest, SavesKeepTheCyclesNearTheCurrentAndFindACycleWhoseEn
     }
 }
 
-TEST_F(BattlePassModelTest, SavesOfACycleTurnedBackFarKeepTheLatestCycle) {
-    // Ten seasons played, then the clock turned back five: the season left is there when the clock is put right.
-    Store({Entry("a_cycle_5", true, true), Entry("a_cycle_6", true, true), Entry("a_cycle_7", true, true),
-           Entry("a_cycle_8", true, true), Entry("a_cycle_9", true, true), Entry("a_cycle_10", true, false, true)});
-    {
-        BattlePassSaveSystem saves;
-        const BattlePassPtr early = BattlePassFactory::CreateAutoPassCycle(Renewing("2026-01-05T00:00:00Z"), 4);
-        saves.Save(*early);
+TEST_F(BattlePassModelTest, SeasonsAreKeptByTheKeepersRulesAndThoseBoughtPremiumStay) {
+    using enum WindowKeeper::Arrival;
+    // The real season 2, bought premium, and season 3 played for free; then a start a year ahead, and five seasons
+    // far back visited in turn: the free season left before the four left last goes, the premium one stays.
+    Store({Entry("a_cycle_2", true, false, true), Entry("b_cycle_0", true, false)});
+    BattlePassSaveSystem saves;
+    const auto save = [&](int cycle) {
+        saves.Save(*BattlePassFactory::CreateAutoPassCycle(Renewing("2026-01-05T00:00:00Z"), cycle));
+    };
+    EXPECT_EQ(saves.MoveToSeason("a", 2), Back) << "saved before the keeper: as it stood";
+    EXPECT_EQ(saves.MoveToSeason("a", 3), Fresh);
+    save(3);
+    for (const int cycle : {15, 9, 10, 11, 12}) {
+        EXPECT_EQ(saves.MoveToSeason("a", cycle), Fresh) << cycle;
+        save(cycle);
     }
+    EXPECT_EQ(saves.SeasonInPlay("a"), 12);
     BattlePassSaveSystem reread;
     std::vector<std::string> keys;
     for (const SaveEntry& entry : reread.Container().entries) keys.push_back(entry.passId);
-    EXPECT_EQ(keys, (std::vector<std::string>{"a_cycle_5", "a_cycle_6", "a_cycle_7", "a_cycle_8", "a_cycle_10",
-                                              "a_cycle_4"}));
-    EXPECT_TRUE(reread.HasInitializedCycle("a", 10));
-    EXPECT_EQ(reread.TryGetPendingExpiryCycle("a", 10), std::nullopt) << "the season left is the current one";
+    EXPECT_EQ(keys, (std::vector<std::string>{"a_cycle_2", "b_cycle_0", "a_cycle_15", "a_cycle_9", "a_cycle_10",
+                                              "a_cycle_11", "a_cycle_12"}))
+        << "season 3 goes; the one turned back from (15) and the four left last stay, and the premium one";
+    EXPECT_EQ(saves.MoveToSeason("a", 3), Spent) << "seen before, its entry gone: nothing to pay again";
+    EXPECT_EQ(saves.MoveToSeason("a", 2), Back);
+    EXPECT_EQ(saves.MoveToSeason("a", 2), Same);
+    EXPECT_EQ(saves.MoveToSeason("a", 15), Back);
 }
 
 TEST_F(BattlePassModelTest, LoadingOpensEachTierByItsOwnThresholdWithNoEvent) {

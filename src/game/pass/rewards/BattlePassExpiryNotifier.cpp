@@ -100,20 +100,24 @@ std::vector<RewardData> BattlePassExpiryNotifier::Merge(const std::vector<Reward
     return merged;
 }
 
-void BattlePassExpiryNotifier::GrantUnclaimed(const BattlePassPtr& pass) {
-    const std::vector<RewardData> collected = CollectUnclaimed(*pass);
-    const std::vector<RewardData> merged = Merge(collected);
-    for (const RewardData& reward : merged) BattlePassRewardService::ClaimReward(pass->Id, -1, reward, {}, false, 0);
+std::vector<RewardData> BattlePassExpiryNotifier::PayUnclaimed(BattlePass& pass) {
+    const std::vector<RewardData> merged = Merge(CollectUnclaimed(pass));
+    for (const RewardData& reward : merged) BattlePassRewardService::ClaimReward(pass.Id, -1, reward, {}, false, 0);
     // A chest's own id too, so that a run that ends before the pass is closed does not open it again.
-    for (const BattlePassTier& tier : pass->Tiers) {
-        if (!pass->IsReached(tier)) continue;
+    for (const BattlePassTier& tier : pass.Tiers) {
+        if (!pass.IsReached(tier)) continue;
         for (const bool premium : {false, true}) {
             const std::shared_ptr<RewardData>& reward = tier.Reward(premium);
-            if (!reward || (premium && !pass->IsPremium)) continue;
-            pass->ClaimedRewardIds.insert(reward->rewardId);
-            for (const RewardData& item : reward->Contents()) pass->ClaimedRewardIds.insert(item.rewardId);
+            if (!reward || (premium && !pass.IsPremium)) continue;
+            pass.ClaimedRewardIds.insert(reward->rewardId);
+            for (const RewardData& item : reward->Contents()) pass.ClaimedRewardIds.insert(item.rewardId);
         }
     }
+    return merged;
+}
+
+void BattlePassExpiryNotifier::GrantUnclaimed(const BattlePassPtr& pass) {
+    const std::vector<RewardData> merged = PayUnclaimed(*pass);
     const Ref<BattlePassManager> manager = BattlePassManager::Instance();
     if (manager) manager->SavePass(*pass);
 

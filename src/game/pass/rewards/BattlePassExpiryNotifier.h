@@ -37,6 +37,9 @@ public:
     static std::vector<RewardData> CollectUnclaimed(const BattlePass& pass);
     /// Rewards of one type and icon become one, their quantities added.
     static std::vector<RewardData> Merge(const std::vector<RewardData>& rewards);
+    /// Pays the reached rewards that `pass` has not paid, free and premium where bought, merged, with no screen, and
+    /// marks them claimed; the caller saves the pass. What was paid.
+    static std::vector<RewardData> PayUnclaimed(BattlePass& pass);
 
 private:
     void OnEnable() override;

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
+#include <limits>
 
 #include "engine/core/Parse.h"
 #include "game/foundation/save/PlayerData.h"
-#include "game/foundation/time/ClockMark.h"
 
 namespace vintral {
 namespace {
@@ -67,29 +66,6 @@ void BattlePassSaveSystem::Save(const IBattlePass& saved) {
         found->data = data;
     } else {
         entries.push_back({key, data});
-    }
-    // Of a renewing pass, the current and the previous cycle are kept, and beside them the few nearest the current
-    // either way and the latest, which a clock turned back (however far) or put right comes back to as they stood
-    // rather than afresh.
-    if (pass->IsAutoRenew) {
-        const int current = pass->CycleNumber;
-        std::vector<int> others;
-        for (const SaveEntry& entry : entries) {
-            const std::optional<int> cycle = CycleOf(entry.passId, pass->Id);
-            if (cycle && *cycle != current && *cycle != current - 1) others.push_back(*cycle);
-        }
-        const auto distance = [current](int cycle) { return std::abs(int64_t(cycle) - current); };
-        std::ranges::sort(others,
-                          [&](int a, int b) { return distance(a) != distance(b) ? distance(a) < distance(b) : a < b; });
-        const auto latest = std::ranges::max_element(others);
-        const int latestCycle = latest == others.end() ? current : *latest;
-        if (others.size() > ClockMark::MostAside) others.resize(ClockMark::MostAside);
-        if (latestCycle > current) others.push_back(latestCycle);
-        std::erase_if(entries, [&](const SaveEntry& entry) {
-            const std::optional<int> cycle = CycleOf(entry.passId, pass->Id);
-            return cycle && *cycle != current && *cycle != current - 1 &&
-                   std::ranges::find(others, *cycle) == others.end();
-        });
     }
     Write();
 }
@@ -164,6 +140,54 @@ bool BattlePassSaveSystem::WasPremiumPurchasedOnPrevious(const BattlePass& pass)
     if (!pass.IsAutoRenew) return WasPremiumPurchasedOnPrevious(pass.Id);
     const SaveEntry* previous = Find(CycleKey(pass.Id, pass.CycleNumber - 1));
     return previous && previous->data.IsPremium;
+}
+
+std::optional<int> BattlePassSaveSystem::SeasonInPlay(const std::string& passId) {
+    EnsureLoaded();
+    const std::optional<SeasonBook>& book = _container->seasons;
+    if (!book || book->passId != passId || book->inPlay <= 0 || book->inPlay > std::numeric_limits<int>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<int>(book->inPlay - 1);
+}
+
+WindowKeeper::Arrival BattlePassSaveSystem::MoveToSeason(const std::string& passId, int cycle) {
+    EnsureLoaded();
+    std::vector<SaveEntry>& entries = _container->entries;
+    const int64_t arrived = int64_t{std::max(cycle, 0)} + 1;
+    const auto entryOf = [&](int64_t season) {
+        return std::ranges::find_if(
+            entries, [&](const SaveEntry& entry) { return CycleOf(entry.passId, passId) == season - 1; });
+    };
+    std::optional<SeasonBook>& kept = _container->seasons;
+    if (!kept || kept->passId != passId) {
+        // The first book of this pass: every season saved before it counts as seen and kept, the latest first.
+        kept = SeasonBook{.passId = passId};
+        for (const SaveEntry& entry : entries) {
+            const std::optional<int> saved = CycleOf(entry.passId, passId);
+            if (saved && *saved >= 0 && *saved + 1 != arrived) kept->aside.push_back(int64_t{*saved} + 1);
+        }
+        std::ranges::sort(kept->aside, std::greater());
+    }
+    WindowKeeper::Book book{.aside = kept->aside, .seen = kept->seen};
+    std::ranges::sort(book.seen.anchors);
+    for (const int64_t season : kept->aside) book.See(season);
+    const int64_t left = kept->inPlay > 0 && kept->inPlay != arrived ? kept->inPlay : 0;
+    WindowKeeper::Arrival arrival = kept->inPlay == arrived  ? WindowKeeper::Arrival::Same
+                                    : book.seen.Has(arrived) ? WindowKeeper::Arrival::Spent
+                                                             : WindowKeeper::Arrival::Fresh;
+    // A season whose entry is here is the one it left, kept aside or bought premium.
+    if (arrival != WindowKeeper::Arrival::Same && entryOf(arrived) != entries.end())
+        arrival = WindowKeeper::Arrival::Back;
+    for (const int64_t dropped : book.Leave(left, arrived)) {
+        const auto found = entryOf(dropped);
+        if (found != entries.end() && !found->data.IsPremium) entries.erase(found);
+    }
+    kept->inPlay = arrived;
+    kept->aside = std::move(book.aside);
+    kept->seen = std::move(book.seen);
+    Write();
+    return arrival;
 }
 
 Reading PlayerData::Reads::BattlePassSaves(std::string_view text, std::string* rewritten) {

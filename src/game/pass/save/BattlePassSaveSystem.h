@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/json/Record.h"
+#include "game/foundation/time/WindowKeeper.h"
 #include "game/pass/model/BattlePass.h"
 
 namespace vintral {
@@ -32,10 +33,22 @@ struct SaveEntry {
     JSON_MEMBERS(passId, data)
 };
 
-/// "BattlePassSaves": an entry for each save key, in the order in which each was first saved.
+/// The keeper's book of a renewing pass's seasons (WindowKeeper), each season by its cycle number plus one: the season
+/// in play, the seasons left whose entries are kept, the one left last first, and the seasons the clock has been in.
+struct SeasonBook {
+    std::string passId;
+    int64_t inPlay = 0;
+    std::vector<int64_t> aside;
+    WindowKeeper::Seen seen;
+    JSON_MEMBERS(passId, inPlay, aside, seen)
+};
+
+/// "BattlePassSaves": an entry for each save key, in the order in which each was first saved, and the book of the
+/// renewing pass's seasons.
 struct SaveContainer {
     std::vector<SaveEntry> entries;
-    JSON_MEMBERS(entries)
+    std::optional<SeasonBook> seasons;
+    JSON_MEMBERS(entries, seasons)
 };
 
 class IBattlePassSaveSystem {
@@ -50,8 +63,7 @@ public:
 };
 
 /// Reads the saved passes once, when first asked, and writes them back whole at each change. Every cycle of a renewing
-/// pass has its own entry; the current and the previous cycle are kept, the few others nearest the current and the
-/// latest.
+/// pass has its own entry; which of them are kept is the keeper's rule (`MoveToSeason`).
 class BattlePassSaveSystem final : public IBattlePassSaveSystem {
 public:
     static constexpr std::string_view PREFS_KEY = "BattlePassSaves";
@@ -65,6 +77,14 @@ public:
     void SaveAll();
     bool WasPremiumPurchasedOnPrevious(const std::string& currentPassId);
     bool WasPremiumPurchasedOnPrevious(const BattlePass& pass);
+
+    /// The season of the renewing pass `passId` that the clock was last in, by its cycle number; none before the first.
+    std::optional<int> SeasonInPlay(const std::string& passId);
+    /// The clock is in season `cycle` of the renewing pass `passId`: the season in play, when another, is left and goes
+    /// aside, and the entries of the seasons no longer kept are dropped, but for those bought premium, which stay. What
+    /// the season of `cycle` is then: its own entry (Same or Back), one seen before whose entry is gone (Spent), or new
+    /// (Fresh). The caller has paid what the season left owed; it saves a spent season's entry spent.
+    WindowKeeper::Arrival MoveToSeason(const std::string& passId, int cycle);
 
     const SaveContainer& Container();
 
