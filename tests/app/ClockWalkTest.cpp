@@ -144,7 +144,18 @@ protected:
                 Count(model, *window, feature->TakePaid());
                 if (feature->Window() != window) break;
             }
-            if (feature->Window() == window) model.held[*window] = feature->Holding();
+            const std::optional<int64_t> after = feature->Window();
+            if (after == window) {
+                model.held[*window] = feature->Holding();
+            } else if (after) {
+                // An act took the record into the clock's window (a run that went on past its day's end, say), and
+                // may have changed the window left on the way out, unseen.
+                model.Leave(*window, *after);
+                model.held.erase(*window);
+                window = after;
+                last = window;
+                if (std::ranges::find(visited, *window) == visited.end()) visited.push_back(*window);
+            }
         }
     }
 
