@@ -191,26 +191,35 @@ TEST_F(SkyRaceManagerTest, AStageThatRunsPastTheDaysEndIsPaidAndTheRaceStartsAga
     Win(race, 2);
     Later(20);
     race.RefreshNowFromUI();
-    EXPECT_TRUE(race.IsRunning());  // a running stage keeps going into the next day
+    EXPECT_TRUE(race.IsRunning());  // a run being run keeps going into the next day
     Win(race, 2);
     EXPECT_EQ(race.UnSeenRewardAmount(), 50);
     EXPECT_EQ(race.CurrentStageIndex(), 0);
     EXPECT_TRUE(race.IsAwaitingStageStart());
 }
 
-TEST_F(SkyRaceManagerTest, AStageLeftForADayFailsAtTheNextHomeScreen) {
+TEST_F(SkyRaceManagerTest, AStageLeftForADayEndsInItsOwnDayAndThePathShowsTheFall) {
     SkyRaceManager& race = Launch();
     StartStage(race);
     Win(race, 4);
     race.ConfirmStartCurrentStage();
     Win(race, 1);
     SkyRaceManager& later = Relaunch(25 * 60);
-    EXPECT_TRUE(later.WillFailOnNextStart());
-    EXPECT_EQ(later.CurrentStageIndex(), 0);
-    MainMenuDeferredFailures.Run();
     EXPECT_TRUE(SkyRaceManager::Pending->active && SkyRaceManager::Pending->isFail);
+    EXPECT_EQ(SkyRaceManager::Pending->fromStageIndex, 1);
     EXPECT_FALSE(later.IsRunning());
     EXPECT_FALSE(later.IsOnCooldown());
+    EXPECT_FALSE(later.WillFailOnNextStart());
+    // The new day awaits its first stage; the day of the run is kept aside, back at its first stage.
+    EXPECT_EQ(later.CurrentStageIndex(), -1);
+    const std::vector<std::string> aside = Stored().keptAside.value();
+    ASSERT_EQ(aside.size(), 1u);
+    const SkyRacePlayerData left = engine::FromJson<SkyRacePlayerData>(aside[0]).value();
+    EXPECT_EQ(left.anchorDay, 20260310);
+    EXPECT_FALSE(left.runActive);
+    EXPECT_EQ(left.currentStageIndex, 0);
+    MainMenuDeferredFailures.Run();
+    EXPECT_FALSE(later.IsRunning());
 }
 
 TEST_F(SkyRaceManagerTest, EachStagesStartGoodComesOncePerDay) {
@@ -284,12 +293,19 @@ TEST_F(SkyRaceManagerTest, AnOfferLeftOpenWhenTheAppGoesKeepsTheDoubledPool) {
 
 TEST_F(SkyRaceManagerTest, ASpoiledRecordReadsAsNone) {
     PlayerData::SkyRacePlayerDataJson.Set(
-        R"({"anchorDay":20261399,"runActive":true,"currentStageIndex":7,"currentStepIndex":1,)"
+        R"({"anchorDay":20260310,"runActive":true,"currentStageIndex":7,"currentStepIndex":1,)"
         R"("runStartUtcBinary":9223372036854775807,"cooldownEndUtcBinary":-5})");
     SkyRaceManager& race = Launch();
     EXPECT_TRUE(race.IsInitialized());
     EXPECT_EQ(race.CurrentStageIndex(), 2);
     EXPECT_FALSE(race.IsOnCooldown());
+
+    // A record of no day is met as a new day's.
+    PlayerData::SkyRacePlayerDataJson.Set(R"({"anchorDay":20261399,"runActive":true,"currentStageIndex":1})");
+    SkyRaceManager& noDay = Relaunch();
+    EXPECT_EQ(noDay.CurrentStageIndex(), -1);
+    EXPECT_FALSE(noDay.IsRunning());
+    EXPECT_EQ(Stored().anchorDay, 20260310);
 
     PlayerData::SkyRacePlayerDataJson.Set("not a record");
     SkyRaceManager& fresh = Relaunch();
@@ -372,17 +388,88 @@ TEST_F(SkyRaceManagerTest, AStageRunWhileTheClockIsTurnedFarBackLeavesItsDayAsIt
     EXPECT_EQ(Inventory::Coin.Value(), coins);
 }
 
-TEST_F(SkyRaceManagerTest, ADayBeginsOnceWhenTheRunThatTheClockWasTurnedBackUnderIsOver) {
+TEST_F(SkyRaceManagerTest, ARunThatTheClockIsTurnedFarBackUnderEndsInItsOwnDayAndTheDayBeginsOnce) {
     SkyRaceManager& race = Launch();
     int days = 0;
     SkyRaceManager::OnDayStarted.Subscribe(engine::AppOwner(), [&days] { ++days; });
     StartStage(race);
     Later(-8 * 24 * 60);
     Wait(5);
-    EXPECT_EQ(days, 0) << "the run stays in its own day";
+    EXPECT_EQ(days, 1);
+    EXPECT_FALSE(race.IsRunning());
+    EXPECT_EQ(race.CurrentStageIndex(), -1);
     LevelFailed.Run(LevelEnd());
     Wait(5);
     EXPECT_EQ(days, 1);
+}
+
+TEST_F(SkyRaceManagerTest, ARunThatTheClockCarriesAYearAheadEndsInItsOwnDayWhoseStartGoodsArePaidOnce) {
+    config.stageRewards = std::vector<int>{0, 0, 0};
+    config.goodToStart = std::vector<std::optional<ShopGood>>{ShopGood{GoodType::Coin1, 300, 0},
+                                                              ShopGood{GoodType::Coin1, 400, 0}, std::nullopt};
+    Later(12 * 60);
+    const int coins = Inventory::Coin.Value();
+    SkyRaceManager& race = Launch();
+    StartStage(race);
+    race.ClaimPendingStartRewardNow();
+    Win(race, 4);
+    race.ConfirmStartCurrentStage();
+    race.ClaimPendingStartRewardNow();
+    Win(race, 2);
+    ASSERT_TRUE(race.IsRunning());
+    ASSERT_EQ(Inventory::Coin.Value(), coins + 700);
+
+    SkyRaceManager& yearAhead = Relaunch(365 * 24 * 60);
+    EXPECT_FALSE(yearAhead.IsRunning());
+    EXPECT_EQ(Stored().anchorDay, 20270310);
+    EXPECT_EQ(Stored().rewardedStartRewardStageIds.value(), std::vector<int>());
+
+    SkyRaceManager& putRight = Relaunch(-365 * 24 * 60 + 10);
+    EXPECT_EQ(Stored().anchorDay, 20260310);
+    EXPECT_EQ(Stored().rewardedStartRewardStageIds.value(), (std::vector<int>{0, 1}));
+    EXPECT_EQ(putRight.CurrentStageIndex(), 0) << "the run ended in its own day, which starts again from stage 1";
+    StartStage(putRight);
+    putRight.ClaimPendingStartRewardNow();
+    Win(putRight, 4);
+    putRight.ConfirmStartCurrentStage();
+    putRight.ClaimPendingStartRewardNow();
+    EXPECT_EQ(Inventory::Coin.Value(), coins + 700) << "each start good of the day is paid once";
+}
+
+TEST_F(SkyRaceManagerTest, ARaceStartedEightDaysBackAndCarriedIntoTheRealDayLeavesItLocked) {
+    config.lockAfterFullSuccess = true;
+    config.goodToStart = std::vector<std::optional<ShopGood>>{ShopGood{GoodType::Coin1, 300, 0},
+                                                              ShopGood{GoodType::Coin1, 400, 0}, std::nullopt};
+    Later(12 * 60);
+    SkyRacePlayerData won = SkyRacePlayerData::Default();
+    won.hasSeenPopup = true;
+    won.anchorDay = 20260310;
+    won.lockedToday = true;
+    won.rewardedStartRewardStageIds = std::vector<int>{0, 1, 2};
+    PlayerData::SkyRacePlayerDataJson.Set(engine::ToJson(won));
+    EXPECT_TRUE(Launch().IsLockedAfterFullSuccess());
+
+    // Turned back eight days, a race is started there and the clock put right, twice over.
+    for (int turn = 0; turn < 2; ++turn) {
+        SCOPED_TRACE(turn);
+        SkyRaceManager& back = Relaunch(-8 * 24 * 60);
+        EXPECT_FALSE(back.IsLockedAfterFullSuccess());
+        StartStage(back);
+        back.ClaimPendingStartRewardNow();
+        Win(back, 1);
+        ASSERT_TRUE(back.IsRunning());
+        const int coins = Inventory::Coin.Value();
+        SkyRaceManager& putRight = Relaunch(8 * 24 * 60 + 5);
+        EXPECT_TRUE(putRight.IsLockedAfterFullSuccess()) << "the real day stays won and locked";
+        EXPECT_FALSE(putRight.IsRunning());
+        EXPECT_EQ(Stored().anchorDay, 20260310);
+        EXPECT_EQ(Stored().rewardedStartRewardStageIds.value(), (std::vector<int>{0, 1, 2}));
+        putRight.StartRun();
+        putRight.ConfirmStartCurrentStage();
+        putRight.ClaimPendingStartRewardNow();
+        EXPECT_FALSE(putRight.IsRunning());
+        EXPECT_EQ(Inventory::Coin.Value(), coins);
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "engine/json/Record.h"
 #include "game/economy/goods/ShopGood.h"
+#include "game/foundation/time/WindowKeeper.h"
 
 namespace vintral {
 
@@ -33,15 +34,17 @@ struct SkyRacePlayerData {
     int pendingStartRewardStageId = 0;
     std::optional<ShopGood> pendingStartRewardGood;
     std::optional<std::vector<int>> rewardedStartRewardStageIds;
-    /// The texts of the records of days that the clock left for an earlier day far behind or a later one, each the
-    /// record again when the clock comes back to its day.
+    /// The texts of the records of the days that the clock left and that the keeper of the windows keeps, the one
+    /// left last first, each the record again when the clock comes back to its day.
     std::optional<std::vector<std::string>> keptAside;
+    /// The days that the clock has been in, so that a day whose record is no longer kept comes back spent.
+    std::optional<WindowKeeper::Seen> windowsSeen;
 
     JSON_MEMBERS(hasSeenPopup, anchorDay, lockedToday, cooldownEndUtcBinary, runActive, currentStageIndex,
                  currentStepIndex, aliveOthersBeforeStep, unseenRewardAmount, runStartUtcBinary, stageRewardMultiplier,
                  doubleOfferResolvedUpToStep, willFailOnNextStart, runStartAnchorDay, stage1StartUtcBinary,
                  hasPendingStartReward, pendingStartRewardStageId, pendingStartRewardGood, rewardedStartRewardStageIds,
-                 keptAside)
+                 keptAside, windowsSeen)
 
     /// No race begun, nothing pending.
     static SkyRacePlayerData Default();

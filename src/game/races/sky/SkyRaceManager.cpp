@@ -116,11 +116,7 @@ void SkyRaceManager::Initialize() {
     // The stage comes back before a start good left pending is granted, since granting it saves the whole record.
     LoadStage();
     ClaimPendingStartRewardNow();
-    const DateTime now = Now();
-    if (HasRunExpiredUtc(now)) EndRunDueToTimeout();
-    if (_skyRaceEventRemoteConfig->IsCampaignActiveUtc(now)) {
-        MoveToDay(_skyRaceEventRemoteConfig->GetCycleAnchorDateUtc(now), _isRunning);
-    }
+    if (_skyRaceEventRemoteConfig->IsCampaignActiveUtc(Now())) MeetTheClocksDay();
     _isInitialized = true;
     OnManagerInitialized.Raise();
     RefreshAnchorAndCooldownStates();
@@ -203,10 +199,8 @@ int SkyRaceManager::StageRequirement(int stageIndex) const {
 
 void SkyRaceManager::RefreshAnchorAndCooldownStates() {
     if (!_isInitialized || !_skyRacePlayerData || !_isActive) return;
-    const DateTime now = Now();
-    if (HasRunExpiredUtc(now)) EndRunDueToTimeout();
-    MoveToDay(_skyRaceEventRemoteConfig->GetCycleAnchorDateUtc(now), _isRunning && _runStartUtc);
-    if (_cooldownEndUtc && *_cooldownEndUtc <= now) ClearCoolDown();
+    MeetTheClocksDay();
+    if (_cooldownEndUtc && *_cooldownEndUtc <= Now()) ClearCoolDown();
 }
 
 void SkyRaceManager::ResetDailyState(DateTime anchor) {
@@ -233,11 +227,8 @@ void SkyRaceManager::ResetDailyState(DateTime anchor) {
 
 bool SkyRaceManager::HasDayTurned() const {
     if (!_isInitialized || !_skyRacePlayerData || !_isActive || !_anchorDateUtc) return false;
-    const DateTime anchor = _skyRaceEventRemoteConfig->GetCycleAnchorDateUtc(Now());
-    // A run being run stays in its own day while the clock is in an earlier one, as MoveToDay keeps it.
-    if (_isRunning && _runStartUtc && anchor < *_anchorDateUtc) return false;
-    const ClockMark::WindowMove move = MoveOf(anchor);
-    return move == ClockMark::WindowMove::Restore || move == ClockMark::WindowMove::Start;
+    const WindowKeeper::Arrival arrival = ArrivalOfTheClocksDay();
+    return arrival != WindowKeeper::Arrival::Same && arrival != WindowKeeper::Arrival::Hold;
 }
 
 namespace {
@@ -247,35 +238,54 @@ int64_t AnchorTicksOf(const SkyRacePlayerData& data) {
 }
 }  // namespace
 
-ClockMark::WindowMove SkyRaceManager::MoveOf(DateTime anchor) const {
-    // A clock turned back into an earlier day within a week leaves the stored day as it is, its lock and its paid
-    // start rewards among it, or turning it forward again would open that day's race anew. Further back, and for a
-    // later day, the stored day's record is kept aside and comes back with its day.
-    const bool aside = _skyRacePlayerData && ClockMark::HasAside(*_skyRacePlayerData, anchor.Ticks(), AnchorTicksOf);
-    return ClockMark::MoveTo(anchor.Ticks(), _anchorDateUtc ? _anchorDateUtc->Ticks() : 0, aside);
+WindowKeeper::Rules<SkyRacePlayerData> SkyRaceManager::DayRules() {
+    return {
+        .anchorOf = AnchorTicksOf,
+        // A day left owes no more than a start good recorded for a stage begun and not yet granted.
+        .settle = PayPendingStartGood,
+        .fresh =
+            [](SkyRacePlayerData& data, int64_t anchor) {
+                data = SkyRacePlayerData::Default();
+                data.anchorDay = SkyRaceUtils::ToDayIntFromUtc(DateTime(anchor, DateKind::Utc));
+            },
+        // A day seen before whose record is gone is locked, its start goods paid.
+        .spend =
+            [](SkyRacePlayerData& data) {
+                data.lockedToday = true;
+                data.rewardedStartRewardStageIds = std::vector<int>{0, 1, 2};
+            },
+    };
 }
 
-void SkyRaceManager::MoveToDay(DateTime anchor, bool running) {
-    const ClockMark::WindowMove move = MoveOf(anchor);
-    if (move == ClockMark::WindowMove::Same || move == ClockMark::WindowMove::Hold) return;
-    if (running) {
-        // A race being run goes on into the day that the clock is in. Into an earlier day it stays in its own, whose
-        // lock and paid start goods stay with it: the day is set aside, or given way, only once the run is over.
-        if (_anchorDateUtc && anchor < *_anchorDateUtc) return;
-        _anchorDateUtc = anchor;
-        SaveState();
-        return;
-    }
+WindowKeeper::Arrival SkyRaceManager::ArrivalOfTheClocksDay() const {
+    if (!_skyRacePlayerData || !_skyRaceEventRemoteConfig) return WindowKeeper::Arrival::Same;
+    const DateTime now = Now();
+    if (_isRunning && DoesRunGoOn(now)) return WindowKeeper::Arrival::Same;
+    return WindowKeeper::ArrivalAt(*_skyRacePlayerData, _skyRaceEventRemoteConfig->GetCycleAnchorDateUtc(now).Ticks(),
+                                   DayRules());
+}
+
+void SkyRaceManager::MeetTheClocksDay() {
+    const WindowKeeper::Arrival arrival = ArrivalOfTheClocksDay();
+    if (arrival == WindowKeeper::Arrival::Same || arrival == WindowKeeper::Arrival::Hold) return;
+    // A run being run that the clock has left ends in its own day, which goes aside with it.
+    EndRunDueToTimeout();
     SaveState();
-    if (move == ClockMark::WindowMove::Restore) {
-        ClockMark::Restore(*_skyRacePlayerData, anchor.Ticks(), AnchorTicksOf);
-        PlayerData::SkyRacePlayerDataJson.Set(engine::ToJson(*_skyRacePlayerData));
-        LoadState();
-        LoadStage();
-        return;
-    }
-    ClockMark::SetAside(*_skyRacePlayerData, AnchorTicksOf);
-    ResetDailyState(anchor);
+    SkyRacePlayerData& data = *_skyRacePlayerData;
+    // What the player has seen belongs to no day.
+    const bool hasSeenPopup = data.hasSeenPopup;
+    const int unseenRewardAmount = data.unseenRewardAmount;
+    WindowKeeper::Arrive(data, _skyRaceEventRemoteConfig->GetCycleAnchorDateUtc(Now()).Ticks(), DayRules());
+    data.hasSeenPopup = hasSeenPopup;
+    data.unseenRewardAmount = unseenRewardAmount;
+    data.willFailOnNextStart = false;
+    PlayerData::SkyRacePlayerDataJson.Set(engine::ToJson(data));
+    LoadState();
+    LoadStage();
+}
+
+bool SkyRaceManager::DoesRunGoOn(DateTime now) const {
+    return _runStartUtc && *_runStartUtc <= now && !HasRunExpiredUtc(now);
 }
 
 bool SkyRaceManager::HasRunExpiredUtc(DateTime now) const {
@@ -284,19 +294,8 @@ bool SkyRaceManager::HasRunExpiredUtc(DateTime now) const {
 
 void SkyRaceManager::EndRunDueToTimeout() {
     if (!_isRunning) return;
-    _anchorDateUtc = _skyRaceEventRemoteConfig->GetCycleAnchorDateUtc(Now());
-    _currentStageIndex = 0;
-    _lockedToday = false;
-    _runStartAnchorDay = 0;
-    _runStartUtc.reset();
-    if (_cooldownEndUtc) ClearCoolDown();
-    _currentStageRewardMultiplier = 1;
-    _doubleOfferResolvedUpToStep = -1;
-    Pending = PendingAdvance();
-    if (!_willFailOnNextStart) {
-        _willFailOnNextStart = true;
-        SaveState();
-    }
+    _willFailOnNextStart = false;
+    LevelFail(false);
 }
 
 void SkyRaceManager::StartCooldown(TimeSpan span) {
@@ -352,7 +351,7 @@ bool SkyRaceManager::TryGetCurrentCycleRemaining(TimeSpan& remaining) {
     remaining = TimeSpan();
     if (!_skyRacePlayerData) return false;
     const DateTime now = Now();
-    if (HasRunExpiredUtc(now)) EndRunDueToTimeout();
+    if (_isRunning && !DoesRunGoOn(now)) RefreshAnchorAndCooldownStates();
     DateTime end;
     if (_isRunning && _runStartUtc) {
         end = *_runStartUtc + RunLifetime;
@@ -412,6 +411,8 @@ void SkyRaceManager::MarkPopupSeen() {
 
 void SkyRaceManager::ResetAllEventState() {
     const DateTime now = Now();
+    // A reset starts the race afresh: no day left before it comes back.
+    if (_skyRacePlayerData) WindowKeeper::Forget(*_skyRacePlayerData);
     ResetDailyState(_skyRaceEventRemoteConfig ? _skyRaceEventRemoteConfig->GetCycleAnchorDateUtc(now)
                                               : _anchorDateUtc.value_or(now.Date()));
     if (_cooldownEndUtc) ClearCoolDown();

@@ -9,7 +9,7 @@
 #include "engine/core/Static.h"
 #include "engine/scene/Routine.h"
 #include "game/foundation/Singleton.h"
-#include "game/foundation/time/ClockMark.h"
+#include "game/foundation/time/WindowKeeper.h"
 #include "game/races/records/SkyRacePlayerData.h"
 #include "game/races/sky/SkyRaceConfig.h"
 #include "services/publisher/Params.h"
@@ -109,15 +109,10 @@ public:
     void ClearDoublePausePending();
     bool TryGetCurrentCycleRemaining(engine::TimeSpan& remaining);
     void RefreshNowFromUI() { RefreshAnchorAndCooldownStates(); }
-    /// The clock has passed into another day's window than the one the race holds: with a window that begins as the
-    /// one before ends, the time left alone cannot tell it, since it is always that of today's window.
+    /// The clock is in another day's window than the one the race holds, and the race is to meet it: with a window
+    /// that begins as the one before ends, the time left alone cannot tell it, since it is always that of today's
+    /// window.
     bool HasDayTurned() const;
-    /// The day's window opens before the stored one, by no more than a week: the clock was turned back.
-    /// What the stored day's record does for the day of this anchor.
-    ClockMark::WindowMove MoveOf(engine::DateTime anchor) const;
-    /// Into the day of this anchor: the record kept aside for it, or a fresh one with the left day's kept aside. A
-    /// race being run only moves its day.
-    void MoveToDay(engine::DateTime anchor, bool running);
     /// The stage, the step and the run of the record loaded.
     void LoadStage();
     bool IsDoubleRewardStep(int stageIdx, int stepIdx) const;
@@ -143,6 +138,19 @@ private:
     /// locked for the day shows no button to count it down.
     engine::Routine WatchForNewDay();
     void ResetDailyState(engine::DateTime anchor);
+    /// How the day's record meets the keeper of the windows.
+    static WindowKeeper::Rules<SkyRacePlayerData> DayRules();
+    /// Grants the start good recorded for a stage begun and not yet granted, and marks its stage paid for the day.
+    static void PayPendingStartGood(SkyRacePlayerData& data);
+    /// What the keeper does with the day's record for the clock's day; Same while a run being run holds it.
+    WindowKeeper::Arrival ArrivalOfTheClocksDay() const;
+    /// Brings the race to the clock's day through the keeper: a run being run that the clock has left ends in its
+    /// own day first, and that day's record goes aside with its lock and paid start goods.
+    void MeetTheClocksDay();
+    /// Whether a run being run goes on at this time: from its start for as long as it lasts, into the next day too.
+    bool DoesRunGoOn(engine::DateTime now) const;
+    /// Ends a run being run that the clock has left, in its own day, as a stage lost after its day turned: back to the
+    /// first stage, without a cooldown, the fall left for the path to show.
     void EndRunDueToTimeout();
     bool HasRunExpiredUtc(engine::DateTime now) const;
     void StartCooldown(engine::TimeSpan span);

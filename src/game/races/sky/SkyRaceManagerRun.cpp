@@ -79,7 +79,12 @@ bool SkyRaceManager::WillRunGrantStartReward() const {
 
 void SkyRaceManager::ClaimPendingStartRewardNow() {
     if (!_skyRacePlayerData || !_skyRacePlayerData->hasPendingStartReward) return;
-    SkyRacePlayerData& data = *_skyRacePlayerData;
+    PayPendingStartGood(*_skyRacePlayerData);
+    SaveState();
+}
+
+void SkyRaceManager::PayPendingStartGood(SkyRacePlayerData& data) {
+    if (!data.hasPendingStartReward) return;
     if (data.pendingStartRewardGood && data.pendingStartRewardGood->amount > 0) {
         ApplyGood(&*data.pendingStartRewardGood, "bobbin_race_start_reward");
     }
@@ -92,7 +97,6 @@ void SkyRaceManager::ClaimPendingStartRewardNow() {
     data.hasPendingStartReward = false;
     data.pendingStartRewardStageId = -1;
     data.pendingStartRewardGood.reset();
-    SaveState();
 }
 
 int SkyRaceManager::Payout(int stageIndex, int winners) const {
