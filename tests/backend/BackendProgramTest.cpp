@@ -1,5 +1,6 @@
 #include <fstream>
 #include <limits>
+#include <map>
 #include <thread>
 
 #include <fcntl.h>
@@ -378,4 +379,35 @@ TEST_F(BackendProgramTest, AFloodOfOneByteConnectionsFromManyAddressesLeavesAnot
     }
     EXPECT_EQ(Finish(slow, "Connection: close\r\n\r\n"), "HTTP/1.1 200 OK");
     EXPECT_EQ(CountOf(Write(process, "still")), 1);
+}
+
+TEST_F(BackendProgramTest, AJoinOfARunNotBegunIsRefusedAsNotBegunAndOfARunningOneIsTaken) {
+    BackendProcess process(folder / "served.db");
+    const auto post = [&](const std::string& path, const engine::Json& body) {
+        return wire::Send(process.port, wire::SignedPost("/proxy/api/v1" + path, body.Dump(), GameId, Secret));
+    };
+    post("/player", engine::Json::Object().Set("user_id", "o"));
+    // The league's two tournaments take turns: one runs while the other waits for its turn.
+    const engine::Json all =
+        engine::Json::TryParse(post("/tournament/all", engine::Json::Object().Set("user_id", "o")).body)
+            .value_or(engine::Json());
+    std::map<int, engine::Json> byState;
+    for (const engine::Json& listed : all["tournaments"].Items()) {
+        if (listed["id"].AsInt() <= 2) byState[listed["state"].AsInt().value_or(-1)] = listed;
+    }
+    ASSERT_EQ(byState.count(0) + byState.count(1), 2u) << all.Dump();
+    const auto join = [&](const engine::Json& run) {
+        return post("/tournament/join", engine::Json::Object()
+                                            .Set("user_id", "o")
+                                            .Set("tournament_id", run["id"].AsInt().value_or(0))
+                                            .Set("schedule_id", run["schedule_id"].AsInt().value_or(0))
+                                            .Set("segment_id", 1));
+    };
+    const wire::Reply waiting = join(byState[0]);
+    EXPECT_EQ(waiting.status, 400);
+    EXPECT_NE(waiting.headers.find("X-Status: 4001"), std::string::npos) << waiting.headers;
+    const engine::Json error = engine::Json::TryParse(waiting.body).value_or(engine::Json());
+    EXPECT_EQ(error["error_code"].AsInt(), 2506) << waiting.body;
+    EXPECT_EQ(error["msg"].AsText(), "The run has not begun");
+    EXPECT_EQ(join(byState[1]).status, 200);
 }

@@ -26,14 +26,17 @@ namespace {
 using namespace engine;
 using namespace engine::http;
 
-/// Refusals the client reads by their status: a run that has ended.
+/// Refusals the client reads by their status: a run that has ended, and one that has not begun, whose scores the game
+/// keeps till it begins.
 constexpr int EndedStatus = 4002;
+constexpr int NotBegunStatus = 4001;
 constexpr int EndedCode = 2500;
 constexpr int UnknownRun = 2501;
 constexpr int NotJoined = 2502;
 constexpr int NotEnded = 2503;
 constexpr int UnknownPlayer = 2504;
 constexpr int DateAhead = 2505;
+constexpr int NotBegunCode = 2506;
 
 constexpr int Rivals = 19;
 constexpr int64_t RivalMinimum = 2;
@@ -102,7 +105,13 @@ Run CurrentRun(const Schedule& schedule, int64_t now) {
     return run.state == 2 ? RunOf(schedule, begun + 1, now) : run;
 }
 
-/// The run that a request names: a tournament of ours and a run that has begun.
+/// Of a join or a score: refused unless the run is running, as not begun or as ended.
+void RequireRunning(const Run& run) {
+    if (run.state == 0) throw Refusal(NotBegunStatus, NotBegunCode, "The run has not begun");
+    if (run.state != 1) throw Refusal(EndedStatus, EndedCode, "The run has ended");
+}
+
+/// The run that a request names: a tournament of ours and a run that has begun, or the next.
 Run NamedRun(int64_t tournamentId, int64_t scheduleId, int64_t now) {
     const Schedule* schedule = Find(tournamentId);
     if (!schedule || scheduleId < 1 || scheduleId > CurrentRun(*schedule, now).schedule_id) {
@@ -274,7 +283,7 @@ ResultReply Results(const ListRequest&, Exchange& exchange) {
 BoardReply Join(const JoinRequest& request, Exchange& exchange) {
     RequirePlayer(exchange);
     const Run run = NamedRun(request.tournament_id, request.schedule_id, exchange.NowSeconds());
-    if (run.state != 1) throw Refusal(EndedStatus, EndedCode, "The run has ended");
+    RequireRunning(run);
     const int64_t group = request.segment_id.value_or(0);
     exchange.store.Execute(
         "INSERT INTO tournament_entries (user_id, tournament_id, schedule_id, segment, score, claimed) "
@@ -302,7 +311,7 @@ int64_t AddToScore(Exchange& exchange, int64_t tournamentId, int64_t scheduleId,
                    std::optional<int64_t> date, bool queued) {
     const Run run = NamedRun(tournamentId, scheduleId, exchange.NowSeconds());
     JoinedGroup(exchange, tournamentId, scheduleId);
-    if (run.state != 1) throw Refusal(EndedStatus, EndedCode, "The run has ended");
+    RequireRunning(run);
     if (score < 0 || score > LargestScore) throw Refusal(400, ErrorCode::WrongType, "\"score\" is out of range");
     if (date && *date > exchange.NowSeconds() + LatestDateAhead) {
         if (queued) return 0;

@@ -300,3 +300,35 @@ TEST_F(TournamentScoresTest, TheDatesOfARunsScoresGoOnceItIsClaimedOrADayPastIts
     EXPECT_EQ(DatesKept(), 0) << "a day past the end, every player's go";
     EXPECT_EQ(OwnScore("u2"), 10) << "and the totals stay";
 }
+
+TEST_F(TournamentScoresTest, AJoinOrAScoreOfARunNotBegunIsRefusedAsNotBegunAndOfOneEndedAsEnded) {
+    const auto refusal = [&](const std::string& path, const Json& body) {
+        const Response response = Signed("/proxy/api/v1/tournament" + path, body.Dump());
+        const Json error = Json::TryParse(response.body).value_or(Json());
+        return std::to_string(response.status) + " " + std::to_string(error["error_code"].AsInt().value_or(0)) + " " +
+               error["msg"].AsText();
+    };
+    const std::string notBegun = "4001 2506 The run has not begun", ended = "4002 2500 The run has ended";
+    const Json score = Of("u1").Set("score", 5);
+    const Json scores = Of("u1").Set("player_scores", Json::Array().Add(Json::Object().Set("score", 5)));
+
+    // The other of the league's two tournaments waits for its turn.
+    const Json waiting = RunOf(run["id"].AsInt() == 1 ? 2 : 1);
+    ASSERT_EQ(waiting["state"].AsInt(), 0);
+    EXPECT_EQ(refusal("/join", Of("u1")
+                                   .Set("tournament_id", waiting["id"].AsInt().value_or(0))
+                                   .Set("schedule_id", waiting["schedule_id"].AsInt().value_or(0))),
+              notBegun);
+
+    // The run joined, with the clock put back before its start, as when it stood ahead at the run's turn.
+    const int64_t start = run["start_date"].AsLong().value_or(0);
+    now = Calendar::UnixEpochTicks + (start - 120) * Calendar::TicksPerSecond;
+    EXPECT_EQ(refusal("/join", Of("u2")), notBegun);
+    EXPECT_EQ(refusal("/score", score), notBegun);
+    EXPECT_EQ(refusal("/scores", scores), notBegun);
+
+    AfterTheEnd(60);
+    EXPECT_EQ(refusal("/join", Of("u2")), ended);
+    EXPECT_EQ(refusal("/score", score), ended);
+    EXPECT_EQ(refusal("/scores", scores), ended);
+}

@@ -1,3 +1,4 @@
+#include <atomic>
 #include <csignal>
 #include <limits>
 #include <map>
@@ -5,6 +6,8 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "backend/Backend.h"
+#include "backend/HttpServer.h"
 #include "engine/core/Calendar.h"
 #include "engine/core/Time.h"
 #include "engine/net/Http.h"
@@ -551,3 +554,89 @@ TEST_F(SocialAppTest, OverHttpAScoreMadeWhileTheBackendIsDownIsSentOnceItIsBack)
     ASSERT_NE(entry, board.end());
     EXPECT_EQ(entry->score, 25) << "sent once, and kept through the restart";
 }
+
+namespace {
+
+/// On the game's own backend (false) or over HTTP to a server of the same backend (true).
+class NotBegunTest : public SocialAppTest, public testing::WithParamInterface<bool> {
+protected:
+    /// The device's clock, and the backend's with it, as the game's own backend goes by the device's.
+    static void SetClock(int64_t seconds) {
+        const int64_t ticks = Calendar::UnixEpochTicks + seconds * Calendar::TicksPerSecond;
+        Calendar::PinDevice(ticks);
+        Calendar::PinServer(ticks);
+    }
+};
+
+}  // namespace
+
+TEST_P(NotBegunTest, AScoreOfARunThatAClockPutRightFindsNotBegunIsKeptTillTheRunBegins) {
+    std::unique_ptr<backend::HttpServer> overHttp;
+    std::atomic<int> served = 0;
+    if (GetParam()) {
+        overHttp = std::make_unique<backend::HttpServer>(backend::HttpServer::Options{},
+                                                         [backend = server, &served](const http::Request& request) {
+                                                             ++served;
+                                                             return backend->Handle(request);
+                                                         });
+        SetSocialHosts(overHttp->Url());
+    }
+    Init();
+    bool ready = false;
+    TournamentManager::Init([&] { ready = true; });
+    Settle([&] { return ready; });
+    // The league's two tournaments take turns: the one that waits for its turn.
+    std::shared_ptr<Tournament> next;
+    for (const auto& run : *TournamentManager::GetTournaments()) {
+        if (run->TournamentData.tournamentState == TournamentState::Pending) next = run;
+    }
+    ASSERT_TRUE(next);
+    const int64_t turn = next->StartTime();
+    const int id = next->TournamentId(), schedule = next->TournamentData.scheduleID;
+    const auto queued = [&] { return TournamentDataStore::Instance().GetOfflineScores(id, schedule).size(); };
+    const auto score = [&](int points) {
+        std::string outcome;
+        next->AddScore(
+            points, [&] { outcome = "counted"; }, [&](const std::string& error) { outcome = error; });
+        Settle([&] { return !outcome.empty(); });
+        return outcome;
+    };
+
+    // A minute ahead at the run's turn, the game joins the run and scores in it.
+    SetClock(turn + 60);
+    Wait(31);
+    Settle([&] { return next->IsRunning(); });
+    ASSERT_TRUE(next->IsRunning());
+    ASSERT_EQ(next->TournamentData.scheduleID, schedule);
+    bool joined = false;
+    next->Join([&](const auto&) { joined = true; }, {}, 1);
+    Settle([&] { return joined; });
+    ASSERT_TRUE(next->HasJoined);
+    EXPECT_EQ(score(5), "counted");
+
+    // Put right, two minutes before the turn, with the list that the game holds showing the run running still.
+    SetClock(turn - 120);
+    EXPECT_EQ(score(7), "counted") << "a run not begun has not ended";
+    EXPECT_EQ(queued(), 1u);
+    Wait(31);
+    Settle([&] { return next->TournamentData.tournamentState == TournamentState::Pending; });
+    Step(5);
+    EXPECT_EQ(queued(), 1u) << "kept while the run waits for its turn";
+
+    SetClock(turn + 30);
+    Wait(31);
+    Settle([&] { return queued() == 0; });
+    EXPECT_EQ(queued(), 0u);
+    std::vector<BoardPlayer> board;
+    next->GetBoard([&](const auto& players) { board = players; });
+    Settle([&] { return !board.empty(); });
+    const auto own = std::ranges::find(board, Social::Instance().GetPlayer().socialId, &BoardPlayer::socialId);
+    ASSERT_NE(own, board.end());
+    EXPECT_EQ(own->score, 12) << "both scores, once each";
+    if (overHttp) {
+        EXPECT_GT(served, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Transports, NotBegunTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "OverHttp" : "Embedded"; });

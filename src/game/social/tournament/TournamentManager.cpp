@@ -247,12 +247,14 @@ void TournamentManagerService::SyncOfflineScores(bool listIsFromBackend) {
         const auto isThisRun = [&](const TournamentData& run) {
             return run.tournamentID == tournamentId && run.scheduleID == scheduleId;
         };
-        const bool isRunning = std::ranges::any_of(stored, [&](const TournamentData& run) {
-            return isThisRun(run) && run.tournamentState == TournamentState::Running;
-        });
-        if (isRunning) {
+        const auto listed = std::ranges::find_if(stored, isThisRun);
+        if (listed != stored.end() && listed->tournamentState == TournamentState::Running) {
             _tournamentRepository.SyncOfflineScores(tournamentId, scheduleId);
-        } else if (listIsFromBackend || std::ranges::any_of(stored, isThisRun)) {
+        } else if (listed != stored.end() && listed->tournamentState == TournamentState::Pending) {
+            // A run not begun keeps its scores till it runs: a clock that stood ahead at the run's turn and was put
+            // right finds the run it scored in so, and the backend refuses its scores as not begun.
+            continue;
+        } else if (listIsFromBackend || listed != stored.end()) {
             data.DeleteOfflineScores(tournamentId, scheduleId);
         }
     }

@@ -36,9 +36,9 @@ public:
     void IsOnline(std::function<void(bool)> onResult);
     bool IsInitialized() const { return _isInitialized; }
     const std::vector<std::shared_ptr<TournamentResult>>& TournamentResults() const { return _results; }
-    /// Sends every queued run's scores while the stored list shows it running, and drops the others' queues. A list
-    /// that stands in for an answer of the backend drops only the queues of the runs that it shows ended or pending:
-    /// a run that it lacks may be running still.
+    /// Sends every queued run's scores while the stored list shows it running, keeps those of a run that it shows not
+    /// begun till it runs, and drops the others' queues. A list that stands in for an answer of the backend drops only
+    /// the queues of the runs that it shows ended: a run that it lacks may be running still.
     void SyncOfflineScores(bool listIsFromBackend = true);
 
 private:
