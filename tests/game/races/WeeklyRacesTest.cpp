@@ -247,7 +247,7 @@ TEST_F(WeeklyRacesTest, TheWeekEndsThroughCooldownAndTheNextWeekCollectsEitherRa
     Rope().RefreshStateNow();
     EXPECT_EQ(Rope().CurrentState(), CycleState::Active);
     EXPECT_EQ(Rope().GetPlayerData()->lastProgressAnchorUtcTicks, Monday.AddDays(7).Ticks());
-    EXPECT_EQ(Inventory::Coin.Value(), coins + 100);
+    EXPECT_EQ(Inventory::Coin.Value(), coins + 100 + 25) << "the prize, and the start reward that the popup never paid";
     EXPECT_FALSE(Rope().HasPendingStageRewards() || Rope().HasPendingStageResult());
     EXPECT_EQ(Rope().CurrentStageId(), -1);
     EXPECT_EQ(Reported({"knitting_race_season_ended"}), 1) << "the season's end is reported once";
@@ -393,6 +393,69 @@ TEST_F(WeeklyRacesTest, BothRacesRunAtOnceAndTheRopeRacesPanelShowsFirst) {
     ASSERT_TRUE(Token().TryGetUserRank(rank, total));
     EXPECT_EQ(rank, 1);
     EXPECT_EQ(total, 2);
+}
+
+// Four ordinary weeks, each with its first stage started, then the real week with a stage under way; one start ten
+// weeks back and one nine weeks back, then the clock put right: the real week is the one left last before the turn, so
+// it comes back as it stood, and pays nothing again.
+TEST_F(WeeklyRacesTest, TheRealWeekComesBackAsItStoodAfterTwoStartsFarBack) {
+    (*token.stages)[0]->goodToStart = ShopGood{GoodType::Coin1, 25, 0};
+    const auto startAt = [this](DateTime at) {
+        Calendar::PinDevice(at.Ticks());
+        Calendar::PinServer(at.Ticks());
+        Relaunch();
+    };
+    const DateTime tuesday = Monday.AddDays(1).AddSeconds(10 * 3600);
+    for (int weeksBack = 4; weeksBack >= 0; --weeksBack) {
+        startAt(tuesday.AddDays(-7 * weeksBack));
+        ASSERT_EQ(Token().GetPlayerData()->lastProgressAnchorUtcTicks, Monday.AddDays(-7 * weeksBack).Ticks());
+        Token().StartStage(0);
+        Token().ClaimPendingStartRewardNow();
+        Token().GetOrCreateCurrentRunViewState();
+    }
+    Win(2);
+    const int coins = Inventory::Coin.Value();
+    const int tokens = Token().GetPlayerData()->currentStageTokenCount;
+    ASSERT_GT(tokens, 0);
+
+    startAt(tuesday.AddDays(-70));
+    startAt(tuesday.AddDays(-63));
+    reports.clear();
+    startAt(tuesday.AddSeconds(600));
+    const VidEdudPlayerData& data = *Token().GetPlayerData();
+    EXPECT_EQ(data.lastProgressAnchorUtcTicks, Monday.Ticks());
+    EXPECT_EQ(data.currentStageId, 0) << "the stage under way runs on";
+    EXPECT_EQ(data.currentStageTokenCount, tokens);
+    EXPECT_FALSE(Token().WillStageGrantStartRewardOnFirstStart(0)) << "its start reward was paid";
+    EXPECT_EQ(Inventory::Coin.Value(), coins);
+    EXPECT_EQ(Reported({"vid_edud_season_started"}), 0) << "no week begins";
+}
+
+// A stage under way while the clock is turned a year ahead in the middle of a session: the bots do not run on into the
+// year, the token race's stage is not decided by it, and with the clock put right both stages run on as they stood.
+TEST_F(WeeklyRacesTest, AStageUnderWayRunsOnlyInItsOwnWeekWhateverTheClockSays) {
+    rope.botTypes = std::vector<std::optional<KnittingRaceBotTypeConfig>>{KnittingRaceBotTypeConfig{0, 600, 100}};
+    Launch();
+    Rope().StartStage(0);
+    Rope().GetOrCreateCurrentRunViewState();
+    Token().StartStage(0);
+    Token().GetOrCreateCurrentRunViewState();
+    Win();
+    const TimeSpan year = TimeSpan::FromDays(365);
+    Calendar::Advance(year.Ticks());
+    Wait(61);
+    Rope().GetOrCreateCurrentRunViewState();
+    Token().ForceCheckStageCompletionNow();
+    EXPECT_FALSE(Rope().HasPendingStageResult()) << "the bots ran on into a year ahead";
+    EXPECT_FALSE(Token().HasPendingStageResult()) << "the stage was decided by a clock a year ahead";
+
+    Calendar::Advance(-year.Ticks());
+    Relaunch(1);
+    ASSERT_EQ(Rope().CurrentStageId(), 0);
+    EXPECT_EQ(Steps(Rope().GetOrCreateCurrentRunViewState()), (std::vector<int>{1, 0, 0}))
+        << "the bots, a level every ten minutes, run on from the moment they stood at";
+    EXPECT_EQ(Token().CurrentStageId(), 0);
+    EXPECT_FALSE(Token().HasPendingStageResult());
 }
 
 TEST_F(WeeklyRacesTest, SpoiledRecordsStartFromTheirDefaults) {

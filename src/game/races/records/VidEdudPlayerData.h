@@ -7,6 +7,7 @@
 
 #include "engine/json/Record.h"
 #include "game/economy/goods/ShopGood.h"
+#include "game/foundation/time/WindowKeeper.h"
 
 namespace vintral {
 
@@ -76,9 +77,11 @@ struct VidEdudPlayerData {
     bool hasPendingStageRewards = false;
     int pendingStageRewardStageId = 0;
     std::optional<std::vector<std::optional<PendingRewardEntry>>> pendingStageRewards;
-    /// The texts of the records of the weeks that the clock left for one far behind or later, each the record again
-    /// when the clock comes back to its week.
+    /// The texts of the records of the weeks that the clock left and the keeper of the windows keeps, the one left
+    /// last first, each the record again when the clock comes back to its week.
     std::optional<std::vector<std::string>> keptAside;
+    /// The weeks that the clock has been in, so that one whose record is no longer kept comes back finished.
+    std::optional<WindowKeeper::Seen> windowsSeen;
 
     JSON_MEMBERS(lastProgressAnchorUtcTicks, seasonEndedTrackedAnchorTicks, hasSeenPopup, hasSeenInfo, currentStageId,
                  currentStageTokenCount, highestCompletedStageId, currentStageStartUtcTicks, currentStageBotTypes,
@@ -86,7 +89,7 @@ struct VidEdudPlayerData {
                  lastSeenSuccessViewState, hasPendingStageResult, pendingStageId, pendingUserWon,
                  hasSeenPendingStageResult, hasPendingStartReward, pendingStartRewardStageId,
                  pendingStartRewardUnlimitedSeconds, pendingStartRewardGood, rewardedStartRewardStageIds,
-                 hasPendingStageRewards, pendingStageRewardStageId, pendingStageRewards, keptAside)
+                 hasPendingStageRewards, pendingStageRewardStageId, pendingStageRewards, keptAside, windowsSeen)
 
     /// No stage, nothing pending, no week begun.
     static VidEdudPlayerData Default();

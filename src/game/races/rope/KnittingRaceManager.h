@@ -126,7 +126,7 @@ private:
     static int Score(const KnittingRaceParticipantViewData& participant) { return participant.currentStep; }
     static int Requirement(const KnittingRaceStageConfig& stage) { return std::max(1, stage.stageWinRequirement); }
     void PrepareRemoteConfig(KnittingRaceRemoteConfig&) {}
-    void ResetStageScore(KnittingRacePlayerData& data) { data.currentStageWinCount = 0; }
+    static void ResetStageScore(KnittingRacePlayerData& data) { data.currentStageWinCount = 0; }
     void PrepareState(KnittingRaceRunViewState& state, const KnittingRaceStageConfig& stage);
     void PrepareParticipant(KnittingRaceParticipantViewData& participant, const KnittingRaceStageConfig& stage);
     std::optional<double> SimulatedSeconds(DateTime last, DateTime now) const;

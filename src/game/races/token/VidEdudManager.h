@@ -128,7 +128,7 @@ private:
     static int Score(const VidEdudParticipantViewData& participant) { return participant.currentTokens; }
     static int Duration(const VidEdudStageConfig& stage) { return std::max(1, stage.stageDurationSeconds); }
     void PrepareRemoteConfig(VidEdudRemoteConfig& config) { config.Clamp(); }
-    void ResetStageScore(VidEdudPlayerData& data) { data.currentStageTokenCount = 0; }
+    static void ResetStageScore(VidEdudPlayerData& data) { data.currentStageTokenCount = 0; }
     void PrepareState(VidEdudRunViewState&, const VidEdudStageConfig&) {}
     void PrepareParticipant(VidEdudParticipantViewData& participant, const VidEdudStageConfig&);
     /// The part of the span that lies inside the stage's time; nothing when none does.

@@ -192,7 +192,14 @@ protected:
     void CheckAndHandleStageCompletion();
     void MarkStageCompletedPendingAck(int stageId, bool userWon);
     void HandleStageCompletion(int stageId, bool userWon);
-    void ResetProgress(DateTime anchor);
+    /// How the record meets the keeper of the windows: a week left settles what it owes and goes aside, a week seen
+    /// before comes back as it stood or, no longer kept, finished, and a new week starts with no stage.
+    WindowKeeper::Rules<PlayerDataRecord> WindowRules();
+    /// Brings the record to the week that opens at the anchor, through the keeper, and saves once.
+    void MoveToWeek(int64_t anchorTicks);
+    /// A new week's record: no stage, nothing won, nothing pending. What outlives the week (the popup and rules
+    /// seen, the season reported) stays.
+    static void ResetProgress(PlayerDataRecord& data, int64_t anchorTicks);
     /// A stage won and left uncollected is collected as the run view would: its prizes paid, its result acknowledged.
     void SettleUncollectedWin(PlayerDataRecord& data);
     /// The leader recomputed, the state stored and saved, and its copy announced.

@@ -30,16 +30,13 @@ WeeklyRaceManager<Traits>::WeeklyRaceManager()
                   EnsurePlayerData().seasonEndedTrackedAnchorTicks = ticks;
                   SavePlayerData();
               },
-          .resetProgress = [this](DateTime anchor) { ResetProgress(anchor); },
+          .arrivalAt =
+              [this](int64_t anchorTicks) {
+                  return _playerData ? WindowKeeper::ArrivalAt(*_playerData, anchorTicks, WindowRules())
+                                     : WindowKeeper::Arrival::Fresh;
+              },
+          .moveTo = [this](int64_t anchorTicks) { MoveToWeek(anchorTicks); },
           .stateChanged = [](CycleState state) { OnStateChanged.Raise(state); },
-          .hasAside =
-              [this](int64_t anchorTicks) {
-                  return _playerData && ClockMark::HasAside(*_playerData, anchorTicks, AnchorOf);
-              },
-          .restoreAside =
-              [this](int64_t anchorTicks) {
-                  if (_playerData && ClockMark::Restore(*_playerData, anchorTicks, AnchorOf)) SavePlayerData();
-              },
       }) {
     this->DontDestroyLoad = true;
 }

@@ -153,6 +153,9 @@ void WeeklyRaceManager<Traits>::SimulateRaceUpToNow(bool notifyListeners) {
     const StageConfig* stage = GetStageConfigById(_playerData->currentStageId);
     if (!stage) return;
     const DateTime now = GetNowUtc();
+    // A clock past the stage's week, as one turned far ahead before the race has moved to the clock's week: the bots
+    // wait where they stood, for the week that the stage belongs to.
+    if (_schedule.IsPastRecordedWeek(now)) return;
     if (_playerData->lastSimulationUtcTicks < 1) {
         _playerData->lastSimulationUtcTicks = now.Ticks();
         return SavePlayerData();

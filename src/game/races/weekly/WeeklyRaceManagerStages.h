@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "game/economy/currencies/Inventory.h"
+#include "game/foundation/time/WindowKeeper.h"
 #include "game/races/weekly/WeeklyRace.h"
 #include "game/races/weekly/WeeklyRaceManager.h"
 
@@ -126,6 +127,8 @@ void WeeklyRaceManager<Traits>::ClaimPendingStartRewardNow() {
 template <class Traits>
 void WeeklyRaceManager<Traits>::CheckAndHandleStageCompletion() {
     if (!HasActiveRun() || HasPendingStageResult()) return;
+    // Nothing past its week decides a stage: a clock turned far ahead leaves it as it stands.
+    if (_schedule.IsPastRecordedWeek(GetNowUtc())) return;
     RunViewState* state = CurrentRunViewState();
     if (!HasParticipants(state)) return;
     const StageConfig* stage = GetStageConfigById(_playerData->currentStageId);
@@ -234,18 +237,48 @@ void WeeklyRaceManager<Traits>::ClaimPendingStageRewardsNow() {
 }
 
 template <class Traits>
-void WeeklyRaceManager<Traits>::ResetProgress(DateTime anchor) {
-    PlayerDataRecord& data = EnsurePlayerData();
-    // What was won last week and not yet collected is collected with the new week rather than lost or carried into it.
-    SettleUncollectedWin(data);
-    // The week left, settled, is kept aside, to come back as it stood if the clock returns to it.
-    if (data.lastProgressAnchorUtcTicks > 0 && data.lastProgressAnchorUtcTicks != anchor.Ticks()) {
-        ClockMark::SetAside(data, AnchorOf);
-    }
-    data.lastProgressAnchorUtcTicks = anchor.Ticks();
+WindowKeeper::Rules<typename Traits::PlayerDataRecord> WeeklyRaceManager<Traits>::WindowRules() {
+    return {
+        .anchorOf = AnchorOf,
+        // What was won in the week left and not yet collected is collected as it goes aside, rather than lost with a
+        // week that may never come back, and so is a start reward left pending.
+        .settle =
+            [this](PlayerDataRecord& data) {
+                SettleUncollectedWin(data);
+                if (data.hasPendingStartReward) ClaimPendingStartRewardNow();
+            },
+        .fresh = [](PlayerDataRecord& data, int64_t anchorTicks) { ResetProgress(data, anchorTicks); },
+        // A week seen before whose record is no longer kept comes back finished: every stage won, so that only the
+        // final stage's replay is offered, and every start reward paid.
+        .spend =
+            [this](PlayerDataRecord& data) {
+                data.highestCompletedStageId = FinalStageLogicalId;
+                std::vector<int>& rewarded = *data.rewardedStartRewardStageIds;
+                if (_remoteConfig && _remoteConfig->stages) {
+                    for (const auto& stage : *_remoteConfig->stages) {
+                        if (stage && std::ranges::find(rewarded, stage->stageId) == rewarded.end())
+                            rewarded.push_back(stage->stageId);
+                    }
+                }
+            },
+        .bound = MaxAllowedRemainingDays(),
+    };
+}
+
+template <class Traits>
+void WeeklyRaceManager<Traits>::MoveToWeek(int64_t anchorTicks) {
+    const WindowKeeper::Arrival arrival = WindowKeeper::Arrive(EnsurePlayerData(), anchorTicks, WindowRules());
+    if (arrival == WindowKeeper::Arrival::Same || arrival == WindowKeeper::Arrival::Hold) return;
+    SavePlayerData();
+    if (arrival != WindowKeeper::Arrival::Back) OnCycleStarted.Raise();
+}
+
+template <class Traits>
+void WeeklyRaceManager<Traits>::ResetProgress(PlayerDataRecord& data, int64_t anchorTicks) {
+    data.lastProgressAnchorUtcTicks = anchorTicks;
     data.currentRunViewState.reset();
     data.currentStageId = -1;
-    Self().ResetStageScore(data);
+    Manager::ResetStageScore(data);
     data.highestCompletedStageId = -1;
     data.lastSeenRunViewState.reset();
     data.lastSimulationUtcTicks = 0;
@@ -261,8 +294,6 @@ void WeeklyRaceManager<Traits>::ResetProgress(DateTime anchor) {
     data.hasPendingStageRewards = false;
     data.pendingStageRewardStageId = -1;
     data.pendingStageRewards.emplace();
-    SavePlayerData();
-    OnCycleStarted.Raise();
 }
 
 template <class Traits>
@@ -272,7 +303,7 @@ void WeeklyRaceManager<Traits>::SettleUncollectedWin(PlayerDataRecord& data) {
         data.hasPendingStageRewards && data.pendingStageRewards &&
         std::ranges::any_of(*data.pendingStageRewards, [](const auto& e) { return e && e->amount > 0; });
     if (!won && !prizes) return;
-    DebugLog(fmt::format("{0} ResetProgress: stage {1} won and left uncollected, collected now", Traits::Trace,
+    DebugLog(fmt::format("{0} the week left: stage {1} won and left uncollected, collected now", Traits::Trace,
                          won ? data.pendingStageId : data.pendingStageRewardStageId));
     ClaimPendingStageRewardsNow();
     if (prizes) LastWeekPrizesPaid = true;
@@ -280,10 +311,14 @@ void WeeklyRaceManager<Traits>::SettleUncollectedWin(PlayerDataRecord& data) {
 
 template <class Traits>
 void WeeklyRaceManager<Traits>::DebugReset() {
-    ResetProgress(GetNowUtc());
-    // A reset from the console starts the race afresh: no week left comes back.
-    EnsurePlayerData().keptAside.reset();
+    // A reset from the console starts the race afresh: what the week owes is paid, no week left comes back, and the
+    // clock's week starts anew at the recalculation.
+    PlayerDataRecord& data = EnsurePlayerData();
+    SettleUncollectedWin(data);
+    WindowKeeper::Forget(data);
+    ResetProgress(data, 0);
     SavePlayerData();
+    OnCycleStarted.Raise();
     RecalculateState();
 }
 

@@ -76,6 +76,15 @@ bool WeeklyRaceSchedule::TryComputeActiveStateFromRecordedAnchor(DateTime now, W
     return WeeklySchedule::TryComputeActiveWindowAt(now, *anchor, index, *_occurrences[index], window);
 }
 
+bool WeeklyRaceSchedule::IsPastRecordedWeek(DateTime now) const {
+    const std::optional<DateTime> anchor = RecordedAnchor();
+    int index = -1;
+    if (!anchor || !TryFindOccurrenceIndexForAnchor(*anchor, index)) return false;
+    WeeklyWindow window;
+    WeeklySchedule::TryComputeActiveWindowAt(now, *anchor, index, *_occurrences[index], window);
+    return now >= window.activeEnd;
+}
+
 DateTime WeeklyRaceSchedule::GetNowUtc() const {
     if (_isEventsUsingServerTime) {
         if (const std::optional<DateTime> server = TryGetServerUtcNow()) return server->WithKind(DateKind::Utc);
@@ -170,48 +179,36 @@ void WeeklyRaceSchedule::RecalculateState() {
     if (window.activeEnd - *now > allowed || window.cooldownEnd - *now > allowed) {
         Log::Warning(fmt::runtime(_hooks.skewWindow), static_cast<int>(allowed.TotalDays()));
         // Snapped once: a window already at the saved anchor keeps its progress, or every level would wipe the stage.
-        const std::optional<DateTime> recorded = RecordedAnchor();
-        if (!recorded || *recorded != window.anchor) ResetProgressForNewSeason(window.anchor, window.activeEnd);
+        MoveToWeek(window.anchor, window.activeEnd);
         return SetState(CycleState::Active);
     }
     HandleProgressAnchorChange(window.anchor, window.state);
     SetState(window.state);
 }
 
-void WeeklyRaceSchedule::ResetProgressForNewSeason(DateTime anchor, DateTime activeEnd) {
-    if (_hooks.hasRecord()) {
-        const int64_t recorded = _hooks.recordedAnchorTicks();
-        if (recorded > 0 && recorded != _hooks.seasonEndedTrackedAnchorTicks()) {
-            if (const std::optional<DateTime> previous = DateTime::FromTicks(recorded, DateKind::Utc)) {
-                TrackSeasonEnded(*previous);
-            }
+void WeeklyRaceSchedule::MoveToWeek(DateTime anchor, DateTime activeEnd) {
+    const int64_t recorded = _hooks.recordedAnchorTicks();
+    const WindowKeeper::Arrival arrival = _hooks.arrivalAt(anchor.Ticks());
+    if (arrival == WindowKeeper::Arrival::Same || arrival == WindowKeeper::Arrival::Hold) return;
+    // A week that comes back as it stood was neither ended nor begun by the turn of the clock.
+    if (arrival == WindowKeeper::Arrival::Back) return _hooks.moveTo(anchor.Ticks());
+    if (recorded > 0 && ClockMark::GivesWay(recorded, anchor.Ticks(), MaxAllowedRemainingDays())) {
+        Log::Warning(_hooks.skewAnchor);
+    }
+    if (recorded > 0 && recorded != _hooks.seasonEndedTrackedAnchorTicks()) {
+        if (const std::optional<DateTime> previous = DateTime::FromTicks(recorded, DateKind::Utc)) {
+            TrackSeasonEnded(*previous);
         }
     }
-    _hooks.resetProgress(anchor);
+    _hooks.moveTo(anchor.Ticks());
     TrackSeasonStarted(anchor, activeEnd);
 }
 
 void WeeklyRaceSchedule::HandleProgressAnchorChange(DateTime computedAnchor, CycleState state) {
     if (state != CycleState::Active || !_hooks.hasRecord()) return;
-    const int64_t recorded = _hooks.recordedAnchorTicks();
-    const std::optional<DateTime> recordedAnchor =
-        recorded >= 1 ? DateTime::FromTicks(recorded, DateKind::Utc) : std::nullopt;
-    if (!recordedAnchor) {
-        _hooks.resetProgress(computedAnchor);
-        return TrackSeasonStarted(computedAnchor, _current.activeEnd);
-    }
-    // The clock turned back into an earlier week: the record stands, or turning it forward again would start its week
-    // anew and pay its start rewards and prizes again. Further back, or ahead, the record gives way, kept aside, and
-    // comes back when the clock is in its week again.
-    const int64_t anchor = computedAnchor.Ticks();
-    switch (ClockMark::MoveTo(anchor, recorded, _hooks.hasAside(anchor), MaxAllowedRemainingDays())) {
-        case ClockMark::WindowMove::Same:
-        case ClockMark::WindowMove::Hold: return;
-        case ClockMark::WindowMove::Restore: return _hooks.restoreAside(anchor);
-        case ClockMark::WindowMove::Start: break;
-    }
-    if (ClockMark::GivesWay(recorded, anchor, MaxAllowedRemainingDays())) Log::Warning(_hooks.skewAnchor);
-    ResetProgressForNewSeason(computedAnchor, _current.activeEnd);
+    // The keeper of the windows decides: a clock turned back a little leaves the week's record standing, or turning
+    // it forward again would start its week anew; any other week takes the record it kept, or one of its own.
+    MoveToWeek(computedAnchor, _current.activeEnd);
 }
 
 void WeeklyRaceSchedule::CheckAndTrackSeasonEndedIfNeeded(DateTime now) const {

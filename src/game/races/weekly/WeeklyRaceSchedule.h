@@ -8,6 +8,7 @@
 
 #include "engine/core/Event.h"
 #include "game/foundation/time/WeeklySchedule.h"
+#include "game/foundation/time/WindowKeeper.h"
 
 namespace vintral {
 
@@ -25,13 +26,12 @@ struct WeeklyRaceScheduleHooks {
     std::function<int64_t()> seasonEndedTrackedAnchorTicks;
     /// Stores the anchor whose season end has been reported, and saves.
     std::function<void(int64_t)> trackSeasonEnded;
-    /// Drops the week's progress for the window that opens at the anchor, saves, and raises the race's cycle event.
-    std::function<void(DateTime anchor)> resetProgress;
+    /// What the saved record does when the clock's week is the one that opens at the anchor, and bringing it there:
+    /// the race's record goes through the keeper of the windows, which sets the week left aside and brings back,
+    /// spends or starts afresh the week arrived in; the race saves and raises its cycle event.
+    std::function<WindowKeeper::Arrival(int64_t anchorTicks)> arrivalAt;
+    std::function<void(int64_t anchorTicks)> moveTo;
     std::function<void(CycleState)> stateChanged;
-    /// The records of the weeks that the clock left, kept aside in the saved record (`ClockMark`): whether one is the
-    /// week's of this anchor, and bringing it back.
-    std::function<bool(int64_t anchorTicks)> hasAside = [](int64_t) { return false; };
-    std::function<void(int64_t anchorTicks)> restoreAside = [](int64_t) {};
 };
 
 /// The weekly windows of the rope race and the token race. Each occurrence opens every week at a weekday and an hour of
@@ -76,6 +76,9 @@ public:
     /// An Active window by the clock other than the current one, as when a window begins as the one before ends or the
     /// clock reached it while the game slept: the time left is then the new window's, over the old week's stages.
     bool IsNewWindowActive() const;
+    /// Whether the clock stands past the Active days of the week of the saved record: a stage of that week runs no
+    /// further, whatever the clock says, and is decided by nothing later than its week.
+    bool IsPastRecordedWeek(DateTime now) const;
     bool IsUnlockedAndEnabled() const;
     bool ShouldShowSystem() const { return IsUnlockedAndEnabled() && _state == CycleState::Active; }
 
@@ -90,7 +93,8 @@ private:
     bool TryGetActiveWindowNow(DateTime& now, WeeklyWindow& window) const;
     void Store(const WeeklyWindow& window);
     void HandleProgressAnchorChange(DateTime computedAnchor, CycleState state);
-    void ResetProgressForNewSeason(DateTime anchor, DateTime activeEnd);
+    /// Brings the record to the week of the anchor; a week that is new to it ends the last season and starts one.
+    void MoveToWeek(DateTime anchor, DateTime activeEnd);
     void SetState(CycleState state);
     std::optional<DateTime> RecordedAnchor() const;
 
