@@ -458,6 +458,31 @@ TEST_F(WeeklyRacesTest, AStageUnderWayRunsOnlyInItsOwnWeekWhateverTheClockSays) 
     EXPECT_FALSE(Token().HasPendingStageResult());
 }
 
+// The developer's reset forgets every week the clock left: the week begins anew, and no week left comes back.
+TEST_F(WeeklyRacesTest, TheDevelopersResetStartsTheWeekAfreshAndForgetsTheWeeksLeft) {
+    Launch();
+    Rope().StartStage(0);
+    Rope().ClaimPendingStartRewardNow();
+    Calendar::Advance(TimeSpan::FromDays(-21).Ticks());
+    Relaunch();
+    Calendar::Advance(TimeSpan::FromDays(21).Ticks());
+    Relaunch();
+    ASSERT_EQ(Rope().CurrentStageId(), 0) << "the week came back";
+    reports.clear();
+    Rope().Debug_ResetKnittingRace();
+    const KnittingRacePlayerData& data = *Rope().GetPlayerData();
+    EXPECT_EQ(data.lastProgressAnchorUtcTicks, Monday.Ticks());
+    EXPECT_EQ(data.currentStageId, -1);
+    EXPECT_TRUE(Rope().WillStageGrantStartRewardOnFirstStart(0));
+    EXPECT_TRUE(!data.keptAside || data.keptAside->empty());
+    EXPECT_EQ(Reported({"knitting_race_season_started"}), 1);
+
+    Calendar::Advance(TimeSpan::FromDays(-21).Ticks());
+    Relaunch();
+    EXPECT_EQ(Rope().CurrentStageId(), -1);
+    EXPECT_TRUE(Rope().WillStageGrantStartRewardOnFirstStart(0)) << "the week three back is new again";
+}
+
 TEST_F(WeeklyRacesTest, SpoiledRecordsStartFromTheirDefaults) {
     for (const char* text :
          {"{", "[]", R"({"currentStageId":"x"})", R"({"lastProgressAnchorUtcTicks":-99999999999999999})"}) {
