@@ -16,44 +16,24 @@ namespace {
 constexpr auto Source = "button_quest";
 constexpr int DefaultAllowedRemainingDays = 7;
 
-/// A window that the clock is back in comes back as it stood, and the screens redraw it as they do a window begun; the
-/// queue of the window left is paid before it goes aside, so that it comes back with none to pay again.
-WeeklyScheduleHooks KeepingTheQuestsWindows(WeeklyScheduleHooks hooks, std::function<void()> payQueue) {
-    hooks.startAfresh = [start = std::move(hooks.startAfresh), payQueue = std::move(payQueue)](int64_t anchorTicks) {
-        payQueue();
-        start(anchorTicks);
-    };
-    hooks.restoreAside = [restore = std::move(hooks.restoreAside)](int64_t anchorTicks) {
-        restore(anchorTicks);
-        ButtonQuestManager::OnCycleStarted.Raise();
-    };
-    return hooks;
-}
-
 }  // namespace
 
-ButtonQuestManager::ButtonQuestManager()
-    : _schedule(*this,
-                KeepingTheQuestsWindows(
-                    KeepingLeftWindowsAside(
-                        WeeklyScheduleHooks{
-                            .logName = "ButtonQuestManager",
-                            .recordedAnchorTicks =
-                                [this] {
-                                    return _playerData ? std::optional(_playerData->lastProgressAnchorUtcTicks)
-                                                       : std::nullopt;
-                                },
-                            .resetProgress = [this](int64_t anchorTicks) { OnWindowChanged(anchorTicks); },
-                            .stateChanged = &_stateChanged,
-                            // The quest's countdowns on screen notice the end of a window themselves; the timer is
-                            // there for a window that begins as the one before ends, which no countdown sees end, which
-                            // a finished quest shows none for, and for one that begins as a cooldown ends, while the
-                            // quest shows nothing.
-                        },
-                        _playerData, [](const ButtonQuestPlayerData& data) { return data.lastProgressAnchorUtcTicks; },
-                        [this] { SavePlayerData(); }),
-                    [this] { ClaimPendingRewardsNow(); })) {
+ButtonQuestManager::ButtonQuestManager() : _schedule(*this, ScheduleHooks()) {
     DontDestroyLoad = true;
+}
+
+WeeklyScheduleHooks ButtonQuestManager::ScheduleHooks() {
+    return {
+        .logName = "ButtonQuestManager",
+        .recordedAnchorTicks =
+            [this] { return _playerData ? std::optional(_playerData->lastProgressAnchorUtcTicks) : std::nullopt; },
+        .resetProgress = [this](int64_t anchorTicks) { OnWindowChanged(anchorTicks); },
+        .stateChanged = &_stateChanged,
+        // The quest's countdowns on screen notice the end of a window themselves; the timer is there for a window
+        // that begins as the one before ends, which no countdown sees end, which a finished quest shows none for, and
+        // for one that begins as a cooldown ends, while the quest shows nothing.
+        .arrive = [this](int64_t anchorTicks, TimeSpan bound) { return ArriveAt(anchorTicks, bound); },
+    };
 }
 
 void ButtonQuestManager::OnAwakeEvent() {
@@ -195,6 +175,51 @@ void ButtonQuestManager::ResetProgress(int64_t anchorTicks) {
     _exitSnapshotMultiplier = MinMultiplier();
     SavePlayerData();
     OnCycleStarted.Raise();
+}
+
+WindowKeeper::Rules<ButtonQuestPlayerData> ButtonQuestManager::WindowRules() {
+    return {
+        .anchorOf = [](const ButtonQuestPlayerData& data) { return data.lastProgressAnchorUtcTicks; },
+        // What the window left filled is the player's: its queue is paid, silently, before it goes aside.
+        .settle = [](ButtonQuestPlayerData& data) { PayQueue(data); },
+        .fresh =
+            [this](ButtonQuestPlayerData& data, int64_t anchorTicks) {
+                if (data.lastProgressAnchorUtcTicks > 0) TrackSeasonEndedIfIncomplete(data.lastProgressAnchorUtcTicks);
+                data.lastProgressAnchorUtcTicks = anchorTicks;
+                data.currentCardId = 0;
+                data.currentTokenCount = 0;
+                data.currentMultiplier = MinMultiplier();
+                data.pendingRewards.reset();
+            },
+        // A window seen before whose record is no longer kept comes back finished: every card filled and paid.
+        .spend =
+            [this](ButtonQuestPlayerData& data) {
+                const int count = CardCount();
+                const Card* last = GetCardById(count - 1);
+                if (!last) return;
+                data.currentCardId = count - 1;
+                data.currentTokenCount = std::max(last->targetTokenCount, 1);
+            },
+    };
+}
+
+WindowKeeper::Arrival ButtonQuestManager::ArriveAt(int64_t anchorTicks, TimeSpan bound) {
+    const WindowKeeper::Arrival arrival =
+        ArriveAndSave(_playerData, anchorTicks, WindowRules(), bound, [this] { SavePlayerData(); });
+    if (arrival == WindowKeeper::Arrival::Same || arrival == WindowKeeper::Arrival::Hold) return arrival;
+    // What the screens and the exit held belongs to the window left.
+    *PendingAnimationForUI = std::nullopt;
+    *PendingFailAnimationForUI = std::nullopt;
+    _hasExitSnapshot = false;
+    _exitSnapshotMultiplier = MinMultiplier();
+    if (arrival != WindowKeeper::Arrival::Back) {
+        if (const std::optional<DateTime> anchor = DateTime::FromTicks(anchorTicks, DateKind::Utc)) {
+            TrackSeasonStarted(*anchor, _schedule.CurrentWindow().activeEnd);
+        }
+    }
+    // A window that comes back is redrawn as one begun.
+    OnCycleStarted.Raise();
+    return arrival;
 }
 
 bool ButtonQuestManager::ShouldShowSystem() const {
@@ -410,10 +435,15 @@ std::vector<ButtonQuestManager::PendingReward> ButtonQuestManager::GetPendingRew
 
 void ButtonQuestManager::ClaimPendingRewardsNow() {
     if (!_playerData || _playerData->PendingCount() == 0) return;
-    const std::vector<PendingReward> rewards = *_playerData->pendingRewards;
-    for (const PendingReward& reward : rewards) ApplyGoods(reward);
-    _playerData->Pending().clear();
+    PayQueue(*_playerData);
     SavePlayerData();
+}
+
+void ButtonQuestManager::PayQueue(ButtonQuestPlayerData& data) {
+    if (data.PendingCount() == 0) return;
+    const std::vector<PendingReward> rewards = *data.pendingRewards;
+    data.Pending().clear();
+    for (const PendingReward& reward : rewards) ApplyGoods(reward);
 }
 
 void ButtonQuestManager::ApplyGoods(const PendingReward& reward) {

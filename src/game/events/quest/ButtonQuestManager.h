@@ -124,6 +124,12 @@ private:
     void LoadPlayerData();
     void SavePlayerData();
     ButtonQuestPlayerData& Record();
+    WeeklyScheduleHooks ScheduleHooks();
+    WindowKeeper::Rules<ButtonQuestPlayerData> WindowRules();
+    /// Brings the record to the window of the anchor through the keeper of the windows.
+    WindowKeeper::Arrival ArriveAt(int64_t anchorTicks, TimeSpan bound);
+    /// Pays the record's queue and empties it, without saving.
+    static void PayQueue(ButtonQuestPlayerData& data);
     void OnWindowChanged(int64_t anchorTicks);
     void ResetProgress(int64_t anchorTicks);
     void SetState(CycleState state);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/json/Record.h"
+#include "game/foundation/time/WindowKeeper.h"
 
 namespace vintral {
 
@@ -34,12 +35,14 @@ struct ButtonQuestPlayerData {
     /// Written as null when a new window drops the old queue; read back as empty.
     std::optional<std::vector<PendingReward>> pendingRewards = std::vector<PendingReward>{};
 
-    /// The texts of the records of the windows that the clock left for one far behind or later, each the record
-    /// again when the clock comes back to its window.
+    /// The texts of the records of the windows that the clock left, the one left last first, each the record again
+    /// when the clock comes back to its window (`WindowKeeper`).
     std::optional<std::vector<std::string>> keptAside;
+    /// The windows that the clock has been in, so that none of them starts afresh again.
+    std::optional<WindowKeeper::Seen> windowsSeen;
 
     JSON_MEMBERS(lastProgressAnchorUtcTicks, currentCardId, currentTokenCount, currentMultiplier, hasSeenPopup,
-                 hasSeenTutorial, lastSeenWindowAnchorUtcTicks, pendingRewards, keptAside)
+                 hasSeenTutorial, lastSeenWindowAnchorUtcTicks, pendingRewards, keptAside, windowsSeen)
 
     static ButtonQuestPlayerData Default() { return {}; }
     static std::string JsonDefault();

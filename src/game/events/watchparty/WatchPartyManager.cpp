@@ -23,24 +23,62 @@ constexpr float LongWaitSeconds = 60;
 constexpr float MediumWaitSeconds = 30;
 constexpr float ShortWaitSeconds = 1;
 
+bool Claims(const WatchPartyPlayerData& data, const WatchPartyStep& step) {
+    return std::ranges::find(data.claimedStepThresholds, step.requiredAdWatchCount) != data.claimedStepThresholds.end();
+}
+
 }  // namespace
 
-WatchPartyManager::WatchPartyManager()
-    : _schedule(*this, KeepingLeftWindowsAside(
-                           WeeklyScheduleHooks{
-                               .logName = "WatchPartyManager",
-                               .recordedAnchorTicks = LastSeenAnchorOf(_playerData),
-                               .resetProgress = ResetToLastSeenAnchor(
-                                   _playerData, [this] { ResetPlayerData(); }, [this] { SavePlayerData(); }),
-                               .stateChanged = &OnStateChanged,
-                               .timerChanged = &OnTimerChanged,
-                               .offerExpired = &OnCycleExpired,
-                               // The party runs its own timer: its window ends without being worked out again.
-                               .runsTimer = false,
-                           },
-                           _playerData, [](const WatchPartyPlayerData& data) { return data.lastSeenAnchorUtcTicks; },
-                           [this] { SavePlayerData(); })) {
+WatchPartyManager::WatchPartyManager() : _schedule(*this, ScheduleHooks()) {
     DontDestroyLoad = true;
+}
+
+WeeklyScheduleHooks WatchPartyManager::ScheduleHooks() {
+    return {
+        .logName = "WatchPartyManager",
+        .recordedAnchorTicks = LastSeenAnchorOf(_playerData),
+        .resetProgress = ResetToLastSeenAnchor(
+            _playerData, [this] { ResetPlayerData(); }, [this] { SavePlayerData(); }),
+        .stateChanged = &OnStateChanged,
+        .timerChanged = &OnTimerChanged,
+        .offerExpired = &OnCycleExpired,
+        // The party runs its own timer: its window ends without being worked out again.
+        .runsTimer = false,
+        .arrive =
+            [this](int64_t anchorTicks, TimeSpan bound) {
+                return ArriveAndSave(_playerData, anchorTicks, WindowRules(), bound, [this] { SavePlayerData(); });
+            },
+    };
+}
+
+WindowKeeper::Rules<WatchPartyPlayerData> WatchPartyManager::WindowRules() const {
+    return {
+        .anchorOf = [](const WatchPartyPlayerData& data) { return data.lastSeenAnchorUtcTicks; },
+        // Every step reached is paid as it is reached; one that a run ended before paying is paid as the window goes.
+        .settle =
+            [this](WatchPartyPlayerData& data) {
+                for (const WatchPartyStep& step : _orderedSteps) {
+                    if (step.requiredAdWatchCount > data.totalAdWatchCount || Claims(data, step)) continue;
+                    data.claimedStepThresholds.push_back(step.requiredAdWatchCount);
+                    for (const ShopGood& good : step.Goods()) ApplyReward(good);
+                }
+            },
+        // A new window is a first unlock again: the popup's marks go with the count.
+        .fresh =
+            [this](WatchPartyPlayerData& data, int64_t anchorTicks) {
+                data = WatchPartyPlayerData::Default();
+                data.lastSeenAnchorUtcTicks = anchorTicks;
+                data.lastSeenOccurrenceIndex = _schedule.CurrentOccurrenceIndex();
+            },
+        // A window seen before whose record is no longer kept comes back with its ladder climbed and paid.
+        .spend =
+            [this](WatchPartyPlayerData& data) {
+                data.totalAdWatchCount = std::max(data.totalAdWatchCount, GetMaxRequiredWatchCount());
+                for (const WatchPartyStep& step : _orderedSteps) {
+                    if (!Claims(data, step)) data.claimedStepThresholds.push_back(step.requiredAdWatchCount);
+                }
+            },
+    };
 }
 
 void WatchPartyManager::OnCreate() {
@@ -114,11 +152,8 @@ void WatchPartyManager::SavePlayerData() {
 }
 
 void WatchPartyManager::ResetPlayerData() {
-    // A new window is a first unlock again: the popup's marks go with the count. The windows that the clock left stay
-    // aside.
-    std::optional<std::vector<std::string>> kept = _playerData ? std::move(_playerData->keptAside) : std::nullopt;
-    _playerData = WatchPartyPlayerData::Default();
-    _playerData->keptAside = std::move(kept);
+    // A new window is a first unlock again: the popup's marks go with the count.
+    ResetKeepingWindows(_playerData);
     SavePlayerData();
 }
 
@@ -296,8 +331,10 @@ void WatchPartyManager::ApplyReward(const ShopGood& good) {
 }
 
 void WatchPartyManager::ResetSystemForDebug() {
-    _playerData.reset();
+    // The console starts the party afresh: the windows kept aside and seen go too.
     ResetPlayerData();
+    WindowKeeper::Forget(*_playerData);
+    SavePlayerData();
 }
 
 void WatchPartyManager::CompleteCurrentStepForDebug() {

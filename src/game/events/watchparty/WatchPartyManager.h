@@ -70,6 +70,8 @@ public:
 private:
     static inline engine::Static<ForcePopupReason> s_forcePopupForNextLanding{ForcePopupReason::None};
 
+    WeeklyScheduleHooks ScheduleHooks();
+    WindowKeeper::Rules<WatchPartyPlayerData> WindowRules() const;
     void OnCreate() override;
     void OnStart() override;
     void OnDestroy() override;

@@ -62,12 +62,14 @@ struct WatchPartyPlayerData {
     int lastSeenOccurrenceIndex = -1;
     bool hasSeenPopup = false;
     int64_t lastPopUpSeenUtcTicks = 0;
-    /// The texts of the records of the windows that the clock left for one far behind or later, each the record
-    /// again when the clock comes back to its window.
+    /// The texts of the records of the windows that the clock left, the one left last first, each the record again
+    /// when the clock comes back to its window (`WindowKeeper`).
     std::optional<std::vector<std::string>> keptAside;
+    /// The windows that the clock has been in, so that none of them starts afresh again.
+    std::optional<WindowKeeper::Seen> windowsSeen;
 
     JSON_MEMBERS(totalAdWatchCount, claimedStepThresholds, lastSeenAnchorUtcTicks, lastSeenOccurrenceIndex,
-                 hasSeenPopup, lastPopUpSeenUtcTicks, keptAside)
+                 hasSeenPopup, lastPopUpSeenUtcTicks, keptAside, windowsSeen)
 
     static WatchPartyPlayerData Default() { return {}; }
     static std::string JsonDefault();

@@ -142,6 +142,7 @@ bool WeeklySchedule::IsLocked() const {
 }
 
 void WeeklySchedule::RecalculateState() {
+    _arrival = WindowKeeper::Arrival::Same;
     if (IsLocked()) {
         _current.occurrenceIndex = -1;
         return SetState(CycleState::Locked);
@@ -206,27 +207,19 @@ void WeeklySchedule::HandleProgressAnchorChange(DateTime computedAnchor, CycleSt
     if (state != CycleState::Active || !_hooks.recordedAnchorTicks) return;
     const std::optional<int64_t> recorded = _hooks.recordedAnchorTicks();
     if (!recorded) return;
-    if (*recorded < 1) return ResetProgress(computedAnchor);
     const int64_t anchor = computedAnchor.Ticks();
-    switch (ClockMark::MoveTo(anchor, *recorded, _hooks.hasAside(anchor), MaxAllowedRemainingDays())) {
-        case ClockMark::WindowMove::Same:
-        case ClockMark::WindowMove::Hold: return;
-        case ClockMark::WindowMove::Restore:
-            Log::Info("[{}] The record of the window that the clock is back in is taken from aside.", _hooks.logName);
-            return _hooks.restoreAside(anchor);
-        case ClockMark::WindowMove::Start: break;
+    const TimeSpan bound = MaxAllowedRemainingDays();
+    // Without the keeper, a record is only ever this window's, a little ahead of it, or another window's to start anew.
+    _arrival = _hooks.arrive ? _hooks.arrive(anchor, bound) : WindowKeeper::Book().ArrivalAt(anchor, *recorded, bound);
+    if (_arrival == WindowKeeper::Arrival::Same || _arrival == WindowKeeper::Arrival::Hold) return;
+    if (_arrival == WindowKeeper::Arrival::Back) {
+        Log::Info("[{}] The record of the window that the clock is back in is taken from aside.", _hooks.logName);
+        return;
     }
-    if (ClockMark::GivesWay(*recorded, anchor, MaxAllowedRemainingDays())) {
+    if (*recorded > anchor) {
         Log::Warning("[{}] SkewAnchor: recorded anchor too far ahead; normalized to computed anchor.", _hooks.logName);
     }
-    if (_hooks.startAfresh) return _hooks.startAfresh(anchor);
-    ResetProgress(computedAnchor);
-}
-
-bool WeeklySchedule::IsBehindRecordedAnchor() const {
-    if (!_hooks.recordedAnchorTicks) return false;
-    const std::optional<int64_t> recorded = _hooks.recordedAnchorTicks();
-    return recorded && ClockMark::Holds(*recorded, _current.anchor.Ticks(), MaxAllowedRemainingDays());
+    if (!_hooks.arrive) ResetProgress(computedAnchor);
 }
 
 void WeeklySchedule::ResetProgress(DateTime anchor) {

@@ -10,7 +10,7 @@
 #include "engine/json/Record.h"
 #include "engine/scene/Routine.h"
 #include "game/Game.h"
-#include "game/foundation/time/ClockMark.h"
+#include "game/foundation/time/WindowKeeper.h"
 
 namespace vintral {
 
@@ -64,7 +64,9 @@ struct WeeklyScheduleHooks {
     std::string logName;
     /// The saved record's `lastSeenAnchorUtcTicks`; nothing while the feature holds no saved record.
     std::function<std::optional<int64_t>()> recordedAnchorTicks;
-    /// Replaces the saved record by the feature's default and saves it, then records the anchor and saves again.
+    /// Replaces the saved record by the feature's default, keeping the keeper's members, and saves it, then records the
+    /// anchor and saves again: for a window that runs longer than the allowed days, which starts again at each
+    /// recalculation, and for every new window of a feature without `arrive`.
     std::function<void(int64_t anchorTicks)> resetProgress;
     /// The feature shows something of the current window.
     std::function<bool()> hasCurrentOffer = [] { return false; };
@@ -75,42 +77,35 @@ struct WeeklyScheduleHooks {
     Event<>* offerExpired = nullptr;
     /// A feature whose screens watch the time themselves runs no timer.
     bool runsTimer = true;
-    /// The records of the windows that the clock left, kept aside in the saved record (`ClockMark`): whether one is
-    /// the window's of this anchor, bringing it back, and starting a window afresh with the record left kept aside. A
-    /// feature without them starts every window afresh by resetProgress.
-    std::function<bool(int64_t anchorTicks)> hasAside = [](int64_t) { return false; };
-    std::function<void(int64_t anchorTicks)> restoreAside = [](int64_t) {};
-    std::function<void(int64_t anchorTicks)> startAfresh;
+    /// Brings the saved record to the window of this anchor by the keeper of the windows (`WindowKeeper`), with the
+    /// schedule's bound, and saves it once after a move; what it did. A feature without it starts every window
+    /// afresh by resetProgress.
+    std::function<WindowKeeper::Arrival(int64_t anchorTicks, TimeSpan bound)> arrive;
 };
 
-/// The hooks of a feature whose saved record keeps the records of the windows left in its `keptAside`, as ClockMark
-/// says; `anchorOf` gives a record's anchor, and `save` stores the record.
-template <class Record, class AnchorOf>
-WeeklyScheduleHooks KeepingLeftWindowsAside(WeeklyScheduleHooks hooks, std::optional<Record>& record, AnchorOf anchorOf,
-                                            std::function<void()> save) {
-    hooks.hasAside = [&record, anchorOf](int64_t anchorTicks) {
-        return record && ClockMark::HasAside(*record, anchorTicks, anchorOf);
-    };
-    hooks.restoreAside = [&record, anchorOf, save](int64_t anchorTicks) {
-        if (record && ClockMark::Restore(*record, anchorTicks, anchorOf)) save();
-    };
-    hooks.startAfresh = [&record, anchorOf, save, reset = hooks.resetProgress](int64_t anchorTicks) {
-        std::optional<std::vector<std::string>> kept;
-        if (record) {
-            Record left = *record;
-            ClockMark::SetAside(left, anchorOf);
-            kept = left.keptAside;
-            // The reset's own save keeps the window left aside already: a run killed before the save below loses it
-            // no more than one killed before the reset.
-            record->keptAside = left.keptAside;
-        }
-        if (reset) reset(anchorTicks);
-        if (record) {
-            record->keptAside = std::move(kept);
-            save();
-        }
-    };
-    return hooks;
+/// The hook `arrive` of a feature whose saved record `record` goes through the keeper by `rules`: nothing moves
+/// without a record, and `save` stores the record once after a move, so that the store's commit of the step holds
+/// the whole move or, killed before it, none of it.
+template <class Record>
+WindowKeeper::Arrival ArriveAndSave(std::optional<Record>& record, int64_t anchorTicks,
+                                    WindowKeeper::Rules<Record> rules, TimeSpan bound,
+                                    const std::function<void()>& save) {
+    if (!record) return WindowKeeper::Arrival::Same;
+    rules.bound = bound;
+    const WindowKeeper::Arrival arrival = WindowKeeper::Arrive(*record, anchorTicks, rules);
+    if (arrival != WindowKeeper::Arrival::Same && arrival != WindowKeeper::Arrival::Hold) save();
+    return arrival;
+}
+
+/// Puts the feature's default record in the place of `record`, with the keeper's windows of the record kept.
+template <class Record>
+void ResetKeepingWindows(std::optional<Record>& record) {
+    Record reset = Record::Default();
+    if (record) {
+        reset.keptAside = std::move(record->keptAside);
+        reset.windowsSeen = std::move(record->windowsSeen);
+    }
+    record = std::move(reset);
 }
 
 /// The anchor of a saved record that keeps it as `lastSeenAnchorUtcTicks`, for the hooks; nothing without a record.
@@ -119,8 +114,8 @@ std::function<std::optional<int64_t>()> LastSeenAnchorOf(const std::optional<Rec
     return [&record] { return record ? std::optional(record->lastSeenAnchorUtcTicks) : std::nullopt; };
 }
 
-/// A new window's reset of such a record: `reset` puts it back to the feature's default, the anchor is recorded, and
-/// `save` stores it.
+/// The reset of such a record for `resetProgress`: `reset` puts it back to the feature's default, keeping the keeper's
+/// members, the anchor is recorded, and `save` stores it.
 template <class Record>
 std::function<void(int64_t)> ResetToLastSeenAnchor(std::optional<Record>& record, std::function<void()> reset,
                                                    std::function<void()> save) {
@@ -175,10 +170,11 @@ public:
     /// expires it and lets the feature choose anew.
     bool TryGetActiveRemaining(TimeSpan& remaining);
     void StopTimerLoop();
-    /// The current window opens before the one that the saved record belongs to, by no more than the allowed days: the
-    /// clock was turned back, and the record stands as it is, or turning it forward again would start that window anew
-    /// and pay what was claimed in it again. A record further ahead gives way, kept aside where the feature keeps one.
-    bool IsBehindRecordedAnchor() const;
+    /// The last recalculation found the current window opening before the one that the saved record belongs to, by
+    /// no more than the allowed days: the clock was turned back, and the record stands as it is, or turning it forward
+    /// again would start that window anew and pay what was claimed in it again. A record further ahead gives way to
+    /// the keeper of the windows.
+    bool IsBehindRecordedAnchor() const { return _arrival == WindowKeeper::Arrival::Hold; }
     /// While the skew check resets the progress of a window that it holds Active.
     bool IsSnappingToCurrentAnchor() const { return _isSnapping; }
 
@@ -206,6 +202,8 @@ private:
     RoutineHandle _timerRoutine;
     bool _isChoosingAnew = false;
     bool _isSnapping = false;
+    /// What the last recalculation did to the saved record.
+    WindowKeeper::Arrival _arrival = WindowKeeper::Arrival::Same;
 };
 
 }  // namespace vintral

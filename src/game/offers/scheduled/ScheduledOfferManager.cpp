@@ -13,23 +13,49 @@
 namespace vintral {
 
 ScheduledOfferManager::ScheduledOfferManager(const OfferThemeManagerSo* themeManager)
-    : OfferShelf(themeManager),
-      _schedule(*this,
-                KeepingLeftWindowsAside(
-                    WeeklyScheduleHooks{
-                        .logName = "ScheduledOfferManager",
-                        .recordedAnchorTicks = LastSeenAnchorOf(_playerData),
-                        .resetProgress = ResetToLastSeenAnchor(
-                            _playerData, [this] { ResetPlayerData(); }, [this] { SavePlayerData(); }),
-                        .hasCurrentOffer = [this] { return _curOffer.has_value(); },
-                        .setNewOffer = [this] { SetNewOffer(); },
-                        .stateChanged = &OnStateChanged,
-                        .timerChanged = &OnTimerChanged,
-                        .offerExpired = &OnOfferExpired,
-                    },
-                    _playerData, [](const ScheduledOfferPlayerData& data) { return data.lastSeenAnchorUtcTicks; },
-                    [this] { SavePlayerData(); })) {
+    : OfferShelf(themeManager), _schedule(*this, ScheduleHooks()) {
     DontDestroyLoad = true;
+}
+
+WeeklyScheduleHooks ScheduledOfferManager::ScheduleHooks() {
+    return {
+        .logName = "ScheduledOfferManager",
+        .recordedAnchorTicks = LastSeenAnchorOf(_playerData),
+        .resetProgress = ResetToLastSeenAnchor(
+            _playerData, [this] { ResetPlayerData(); }, [this] { SavePlayerData(); }),
+        .hasCurrentOffer = [this] { return _curOffer.has_value(); },
+        .setNewOffer = [this] { SetNewOffer(); },
+        .stateChanged = &OnStateChanged,
+        .timerChanged = &OnTimerChanged,
+        .offerExpired = &OnOfferExpired,
+        .arrive =
+            [this](int64_t anchorTicks, TimeSpan bound) {
+                return ArriveAndSave(_playerData, anchorTicks, WindowRules(), bound, [this] { SavePlayerData(); });
+            },
+    };
+}
+
+WindowKeeper::Rules<ScheduledOfferPlayerData> ScheduledOfferManager::WindowRules() const {
+    return {
+        .anchorOf = [](const ScheduledOfferPlayerData& data) { return data.lastSeenAnchorUtcTicks; },
+        .fresh =
+            [this](ScheduledOfferPlayerData& data, int64_t anchorTicks) {
+                data = ScheduledOfferPlayerData::Default();
+                data.lastSeenAnchorUtcTicks = anchorTicks;
+                data.lastSeenOfferOccurrenceIndex = _schedule.CurrentOccurrenceIndex();
+            },
+        // A window seen before whose record is no longer kept comes back sold out: each offer with a stock is
+        // counted bought up to it, so that the window sells none of them again.
+        .spend =
+            [this](ScheduledOfferPlayerData& data) {
+                for (const std::optional<ScheduledOffer>& offer : _scheduledOfferRemoteConfig.scheduledOffers) {
+                    if (!offer) continue;
+                    for (int bought = data.GetPurchaseCount(*offer); bought < offer->buyCountLimit; ++bought) {
+                        data.purchasedOffers.push_back(*offer);
+                    }
+                }
+            },
+    };
 }
 
 void ScheduledOfferManager::OnCreate() {
@@ -90,10 +116,7 @@ void ScheduledOfferManager::SavePlayerData() {
 }
 
 void ScheduledOfferManager::ResetPlayerData() {
-    // The windows that the clock left stay aside.
-    std::optional<std::vector<std::string>> kept = _playerData ? std::move(_playerData->keptAside) : std::nullopt;
-    _playerData = ScheduledOfferPlayerData::Default();
-    _playerData->keptAside = std::move(kept);
+    ResetKeepingWindows(_playerData);
     SavePlayerData();
 }
 
@@ -184,8 +207,10 @@ void ScheduledOfferManager::PrintSave() const {
 }
 
 void ScheduledOfferManager::ResetSystemForDebug() {
-    _playerData.reset();
+    // The console starts the offer afresh: the windows kept aside and seen go too.
     ResetPlayerData();
+    WindowKeeper::Forget(*_playerData);
+    SavePlayerData();
 }
 
 bool ScheduledOfferManager::RescuePurchase(const std::string& productId) {

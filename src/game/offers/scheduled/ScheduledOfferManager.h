@@ -51,6 +51,8 @@ public:
     void ResetSystemForDebug();
 
 private:
+    WeeklyScheduleHooks ScheduleHooks();
+    WindowKeeper::Rules<ScheduledOfferPlayerData> WindowRules() const;
     void OnCreate() override;
     void OnStart() override;
     void OnDestroy() override;

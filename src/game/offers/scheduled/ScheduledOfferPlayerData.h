@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/foundation/time/WindowKeeper.h"
 #include "game/offers/scheduled/ScheduledOffer.h"
 
 namespace vintral {
@@ -16,12 +17,14 @@ struct ScheduledOfferPlayerData {
     int64_t lastPopUpSeenUtcTicks = 0;
     std::optional<ScheduledOffer> activatedOffer;
     std::vector<ScheduledOffer> purchasedOffers;
-    /// The texts of the records of the windows that the clock left for one far behind or later, each the record
-    /// again when the clock comes back to its window.
+    /// The texts of the records of the windows that the clock left, the one left last first, each the record again
+    /// when the clock comes back to its window (`WindowKeeper`).
     std::optional<std::vector<std::string>> keptAside;
+    /// The windows that the clock has been in, so that none of them starts afresh again.
+    std::optional<WindowKeeper::Seen> windowsSeen;
 
     JSON_MEMBERS(lastSeenAnchorUtcTicks, lastSeenOfferOccurrenceIndex, lastSeenUniqueId, lastPopUpSeenUtcTicks,
-                 activatedOffer, purchasedOffers, keptAside)
+                 activatedOffer, purchasedOffers, keptAside, windowsSeen)
 
     static ScheduledOfferPlayerData Default() { return {}; }
     static std::string JsonDefault();

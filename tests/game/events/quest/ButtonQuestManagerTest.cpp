@@ -231,6 +231,32 @@ TEST_F(ButtonQuestManagerTest, ANewWindowPaysTheOldQueueThenStartsAfresh) {
     EXPECT_EQ(next.GetPendingRewardsForRange(0, 5).size(), 1u);
 }
 
+// A window left for one kept aside, not only for one begun, pays its queue before it goes aside: kept with its queue,
+// it would pay nothing when it came back until a launch, and nothing ever once dropped.
+TEST_F(ButtonQuestManagerTest, AWindowLeftForOneThatComesBackPaysItsQueueBeforeItGoesAside) {
+    ButtonQuestManager& quest = Quest({1, 1000});
+    // Three weeks back for a while, and the real week again: each is kept.
+    SetNow(Monday.AddDays(-21).AddSeconds(60));
+    quest.RefreshStateNow();
+    SetNow(Monday.AddSeconds(120));
+    quest.RefreshStateNow();
+    Win();
+    ASSERT_EQ(quest.GetPendingRewardsForRange(0, 5).size(), 1u);
+    const int coins = Inventory::Coin.Value();
+
+    SetNow(Monday.AddDays(-21).AddSeconds(180));
+    quest.RefreshStateNow();
+    EXPECT_EQ(Inventory::Coin.Value(), coins + 10) << "the queue of the window left is paid as it goes aside";
+    EXPECT_FALSE(ButtonQuestManager::PendingAnimationForUI->has_value()) << "nor replayed in the window come back";
+
+    // Put right at a launch: the real week as it stood, its queue taken, and nothing paid again.
+    SetNow(Monday.AddSeconds(240));
+    ButtonQuestManager& back = Restarted();
+    EXPECT_EQ(Progress(back), (std::pair{1, 0}));
+    EXPECT_EQ(back.CurrentMultiplier(), 5);
+    EXPECT_EQ(Inventory::Coin.Value(), coins + 10);
+}
+
 TEST_F(ButtonQuestManagerTest, ACountdownThatRanOutEndsTheWindowSoNoWinCountsAfterIt) {
     ButtonQuestManager& quest = Quest({1000});
     TimeSpan remaining;

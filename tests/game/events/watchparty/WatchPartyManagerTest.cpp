@@ -149,6 +149,33 @@ TEST_F(WatchPartyManagerTest, ARelaunchKeepsTheWindowAndTheNextWindowStartsAfres
     EXPECT_EQ(WatchPartyManager::ForcePopupForNextLanding(), Reason::FirstUnlock);
 }
 
+// The store commits once per step: a window started afresh, the window left aside and the windows seen land in one
+// commit, which a kill at the step's end finds whole.
+TEST_F(WatchPartyManagerTest, AWindowStartedAfreshIsCommittedWithTheWindowLeftAside) {
+    WatchPartyManager& party = Launch();
+    party.CompleteCurrentStepForDebug();
+    const int64_t real = Stored().lastSeenAnchorUtcTicks;
+
+    // Three weeks back for one start, killed at the end of its first step.
+    Relaunch(-21 * 86400);
+    Restart();
+    const WatchPartyPlayerData killed = Stored();
+    EXPECT_EQ(killed.lastSeenAnchorUtcTicks, real - 21 * engine::TimeSpan::TicksPerDay);
+    EXPECT_EQ(killed.totalAdWatchCount, 0);
+    ASSERT_TRUE(killed.keptAside && killed.keptAside->size() == 1);
+    const WatchPartyPlayerData left = engine::FromJson<WatchPartyPlayerData>(killed.keptAside->front()).value();
+    EXPECT_EQ(left.lastSeenAnchorUtcTicks, real);
+    EXPECT_EQ(left.claimedStepThresholds, (std::vector<int>{1}));
+    ASSERT_TRUE(killed.windowsSeen);
+    EXPECT_TRUE(killed.windowsSeen->Has(real));
+
+    // The console's reset forgets every window, as a new player's.
+    WatchPartyManager& reset = Launch();
+    reset.ResetSystemForDebug();
+    EXPECT_FALSE(Stored().keptAside);
+    EXPECT_FALSE(Stored().windowsSeen);
+}
+
 TEST_F(WatchPartyManagerTest, AWindowThatEndsWhileTheAppRunsLeavesThePartyWaiting) {
     Calendar::PinDevice(DateTime::Utc(2026, 3, 11, 23, 59, 58).Ticks());
     WatchPartyManager& party = Launch();

@@ -7,7 +7,6 @@
 
 #include "engine/json/Record.h"
 #include "game/foundation/time/ClockMark.h"
-#include "game/foundation/time/WeeklySchedule.h"
 
 using namespace vintral;
 
@@ -109,24 +108,6 @@ TEST(ClockMarkTest, AWindowJustLeftIsKeptAsideAfterManyWindowsPlayedInTurn) {
     EXPECT_TRUE(ClockMark::HasAside(record, left - 7 * Day, AnchorOf));
     EXPECT_FALSE(ClockMark::HasAside(record, T, AnchorOf));
     EXPECT_LE(ClockMark::ReadAside(record, AnchorOf).size(), ClockMark::MostAside);
-}
-
-TEST(ClockMarkTest, AWindowStartedAfreshIsSavedWithTheWindowLeftAsideFromItsFirstSave) {
-    std::optional<Window> record = Window{T, 3, {}};
-    std::vector<Window> saved;
-    WeeklyScheduleHooks hooks{.resetProgress = [&](int64_t anchorTicks) {
-        record->anchor = anchorTicks;
-        record->claimed = 0;
-        saved.push_back(*record);
-    }};
-    hooks = KeepingLeftWindowsAside(hooks, record, AnchorOf, [&] { saved.push_back(*record); });
-    hooks.startAfresh(T - 21 * Day);
-    ASSERT_FALSE(saved.empty());
-    for (const Window& each : saved) {
-        EXPECT_EQ(each.anchor, T - 21 * Day);
-        ASSERT_TRUE(ClockMark::HasAside(each, T, AnchorOf)) << "a kill after this save would lose the window left";
-        EXPECT_EQ(ClockMark::ReadAside(each, AnchorOf).front().claimed, 3);
-    }
 }
 
 }  // namespace
