@@ -1,4 +1,9 @@
+#include "engine/core/Calendar.h"
+#include "game/economy/purchasing/PurchasingManager.h"
+#include "game/foundation/config/RemoteManager.h"
+#include "game/foundation/save/PlayerData.h"
 #include "game/offers/scheduled/ScheduledOffer.h"
+#include "game/offers/scheduled/ScheduledOfferManager.h"
 #include "game/offers/scheduled/ScheduledOfferPlayerData.h"
 #include "game/offers/segmentation/VintralSegmentation.h"
 #include "support/AppTest.h"
@@ -69,6 +74,34 @@ TEST_F(ScheduledOfferTest, CountingSalesInRangeMayChooseASoldOutOffer) {
     EXPECT_EQ(Chosen(bought), "small");
     remote.scheduledOffers = {Offered("big", 50, 100)};
     EXPECT_EQ(Chosen(), "none");
+}
+
+// A window bought out and left for five weeks played on, whose record is then no longer kept, comes back sold out
+// rather than on sale again.
+TEST_F(ScheduledOfferTest, AWindowSeenBeforeWhoseRecordWentComesBackSoldOut) {
+    PlayerData::Level.Set(30);
+    *PurchasingManager::Initialized = true;
+    ScheduledOfferRemoteConfig& config =
+        Node::Create("remote").Add<RemoteManager>().Record<ScheduledOfferRemoteConfig>();
+    config.enabled = true;
+    config.unlockLevel = 1;
+    config.occurrences = {WeeklyOccurrence{}};
+    config.scheduledOffers = {Offered("once", 0, 10)};
+    const engine::DateTime monday = engine::DateTime::Utc(2026, 3, 9, 1);
+    const auto week = [&](int weeks) {
+        engine::Calendar::PinDevice(monday.AddDays(7 * weeks).Ticks());
+        engine::Calendar::PinServer(monday.AddDays(7 * weeks).Ticks());
+        ScheduledOfferManager::Instance()->SetNewOffer();
+        return ScheduledOfferManager::Instance()->ShouldShowSystem();
+    };
+    Node::Create("offer").Add<ScheduledOfferManager>();
+    Step();
+    ASSERT_TRUE(week(0));
+    ScheduledOfferManager::Instance()->SavePurchase(nullptr);
+    EXPECT_FALSE(week(0)) << "bought out";
+    for (int later = 1; later <= 5; ++later) EXPECT_TRUE(week(later)) << "week " << later << " is new";
+    EXPECT_FALSE(week(0));
+    EXPECT_EQ(ScheduledOfferManager::Instance()->HowManyCurOfferSaleAvailable(), 0);
 }
 
 TEST_F(ScheduledOfferTest, ARemoteRecordIsRepairedAndDefaultsWhenAbsent) {

@@ -257,6 +257,27 @@ TEST_F(ButtonQuestManagerTest, AWindowLeftForOneThatComesBackPaysItsQueueBeforeI
     EXPECT_EQ(Inventory::Coin.Value(), coins + 10);
 }
 
+// A window seen before whose record is no longer kept, after five weeks played on, comes back finished: no card of it
+// is filled and paid again.
+TEST_F(ButtonQuestManagerTest, AWindowSeenBeforeWhoseRecordWentComesBackFinished) {
+    ButtonQuestManager& quest = Quest({1, 1000});
+    Win();
+    quest.ClaimPendingRewardsNow();
+    const int coins = Inventory::Coin.Value();
+    for (int week = 1; week <= 5; ++week) {
+        SetNow(Monday.AddDays(7 * week).AddSeconds(60));
+        quest.RefreshStateNow();
+        ASSERT_EQ(Progress(quest), (std::pair{0, 0})) << "week " << week << " is new";
+    }
+    SetNow(Monday.AddSeconds(120));
+    quest.RefreshStateNow();
+    EXPECT_TRUE(quest.AreAllCardsCompleted());
+    EXPECT_FALSE(quest.ShouldShowSystem());
+    Win();
+    quest.ClaimPendingRewardsNow();
+    EXPECT_EQ(Inventory::Coin.Value(), coins) << "its first card paid again";
+}
+
 TEST_F(ButtonQuestManagerTest, ACountdownThatRanOutEndsTheWindowSoNoWinCountsAfterIt) {
     ButtonQuestManager& quest = Quest({1000});
     TimeSpan remaining;
