@@ -32,6 +32,7 @@ WeeklyScheduleHooks ButtonQuestManager::ScheduleHooks() {
         // The quest's countdowns on screen notice the end of a window themselves; the timer is there for a window
         // that begins as the one before ends, which no countdown sees end, which a finished quest shows none for, and
         // for one that begins as a cooldown ends, while the quest shows nothing.
+        .runsTimer = true,
         .arrive = [this](int64_t anchorTicks, TimeSpan bound) { return ArriveAt(anchorTicks, bound); },
     };
 }
