@@ -197,7 +197,9 @@ void LeagueManager::KeepClaimInFlight(int tournamentId, int scheduleId) {
         data.claimInFlight = true;
         data.claimTournamentId = tournamentId;
         data.claimScheduleId = scheduleId;
-        if (!again) data.claimSince = now;
+        if (again) return;
+        data.claimSince = now;
+        data.claimSeasonEnded = false;
     });
 }
 
@@ -208,6 +210,7 @@ void LeagueManager::DropClaimInFlight() {
         data.claimTournamentId = -1;
         data.claimScheduleId = -1;
         data.claimSince = 0;
+        data.claimSeasonEnded = false;
     });
 }
 
@@ -220,13 +223,21 @@ void LeagueManager::CompleteClaim(const std::shared_ptr<TournamentResult>& resul
     const bool joined =
         LastJoinedTournamentId() == tournamentId && LastJoinedScheduleId() == result->TournamentData.scheduleID;
     const int tokenCount = joined ? CurrentTournamentTokenCount() : 0;
+    const bool seasonEnded = _playerData && _playerData->claimInFlight && _playerData->claimSeasonEnded;
     DropClaimInFlight();
     if (joined) {
         SetLastJoinedTournamentId(-1);
         SetLastJoinedScheduleId(-1);
     }
     SendTournamentEnd(rank, CurrentLeagueIndex(), GetTournamentProgressConfig(tournamentId), tokenCount);
-    ApplyRewardAndRecalculateLeague(reward ? &*reward : nullptr, tournamentId, rank, totalPlayers);
+    if (seasonEnded) {
+        // The season that the run was played in has been reset meanwhile: its points and moves went with it, and
+        // the rank's goods, which the caller pays, are all that is left to pay.
+        Log::Info("[LeagueManager] Tournament {0} was claimed after its season ended: its points stay in that season.",
+                  tournamentId);
+    } else {
+        ApplyRewardAndRecalculateLeague(reward ? &*reward : nullptr, tournamentId, rank, totalPlayers);
+    }
     Log::Info("[LeagueManager] Tournament {0} claimed. Rank={1}, LP={2}", tournamentId, rank,
               reward ? reward->lpReward : 0);
     OnTournamentClaimed.Raise();

@@ -142,6 +142,8 @@ void LeagueManager::ApplyPendingSeasonReset() {
 }
 
 void LeagueManager::ResetSeason(int newSeasonIndex) {
+    // A claim still waiting for its answer belongs to the season that ends here.
+    if (_playerData && _playerData->claimInFlight) Write([](LeaguePlayerData& data) { data.claimSeasonEnded = true; });
     SetLeaguePoints(0);
     SetCurrentLeagueIndex(0);
     SetLastJoinedTournamentId(-1);

@@ -734,6 +734,49 @@ TEST_F(LeagueClaimTest, PastTheBoundWithNoBoardOfTheRunTheClaimWaitsWhileTheLeag
     EXPECT_FALSE(InFlight());
 }
 
+/// A claim that waits past its bound with no board leaves its run, so that a season that turns meanwhile starts: its
+/// answer, when it comes, pays the rank's goods, but the points and the moves belong to the season that ended, as
+/// they would have had the claim been settled before the new season began, and the new season's figures stay as they
+/// are.
+TEST_F(LeagueClaimTest, AClaimOfASeasonThatEndedWhileItWaitedPaysNoPointsIntoTheNextSeason) {
+    LoseTheFirstClaimsAnswer();
+    Store::Delete(TournamentDataStore::PrepareBoardPrefKey(1, schedule));
+    SocialAppTest::Relaunch(Url);
+    const auto gatewayDown = [this](const http::Request& request) {
+        if (request.url.ends_with("/result/claim") || request.url.ends_with("/get_board")) {
+            return http::Response{502, "<html>Bad Gateway</html>"};
+        }
+        return server->Handle(request);
+    };
+    http::Embed(Url, gatewayDown);
+    Start();
+    Drain();
+    TryAgainLater(LeagueManager::ClaimWaitSeconds + 60);
+    ExpectKept("past the bound with no board", false);
+    // The season turns, and with no run joined the landing starts the next one.
+    TryAgainLater(28 * 86400);
+    ASSERT_TRUE(*LeagueManager::PendingSeasonReset);
+    League().ApplyPendingSeasonReset();
+    ASSERT_FALSE(*LeagueManager::PendingSeasonReset);
+    EXPECT_TRUE(InFlight());
+    // The next start, with the gateway still down, and then the run's board as it ended.
+    SocialAppTest::Relaunch(Url);
+    http::Embed(Url, gatewayDown);
+    Start();
+    Drain();
+    ASSERT_TRUE(InFlight());
+    AnswerClaimsAndLists({});
+    TryAgainLater(0);
+    EXPECT_FALSE(InFlight());
+    EXPECT_EQ(League().LeaguePoints(), 0) << "the ended season's points stay in it";
+    EXPECT_EQ(League().CurrentLeagueIndex(), 0);
+    RelaunchAnswering({});
+    Wait(31);
+    Drain();
+    EXPECT_FALSE(InFlight());
+    EXPECT_EQ(League().LeaguePoints(), 0);
+}
+
 TEST_F(LeagueClaimTest, AServersClockFarAheadEndsTheWaitAtOnceAndPutRightPaysNothingMore) {
     LoseTheFirstClaimsAnswer();
     const Claims page = [](const http::Request&) {

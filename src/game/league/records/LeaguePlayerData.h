@@ -54,6 +54,9 @@ struct LeaguePlayerData {
     /// When that claim was first made, in Unix seconds of the server's clock, never of the device's; 0 when it is not
     /// known yet. It bounds how long the claim waits for an answer that settles it.
     int64_t claimSince = 0;
+    /// The season of that claim's run ended before the claim was settled: its answer pays the rank's goods, and its
+    /// points and moves stay in the season that ended.
+    bool claimSeasonEnded = false;
 
     JSON_MEMBERS(leaguePoints, currentLeagueIndex, lastJoinedTournamentId, lastJoinedScheduleId,
                  lastProcessedSeasonIndex, lastResetId, hasSeenUnlockPopup, hasSeenInfoNormal, hasSeenInfoAllStars,
@@ -61,7 +64,7 @@ struct LeaguePlayerData {
                  lastSeenCardId, lastSeenTokenCount, lastSeenRank, highestReachedRankThisSeason, currentMultiplier,
                  pendingSeasonReset, pendingSeasonNewIndex, hasEverRegisteredToLeague, hasProcessedSeasonFrames,
                  seasonFrameSnapshot, pendingJoinScore, pendingJoinBaseScore, pendingJoinIsFirstTry,
-                 pendingJoinIsStreak, claimInFlight, claimTournamentId, claimScheduleId, claimSince)
+                 pendingJoinIsStreak, claimInFlight, claimTournamentId, claimScheduleId, claimSince, claimSeasonEnded)
 
     /// A record that was never played.
     static LeaguePlayerData Default();
