@@ -257,6 +257,9 @@ Routine LeagueManager::OnlineCheckLoop() {
                 if (life.expired()) return;
                 _onlineCheckInProgress = false;
                 _isOnline = online;
+                // A claim in flight whose run was left is asked for by nothing on the screen: it is made again from
+                // here, as often as its pause between tries lets it.
+                if (online && _playerData && _playerData->claimInFlight) TryDetectPendingResult();
                 if (online == previous) return;
                 const bool cameOnline = online && !previous;
                 previous = online;

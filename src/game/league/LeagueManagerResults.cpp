@@ -179,6 +179,7 @@ void LeagueManager::LeaveRunOfClaim(const std::shared_ptr<TournamentResult>& res
         _pendingResult.reset();
         _pendingResultTournamentId = -1;
     }
+    _nextClaimRetry = Time::Real() + ClaimRetrySeconds;
     if (!IsRunOfClaimJoined()) return;
     // The claim stays in flight, to be made again, while the league goes on: the run's cards, which are earned by its
     // tokens whatever its rank, are paid as leaving its screen pays them, and the next win joins the next run.
