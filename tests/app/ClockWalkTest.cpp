@@ -2,11 +2,12 @@
 // already seen and on into new ones, with the player's starts, wins, claims and purchases between and the game killed
 // now and then, some of the kills real. After every step the game is compared with a model of the windows' rules: a
 // window that comes back holds what it held when the clock last left it, while it is among those kept (the one left
-// last, the few left before it, and the one the clock was turned back from until the clock is past it), and no window
-// ever pays one good twice, kept or not.
+// last, the few left before it, the one the clock was turned back from until the clock is past it, and the one it last
+// moved ahead from), and no window ever pays one good twice, kept or not.
 
 #include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -33,11 +34,13 @@ namespace {
 
 constexpr int64_t Minute = 60 * TimeSpan::TicksPerSecond;
 constexpr int64_t Day = TimeSpan::TicksPerDay;
+constexpr int64_t Tuesday10March2026 = Calendar::UnixEpochTicks + 1'773'100'800 * Calendar::TicksPerSecond;
 
 /// The windows' rules, as the model holds them: which windows left are kept.
 struct Model {
     std::vector<int64_t> left;
     int64_t turnedBackFrom = 0;
+    int64_t movedAheadFrom = 0;
     std::map<int64_t, std::string> held;
     std::set<std::pair<int64_t, std::string>> paid;
 
@@ -48,10 +51,11 @@ struct Model {
         std::erase(left, from);
         left.insert(left.begin(), from);
         if (to < from && (turnedBackFrom == 0 || from >= turnedBackFrom)) turnedBackFrom = from;
+        if (to > from) movedAheadFrom = from;
         if (turnedBackFrom != 0 && to >= turnedBackFrom) turnedBackFrom = 0;
         while (left.size() > vintral::WindowKeeper::MostAside) {
             auto last = left.end() - 1;
-            if (*last == turnedBackFrom) --last;
+            while (last != left.begin() && (*last == turnedBackFrom || *last == movedAheadFrom)) --last;
             left.erase(last);
         }
     }
@@ -86,7 +90,8 @@ protected:
         std::filesystem::create_directories(dataDir);
         Restart();
         std::unique_ptr<WalkedFeature> feature = make();
-        int64_t now = Calendar::DeviceTicks() + std::uniform_int_distribution<int64_t>(0, 7 * Day)(random);
+        // From the same day whatever walked before, so that a seed plays the same walk alone or among the others.
+        int64_t now = Tuesday10March2026 + std::uniform_int_distribution<int64_t>(0, 7 * Day)(random);
         Model model;
         std::optional<int64_t> window;
         std::optional<int64_t> last;
@@ -118,6 +123,7 @@ protected:
                 // as not paid.
                 KillARealStart(*feature, random, model, before);
                 ++tally.realKills;
+                trail += " (killed)";
             } else if (random() % 2 == 0) {
                 ++tally.kills;
             }
@@ -139,6 +145,7 @@ protected:
             last = window;
             if (std::ranges::find(visited, *window) == visited.end()) visited.push_back(*window);
             const int acts = std::uniform_int_distribution<int>(0, 3)(random);
+            trail += fmt::format(" [{} in {}, {} acts]", feature->Holding(), DayOf(*window), acts);
             for (int act = 0; act < acts; ++act) {
                 feature->Act(*this, random);
                 Count(model, *window, feature->TakePaid());
@@ -227,12 +234,23 @@ protected:
 };
 
 TEST_F(ClockWalkTest, EveryWindowedFeatureKeepsTheWindowsRulesOverRandomWalksOfTheClock) {
-    constexpr int Walks = 8;
-    constexpr int Steps = 24;
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    // The sanitizers' builds run every step several times slower: a sample of the walks.
+    constexpr int Walks = 6;
+#else
+    constexpr int Walks = 24;
+#endif
+    constexpr int Steps = 30;
     if (WalkedFeatures().empty()) GTEST_SKIP() << "no feature is walked yet";
     for (const auto& [name, make] : WalkedFeatures()) {
         Tally tally;
+        // VINTRAL_WALK="the elimination race" 21 plays that walk alone.
+        const char* only = std::getenv("VINTRAL_WALK");
+        if (only && !std::string_view(only).starts_with(name)) continue;
         for (uint32_t seed = 1; seed <= Walks; ++seed) {
+            if (only && std::string_view(only) != name && std::string_view(only) != fmt::format("{} {}", name, seed)) {
+                continue;
+            }
             Play(make, {name, seed, Steps, seed % 4 == 0}, tally);
             if (HasFatalFailure()) return;
         }

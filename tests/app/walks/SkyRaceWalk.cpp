@@ -48,7 +48,6 @@ public:
         // The home screen's opening fails a run left mid-level.
         MainMenuDeferredFailures.Run();
         test.Wait(1.5);
-        _left = false;
     }
 
     std::optional<int64_t> Window() override {
@@ -68,8 +67,6 @@ public:
     }
 
     void Act(AppTest& test, std::mt19937& random) override {
-        // A game left mid-level does nothing more until it starts again.
-        if (_left) return;
         SkyRaceManager& race = *SkyRaceManager::Instance();
         race.RefreshNowFromUI();
         const int choice = std::uniform_int_distribution<int>(0, 9)(random);
@@ -83,9 +80,11 @@ public:
         } else if (choice < 9) {
             LevelFailed.Run(LevelEnd());
         } else {
-            // The app is left mid-level, and the home screen opens at the next start.
+            // The app is left mid-level and comes back to the home screen, whose opening fails the level; a start
+            // whose clock finds the day left ends the run in its own day instead, as a kill here would.
             AppLeaving.Run();
-            _left = true;
+            test.Step(2);
+            MainMenuDeferredFailures.Run();
         }
         race.RefreshNowFromUI();
         test.Wait(1.5);
@@ -113,7 +112,6 @@ private:
     }
 
     int _counts[3] = {};
-    bool _left = false;
 };
 
 const WalkedFeatureRegistrar registrar{"the elimination race", [] { return std::make_unique<SkyRaceWalk>(); }};

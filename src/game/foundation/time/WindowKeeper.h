@@ -21,9 +21,10 @@ namespace vintral {
 ///   (queued goods, a win not collected), and comes back as it stood when the clock is in it again.
 /// - A window once visited never starts afresh again, so that its goods are paid once: one whose record is no longer
 ///   kept comes back spent, with nothing left to pay, rather than new.
-/// - The window the clock was in when it was turned back is kept until the clock is past it again, whatever else the
-///   clock visits; of the other windows left, the ones left last are kept, and a window far ahead, like any other,
-///   displaces none by its distance.
+/// - Two windows are kept over every other, whatever else the clock visits: the one that the clock was in when it was
+///   turned back, until the clock is in it or past it again, and the one that it was in when it last moved ahead (so
+///   that a clock put a year ahead and then turned back far keeps the window it left). Of the other windows left, the
+///   ones left last are kept, and a window far ahead, like any other, displaces none by its distance.
 /// - A clock a little behind the record's window (by no more than the feature's bound) leaves the record as it stands.
 ///
 /// What is stored is bounded: at most `MostAside` records aside, and at most `MostSeen` anchors, beyond which the
@@ -44,7 +45,11 @@ struct Seen {
     /// The window that the clock was in when it was turned back, kept aside over every other until the clock is in it
     /// or past it again; 0 for none.
     int64_t turnedBackFrom = 0;
-    JSON_MEMBERS(anchors, seenThrough, turnedBackFrom)
+    /// The window that the clock was in when it last moved ahead, kept aside over every other; 0 for none.
+    int64_t movedAheadFrom = 0;
+    JSON_MEMBERS(anchors, seenThrough, turnedBackFrom, movedAheadFrom)
+
+    bool IsPinned(int64_t anchor) const { return anchor == turnedBackFrom || anchor == movedAheadFrom; }
 
     bool Has(int64_t anchor) const { return anchor <= seenThrough || std::ranges::binary_search(anchors, anchor); }
 };
@@ -99,14 +104,15 @@ struct Book {
             if (arrived < left && (seen.turnedBackFrom == 0 || left >= seen.turnedBackFrom)) {
                 seen.turnedBackFrom = left;
             }
+            if (arrived > left) seen.movedAheadFrom = left;
         }
         if (seen.turnedBackFrom != 0 && arrived >= seen.turnedBackFrom) seen.turnedBackFrom = 0;
         See(arrived);
         std::vector<int64_t> dropped;
         while (aside.size() > MostAside) {
-            // The latest left that is not the window turned back from goes last.
+            // The window left longest ago that neither pin holds goes.
             auto last = aside.end() - 1;
-            if (*last == seen.turnedBackFrom) --last;
+            while (last != aside.begin() && seen.IsPinned(*last)) --last;
             dropped.push_back(*last);
             aside.erase(last);
         }

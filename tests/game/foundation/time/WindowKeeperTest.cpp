@@ -111,11 +111,22 @@ TEST(WindowKeeperTest, AWindowFarAheadDisplacesNoneAndTheWindowTurnedBackFromSta
     for (int back = 2; back <= 12; ++back) game.At(T - back * Week);
     EXPECT_EQ(game.At(T + 52 * Week), WindowKeeper::Arrival::Back);
     EXPECT_EQ(game.record.won, 3);
-    // The week the clock was turned back from goes only once the clock is past it.
+    // The week the clock was turned back from goes only once the clock is past it, and weeks played after it.
     game.At(T + 53 * Week);
-    for (int back = 1; back <= 10; ++back) game.At(T + 40 * Week - back * Week);
+    for (int week = 1; week <= 6; ++week) game.At(T + 53 * Week + week * Week);
     EXPECT_EQ(game.At(T + 52 * Week), WindowKeeper::Arrival::Spent);
     EXPECT_TRUE(game.record.prizeTaken);
+}
+
+TEST(WindowKeeperTest, AWindowLeftForOneFarAheadStaysThroughTurnsFarBackAfterIt) {
+    Game game;
+    game.record.won = 5;
+    game.TakePrize();
+    // A year ahead for one start, then five weeks turned back one by one from there, then put right.
+    game.At(T + 52 * Week);
+    for (int back = 1; back <= 5; ++back) game.At(T - back * Week);
+    EXPECT_EQ(game.At(T), WindowKeeper::Arrival::Back);
+    EXPECT_EQ(game.record.won, 5);
 }
 
 TEST(WindowKeeperTest, WhatIsStoredIsBounded) {
@@ -153,6 +164,7 @@ TEST(WindowKeeperTest, RandomWalksOfTheClockKeepEveryRule) {
         std::map<int64_t, int> queuedIn;
         int64_t justLeft = 0;
         int64_t turnedBackFrom = 0;
+        int64_t movedAheadFrom = 0;
         for (int step = 0; step < 60; ++step) {
             SCOPED_TRACE(testing::Message() << "seed " << seed << " step " << step);
             const int kind = std::uniform_int_distribution<int>(0, 9)(random);
@@ -181,6 +193,7 @@ TEST(WindowKeeperTest, RandomWalksOfTheClockKeepEveryRule) {
                 } else {
                     ASSERT_NE(anchor, justLeft) << "the window just left was dropped";
                     ASSERT_NE(anchor, turnedBackFrom) << "the window turned back from was dropped";
+                    ASSERT_NE(anchor, movedAheadFrom) << "the window moved ahead from was dropped";
                     ASSERT_EQ(whenLeft.contains(anchor), arrival == Arrival::Spent)
                         << "a window visited started afresh, or one never visited came back spent";
                     ASSERT_EQ(game.record.prizeTaken, arrival == Arrival::Spent);
@@ -192,6 +205,7 @@ TEST(WindowKeeperTest, RandomWalksOfTheClockKeepEveryRule) {
                 if (anchor < before.anchor && (turnedBackFrom == 0 || before.anchor >= turnedBackFrom)) {
                     turnedBackFrom = before.anchor;
                 }
+                if (anchor > before.anchor) movedAheadFrom = before.anchor;
                 if (turnedBackFrom != 0 && anchor >= turnedBackFrom) turnedBackFrom = 0;
             }
             ASSERT_LE(game.record.keptAside.value_or(std::vector<std::string>()).size(), WindowKeeper::MostAside);
