@@ -2,7 +2,6 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/economy/goods/GoodPrefabManagerSO.h"
 #include "game/foundation/sound/AudioManager.h"
 #include "game/kit/Kit.h"
 #include "game/races/sky/SkyRaceManager.h"
@@ -36,7 +35,8 @@ Ref<SkyRaceDoubleRewardPopup> SkyRaceDoubleRewardPopup::Build(Node& parent) {
 void SkyRaceDoubleRewardPopup::OpenDoubleRewardPopup(int offerAmount, Action onTake, Action onKeepX2) {
     _onTake = std::move(onTake);
     _onKeepX2 = std::move(onKeepX2);
-    const std::string amount = GoodPrefabManagerSO::GroupDigits(offerAmount);
+    // A plain integer, on the offer and on its button.
+    const std::string amount = std::to_string(offerAmount);
     if (offerText) offerText->SetText(amount);
     if (offerTextTakeBtn) offerTextTakeBtn->SetText(amount);
     Open();

@@ -8,7 +8,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/economy/goods/GoodPrefabManagerSO.h"
 #include "game/foundation/sound/AudioManager.h"
 #include "game/foundation/sound/HapticManager.h"
 #include "game/races/sky/SkyRaceAvatarIcon.h"
@@ -69,7 +68,8 @@ void SkyRaceMatchMakingUIController::UpdateStageVisualsAndReward() {
     if (mainImage && picture) mainImage->sprite = picture;
     int reward = 0;
     const bool known = race && race->TryGetStageRewardWithoutMultiplier(std::max(stage, 0), reward);
-    stageRewardText->SetText(known ? GoodPrefabManagerSO::GroupDigits(reward) : std::string());
+    // A plain integer, without groups of three, where the stage popup and the path group theirs.
+    stageRewardText->SetText(known ? std::to_string(reward) : std::string());
 }
 
 void SkyRaceMatchMakingUIController::SpawnAvatarsBowlingLayout(bool prepOnly) {
