@@ -118,6 +118,9 @@ void LeagueTournamentView::Close() {
 }
 
 void LeagueTournamentView::UpdateTimerText(const std::string& text) {
+    // A result keeps its own words while it is shown, even once the league has left its run, as when its claim waits
+    // on past its hour.
+    if (_isResultMode) return UpdateTimerTextOnce();
     if (timerText) timerText->SetText(text);
 }
 
