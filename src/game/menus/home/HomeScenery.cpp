@@ -52,12 +52,13 @@ void AddSky(NodeArg scenery) {
 
 void AddMeadow(NodeArg scenery) {
     // No tree stands at the screen's sides, where the columns' buttons would hide all of it but a sprig at the widest
-    // shape; a window wider still has trees in its margins.
+    // shape; a window wider still has trees in its margins. The tree and the cottage stand between the columns and the
+    // path, clear of both from 9:16 to the widest shape.
     Hill(scenery, {620, 1270}, 900, Color::Hex(0xb5ecb0));
     Hill(scenery, {-480, 1210}, 1150, Color::Hex(0x9ce49b));
-    Sway(Prop(scenery, "tree", {-380, 1090}, 340), 1.5f, 2.6f);
+    Sway(Prop(scenery, "tree", {-285, 1090}, 280), 1.5f, 2.6f);
     Hill(scenery, {560, 1030}, 1250, Color::Hex(0x84dc88));
-    Prop(scenery, "cottage", {370, 900}, 370);
+    Prop(scenery, "cottage", {305, 900}, 310);
     Hill(scenery, {-260, 860}, 2000, Color::Hex(0x66d078));
     Sway(Prop(scenery, "sheep", {-345, 770}, 230), -4, 1.7f);
     Sway(Prop(scenery, "sheep", {820, 520}, 200), 4, 2.1f);
