@@ -483,6 +483,60 @@ TEST_F(WeeklyRacesTest, TheDevelopersResetStartsTheWeekAfreshAndForgetsTheWeeksL
     EXPECT_TRUE(Rope().WillStageGrantStartRewardOnFirstStart(0)) << "the week three back is new again";
 }
 
+// Seven new weeks one after another, the clock turned back into the first, no longer kept, then put right and on to
+// the next: each week's season is reported begun once, when the clock is first in it, and ended once, when the clock
+// first leaves it, however often the clock comes and goes.
+TEST_F(WeeklyRacesTest, EachWeeksSeasonIsReportedBegunOnceAndEndedOnceHoweverTheClockWalks) {
+    const DateTime tuesday = Monday.AddDays(1).AddSeconds(10 * 3600);
+    const std::vector<int> weeks{0, 1, 2, 3, 4, 5, 6, 0, 6, 7};
+    for (size_t start = 0; start < weeks.size(); ++start) {
+        const DateTime at = tuesday.AddDays(7 * weeks[start]);
+        Calendar::PinDevice(at.Ticks());
+        Calendar::PinServer(at.Ticks());
+        Relaunch();
+        ASSERT_EQ(Rope().GetPlayerData()->lastProgressAnchorUtcTicks, Monday.AddDays(7 * weeks[start]).Ticks());
+        if (start == 7) {
+            ASSERT_EQ(Rope().HighestCompletedStageId(), 2) << "the first week, no longer kept, is spent";
+        }
+    }
+    for (int week = 0; week <= 7; ++week) {
+        const std::string anchor = Monday.AddDays(7 * week).ToIsoRoundTrip();
+        EXPECT_EQ(Reported({"knitting_race_season_started", anchor}), 1) << "week " << week;
+        EXPECT_EQ(Reported({"knitting_race_season_ended", anchor}), week < 7 ? 1 : 0) << "week " << week;
+    }
+}
+
+// What the player has seen belongs to no week: the rules and the popup seen in a week a year ahead stay seen when the
+// clock is put right and the real week, left before they were, comes back.
+TEST_F(WeeklyRacesTest, WhatThePlayerHasSeenStaysSeenWhenAWeekComesBack) {
+    Launch();
+    ASSERT_FALSE(Rope().HasSeenInfo() || Token().HasSeenInfo());
+    const TimeSpan year = TimeSpan::FromDays(364);
+    Calendar::Advance(year.Ticks());
+    Relaunch();
+    ASSERT_EQ(Rope().GetPlayerData()->lastProgressAnchorUtcTicks, Monday.AddDays(364).Ticks());
+    Rope().SetHasSeenPopup(true);
+    Rope().SetHasSeenInfo(true);
+    Token().SetHasSeenPopup(true);
+    Token().SetHasSeenInfo(true);
+    Calendar::Advance(-year.Ticks());
+    Relaunch();
+    ASSERT_EQ(Rope().GetPlayerData()->lastProgressAnchorUtcTicks, Monday.Ticks());
+    EXPECT_TRUE(Rope().HasSeenPopup() && Rope().HasSeenInfo());
+    EXPECT_TRUE(Token().HasSeenPopup() && Token().HasSeenInfo());
+}
+
+// The developer's reset pays what the week still owes, a start reward left pending among it.
+TEST_F(WeeklyRacesTest, TheDevelopersResetPaysAStartRewardLeftPending) {
+    Launch();
+    Rope().StartStage(0);
+    ASSERT_TRUE(Rope().HasPendingStartReward());
+    const int coins = Inventory::Coin.Value();
+    Rope().Debug_ResetKnittingRace();
+    EXPECT_EQ(Inventory::Coin.Value(), coins + 25);
+    EXPECT_FALSE(Rope().HasPendingStartReward());
+}
+
 TEST_F(WeeklyRacesTest, SpoiledRecordsStartFromTheirDefaults) {
     for (const char* text :
          {"{", "[]", R"({"currentStageId":"x"})", R"({"lastProgressAnchorUtcTicks":-99999999999999999})"}) {

@@ -249,10 +249,12 @@ WindowKeeper::Rules<typename Traits::PlayerDataRecord> WeeklyRaceManager<Traits>
             },
         .fresh = [](PlayerDataRecord& data, int64_t anchorTicks) { ResetProgress(data, anchorTicks); },
         // A week seen before whose record is no longer kept comes back finished: every stage won, so that only the
-        // final stage's replay is offered, and every start reward paid.
+        // final stage's replay is offered, and every start reward paid. Its season was reported ended when the clock
+        // first left it.
         .spend =
             [this](PlayerDataRecord& data) {
                 data.highestCompletedStageId = FinalStageLogicalId;
+                data.seasonEndedTrackedAnchorTicks = data.lastProgressAnchorUtcTicks;
                 std::vector<int>& rewarded = *data.rewardedStartRewardStageIds;
                 if (_remoteConfig && _remoteConfig->stages) {
                     for (const auto& stage : *_remoteConfig->stages) {
@@ -267,8 +269,14 @@ WindowKeeper::Rules<typename Traits::PlayerDataRecord> WeeklyRaceManager<Traits>
 
 template <class Traits>
 void WeeklyRaceManager<Traits>::MoveToWeek(int64_t anchorTicks) {
-    const WindowKeeper::Arrival arrival = WindowKeeper::Arrive(EnsurePlayerData(), anchorTicks, WindowRules());
+    PlayerDataRecord& data = EnsurePlayerData();
+    // What the player has seen belongs to no week: a week that comes back keeps the popup and the rules seen since.
+    const bool hasSeenPopup = data.hasSeenPopup;
+    const bool hasSeenInfo = data.hasSeenInfo;
+    const WindowKeeper::Arrival arrival = WindowKeeper::Arrive(data, anchorTicks, WindowRules());
     if (arrival == WindowKeeper::Arrival::Same || arrival == WindowKeeper::Arrival::Hold) return;
+    data.hasSeenPopup = hasSeenPopup;
+    data.hasSeenInfo = hasSeenInfo;
     SavePlayerData();
     if (arrival != WindowKeeper::Arrival::Back) OnCycleStarted.Raise();
 }
@@ -314,7 +322,7 @@ void WeeklyRaceManager<Traits>::DebugReset() {
     // A reset from the console starts the race afresh: what the week owes is paid, no week left comes back, and the
     // clock's week starts anew at the recalculation.
     PlayerDataRecord& data = EnsurePlayerData();
-    SettleUncollectedWin(data);
+    WindowRules().settle(data);
     WindowKeeper::Forget(data);
     ResetProgress(data, 0);
     SavePlayerData();

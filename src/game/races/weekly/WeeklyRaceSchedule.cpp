@@ -190,18 +190,20 @@ void WeeklyRaceSchedule::MoveToWeek(DateTime anchor, DateTime activeEnd) {
     const int64_t recorded = _hooks.recordedAnchorTicks();
     const WindowKeeper::Arrival arrival = _hooks.arrivalAt(anchor.Ticks());
     if (arrival == WindowKeeper::Arrival::Same || arrival == WindowKeeper::Arrival::Hold) return;
-    // A week that comes back as it stood was neither ended nor begun by the turn of the clock.
-    if (arrival == WindowKeeper::Arrival::Back) return _hooks.moveTo(anchor.Ticks());
-    if (recorded > 0 && ClockMark::GivesWay(recorded, anchor.Ticks(), MaxAllowedRemainingDays())) {
+    if (arrival != WindowKeeper::Arrival::Back && recorded > 0 &&
+        ClockMark::GivesWay(recorded, anchor.Ticks(), MaxAllowedRemainingDays())) {
         Log::Warning(_hooks.skewAnchor);
     }
+    // Each week's season ends once, when the clock first leaves it: the week's record, which goes aside, remembers it.
     if (recorded > 0 && recorded != _hooks.seasonEndedTrackedAnchorTicks()) {
         if (const std::optional<DateTime> previous = DateTime::FromTicks(recorded, DateKind::Utc)) {
             TrackSeasonEnded(*previous);
         }
+        _hooks.trackSeasonEnded(recorded);
     }
     _hooks.moveTo(anchor.Ticks());
-    TrackSeasonStarted(anchor, activeEnd);
+    // And begins once, when the clock is first in it: a week that comes back, kept or spent, began before.
+    if (arrival == WindowKeeper::Arrival::Fresh) TrackSeasonStarted(anchor, activeEnd);
 }
 
 void WeeklyRaceSchedule::HandleProgressAnchorChange(DateTime computedAnchor, CycleState state) {
