@@ -4,8 +4,9 @@
 namespace vintral {
 namespace {
 
-/// The rope race open every Monday from 00:00 UTC for two days, a day of cooldown after: three levels win a stage,
-/// and the bots never try one, so that a stage moves by the player's levels alone.
+/// The rope race open every Monday from 00:00 UTC for six days, a day of cooldown after, so that most of the clock's
+/// moves land in a week: three levels win a stage, and the bots never try one, so that a stage moves by the player's
+/// levels alone.
 struct RopeRace {
     using Manager = KnittingRaceManager;
     using RemoteConfig = KnittingRaceRemoteConfig;
@@ -14,11 +15,14 @@ struct RopeRace {
     static constexpr std::string_view StartRewardSource = KnittingRaceTraits::StartRewardSource;
 
     static int Score(const KnittingRacePlayerData& data) { return data.currentStageWinCount; }
+    static int Score(const KnittingRaceParticipantViewData& runner) { return runner.currentStep; }
+    /// A stage moves by the player's levels, one act at a time.
+    static void Played(KnittingRaceManager&, std::mt19937&) {}
 
     static KnittingRaceRemoteConfig Config() {
         KnittingRaceRemoteConfig rope;
         rope.enabled = true;
-        rope.occurrences = std::vector<std::optional<WeeklyOccurrence>>{WeeklyOccurrence{}};
+        rope.occurrences = std::vector<std::optional<WeeklyOccurrence>>{WeeklyOccurrence{1, 0, 6 * 86400, 86400}};
         rope.botTypes = std::vector<std::optional<KnittingRaceBotTypeConfig>>{KnittingRaceBotTypeConfig{0, 0, 0}};
         rope.stages.emplace();
         for (int id = 0; id <= 3; ++id) {

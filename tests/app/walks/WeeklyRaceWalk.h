@@ -21,8 +21,9 @@
 
 namespace vintral {
 
-/// `Race` names the manager, its remote record and its goods' sources; its stages pay their start reward and their
-/// prize in coins whose amounts tell the stage: 20 + id at the start, 100 + id for a win.
+/// `Race` names the manager, its remote record and its goods' sources, and plays what a stage just started may end in
+/// at once (`Played`); its stages pay their start reward and their prize in coins whose amounts tell the stage: 20 + id
+/// at the start, 100 + id for a win.
 template <class Race>
 class WeeklyRaceWalk : public WalkedFeature {
 public:
@@ -53,17 +54,24 @@ public:
         return data->lastProgressAnchorUtcTicks;
     }
 
-    /// The week's stages as the player meets them once a win waiting to be collected has been: the stage run and its
-    /// score, the stages won, a lost stage waiting, and the stages whose start reward has been paid.
+    /// The week's stages as the player meets them once a win waiting to be collected has been: the stage run, its
+    /// score and its runners by name and score, the stages won, a lost stage waiting, and the stages whose start
+    /// reward has been paid.
     std::string Holding() override {
         const auto& data = *Manager::Instance()->GetPlayerData();
         const bool wonWaiting = data.hasPendingStageResult && data.pendingUserWon;
         std::vector<int> started = data.rewardedStartRewardStageIds.value_or(std::vector<int>());
         if (data.hasPendingStartReward) started.push_back(data.pendingStartRewardStageId);
         std::ranges::sort(started);
+        std::vector<std::string> runners;
+        if (!wonWaiting && data.currentRunViewState && data.currentRunViewState->participants) {
+            for (const auto& runner : *data.currentRunViewState->participants) {
+                if (runner) runners.push_back(fmt::format("{} {}", runner->displayName, Race::Score(*runner)));
+            }
+        }
         return fmt::format(
-            "stage {} score {} won to {} lost waiting {} starts paid [{}]", wonWaiting ? -1 : data.currentStageId,
-            wonWaiting ? 0 : Race::Score(data),
+            "stage {} score {} runners [{}] won to {} lost waiting {} starts paid [{}]",
+            wonWaiting ? -1 : data.currentStageId, wonWaiting ? 0 : Race::Score(data), fmt::join(runners, ", "),
             wonWaiting ? std::max(data.highestCompletedStageId, data.pendingStageId) : data.highestCompletedStageId,
             data.hasPendingStageResult && !data.pendingUserWon, fmt::join(started, ","));
     }
@@ -84,6 +92,7 @@ public:
                 race.StartStage(stage->stageId);
                 race.ClaimPendingStartRewardNow();
                 race.GetOrCreateCurrentRunViewState();
+                Race::Played(race, random);
             }
         } else if (random() % 4 == 0) {
             race.OnLevelFailed();
