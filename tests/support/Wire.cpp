@@ -37,6 +37,21 @@ bool ReadAddress(const char* text, uint16_t port, sockaddr_storage& address, soc
     return true;
 }
 
+/// Waits, for ten seconds at most, until a socket can be bound to the address.
+void AwaitUsable(const std::string& text) {
+    sockaddr_storage address{};
+    socklen_t size = 0;
+    if (!ReadAddress(text.c_str(), 0, address, size)) return;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    for (;;) {
+        const int socket = ::socket(address.ss_family, SOCK_STREAM, 0);
+        const bool isBound = socket >= 0 && bind(socket, reinterpret_cast<sockaddr*>(&address), size) == 0;
+        if (socket >= 0) close(socket);
+        if (isBound || std::chrono::steady_clock::now() > end) return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
 }  // namespace
 
 int Connect(uint16_t port, const char* from, const char* to) {
@@ -179,6 +194,9 @@ bool InOwnNetwork(const std::vector<std::string>& addresses, const std::function
         }
         if (control >= 0) close(control);
         if (!isUp) return;
+        // An address is usable only once the system has finished checking it (it is "tentative" till then, and a
+        // socket can neither be bound to it nor connect to it), which a loaded machine does some time later.
+        for (const std::string& address : addresses) AwaitUsable(address);
         isMade = true;
         run();
     }).join();
