@@ -7,6 +7,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <thread>
 
 #include <boost/asio/ip/tcp.hpp>
@@ -128,10 +129,12 @@ class SocketSession;
 /// What the connections of one server share: the web sockets, in all and of each client address, which hold their
 /// descriptors as long as they live and count against the cap of connections as requests do. When the sockets' share
 /// is full, the address that holds the most makes room for an address that holds fewer, so that each keeps its share
-/// however many players one address has. A socket may end on any thread.
+/// however many players one address has. A socket that makes way keeps its descriptor until its client answers the
+/// close or its grace ends, so it counts against the connections till then, and so few of them at once are let be
+/// that the sockets never hold more descriptors than their share and a few. A socket may end on any thread.
 struct Room {
     /// Whether one more socket of `from` may be had; when it may, the socket that makes way for it, if one must, which
-    /// no longer counts and is closed by the caller. Counts the new one, which `Hold` then names.
+    /// leaves its address's count and is closed by the caller. Counts the new one, which `Hold` then names.
     std::optional<std::shared_ptr<SocketSession>> TakeSocket(const asio::ip::address& from);
     /// The socket that `TakeSocket` counted.
     void Hold(const asio::ip::address& from, const std::shared_ptr<SocketSession>& socket) {
@@ -140,9 +143,13 @@ struct Room {
         --own.coming;
         own.held.emplace_back(socket.get(), socket);
     }
-    /// Of one that ends, unless it has made way.
+    /// Of one that ends.
     void GiveBackSocket(const asio::ip::address& from, const SocketSession* socket) {
         const std::scoped_lock guard(_guard);
+        if (_leaving.erase(socket) > 0) {
+            --sockets;
+            return;
+        }
         const auto found = _socketsOf.find(from);
         if (found == _socketsOf.end()) return;
         std::vector<Held>& held = found->second.held;
@@ -152,8 +159,12 @@ struct Room {
         Forget(found);
     }
 
+    /// Every socket that holds a descriptor, those that make way among them.
     std::atomic<size_t> sockets = 0;
+    /// Of those that do not make way.
     size_t mostSockets = 1;
+    /// Of those that make way, at once: beyond them a socket is refused, until they have gone.
+    size_t mostLeaving = 0;
     std::chrono::milliseconds quietSocketLifetime{};
 
 private:
@@ -172,6 +183,7 @@ private:
 
     std::mutex _guard;
     std::map<asio::ip::address, OfAddress> _socketsOf;
+    std::set<const SocketSession*> _leaving;
 };
 
 /// A web socket that the hub admitted: what the client sends goes to the hub, and what the hub sends leaves in order.
@@ -287,10 +299,17 @@ private:
 };
 
 std::optional<std::shared_ptr<SocketSession>> Room::TakeSocket(const asio::ip::address& from) {
+    // Let go only after the guard: a socket looked at may have no other owner left by then, and its end takes the
+    // guard.
+    std::shared_ptr<SocketSession> makingWay;
+    std::vector<std::shared_ptr<SocketSession>> looked;
     const std::scoped_lock guard(_guard);
     OfAddress& own = _socketsOf[from];
-    std::shared_ptr<SocketSession> makingWay;
-    if (sockets >= mostSockets) {
+    if (sockets - _leaving.size() >= mostSockets) {
+        if (_leaving.size() >= mostLeaving) {
+            if (own.Count() == 0) _socketsOf.erase(from);
+            return std::nullopt;
+        }
         // Of the address that holds the most, if it holds two more than this one, so that it still holds as many as
         // this one will: its socket that has been quiet the longest.
         auto heaviest = _socketsOf.end();
@@ -307,8 +326,10 @@ std::optional<std::shared_ptr<SocketSession>> Room::TakeSocket(const asio::ip::a
         std::vector<Held>& held = heaviest->second.held;
         auto quietest = held.end();
         for (auto at = held.begin(); at != held.end(); ++at) {
-            const std::shared_ptr<SocketSession> socket = at->second.lock();
-            if (socket && (!makingWay || socket->LastTalk() < makingWay->LastTalk())) {
+            std::shared_ptr<SocketSession> socket = at->second.lock();
+            if (!socket) continue;
+            looked.push_back(socket);
+            if (!makingWay || socket->LastTalk() < makingWay->LastTalk()) {
                 makingWay = socket;
                 quietest = at;
             }
@@ -319,7 +340,8 @@ std::optional<std::shared_ptr<SocketSession>> Room::TakeSocket(const asio::ip::a
             return std::nullopt;
         }
         held.erase(quietest);
-        Forget(heaviest);
+        // Its address, which held two more than this one, keeps an entry; the socket keeps its descriptor a moment.
+        _leaving.insert(makingWay.get());
     }
     ++_socketsOf[from].coming;
     ++sockets;
@@ -520,6 +542,7 @@ struct HttpServer::Listener {
           most(MostConnections(options.mostConnections)),
           mostPerAddress(std::clamp<size_t>(options.mostConnectionsPerAddress, 1, most)) {
         room.mostSockets = std::max<size_t>(1, most * 3 / 4);
+        room.mostLeaving = (most - room.mostSockets) / 2;
         room.quietSocketLifetime = options.quietSocketLifetime;
 #ifdef TCP_DEFER_ACCEPT
         // Where the system has no such hold, an empty connection is the first to make way, which is all that it holds.

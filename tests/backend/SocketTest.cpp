@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <fstream>
+#include <sstream>
 #include <thread>
 
 #include <fmt/format.h>
@@ -34,6 +37,25 @@ std::string Frame(const std::string& id, const std::string& type, const std::str
 std::string Member(const std::string& text, const char* name, bool inPayload = false) {
     const Json envelope = Json::TryParse(text).value_or(Json());
     return (inPayload ? envelope["payload"][name] : envelope[name]).AsText();
+}
+
+/// The connections that a server of the loopback holds on the port, as the system lists them: open, or ended by the
+/// client and not yet by the server, less those that wait to be taken.
+size_t ServedConnections(uint16_t port) {
+    std::ifstream table("/proc/net/tcp");
+    std::string line;
+    std::getline(table, line);
+    size_t held = 0, waiting = 0;
+    while (std::getline(table, line)) {
+        std::istringstream fields(line);
+        std::string number, local, remote, state, queues;
+        fields >> number >> local >> remote >> state >> queues;
+        if (std::stoul(local.substr(local.find(':') + 1), nullptr, 16) != port) continue;
+        // Of a listening socket, the second is how many connections wait to be taken.
+        if (state == "0A") waiting += std::stoul(queues.substr(queues.find(':') + 1), nullptr, 16);
+        if (state == "01" || state == "08") ++held;
+    }
+    return held - std::min(held, waiting);
 }
 
 class SocketTest : public InProcessBackendTest {
@@ -379,6 +401,33 @@ TEST_F(SocketTest, ASocketThatNeverAnswersTheCloseIsDroppedAfterItsGrace) {
     EXPECT_EQ(server->Sockets().CountOpen(), 0u);
 }
 
+TEST_F(SocketTest, SocketsThatMakeWayCountAgainstTheConnectionsTillTheyGo) {
+    // 64 connections, of which 48 may be web sockets. The clients of those that make way never answer the close, so
+    // that each keeps its descriptor for its grace.
+    const Other capped(*this, {.mostConnections = 64});
+    std::vector<std::unique_ptr<SocketClient>> held;
+    for (const auto& [from, count] : {std::pair{"127.0.0.1", 48}, std::pair{"127.0.0.2", 24}}) {
+        for (int number = 0; number < count; ++number) {
+            const std::string user = fmt::format("{}-{}", from, number);
+            SeedPlayer(*server, user, user);
+            held.push_back(capped.Open(user, user, from));
+        }
+    }
+    // Requests of another address, as many as the server lets stay once it has taken them all.
+    const wire::Idle requests(capped.port, 40, "GET / HTTP/1.1\r\n", "127.0.0.3");
+    for (size_t closed = 0, wait = 0; wait < 30 && (closed < 24 || requests.CountClosed() > closed); ++wait) {
+        closed = requests.CountClosed();
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    // Least of a few looks, as the server holds one more for a moment while it decides on one that it has just taken.
+    size_t served = ServedConnections(capped.port);
+    for (int look = 0; look < 4; ++look) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        served = std::min(served, ServedConnections(capped.port));
+    }
+    EXPECT_LE(served, 64u);
+}
+
 TEST_F(SocketTest, AFullShareOfSocketsMakesRoomFromTheAddressThatHoldsTheMostItsQuietestFirst) {
     // 64 connections, of which 48 may be web sockets.
     const Other capped(*this, {.mostConnections = 64});
@@ -399,10 +448,19 @@ TEST_F(SocketTest, AFullShareOfSocketsMakesRoomFromTheAddressThatHoldsTheMostIts
         EXPECT_EQ(Member(here[number]->Receive(), "type"), "acked") << number;
     }
 
+    // Those that make way answer no close here, so that each holds its descriptor for its grace: a few make way at
+    // once, and the others when those have gone.
     std::vector<std::unique_ptr<SocketClient>> there;
-    for (int number = 0; number < 30; ++number) there.push_back(open(fmt::format("t{}", number), "127.0.0.2"));
-    EXPECT_EQ(openCount(there), 24) << "until both addresses hold as many";
-    EXPECT_EQ(there.back()->refusedStatus, 503);
+    for (int number = 0; number < 24; ++number) there.push_back(open(fmt::format("t{}", number), "127.0.0.2"));
+    for (int round = 1; round < 30 && openCount(there) < 24; ++round) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        for (size_t number = 0; number < there.size(); ++number) {
+            if (!there[number]->IsOpen()) there[number] = open(fmt::format("t{}-{}", number, round), "127.0.0.2");
+        }
+    }
+    EXPECT_EQ(openCount(there), 24);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    EXPECT_EQ(open("t-more", "127.0.0.2")->refusedStatus, 503) << "both addresses hold as many";
     int closed = 0;
     for (int number = 0; number < 48; ++number) {
         here[number]->Send(Frame("u", "connect", "probe_room"));
