@@ -222,6 +222,37 @@ TEST_F(SkyRaceManagerTest, AStageLeftForADayEndsInItsOwnDayAndThePathShowsTheFal
     EXPECT_FALSE(later.IsRunning());
 }
 
+TEST_F(SkyRaceManagerTest, ARunPastItsHoursEndsThoughTheClockIsStillInTheDayThatTheRecordHolds) {
+    // Started under a clock turned back a little, where the record stays in its day, the run's hours end while the
+    // clock is in that day, or still a little behind it: the run ends there, and the day stays.
+    const struct {
+        double back;
+        double on;
+    } cases[] = {{-13 * 60, 24.5 * 60}, {-3 * 24 * 60, 25 * 60}};
+    const int64_t noon = Calendar::DeviceTicks() + TimeSpan::FromMinutes(12 * 60).Ticks();
+    for (const auto& [back, on] : cases) {
+        SCOPED_TRACE(back);
+        Calendar::PinDevice(noon);
+        PlayerData::SkyRacePlayerDataJson.Set(SkyRacePlayerData::JsonDefault());
+        SkyRaceManager& race = Relaunch();
+        ASSERT_EQ(Stored().anchorDay, 20260310);
+        Later(back);
+        StartStage(race);
+        ASSERT_EQ(Stored().anchorDay, 20260310);
+        Win(race, 1);
+        ASSERT_TRUE(race.IsRunning());
+        Later(on);
+        race.RefreshNowFromUI();
+        EXPECT_FALSE(race.IsRunning());
+        EXPECT_TRUE(SkyRaceManager::Pending->active && SkyRaceManager::Pending->isFail);
+        EXPECT_EQ(Stored().anchorDay, 20260310);
+        EXPECT_FALSE(Stored().runActive);
+        TimeSpan remaining;
+        EXPECT_TRUE(race.TryGetCurrentCycleRemaining(remaining));
+        EXPECT_GT(remaining, TimeSpan()) << "the button counts the day down rather than a run at 0s";
+    }
+}
+
 TEST_F(SkyRaceManagerTest, EachStagesStartGoodComesOncePerDay) {
     config.goodToStart = std::vector<std::optional<ShopGood>>{ShopGood{GoodType::Coin1, 300, 0},
                                                               ShopGood{GoodType::Coin1, 0, 0}, std::nullopt};

@@ -267,7 +267,12 @@ WindowKeeper::Arrival SkyRaceManager::ArrivalOfTheClocksDay() const {
 
 void SkyRaceManager::MeetTheClocksDay() {
     const WindowKeeper::Arrival arrival = ArrivalOfTheClocksDay();
-    if (arrival == WindowKeeper::Arrival::Same || arrival == WindowKeeper::Arrival::Hold) return;
+    if (arrival == WindowKeeper::Arrival::Same || arrival == WindowKeeper::Arrival::Hold) {
+        // A run started under a clock turned back a little can outlast its hours in the day that the record holds:
+        // it ends there, and the day stays.
+        if (HasRunExpiredUtc(Now())) EndRunDueToTimeout();
+        return;
+    }
     // A run being run that the clock has left ends in its own day, which goes aside with it.
     EndRunDueToTimeout();
     SaveState();
