@@ -57,13 +57,13 @@ public:
     }
 
     std::string Holding() override {
-        // A run being run ends as its day is left, back at the first stage; what the day keeps is its lock, its start
-        // goods paid and, between runs, the stage it awaits.
+        // A run being run ends as its day is left, or at the home screen after the app was left mid-level, as a stage
+        // lost: what the day keeps is its lock, its start goods paid and the stage it reached.
         const SkyRacePlayerData data = Stored();
         std::vector<int> paid = data.rewardedStartRewardStageIds.value_or(std::vector<int>());
         std::ranges::sort(paid);
         return fmt::format("locked {}, start goods paid [{}], stage {}", data.lockedToday, fmt::join(paid, " "),
-                           data.runActive ? 0 : data.currentStageIndex);
+                           data.currentStageIndex);
     }
 
     void Act(AppTest& test, std::mt19937& random) override {

@@ -194,6 +194,10 @@ TEST_F(SkyRaceManagerTest, AStageThatRunsPastTheDaysEndIsPaidAndTheRaceStartsAga
     EXPECT_TRUE(race.IsRunning());  // a run being run keeps going into the next day
     Win(race, 2);
     EXPECT_EQ(race.UnSeenRewardAmount(), 50);
+    // The new day is met at the next look, and its race starts from the first stage.
+    race.RefreshNowFromUI();
+    EXPECT_EQ(race.UnSeenRewardAmount(), 50);
+    race.StartRun();
     EXPECT_EQ(race.CurrentStageIndex(), 0);
     EXPECT_TRUE(race.IsAwaitingStageStart());
 }
@@ -210,14 +214,14 @@ TEST_F(SkyRaceManagerTest, AStageLeftForADayEndsInItsOwnDayAndThePathShowsTheFal
     EXPECT_FALSE(later.IsRunning());
     EXPECT_FALSE(later.IsOnCooldown());
     EXPECT_FALSE(later.WillFailOnNextStart());
-    // The new day awaits its first stage; the day of the run is kept aside, back at its first stage.
+    // The new day awaits its first stage; the day of the run is kept aside, awaiting the stage it lost.
     EXPECT_EQ(later.CurrentStageIndex(), -1);
     const std::vector<std::string> aside = Stored().keptAside.value();
     ASSERT_EQ(aside.size(), 1u);
     const SkyRacePlayerData left = engine::FromJson<SkyRacePlayerData>(aside[0]).value();
     EXPECT_EQ(left.anchorDay, 20260310);
     EXPECT_FALSE(left.runActive);
-    EXPECT_EQ(left.currentStageIndex, 0);
+    EXPECT_EQ(left.currentStageIndex, 1);
     MainMenuDeferredFailures.Run();
     EXPECT_FALSE(later.IsRunning());
 }
@@ -251,6 +255,42 @@ TEST_F(SkyRaceManagerTest, ARunPastItsHoursEndsThoughTheClockIsStillInTheDayThat
         EXPECT_TRUE(race.TryGetCurrentCycleRemaining(remaining));
         EXPECT_GT(remaining, TimeSpan()) << "the button counts the day down rather than a run at 0s";
     }
+}
+
+TEST_F(SkyRaceManagerTest, ARunThatOutlivesItsDayLeavesTheDayAtTheStageItReachedSoThatNoPoolIsPaidTwice) {
+    config.lockAfterFullSuccess = true;
+    // The clock leaves the day during its second stage, for a year ahead, and is put right.
+    Later(12 * 60);
+    SkyRaceManager& race = Launch();
+    StartStage(race);
+    Win(race, 4);
+    race.ConfirmStartCurrentStage();
+    Win(race, 1);
+    Relaunch(365 * 24 * 60);
+    SkyRaceManager& putRight = Relaunch(-365 * 24 * 60 + 10);
+    ASSERT_EQ(Stored().anchorDay, 20260310);
+    EXPECT_FALSE(putRight.IsRunning());
+    EXPECT_EQ(putRight.CurrentStageIndex(), 1) << "the first stage, paid, is not to be won again";
+    EXPECT_TRUE(putRight.IsAwaitingStageStart());
+
+    // The third stage, begun before midnight, is won after it: the day of the run is won whole, and a clock turned
+    // back into it finds it locked rather than open to be won again.
+    putRight.ConfirmStartCurrentStage();
+    Win(putRight, 5);
+    Later(11 * 60 + 40);
+    putRight.ConfirmStartCurrentStage();
+    ASSERT_EQ(putRight.CurrentStageIndex(), 2);
+    Win(putRight, 3);
+    Later(20);
+    Win(putRight, 3);
+    EXPECT_FALSE(putRight.IsRunning());
+    putRight.RefreshNowFromUI();
+    EXPECT_EQ(Stored().anchorDay, 20260311);
+    EXPECT_FALSE(putRight.IsLockedAfterFullSuccess()) << "the new day opens its race";
+    Later(-30);
+    putRight.RefreshNowFromUI();
+    EXPECT_EQ(Stored().anchorDay, 20260310);
+    EXPECT_TRUE(putRight.IsLockedAfterFullSuccess());
 }
 
 TEST_F(SkyRaceManagerTest, EachStagesStartGoodComesOncePerDay) {
@@ -458,7 +498,7 @@ TEST_F(SkyRaceManagerTest, ARunThatTheClockCarriesAYearAheadEndsInItsOwnDayWhose
     SkyRaceManager& putRight = Relaunch(-365 * 24 * 60 + 10);
     EXPECT_EQ(Stored().anchorDay, 20260310);
     EXPECT_EQ(Stored().rewardedStartRewardStageIds.value(), (std::vector<int>{0, 1}));
-    EXPECT_EQ(putRight.CurrentStageIndex(), 0) << "the run ended in its own day, which starts again from stage 1";
+    EXPECT_EQ(putRight.CurrentStageIndex(), 1) << "the run ended in its own day, which awaits the stage it lost";
     StartStage(putRight);
     putRight.ClaimPendingStartRewardNow();
     Win(putRight, 4);

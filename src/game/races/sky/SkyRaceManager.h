@@ -149,8 +149,8 @@ private:
     void MeetTheClocksDay();
     /// Whether a run being run goes on at this time: from its start for as long as it lasts, into the next day too.
     bool DoesRunGoOn(engine::DateTime now) const;
-    /// Ends a run being run that the clock has left, in its own day, as a stage lost after its day turned: back to the
-    /// first stage, without a cooldown, the fall left for the path to show.
+    /// Ends a run being run that the clock has left, in its own day, as a stage lost after its day turned: the day
+    /// awaits the same stage, without a cooldown, the fall left for the path to show.
     void EndRunDueToTimeout();
     bool HasRunExpiredUtc(engine::DateTime now) const;
     void StartCooldown(engine::TimeSpan span);
@@ -160,8 +160,7 @@ private:
     void GrantStagePackRewardIfAny();
     std::optional<std::string> TryResolveStagePackId(int stageIdx) const;
     void ResetAllEventState();
-    /// The last step of a stage taken: the stage paid among its winners, then the next one, or the first again when
-    /// the day turned during it.
+    /// The last step of a stage taken: the stage paid among its winners, then the next one, or the race won whole.
     void CompleteStage(int stage, int survivors);
     /// Once a stage is through: the next stage awaits, or the race locks or cools down.
     void FinishStageAndAdvance(bool fullSuccessResetsMultiplier);

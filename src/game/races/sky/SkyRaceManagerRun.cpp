@@ -153,22 +153,8 @@ void SkyRaceManager::CompleteStage(int stage, int survivors) {
     GrantStagePackRewardIfAny();
     OnStageCompleted.Raise(stage, payout, winners);
     IsAwaitingStageStartPopupSeen = false;
-
-    if (_runStartAnchorDay != 0 && CurrentAnchorDay(DateTime::UtcNow()) != _runStartAnchorDay) {
-        // The day turned during the stage: it is paid, and the race starts again from the first stage.
-        _isRunning = false;
-        _lockedToday = false;
-        _currentStageIndex = 0;
-        _currentStepIndex = -1;
-        _aliveOthers = 0;
-        _aliveOthersBeforeStep = 0;
-        _currentStageRewardMultiplier = 1;
-        _doubleOfferResolvedUpToStep = -1;
-        _runStartUtc.reset();
-        _runStartAnchorDay = 0;
-        SaveState();
-        return;
-    }
+    // A stage won after its day turned is its own day's, which moves on (or is won whole) as on any win, so that the
+    // day, kept aside once the clock's day is met, has no stage to pay again; the clock's day starts afresh.
     _isRunning = false;
     _runStartUtc.reset();
     FinishStageAndAdvance(false);
@@ -239,9 +225,10 @@ void SkyRaceManager::LevelFail(bool startCoolDown) {
     _aliveOthersBeforeStep = 0;
     if (startCoolDown) StartCooldown(TimeSpan::FromSeconds(_skyRaceEventRemoteConfig->cooldownSeconds));
     _runStartUtc.reset();
-    if (_runStartAnchorDay != 0 && CurrentAnchorDay(DateTime::UtcNow()) != _runStartAnchorDay) {
-        _currentStageIndex = 0;
-        if (_cooldownEndUtc) ClearCoolDown();
+    // A stage lost after its day turned is lost in its own day, which awaits it again, with no cooldown: the clock's
+    // day starts afresh, and the day of the run keeps the stage it reached, so that none of its stages pays twice.
+    if (_runStartAnchorDay != 0 && CurrentAnchorDay(DateTime::UtcNow()) != _runStartAnchorDay && _cooldownEndUtc) {
+        ClearCoolDown();
     }
     _runStartAnchorDay = 0;
     BadgeDismissedThisSession = false;
