@@ -1,6 +1,7 @@
-// The elimination race as the clock walk plays it: a day's race of three short stages, each with a start good of its
-// own, locked for the day once won whole. The player starts stages, wins and loses their levels, and leaves levels
-// mid-run, so that the clock often finds another day with a run being run.
+// The elimination race as the clock walk plays it: a day's race of three short stages, each with a start good and a
+// pool of its own, locked for the day once won whole. The player starts stages, wins and loses their levels, answers
+// the second stage's offer to take its share or play on, and leaves levels mid-run, so that the clock often finds
+// another day with a run being run.
 
 #include <algorithm>
 
@@ -31,12 +32,17 @@ public:
         test.Step(2);
         PlayerData::Level.Set(99);
         Count(_counts);
+        _coins = Inventory::Coin.Value();
         SkyRaceEventRemoteConfig config;
         config.enabled = true;
         config.unlockLevel = 100;
         config.dailyEndUtc = "00:00";
         config.stageRequirements = std::vector<int>{1, 2, 1};
         config.stepSuccess = SkyRaceStepSuccessConfig{{{1.0f}}, {{1.0f}}, {{1.0f}}};
+        // Alone in the race, the player takes each pool whole, and a sum of coins tells which stages paid.
+        config.otherPlayersCount = 0;
+        config.stageRewards = std::vector<int>{Pools[0], Pools[1], Pools[2]};
+        config.doubleReward = SkyRaceDoubleRewardConfig{{}, {{true}}, {}};
         config.goodToStart = std::vector<std::optional<ShopGood>>{
             ShopGood{GoodType::Scissors, 1, 0}, ShopGood{GoodType::BobbinsUp, 1, 0}, ShopGood{GoodType::Shuffle, 1, 0}};
         config.lockAfterFullSuccess = true;
@@ -75,6 +81,14 @@ public:
             race.StartRun();
             race.ConfirmStartCurrentStage();
             race.ClaimPendingStartRewardNow();
+        } else if (race.IsDoubleRewardStep(race.CurrentStageIndex(), race.CurrentStepIndex()) &&
+                   race.DoubleOfferResolvedUpToStep() < race.CurrentStepIndex()) {
+            // The path view's offer after a flagged step.
+            if (choice < 5) {
+                race.ChooseTakeNowAndFinish();
+            } else {
+                race.ChooseDoubleKeepPlaying();
+            }
         } else if (choice < 7) {
             LevelCompleted.Run(LevelEnd());
         } else if (choice < 9) {
@@ -99,6 +113,15 @@ public:
                 paid.push_back(fmt::format("start good of stage {}", stage));
             _counts[stage] = now[stage];
         }
+        // Each stage pays its pool at most once a day: the second stage's doubled when played on.
+        int coins = Inventory::Coin.Value() - _coins;
+        _coins += coins;
+        for (const int stage : {2, 1, 1, 0}) {
+            const int doubled = stage == 1 && coins >= 2 * Pools[1] ? 2 : 1;
+            for (; coins >= Pools[stage] * doubled; coins -= Pools[stage] * doubled) {
+                paid.push_back(fmt::format("pool of stage {}", stage));
+            }
+        }
         return paid;
     }
 
@@ -111,7 +134,10 @@ private:
         for (int stage = 0; stage < 3; ++stage) counts[stage] = StartGoods[stage]->Value();
     }
 
+    /// Each pool, the second's doubled too, is a bit of its own in a sum of coins.
+    static constexpr int Pools[3] = {1, 4, 16};
     int _counts[3] = {};
+    int _coins = 0;
 };
 
 const WalkedFeatureRegistrar registrar{"the elimination race", [] { return std::make_unique<SkyRaceWalk>(); }};
