@@ -1,12 +1,16 @@
 // The coin rush as the clock walk plays it: three tiers at one, three and five wins, the product bought and the tiers
 // claimed as the popup does. A tier is paid when it is marked claimed once reached in a bought week, by a claim, by
 // the start that finds the week over, or as the week is left (its coins banked for the next start); so the goods paid
-// are read from the records, the one in play and those kept aside, against what they held when last read.
+// are read from the records, the one in play and those kept aside, against what they held when last read. The coins
+// that reach the player, with those banked, are every tier paid, and a week whose record goes has paid every tier it
+// owed, bought and reached.
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 
 #include <fmt/format.h>
@@ -28,7 +32,12 @@ using Tier = ProgressOfferRemoteConfig::Tier;
 /// leaves it as the store does: written before the goods read are told.
 struct Claims {
     std::map<int64_t, std::set<int>> claimed;
-    JSON_MEMBERS(claimed)
+    /// The tiers of each week that were bought and reached, and so the player's, when last read.
+    std::map<int64_t, std::set<int>> owed;
+    /// The coins of the tiers paid, and what the player held before the first.
+    int64_t coins = 0;
+    std::optional<int64_t> held;
+    JSON_MEMBERS(claimed, owed, coins, held)
 };
 
 class CoinRushWalk final : public WalkedFeature {
@@ -94,6 +103,7 @@ public:
         Claims last = engine::TryFromJson<Claims>(ReadMemory()).value_or(Claims());
         std::vector<std::string> paid;
         const ProgressOfferPlayerData saved = Saved();
+        if (!last.held) last.held = int64_t{Inventory::Coin.Value()} + saved.pendingUnclaimedCoins;
         std::vector<ProgressOfferPlayerData> records{saved};
         for (const std::string& text : saved.keptAside.value_or(std::vector<std::string>())) {
             if (std::optional<ProgressOfferPlayerData> left = engine::TryFromJson<ProgressOfferPlayerData>(text)) {
@@ -105,14 +115,35 @@ public:
             if (anchor <= 0) continue;
             std::set<int>& known = last.claimed[anchor];
             const std::set<int> now(record.claimedTierIds.begin(), record.claimedTierIds.end());
+            std::set<int>& owed = last.owed[anchor];
+            owed.clear();
             for (const Tier& tier : Tiers()) {
-                if (now.contains(tier.id) && !known.contains(tier.id) && record.purchased &&
-                    record.totalWinCount >= tier.targetWinCount) {
+                if (!record.purchased || record.totalWinCount < tier.targetWinCount) continue;
+                owed.insert(tier.id);
+                if (now.contains(tier.id) && !known.contains(tier.id)) {
                     paid.push_back(fmt::format("tier {} of the week of {}", tier.id, anchor));
+                    last.coins += tier.rewardCoinCount;
                 }
             }
             known = now;
         }
+        // A week whose record the keeper no longer keeps has paid what it owed as it was left.
+        for (auto week = last.owed.begin(); week != last.owed.end();) {
+            const bool kept = std::ranges::any_of(records, [&](const ProgressOfferPlayerData& record) {
+                return record.lastProgressAnchorUtcTicks == week->first;
+            });
+            if (kept) {
+                ++week;
+                continue;
+            }
+            for (const int tier : week->second) {
+                EXPECT_TRUE(last.claimed[week->first].contains(tier))
+                    << "the week of " << week->first << " went with tier " << tier << " bought, reached and not paid";
+            }
+            week = last.owed.erase(week);
+        }
+        EXPECT_EQ(int64_t{Inventory::Coin.Value()} + saved.pendingUnclaimedCoins - *last.held, last.coins)
+            << "the coins held and banked are not those of the tiers paid";
         // Whole or not at all, as a kill may fall in the middle of the write.
         const std::filesystem::path next = _memory.string() + ".next";
         std::ofstream(next, std::ios::trunc) << engine::ToJson(last);

@@ -1,8 +1,10 @@
 // The season pass as the clock walk plays it: the whole game on the shipped renewing pass, its season's end answered
 // as the player would (the pass-over popup continued, the rewards taken, the bank claimed). A reward is paid when it is
 // marked claimed once reached, by a claim on the pass's screen, by a season's end, or as the clock leaves a season; so
-// the goods paid are read from the saved seasons against what they held when last read.
+// the goods paid are read from the saved seasons against what they held when last read, and a season whose entry goes
+// has paid every reward it had reached.
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -30,7 +32,9 @@ namespace {
 /// kernel leaves it as the store does: written whole before the goods read are told.
 struct Claims {
     std::map<std::string, std::set<std::string>> claimed;
-    JSON_MEMBERS(claimed)
+    /// The rewards of each season that its points had reached, premium ones where bought, when last read.
+    std::map<std::string, std::set<std::string>> owed;
+    JSON_MEMBERS(claimed, owed)
 };
 
 class SeasonPassWalk final : public WalkedFeature {
@@ -146,8 +150,9 @@ public:
                         rewards[item.rewardId] = {tier.XPRequired, premium};
                 }
             }
-            for (const SaveEntry& entry :
-                 PlayerData::BattlePassSaves.Load<SaveContainer>("", SaveContainer{}).entries) {
+            const std::vector<SaveEntry> entries =
+                PlayerData::BattlePassSaves.Load<SaveContainer>("", SaveContainer{}).entries;
+            for (const SaveEntry& entry : entries) {
                 std::set<std::string>& known = last.claimed[entry.passId];
                 const std::set<std::string> now(entry.data.ClaimedRewardIds.begin(), entry.data.ClaimedRewardIds.end());
                 for (const std::string& id : now) {
@@ -157,6 +162,24 @@ public:
                     if (reached && !known.contains(id)) paid.push_back(fmt::format("{} of {}", id, entry.passId));
                 }
                 known = now;
+                std::set<std::string>& owed = last.owed[entry.passId];
+                owed.clear();
+                for (const auto& [id, threshold] : rewards) {
+                    if (entry.data.XP >= threshold.first && (!threshold.second || entry.data.IsPremium))
+                        owed.insert(id);
+                }
+            }
+            // A season whose entry the keeper no longer keeps has paid what it had reached as it was left.
+            for (auto season = last.owed.begin(); season != last.owed.end();) {
+                if (std::ranges::find(entries, season->first, &SaveEntry::passId) != entries.end()) {
+                    ++season;
+                    continue;
+                }
+                for (const std::string& id : season->second) {
+                    EXPECT_TRUE(last.claimed[season->first].contains(id))
+                        << season->first << " went with " << id << " reached and not paid";
+                }
+                season = last.owed.erase(season);
             }
         }
         // Whole or not at all, as a kill may fall in the middle of the write.
