@@ -290,6 +290,23 @@ TEST_F(BattlePassModelTest, SeasonsAreKeptByTheKeepersRulesAndThoseBoughtPremium
     EXPECT_EQ(saves.MoveToSeason("a", 15), Back);
 }
 
+TEST_F(BattlePassModelTest, TheRealSeasonBoughtPremiumStaysWhereTheKeepersMarksHaveMovedOnFromIt) {
+    using enum WindowKeeper::Arrival;
+    // The real season 10, then a start a year ahead, a turn far back and three seasons played on from there: the
+    // keeper's marks are now the season far ahead and the last one moved on from, and the real season is the one left
+    // longest ago. Free, it would come back spent; bought premium, it stays.
+    for (const bool premium : {false, true}) {
+        Store({Entry("a_cycle_10", true, false, premium)});
+        BattlePassSaveSystem saves;
+        EXPECT_EQ(saves.MoveToSeason("a", 10), Back);
+        for (const int cycle : {23, 5, 6, 7, 8}) {
+            EXPECT_EQ(saves.MoveToSeason("a", cycle), Fresh) << cycle;
+            saves.Save(*BattlePassFactory::CreateAutoPassCycle(Renewing("2026-01-05T00:00:00Z"), cycle));
+        }
+        EXPECT_EQ(saves.MoveToSeason("a", 10), premium ? Back : Spent) << premium;
+    }
+}
+
 TEST_F(BattlePassModelTest, LoadingOpensEachTierByItsOwnThresholdWithNoEvent) {
     // Listed out of order: the tier that needs 50 points stays shut at 20.
     const BattlePassPtr pass = Pass({0, 50, 10, 20});
