@@ -100,9 +100,16 @@ void BattlePassManager::MoveToSeason(const AutoPassConfig& cfg, int cycle) {
     if (left && *left != cycle) {
         const BattlePassPtr season = BattlePassFactory::CreateAutoPassCycle(cfg, *left);
         _saveSystem.Load(*season);
-        if (season->InitializedOnce && !season->Tiers.empty() &&
-            !BattlePassExpiryNotifier::PayUnclaimed(*season).empty()) {
-            SavePass(*season);
+        if (season->InitializedOnce && !season->Tiers.empty()) {
+            bool paid = !BattlePassExpiryNotifier::PayUnclaimed(*season).empty();
+            // A season that the clock moves on from with its end not handled never meets that end, as a later season
+            // has begun: its bank, whole now that its points are over, is paid as it is left, and its end is handled.
+            if (*left < cycle && !season->ExpiryPopupShown) {
+                if (season->IsPremium && season->BankCoins > 0) BattlePassRewardService::PayBonusBank(*season, {});
+                season->ExpiryPopupShown = true;
+                paid = true;
+            }
+            if (paid) SavePass(*season);
         }
     }
     if (_saveSystem.MoveToSeason(cfg.passId, cycle) != WindowKeeper::Arrival::Spent) return;

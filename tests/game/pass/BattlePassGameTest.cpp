@@ -217,6 +217,37 @@ TEST_F(BattlePassGameTest, AnEndedPassPaysWhatWasLeftOnceThenItsBankAndRenews) {
     EXPECT_EQ(Inventory::Coin.Value(), coins + coinsLeft + 200);
 }
 
+// A season visited with the clock turned back, bought premium there and played past its last tier, is left by the clock
+// put right for a later season already begun: its end never comes, so it pays its bank as it is left, with its
+// rewards, once.
+TEST_F(BattlePassGameTest, ASeasonVisitedAndLeftForALaterOnePaysItsBankWithItsRewardsOnce) {
+    Start(DateTime::Utc(2026, 3, 10, 9));
+    Step();
+    Restart();
+    Start(DateTime::Utc(2026, 2, 17, 12));
+    BattlePassPtr pass = Pass();
+    ASSERT_EQ(pass->SaveKey(), "stitch_pass_cycle_1");
+    Manager().PurchasePremium(pass->Id, "test");
+    Manager().AddXp(178 + 25);
+    EXPECT_EQ(pass->BankCoins, 200);
+    int coinsLeft = 0;
+    for (const RewardData& reward :
+         BattlePassExpiryNotifier::Merge(BattlePassExpiryNotifier::CollectUnclaimed(*pass))) {
+        if (reward.rewardType == RewardType::Coin) coinsLeft += reward.quantity;
+    }
+    const int coins = Inventory::Coin.Value();
+
+    for (const int hour : {12, 13}) {
+        Step();
+        Restart();
+        Start(DateTime::Utc(2026, 3, 10, hour));
+        Wait(3);
+        EXPECT_EQ(Pass()->SaveKey(), "stitch_pass_cycle_2");
+        EXPECT_FALSE(continuePassOver) << "the season visited shows no end";
+        EXPECT_EQ(Inventory::Coin.Value(), coins + coinsLeft + 200) << "its rewards and its bank, once";
+    }
+}
+
 TEST_F(BattlePassGameTest, AFreePassKeepsItsBankAndAPassWithoutTiersIsSkipped) {
     Start(DateTime::Utc(2026, 3, 29, 23, 50));
     BattlePassPtr pass = Pass();

@@ -84,14 +84,18 @@ RewardModel ToRewardModel(const RewardData& reward) {
     return {*good, amount, reward.coinEquivalent};
 }
 
-void ClaimBonusBank(const BattlePassPtr& pass, Ref<Node> originRect) {
-    if (!pass) return;
-    const RewardData coins{.rewardId = pass->SaveKey() + "_bank",
+void PayBonusBank(const BattlePass& pass, Ref<Node> originRect) {
+    const RewardData coins{.rewardId = pass.SaveKey() + "_bank",
                            .rewardType = RewardType::Coin,
                            .iconId = "coin",
-                           .quantity = pass->BankCoins};
-    ClaimReward(pass->Id, -1, coins, originRect, true, 0);
-    BattlePassAnalytics::BonusBankClaimed(*pass);
+                           .quantity = pass.BankCoins};
+    ClaimReward(pass.Id, -1, coins, originRect, true, 0);
+    BattlePassAnalytics::BonusBankClaimed(pass);
+}
+
+void ClaimBonusBank(const BattlePassPtr& pass, Ref<Node> originRect) {
+    if (!pass) return;
+    PayBonusBank(*pass, std::move(originRect));
     const Ref<BattlePassManager> manager = BattlePassManager::Instance();
     if (!manager) return;
     manager->NotifyPassEnded(pass);

@@ -40,6 +40,8 @@ std::optional<GoodType> ToGoodType(RewardType type);
 /// A line of a reward screen for a pass reward.
 RewardModel ToRewardModel(const RewardData& reward);
 
+/// Pays the bonus bank's coins and tells analytics; nothing else.
+void PayBonusBank(const BattlePass& pass, Ref<Node> originRect);
 /// The bonus bank's claim at the end of a premium pass: pays its coins, tells analytics, ends the pass and saves.
 void ClaimBonusBank(const BattlePassPtr& pass, Ref<Node> originRect);
 
