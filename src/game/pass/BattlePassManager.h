@@ -92,7 +92,7 @@ public:
     void InitializeAutoRenewPass(const AutoPassConfig& cfg);
     /// The clock is in season `cycle` of the renewing pass: the season it was in, when another, pays what it still
     /// owes with no screen and goes aside by the keeper's rules (`BattlePassSaveSystem::MoveToSeason`), and a season
-    /// seen before whose entry is gone comes back with every reward taken.
+    /// seen before whose entry is gone comes back with every free reward taken.
     void MoveToSeason(const AutoPassConfig& cfg, int cycle);
     bool TryWindDownAutoPass(const AutoPassConfig& cfg);
     bool TryDeferAutoRenewForActiveLegacyPass(const AutoPassConfig& cfg,

@@ -113,15 +113,14 @@ void BattlePassManager::MoveToSeason(const AutoPassConfig& cfg, int cycle) {
         }
     }
     if (_saveSystem.MoveToSeason(cfg.passId, cycle) != WindowKeeper::Arrival::Spent) return;
-    // A season that the clock was in before and whose entry is gone has nothing left to pay.
+    // A season that the clock was in before and whose entry is gone has nothing free left to pay. It was never bought
+    // premium, whose entries stay: its premium rewards were never paid, and a premium bought in it pays them.
     const BattlePassPtr spent = BattlePassFactory::CreateAutoPassCycle(cfg, cycle);
     for (const BattlePassTier& tier : spent->Tiers) {
-        for (const bool premium : {false, true}) {
-            const std::shared_ptr<RewardData>& reward = tier.Reward(premium);
-            if (!reward) continue;
-            spent->ClaimedRewardIds.insert(reward->rewardId);
-            for (const RewardData& item : reward->Contents()) spent->ClaimedRewardIds.insert(item.rewardId);
-        }
+        const std::shared_ptr<RewardData>& reward = tier.Reward(false);
+        if (!reward) continue;
+        spent->ClaimedRewardIds.insert(reward->rewardId);
+        for (const RewardData& item : reward->Contents()) spent->ClaimedRewardIds.insert(item.rewardId);
     }
     spent->InitializedOnce = true;
     SavePass(*spent);

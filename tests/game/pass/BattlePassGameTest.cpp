@@ -248,6 +248,23 @@ TEST_F(BattlePassGameTest, ASeasonVisitedAndLeftForALaterOnePaysItsBankWithItsRe
     }
 }
 
+// A season seen whose entry is gone was never bought premium (an entry bought premium is never dropped): it comes back
+// with its free rewards taken and its premium ones open, so that premium bought there pays them as the points come.
+TEST_F(BattlePassGameTest, ASpentSeasonKeepsItsPremiumRewardsForAPremiumBoughtThere) {
+    PlayerData::BattlePassSaves.Set(
+        R"({"entries": [], "seasons": {"passId": "stitch_pass", "inPlay": 3, "aside": [], "seen": {"anchors": [2, 3]}}})");
+    Start(DateTime::Utc(2026, 2, 17, 12));
+    const BattlePassPtr pass = Pass();
+    ASSERT_EQ(pass->SaveKey(), "stitch_pass_cycle_1");
+    const BattlePassTier& second = pass->Tiers.at(1);
+    EXPECT_TRUE(pass->IsClaimed(second.FreeReward.get())) << "spent: nothing free to pay again";
+    EXPECT_FALSE(pass->IsClaimed(second.PremiumReward.get()));
+    Manager().PurchasePremium(pass->Id, "test");
+    Manager().AddXp(second.XPRequired);
+    EXPECT_FALSE(Manager().ClaimReward(pass->Id, second.TierLevel, false));
+    EXPECT_TRUE(Manager().ClaimReward(pass->Id, second.TierLevel, true));
+}
+
 TEST_F(BattlePassGameTest, AFreePassKeepsItsBankAndAPassWithoutTiersIsSkipped) {
     Start(DateTime::Utc(2026, 3, 29, 23, 50));
     BattlePassPtr pass = Pass();
