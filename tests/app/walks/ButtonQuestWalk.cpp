@@ -27,7 +27,9 @@ public:
         ButtonQuestRemoteConfig& record = remote.Record<ButtonQuestRemoteConfig>();
         record.enabled = true;
         record.unlockLevel = 200;
-        // Six days of every week: the walk finds a window most of the time.
+        // Six days of every week: the walk finds a window most of the time. Its end lies further off than the allowed
+        // days for its first, which the schedule meets at every start.
+        record.maxAllowedRemainingDays = 5;
         record.occurrences = {WeeklyOccurrence{1, 0, 6 * 86400, 0}};
         record.cards.clear();
         for (size_t card = 0; card < std::size(CardPays); ++card) {

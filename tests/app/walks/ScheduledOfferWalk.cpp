@@ -34,8 +34,10 @@ public:
         ScheduledOfferRemoteConfig& config = remote.Record<ScheduledOfferRemoteConfig>();
         config.enabled = true;
         config.unlockLevel = 1;
-        // Six days of every week: the walk finds a window most of the time.
-        config.occurrences = {WeeklyOccurrence{1, 0, 6 * 86400, 0}};
+        // Six days of every week: the walk finds a window most of the time. With the cooldown, the window ends further
+        // off than the allowed days for its first two, which the schedule meets at every start.
+        config.maxAllowedRemainingDays = 7;
+        config.occurrences = {WeeklyOccurrence{1, 0, 6 * 86400, 3 * 86400}};
         config.scheduledOffers.clear();
         for (const Sold& sold : Offers) {
             ScheduledOffer offer;

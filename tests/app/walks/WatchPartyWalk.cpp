@@ -28,9 +28,11 @@ public:
         RemoteManager& remote = engine::Node::Create("remote").Add<RemoteManager>();
         WatchPartyRemoteConfig& config = remote.Record<WatchPartyRemoteConfig>();
         config.enabled = true;
-        // Six days of every week: the walk finds a window most of the time.
+        // Six days of every week: the walk finds a window most of the time. With the cooldown, the window ends further
+        // off than the allowed days for its first two, which the schedule meets at every start.
+        config.maxAllowedRemainingDays = 7;
         config.occurrences = std::vector<std::optional<WatchPartyRemoteConfig::Occurrence>>{
-            WatchPartyRemoteConfig::Occurrence{1, 0, 6 * 86400, 0}};
+            WatchPartyRemoteConfig::Occurrence{1, 0, 6 * 86400, 3 * 86400}};
         std::vector<std::optional<WatchPartyStep>> steps;
         for (const StepPays& step : Steps) {
             steps.push_back(

@@ -104,6 +104,32 @@ TEST_F(ScheduledOfferTest, AWindowSeenBeforeWhoseRecordWentComesBackSoldOut) {
     EXPECT_EQ(ScheduledOfferManager::Instance()->HowManyCurOfferSaleAvailable(), 0);
 }
 
+// A window whose cooldown ends further off than the allowed days is snapped to at every recalculation, but it is the
+// window seen already: the offer bought out in it stays sold out.
+TEST_F(ScheduledOfferTest, AWindowLongerThanTheAllowedDaysKeepsItsPurchases) {
+    PlayerData::Level.Set(30);
+    *PurchasingManager::Initialized = true;
+    ScheduledOfferRemoteConfig& config =
+        Node::Create("remote").Add<RemoteManager>().Record<ScheduledOfferRemoteConfig>();
+    config.enabled = true;
+    config.unlockLevel = 1;
+    config.maxAllowedRemainingDays = 7;
+    config.occurrences = {WeeklyOccurrence{1, 0, 6 * 86400, 3 * 86400}};
+    config.scheduledOffers = {Offered("once", 0, 10)};
+    const engine::DateTime monday = engine::DateTime::Utc(2026, 3, 9, 1);
+    engine::Calendar::PinDevice(monday.Ticks());
+    engine::Calendar::PinServer(monday.Ticks());
+    ScheduledOfferManager& manager = Node::Create("offer").Add<ScheduledOfferManager>();
+    Step();
+    ASSERT_TRUE(WasLogged("[ScheduledOfferManager] SkewWindow: remaining>7d; snapped to current anchor."));
+    ASSERT_TRUE(manager.ShouldShowSystem());
+    manager.SavePurchase(nullptr);
+    manager.SetNewOffer();
+    EXPECT_FALSE(manager.ShouldShowSystem()) << "bought out";
+    EXPECT_EQ(manager.CurrentState(), CycleState::Active);
+    EXPECT_EQ(manager.SoPlayerData()->purchasedOffers.size(), 1u);
+}
+
 TEST_F(ScheduledOfferTest, ARemoteRecordIsRepairedAndDefaultsWhenAbsent) {
     const auto read = [](std::string_view text) {
         ScheduledOfferRemoteConfig record =

@@ -27,7 +27,6 @@ WeeklyScheduleHooks ButtonQuestManager::ScheduleHooks() {
         .logName = "ButtonQuestManager",
         .recordedAnchorTicks =
             [this] { return _playerData ? std::optional(_playerData->lastProgressAnchorUtcTicks) : std::nullopt; },
-        .resetProgress = [this](int64_t anchorTicks) { OnWindowChanged(anchorTicks); },
         .stateChanged = &_stateChanged,
         // The quest's countdowns on screen notice the end of a window themselves; the timer is there for a window
         // that begins as the one before ends, which no countdown sees end, which a finished quest shows none for, and
@@ -142,40 +141,6 @@ bool ButtonQuestManager::TryGetRemainingOrRecalculate(TimeSpan& remaining) {
     if (CurrentState() == CycleState::Active) RecalculateState();
     remaining = TimeSpan();
     return false;
-}
-
-void ButtonQuestManager::OnWindowChanged(int64_t anchorTicks) {
-    const int64_t recorded = _playerData ? _playerData->lastProgressAnchorUtcTicks : 0;
-    const std::optional<DateTime> anchor = DateTime::FromTicks(anchorTicks, DateKind::Utc);
-    const DateTime activeEnd = _schedule.CurrentWindow().activeEnd;
-    if (recorded > 0) TrackSeasonEndedIfIncomplete(recorded);
-    if (_schedule.IsSnappingToCurrentAnchor()) {
-        // A window longer than the allowed days starts again at each recalculation: it is told with the old step.
-        if (anchor) TrackSeasonStarted(*anchor, activeEnd);
-        ResetProgress(anchorTicks);
-        return;
-    }
-    ResetProgress(anchorTicks);
-    if (anchor) TrackSeasonStarted(*anchor, activeEnd);
-}
-
-void ButtonQuestManager::ResetProgress(int64_t anchorTicks) {
-    // What the old window filled is the player's: it is paid before its queue goes.
-    ClaimPendingRewardsNow();
-    ButtonQuestPlayerData& record = Record();
-    record.lastProgressAnchorUtcTicks = anchorTicks;
-    record.currentCardId = 0;
-    record.currentTokenCount = 0;
-    record.currentMultiplier = MinMultiplier();
-    record.pendingRewards.reset();
-    *PendingAnimationForUI = std::nullopt;
-    *PendingFailAnimationForUI = std::nullopt;
-    // The multiplier kept at a level's exit was climbed in the old window: neither the return nor a win while away
-    // brings it into the new one.
-    _hasExitSnapshot = false;
-    _exitSnapshotMultiplier = MinMultiplier();
-    SavePlayerData();
-    OnCycleStarted.Raise();
 }
 
 WindowKeeper::Rules<ButtonQuestPlayerData> ButtonQuestManager::WindowRules() {

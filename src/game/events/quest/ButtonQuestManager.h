@@ -130,8 +130,6 @@ private:
     WindowKeeper::Arrival ArriveAt(int64_t anchorTicks, TimeSpan bound);
     /// Pays the record's queue and empties it, without saving.
     static void PayQueue(ButtonQuestPlayerData& data);
-    void OnWindowChanged(int64_t anchorTicks);
-    void ResetProgress(int64_t anchorTicks);
     void SetState(CycleState state);
     void ApplyTokenGain(int gain, int multiplierUsed);
     void GrantCardReward(const Card& card);

@@ -37,8 +37,6 @@ WeeklyScheduleHooks WatchPartyManager::ScheduleHooks() {
     return {
         .logName = "WatchPartyManager",
         .recordedAnchorTicks = LastSeenAnchorOf(_playerData),
-        .resetProgress = ResetToLastSeenAnchor(
-            _playerData, [this] { ResetPlayerData(); }, [this] { SavePlayerData(); }),
         .stateChanged = &OnStateChanged,
         .timerChanged = &OnTimerChanged,
         .offerExpired = &OnCycleExpired,

@@ -189,9 +189,13 @@ void WeeklySchedule::ApplyComputedWindow(DateTime now, const WeeklyWindow& windo
     if (window.activeEnd - now > allowed || window.cooldownEnd - now > allowed) {
         Log::Warning("[{}] SkewWindow: remaining>{}d; snapped to current anchor.", _hooks.logName,
                      static_cast<int>(allowed.TotalDays()));
-        _isSnapping = true;
-        ResetProgress(window.anchor);
-        _isSnapping = false;
+        if (_hooks.arrive) {
+            // The window is held Active as one the clock is in, and met by the keeper as any other: one seen already
+            // keeps what it holds rather than starting afresh at each recalculation and paying its goods again.
+            HandleProgressAnchorChange(window.anchor, CycleState::Active);
+        } else {
+            ResetProgress(window.anchor);
+        }
         return SetState(CycleState::Active);
     }
     HandleProgressAnchorChange(window.anchor, window.state);

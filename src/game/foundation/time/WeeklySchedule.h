@@ -64,9 +64,9 @@ struct WeeklyScheduleHooks {
     std::string logName;
     /// The saved record's `lastSeenAnchorUtcTicks`; nothing while the feature holds no saved record.
     std::function<std::optional<int64_t>()> recordedAnchorTicks;
-    /// Replaces the saved record by the feature's default, keeping the keeper's members, and saves it, then records the
-    /// anchor and saves again: for a window that runs longer than the allowed days, which starts again at each
-    /// recalculation, and for every new window of a feature without `arrive`.
+    /// Replaces the saved record by the feature's default and saves it, then records the anchor and saves again: every
+    /// new window of a feature without `arrive`, and a window that runs longer than the allowed days at each of its
+    /// recalculations.
     std::function<void(int64_t anchorTicks)> resetProgress;
     /// The feature shows something of the current window.
     std::function<bool()> hasCurrentOffer = [] { return false; };
@@ -78,7 +78,8 @@ struct WeeklyScheduleHooks {
     /// A feature whose screens watch the time themselves runs no timer.
     bool runsTimer = true;
     /// Brings the saved record to the window of this anchor by the keeper of the windows (`WindowKeeper`), with the
-    /// schedule's bound, and saves it once after a move; what it did. A feature without it starts every window
+    /// schedule's bound, and saves it once after a move; what it did. It meets a window that runs longer than the
+    /// allowed days too, which a window once visited never starts afresh for. A feature without it starts every window
     /// afresh by resetProgress.
     std::function<WindowKeeper::Arrival(int64_t anchorTicks, TimeSpan bound)> arrive;
 };
@@ -112,18 +113,6 @@ void ResetKeepingWindows(std::optional<Record>& record) {
 template <class Record>
 std::function<std::optional<int64_t>()> LastSeenAnchorOf(const std::optional<Record>& record) {
     return [&record] { return record ? std::optional(record->lastSeenAnchorUtcTicks) : std::nullopt; };
-}
-
-/// The reset of such a record for `resetProgress`: `reset` puts it back to the feature's default, keeping the keeper's
-/// members, the anchor is recorded, and `save` stores it.
-template <class Record>
-std::function<void(int64_t)> ResetToLastSeenAnchor(std::optional<Record>& record, std::function<void()> reset,
-                                                   std::function<void()> save) {
-    return [&record, reset = std::move(reset), save = std::move(save)](int64_t anchorTicks) {
-        reset();
-        record->lastSeenAnchorUtcTicks = anchorTicks;
-        save();
-    };
 }
 
 /// The weekly calendar that the scheduled offer, the button quest and the watch party share: each of its occurrences
@@ -175,8 +164,6 @@ public:
     /// again would start that window anew and pay what was claimed in it again. A record further ahead gives way to
     /// the keeper of the windows.
     bool IsBehindRecordedAnchor() const { return _arrival == WindowKeeper::Arrival::Hold; }
-    /// While the skew check resets the progress of a window that it holds Active.
-    bool IsSnappingToCurrentAnchor() const { return _isSnapping; }
 
 private:
     bool IsLocked() const;
@@ -201,7 +188,6 @@ private:
     int _durationSeconds = 0;
     RoutineHandle _timerRoutine;
     bool _isChoosingAnew = false;
-    bool _isSnapping = false;
     /// What the last recalculation did to the saved record.
     WindowKeeper::Arrival _arrival = WindowKeeper::Arrival::Same;
 };

@@ -21,8 +21,6 @@ WeeklyScheduleHooks ScheduledOfferManager::ScheduleHooks() {
     return {
         .logName = "ScheduledOfferManager",
         .recordedAnchorTicks = LastSeenAnchorOf(_playerData),
-        .resetProgress = ResetToLastSeenAnchor(
-            _playerData, [this] { ResetPlayerData(); }, [this] { SavePlayerData(); }),
         .hasCurrentOffer = [this] { return _curOffer.has_value(); },
         .setNewOffer = [this] { SetNewOffer(); },
         .stateChanged = &OnStateChanged,

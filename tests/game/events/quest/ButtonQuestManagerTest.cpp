@@ -278,6 +278,27 @@ TEST_F(ButtonQuestManagerTest, AWindowSeenBeforeWhoseRecordWentComesBackFinished
     EXPECT_EQ(Inventory::Coin.Value(), coins) << "its first card paid again";
 }
 
+// A window whose Active part ends further off than the allowed days is snapped to at every recalculation, but it is
+// the window seen already: its cards and its ladder stay, and no card of it is filled and paid twice.
+TEST_F(ButtonQuestManagerTest, AWindowLongerThanTheAllowedDaysKeepsItsCardsFromLaunchToLaunch) {
+    remote.Record<ButtonQuestRemoteConfig>().maxAllowedRemainingDays = 1;
+    ButtonQuestManager& quest = Quest({1, 1000});
+    ASSERT_TRUE(WasLogged("[ButtonQuestManager] SkewWindow: remaining>1d; snapped to current anchor."));
+    Win();
+    quest.ClaimPendingRewardsNow();
+    const int coins = Inventory::Coin.Value();
+
+    SetNow(Monday.AddSeconds(2 * 3600));
+    ButtonQuestManager& again = Restarted();
+    EXPECT_EQ(again.CurrentState(), CycleState::Active);
+    EXPECT_EQ(Progress(again), (std::pair{1, 0}));
+    EXPECT_EQ(again.CurrentMultiplier(), 5);
+    Win();
+    again.ClaimPendingRewardsNow();
+    EXPECT_EQ(Inventory::Coin.Value(), coins) << "its first card paid again";
+    EXPECT_EQ(Sent("button_quest_season_started"), 1);
+}
+
 TEST_F(ButtonQuestManagerTest, ACountdownThatRanOutEndsTheWindowSoNoWinCountsAfterIt) {
     ButtonQuestManager& quest = Quest({1000});
     TimeSpan remaining;

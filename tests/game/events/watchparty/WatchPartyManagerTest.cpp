@@ -176,6 +176,22 @@ TEST_F(WatchPartyManagerTest, AWindowStartedAfreshIsCommittedWithTheWindowLeftAs
     EXPECT_FALSE(Stored().windowsSeen);
 }
 
+// A window whose cooldown ends further off than the allowed days is snapped to at every launch, but it is the window
+// seen already: its count and claims stay, and no step of it is paid twice.
+TEST_F(WatchPartyManagerTest, AWindowLongerThanTheAllowedDaysKeepsItsLadderFromLaunchToLaunch) {
+    config.occurrences = std::vector<std::optional<Occurrence>>{Occurrence{2, 0, 6 * 86400, 3 * 86400}};
+    const int coins = Inventory::Coin.Value();
+    Launch().CompleteCurrentStepForDebug();
+    ASSERT_TRUE(WasLogged("[WatchPartyManager] SkewWindow: remaining>7d; snapped to current anchor."));
+
+    WatchPartyManager& again = Relaunch(3600);
+    EXPECT_EQ(again.CurrentState(), CycleState::Active);
+    EXPECT_EQ(again.TotalAdWatchCount(), 1);
+    EXPECT_TRUE(again.IsStepClaimed(1));
+    again.CompleteCurrentStepForDebug();
+    EXPECT_EQ(Inventory::Coin.Value(), coins + 10 + 30) << "the first step paid again";
+}
+
 TEST_F(WatchPartyManagerTest, AWindowThatEndsWhileTheAppRunsLeavesThePartyWaiting) {
     Calendar::PinDevice(DateTime::Utc(2026, 3, 11, 23, 59, 58).Ticks());
     WatchPartyManager& party = Launch();
