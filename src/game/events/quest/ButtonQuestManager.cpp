@@ -170,15 +170,24 @@ WindowKeeper::Rules<ButtonQuestPlayerData> ButtonQuestManager::WindowRules() {
 }
 
 WindowKeeper::Arrival ButtonQuestManager::ArriveAt(int64_t anchorTicks, TimeSpan bound) {
+    // The first-time tutorial and the card list's first close are the player's: a window that comes back as it stood
+    // before them keeps them.
+    const bool seenTutorial = _playerData && _playerData->hasSeenTutorial;
+    const bool seenPopup = _playerData && _playerData->hasSeenPopup;
     const WindowKeeper::Arrival arrival =
-        ArriveAndSave(_playerData, anchorTicks, WindowRules(), bound, [this] { SavePlayerData(); });
+        ArriveAndSave(_playerData, anchorTicks, WindowRules(), bound, [this, seenTutorial, seenPopup] {
+            _playerData->hasSeenTutorial = _playerData->hasSeenTutorial || seenTutorial;
+            _playerData->hasSeenPopup = _playerData->hasSeenPopup || seenPopup;
+            SavePlayerData();
+        });
     if (arrival == WindowKeeper::Arrival::Same || arrival == WindowKeeper::Arrival::Hold) return arrival;
     // What the screens and the exit held belongs to the window left.
     *PendingAnimationForUI = std::nullopt;
     *PendingFailAnimationForUI = std::nullopt;
     _hasExitSnapshot = false;
     _exitSnapshotMultiplier = MinMultiplier();
-    if (arrival != WindowKeeper::Arrival::Back) {
+    // A window seen before was told begun when it was first met.
+    if (arrival == WindowKeeper::Arrival::Fresh) {
         if (const std::optional<DateTime> anchor = DateTime::FromTicks(anchorTicks, DateKind::Utc)) {
             TrackSeasonStarted(*anchor, _schedule.CurrentWindow().activeEnd);
         }

@@ -276,6 +276,7 @@ TEST_F(ButtonQuestManagerTest, AWindowSeenBeforeWhoseRecordWentComesBackFinished
     Win();
     quest.ClaimPendingRewardsNow();
     EXPECT_EQ(Inventory::Coin.Value(), coins) << "its first card paid again";
+    EXPECT_EQ(Sent("button_quest_season_started"), 6) << "its season was told begun when it was first met";
 }
 
 // A window whose Active part ends further off than the allowed days is snapped to at every recalculation, but it is
@@ -297,6 +298,22 @@ TEST_F(ButtonQuestManagerTest, AWindowLongerThanTheAllowedDaysKeepsItsCardsFromL
     again.ClaimPendingRewardsNow();
     EXPECT_EQ(Inventory::Coin.Value(), coins) << "its first card paid again";
     EXPECT_EQ(Sent("button_quest_season_started"), 1);
+}
+
+// The first-time tutorial and the card list's first close are the player's, not a window's: a window that comes back
+// as it stood before them does not show them again.
+TEST_F(ButtonQuestManagerTest, AWindowThatComesBackKeepsThePlayersFirstTimeMarks) {
+    ButtonQuestManager& quest = Quest({5});
+    ASSERT_FALSE(quest.HasSeenTutorial());
+    SetNow(Monday.AddDays(7).AddSeconds(60));
+    quest.RefreshStateNow();
+    quest.MarkTutorialSeenAndWindowSeen();
+    quest.SetHasSeenPopup(true);
+
+    SetNow(Monday.AddSeconds(120));
+    ButtonQuestManager& back = Restarted();
+    EXPECT_TRUE(back.HasSeenTutorial());
+    EXPECT_TRUE(back.HasSeenPopup());
 }
 
 TEST_F(ButtonQuestManagerTest, ACountdownThatRanOutEndsTheWindowSoNoWinCountsAfterIt) {
