@@ -31,6 +31,25 @@ protected:
         return offer ? offer->uniqueId : "none";
     }
 
+    /// A manager of one offer, "once", over this occurrence, made on Monday 9 March 2026 at 01:00.
+    ScheduledOfferManager& Manager(WeeklyOccurrence occurrence) {
+        PlayerData::Level.Set(30);
+        *PurchasingManager::Initialized = true;
+        ScheduledOfferRemoteConfig& config =
+            Node::Create("remote").Add<RemoteManager>().Record<ScheduledOfferRemoteConfig>();
+        config.enabled = true;
+        config.unlockLevel = 1;
+        config.maxAllowedRemainingDays = 7;
+        config.occurrences = {occurrence};
+        config.scheduledOffers = {Offered("once", 0, 10)};
+        engine::Calendar::PinDevice(Monday.Ticks());
+        engine::Calendar::PinServer(Monday.Ticks());
+        ScheduledOfferManager& manager = Node::Create("offer").Add<ScheduledOfferManager>();
+        Step();
+        return manager;
+    }
+
+    static inline const engine::DateTime Monday = engine::DateTime::Utc(2026, 3, 9, 1);
     ScheduledOfferRemoteConfig remote;
 };
 
@@ -79,23 +98,13 @@ TEST_F(ScheduledOfferTest, CountingSalesInRangeMayChooseASoldOutOffer) {
 // A window bought out and left for five weeks played on, whose record is then no longer kept, comes back sold out
 // rather than on sale again.
 TEST_F(ScheduledOfferTest, AWindowSeenBeforeWhoseRecordWentComesBackSoldOut) {
-    PlayerData::Level.Set(30);
-    *PurchasingManager::Initialized = true;
-    ScheduledOfferRemoteConfig& config =
-        Node::Create("remote").Add<RemoteManager>().Record<ScheduledOfferRemoteConfig>();
-    config.enabled = true;
-    config.unlockLevel = 1;
-    config.occurrences = {WeeklyOccurrence{}};
-    config.scheduledOffers = {Offered("once", 0, 10)};
-    const engine::DateTime monday = engine::DateTime::Utc(2026, 3, 9, 1);
+    Manager(WeeklyOccurrence{});
     const auto week = [&](int weeks) {
-        engine::Calendar::PinDevice(monday.AddDays(7 * weeks).Ticks());
-        engine::Calendar::PinServer(monday.AddDays(7 * weeks).Ticks());
+        engine::Calendar::PinDevice(Monday.AddDays(7 * weeks).Ticks());
+        engine::Calendar::PinServer(Monday.AddDays(7 * weeks).Ticks());
         ScheduledOfferManager::Instance()->SetNewOffer();
         return ScheduledOfferManager::Instance()->ShouldShowSystem();
     };
-    Node::Create("offer").Add<ScheduledOfferManager>();
-    Step();
     ASSERT_TRUE(week(0));
     ScheduledOfferManager::Instance()->SavePurchase(nullptr);
     EXPECT_FALSE(week(0)) << "bought out";
@@ -107,20 +116,7 @@ TEST_F(ScheduledOfferTest, AWindowSeenBeforeWhoseRecordWentComesBackSoldOut) {
 // A window whose cooldown ends further off than the allowed days is snapped to at every recalculation, but it is the
 // window seen already: the offer bought out in it stays sold out.
 TEST_F(ScheduledOfferTest, AWindowLongerThanTheAllowedDaysKeepsItsPurchases) {
-    PlayerData::Level.Set(30);
-    *PurchasingManager::Initialized = true;
-    ScheduledOfferRemoteConfig& config =
-        Node::Create("remote").Add<RemoteManager>().Record<ScheduledOfferRemoteConfig>();
-    config.enabled = true;
-    config.unlockLevel = 1;
-    config.maxAllowedRemainingDays = 7;
-    config.occurrences = {WeeklyOccurrence{1, 0, 6 * 86400, 3 * 86400}};
-    config.scheduledOffers = {Offered("once", 0, 10)};
-    const engine::DateTime monday = engine::DateTime::Utc(2026, 3, 9, 1);
-    engine::Calendar::PinDevice(monday.Ticks());
-    engine::Calendar::PinServer(monday.Ticks());
-    ScheduledOfferManager& manager = Node::Create("offer").Add<ScheduledOfferManager>();
-    Step();
+    ScheduledOfferManager& manager = Manager(WeeklyOccurrence{1, 0, 6 * 86400, 3 * 86400});
     ASSERT_TRUE(WasLogged("[ScheduledOfferManager] SkewWindow: remaining>7d; snapped to current anchor."));
     ASSERT_TRUE(manager.ShouldShowSystem());
     manager.SavePurchase(nullptr);
