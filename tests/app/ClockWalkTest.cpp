@@ -51,7 +51,7 @@ struct Model {
         std::erase(left, from);
         left.insert(left.begin(), from);
         if (to < from && (turnedBackFrom == 0 || from >= turnedBackFrom)) turnedBackFrom = from;
-        if (to > from) movedAheadFrom = from;
+        if (to > from && from >= movedAheadFrom) movedAheadFrom = from;
         if (turnedBackFrom != 0 && to >= turnedBackFrom) turnedBackFrom = 0;
         while (left.size() > vintral::WindowKeeper::MostAside) {
             auto last = left.end() - 1;

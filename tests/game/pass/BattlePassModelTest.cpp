@@ -290,20 +290,32 @@ TEST_F(BattlePassModelTest, SeasonsAreKeptByTheKeepersRulesAndThoseBoughtPremium
     EXPECT_EQ(saves.MoveToSeason("a", 15), Back);
 }
 
-TEST_F(BattlePassModelTest, TheRealSeasonBoughtPremiumStaysWhereTheKeepersMarksHaveMovedOnFromIt) {
+TEST_F(BattlePassModelTest,
+       TheRealSeasonStaysThroughTurnsFarAndABoughtPremiumOneWhereTheKeepersMarksHaveMovedOnFromIt) {
     using enum WindowKeeper::Arrival;
     // The real season 10, then a start a year ahead, a turn far back and three seasons played on from there: the
-    // keeper's marks are now the season far ahead and the last one moved on from, and the real season is the one left
-    // longest ago. Free, it would come back spent; bought premium, it stays.
-    for (const bool premium : {false, true}) {
-        Store({Entry("a_cycle_10", true, false, premium)});
+    // keeper's mark of the season moved ahead from holds the real one. After two starts far ahead in a row that mark
+    // is the first of them, and the real season is the one left longest ago: free, it comes back spent; bought
+    // premium, it stays.
+    struct Case {
+        std::vector<int> walk;
+        bool premium;
+        WindowKeeper::Arrival back;
+    };
+    const std::vector<Case> cases = {
+        {{23, 5, 6, 7, 8}, false, Back},
+        {{23, 24, 5, 6, 7, 8}, false, Spent},
+        {{23, 24, 5, 6, 7, 8}, true, Back},
+    };
+    for (const Case& c : cases) {
+        Store({Entry("a_cycle_10", true, false, c.premium)});
         BattlePassSaveSystem saves;
         EXPECT_EQ(saves.MoveToSeason("a", 10), Back);
-        for (const int cycle : {23, 5, 6, 7, 8}) {
+        for (const int cycle : c.walk) {
             EXPECT_EQ(saves.MoveToSeason("a", cycle), Fresh) << cycle;
             saves.Save(*BattlePassFactory::CreateAutoPassCycle(Renewing("2026-01-05T00:00:00Z"), cycle));
         }
-        EXPECT_EQ(saves.MoveToSeason("a", 10), premium ? Back : Spent) << premium;
+        EXPECT_EQ(saves.MoveToSeason("a", 10), c.back) << c.walk.size() << " " << c.premium;
     }
 }
 

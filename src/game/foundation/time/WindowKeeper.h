@@ -104,7 +104,7 @@ struct Book {
             if (arrived < left && (seen.turnedBackFrom == 0 || left >= seen.turnedBackFrom)) {
                 seen.turnedBackFrom = left;
             }
-            if (arrived > left) seen.movedAheadFrom = left;
+            if (arrived > left && left >= seen.movedAheadFrom) seen.movedAheadFrom = left;
         }
         if (seen.turnedBackFrom != 0 && arrived >= seen.turnedBackFrom) seen.turnedBackFrom = 0;
         See(arrived);

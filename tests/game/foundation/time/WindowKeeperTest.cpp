@@ -122,9 +122,11 @@ TEST(WindowKeeperTest, AWindowLeftForOneFarAheadStaysThroughTurnsFarBackAfterIt)
     Game game;
     game.record.won = 5;
     game.TakePrize();
-    // A year ahead for one start, then five weeks turned back one by one from there, then put right.
+    // A year ahead for one start, then five weeks turned back one by one from there, then weeks played on from the
+    // furthest back, then put right.
     game.At(T + 52 * Week);
     for (int back = 1; back <= 5; ++back) game.At(T - back * Week);
+    for (int back = 4; back >= 1; --back) game.At(T - back * Week);
     EXPECT_EQ(game.At(T), WindowKeeper::Arrival::Back);
     EXPECT_EQ(game.record.won, 5);
 }
@@ -205,7 +207,7 @@ TEST(WindowKeeperTest, RandomWalksOfTheClockKeepEveryRule) {
                 if (anchor < before.anchor && (turnedBackFrom == 0 || before.anchor >= turnedBackFrom)) {
                     turnedBackFrom = before.anchor;
                 }
-                if (anchor > before.anchor) movedAheadFrom = before.anchor;
+                if (anchor > before.anchor && before.anchor >= movedAheadFrom) movedAheadFrom = before.anchor;
                 if (turnedBackFrom != 0 && anchor >= turnedBackFrom) turnedBackFrom = 0;
             }
             ASSERT_LE(game.record.keptAside.value_or(std::vector<std::string>()).size(), WindowKeeper::MostAside);
